@@ -1,0 +1,17 @@
+// Benchmark entry: a UTF-8 locale and wx base, like the program.
+
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <wx/init.h>
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C.UTF-8");
+    wxInitializer wx;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,8 @@
+#include "foundation/DebugBuffer.h"
+
+wxString& GetDebugBuffer()
+{
+    static wxString buffer;
+    buffer.clear();
+    return buffer;
+}

@@ -1,0 +1,59 @@
+#include "support/TestEnvironment.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace crvtest {
+
+namespace {
+std::string g_home;
+
+std::string EnvOr(const char* name, const char* fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+} // namespace
+
+void PrepareProcessEnvironment()
+{
+    if (!g_home.empty())
+        return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary home folder");
+    g_home = pattern;
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(g_home) / ".config");
+    fs::create_directories(fs::path(g_home) / ".local/share");
+    fs::create_directories(fs::path(g_home) / "Documents");
+    std::ofstream(fs::path(g_home) / ".config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
+    setenv("HOME", g_home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (g_home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_home + "/.local/share").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (g_home + "/Documents").c_str(), 1);
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+const std::string& TempHome()
+{
+    return g_home;
+}
+
+std::string SourceDir()
+{
+    return EnvOr("CORVANTA_SOURCE_DIR", CORVANTA_TEST_SOURCE_DIR);
+}
+
+std::string BinaryDir()
+{
+    return EnvOr("CORVANTA_BINARY_DIR", CORVANTA_TEST_BINARY_DIR);
+}
+
+} // namespace crvtest

@@ -1,0 +1,18 @@
+#pragma once
+// Puts every test process in a private home folder and a UTF-8 locale, so tests never touch the user's files.
+
+#include <string>
+
+namespace crvtest {
+
+// Creates the temporary home once, points HOME and the XDG folders at it and sets the locale.
+void PrepareProcessEnvironment();
+
+// The temporary home folder of this test process.
+const std::string& TempHome();
+
+// Folder of the source tree (for fixtures) and of the build tree (for generated assets).
+std::string SourceDir();
+std::string BinaryDir();
+
+} // namespace crvtest
