@@ -41,6 +41,10 @@ void PrepareProcessEnvironment()
     std::setlocale(LC_ALL, "C.UTF-8");
 }
 
+void RegisterProgramHooks()
+{
+}
+
 const std::string& TempHome()
 {
     return g_home;

@@ -8,6 +8,10 @@ namespace crvtest {
 // Creates the temporary home once, points HOME and the XDG folders at it and sets the locale.
 void PrepareProcessEnvironment();
 
+// Registers the hooks and factories that higher subsystems give lower ones (as the program does at start-up).
+// Each subsystem that registers something adds its one call to the definition.
+void RegisterProgramHooks();
+
 // The temporary home folder of this test process.
 const std::string& TempHome();
 

@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     crvtest::PrepareProcessEnvironment();
+    crvtest::RegisterProgramHooks();
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer wx;
     if (!wx.IsOk())
