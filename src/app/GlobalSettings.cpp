@@ -1,0 +1,388 @@
+#include "app/GlobalSettings.h"
+
+#include "app/SettingsHooks.h"
+#include "foundation/MiscPaths.h"
+#include "platform/json/wxJSONValue.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <fstream>
+#include <new>
+#include <string>
+#include <wx/colour.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/gdicmn.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+GlobalSettings* GlobalSettings::s_instance = nullptr;
+
+namespace {
+constexpr int kMode3D = 701;
+constexpr int kModePrintLayout = 700;
+constexpr int kModeFollowCamera = 99;
+constexpr int kFullPerformer = 40;
+} // namespace
+
+GlobalSettings* GlobalSettings::GetInstance()
+{
+    if (!s_instance)
+        s_instance = new GlobalSettings();
+    return s_instance;
+}
+
+void GlobalSettings::Destroy()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+GlobalSettings::GlobalSettings()
+    : _performerPrintColour(0, 0, 0, 255)
+{
+    _administrationSettings = std::make_unique<AdministrationSettings>();
+    SetDefaultGridNames();
+    _displaySettings[1].SetPerformerStyle(kFullPerformer);
+    _printData.SetOrientation(wxLANDSCAPE);
+    _printData.SetPaperId(wxPAPER_LETTER);
+    _printData.SetPaperSize(wxSize(216, 279));
+    prv_Load();
+}
+
+GlobalSettings::~GlobalSettings() = default;
+
+wxString GlobalSettings::GetSettingsFilePath()
+{
+    return crv::misc::GetUserDataDir(true) + "Corvanta.cfg";
+}
+
+void GlobalSettings::prv_Load()
+{
+    const wxString path = GetSettingsFilePath();
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    if (!in.good())
+        return;
+    bool failed = true;
+    try {
+        boost::archive::text_iarchive ar(in);
+        ar >> *this;
+        failed = false;
+    } catch (const boost::archive::archive_exception& e) {
+        wxLogError(
+            "Cannot load GlobalSettings Config file caught boost::archive::archive_exception. error=%s", e.what());
+    } catch (const std::bad_alloc&) {
+        wxLogError("Error loading Corvanta.cfg configuariton file. It will be regenerated but your personal "
+                   "settings have been reset.");
+    } catch (const std::exception& e) {
+        wxLogError("Cannot load GlobalSettings Config file. Cought std::exception. error=%s", e.what());
+    }
+    // The next save overwrites the file: keep the unreadable one so nothing of it is lost.
+    if (failed)
+        wxCopyFile(path, path + ".bad", true);
+}
+
+namespace {
+void RemoveIfFile(const wxString& path)
+{
+    if (wxFileName::FileExists(path))
+        wxRemoveFile(path);
+}
+} // namespace
+
+void GlobalSettings::Save()
+{
+    const wxString path = GetSettingsFilePath();
+    const wxString temp = path + ".tmp";
+    try {
+        const wxString dir = wxFileName(path).GetPath();
+        if (!wxFileName::DirExists(dir))
+            wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        {
+            std::ofstream out(temp.fn_str(), std::ios::trunc);
+            if (!out.good())
+                throw std::runtime_error(std::string("cannot open ") + temp.utf8_string());
+            boost::archive::text_oarchive ar(out);
+            const GlobalSettings& self = *this;
+            ar << self;
+            out.flush();
+            if (!out.good())
+                throw std::runtime_error(std::string("cannot write ") + temp.utf8_string());
+        }
+        if (!wxRenameFile(temp, path, true))
+            throw std::runtime_error(std::string("cannot replace ") + path.utf8_string());
+    } catch (const boost::archive::archive_exception& e) {
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
+            static_cast<long>(e.code), e.what());
+        RemoveIfFile(temp);
+    } catch (const std::exception& e) {
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
+        RemoveIfFile(temp);
+    } catch (...) {
+        wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
+        RemoveIfFile(temp);
+    }
+}
+
+DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
+{
+    GlobalSettings* self = GetInstance();
+    auto& hooks = crv::SettingsHooks::Get();
+    int mode = hooks.GetDisplayMode();
+    if (mode == kModeFollowCamera)
+        mode = hooks.GetCameraViewMode();
+    if (mode == kMode3D)
+        return self->_displaySettings[1];
+    if (mode == kModePrintLayout)
+        return self->_displaySettings[2];
+    return self->_displaySettings[0];
+}
+
+DisplaySettings& GlobalSettings::GetDisplaySettings(int index)
+{
+    return index == 1 ? _displaySettings[1] : _displaySettings[0];
+}
+
+CameraView GlobalSettings::GetCameraView(int index) const
+{
+    if (index < 0 || index >= kCameraViewCount)
+        return CameraView();
+    return _cameraViews[index];
+}
+
+bool GlobalSettings::SetCameraView(const CameraView& view, int index)
+{
+    if (index < 0 || index >= kCameraViewCount)
+        return false;
+    _cameraViews[index] = view;
+    return true;
+}
+
+bool GlobalSettings::GetCanvasTextures() const
+{
+    return GetCurrentDisplaySettings().GetCanvasTextures();
+}
+
+void GlobalSettings::SetCanvasTextures(bool v)
+{
+    GetCurrentDisplaySettings().SetCanvasTextures(v);
+}
+
+void GlobalSettings::SetSceneryType(int type)
+{
+    if (type == 1 || type == 2)
+        _sceneryType = type;
+}
+
+void GlobalSettings::SetPrintData(const wxPrintData& data, bool keepOrientation)
+{
+    const wxPrintOrientation kept = _printData.GetOrientation();
+    _printData = data;
+    if (keepOrientation)
+        _printData.SetOrientation(kept);
+}
+
+wxPrintData GlobalSettings::GetPortraitPrintData() const
+{
+    wxPrintData copy(_printData);
+    copy.SetOrientation(wxPORTRAIT);
+    return copy;
+}
+
+// The colour's name where it has one, else "rgb(r, g, b)". Without the GUI there is no colour database, so the
+// names are left out then (tests run that way); the CSS form reads back the same colour.
+std::string GlobalSettings::prv_ColourToText(const wxColour& colour)
+{
+    if (wxTheColourDatabase)
+        return colour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX).ToStdString();
+    return wxString::Format("rgb(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue()).ToStdString();
+}
+
+void GlobalSettings::prv_ColourFromText(const std::string& text, wxColour& colour)
+{
+    const wxString value = wxString::FromUTF8(text);
+    const bool needsDatabase = !value.StartsWith("rgb") && !value.StartsWith("#");
+    if (needsDatabase && !wxTheColourDatabase)
+        return;
+    wxColour parsed;
+    if (parsed.Set(value))
+        colour = parsed;
+}
+
+template <class Self, class F> void GlobalSettings::prv_ForEachGridName(Self& self, F&& f)
+{
+    f("sidelineFront", self.sidelineFront);
+    f("sidelineBack", self.sidelineBack);
+    f("stageRight", self.stageRight);
+    f("stageLeft", self.stageLeft);
+    f("stageFront", self.stageFront);
+    f("stageBack", self.stageBack);
+    f("inside", self.inside);
+    f("outside", self.outside);
+    f("inFront", self.inFront);
+    f("behind", self.behind);
+    f("backHash", self.backHash);
+    f("frontHash", self.frontHash);
+    f("shortSidelineFront", self.shortSidelineFront);
+    f("shortSidelineBack", self.shortSidelineBack);
+    f("shortStageRight", self.shortStageRight);
+    f("shortStageLeft", self.shortStageLeft);
+    f("shortStageFront", self.shortStageFront);
+    f("shortStageBack", self.shortStageBack);
+    f("shortInside", self.shortInside);
+    f("shortOutside", self.shortOutside);
+    f("shortInFront", self.shortInFront);
+    f("shortBehind", self.shortBehind);
+    f("shortBackHash", self.shortBackHash);
+    f("shortFrontHash", self.shortFrontHash);
+}
+
+void GlobalSettings::SetDefaultGridNames()
+{
+    sidelineFront = _("Front Sideline");
+    sidelineBack = _("Back Sideline");
+    stageRight = _("Stage Right");
+    stageLeft = _("Stage Left");
+    stageFront = _("Stage Front");
+    stageBack = _("Stage Back");
+    inside = _("Inside");
+    outside = _("Outside");
+    inFront = _("In Front");
+    behind = _("Behind");
+    backHash = _("Back Hash");
+    frontHash = _("Front Hash");
+    shortSidelineFront = _("FS");
+    shortSidelineBack = _("BS");
+    shortStageRight = _("St.R");
+    shortStageLeft = _("St.L");
+    shortStageFront = _("St.F");
+    shortStageBack = _("St.B");
+    shortInside = _("In");
+    shortOutside = _("Out");
+    shortInFront = _("F");
+    shortBehind = _("B");
+    shortBackHash = _("BH");
+    shortFrontHash = _("FH");
+}
+
+void GlobalSettings::WriteGridNamesJson(wxJSONValue& root) const
+{
+    root["gridNames"] = wxJSONValue(wxJSONTYPE_OBJECT);
+    wxJSONValue& names = root["gridNames"];
+    prv_ForEachGridName(*this, [&names](const char* key, const wxString& name) { names[key] = name; });
+}
+
+void GlobalSettings::ReadGridNamesJson(const wxJSONValue& names)
+{
+    // A missing member reads as null, whose text is "null": the file's names are taken as they come.
+    prv_ForEachGridName(*this, [&names](const char* key, wxString& name) { name = names[key].AsString(); });
+}
+
+// Record of version v, in file order; the writer always writes version 18.
+template <class Archive> void GlobalSettings::save(Archive& ar, const unsigned int /*version*/) const
+{
+    ar& _cameraViews;
+    ar& _animation;
+    ar& _performerTextures;
+    ar& _flagTextures;
+    ar& _propTextures;
+    ar& _displaySettings;
+    ar& _colourAllPerformers;
+    const std::string colour = prv_ColourToText(_performerPrintColour);
+    ar& colour;
+    ar& _sceneryType;
+    ar& _lastRunVersion;
+    ar&* _administrationSettings;
+    ar& sidelineFront& sidelineBack& stageRight& stageLeft& inside& outside& inFront& behind;
+    ar& backHash& frontHash& shortSidelineFront& shortSidelineBack& shortStageRight& shortStageLeft;
+    ar& shortInside& shortOutside& shortInFront& shortBehind& shortBackHash& shortFrontHash;
+    ar& _useShortGridNames;
+    ar& stageFront& stageBack& shortStageFront& shortStageBack;
+    ar& _labelColour;
+    ar& _spareFlag;
+    ar& _drillBookNext;
+    const int orientation = _printData.GetOrientation();
+    const int paperId = _printData.GetPaperId();
+    const int paperWidth = _printData.GetPaperSize().GetWidth();
+    const int paperHeight = _printData.GetPaperSize().GetHeight();
+    ar& orientation& paperId& paperWidth& paperHeight;
+    ar& _dotSheetAllBlack& _dotSheetRealNames;
+    ar& _dotSheetStepSize& _dotSheetRehearsalMark& _adjustLabelsOnForms;
+    ar& _colloquialStepSize;
+    ar& _autoScroll;
+    ar& _dotSheetFormat& _skipHaltSubsets& _dotSheetSelectedOnly& _expressiveStepSize;
+}
+
+template <class Archive> void GlobalSettings::load(Archive& ar, const unsigned int v)
+{
+    // Boost hands newer class versions through: a file from a newer program is refused before anything is read.
+    if (v > boost::serialization::version<GlobalSettings>::value)
+        throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_class_version);
+    ar& _cameraViews;
+    if (v >= 1)
+        ar& _animation;
+    if (v == 1 || v == 2) {
+        bool retired = false;
+        ar& retired;
+    }
+    if (v >= 1) {
+        ar& _performerTextures;
+        ar& _flagTextures;
+        ar& _propTextures;
+        ar& _displaySettings;
+    }
+    if (v >= 2) {
+        ar& _colourAllPerformers;
+        std::string colour;
+        ar& colour;
+        prv_ColourFromText(colour, _performerPrintColour);
+    }
+    if (v >= 4)
+        ar& _sceneryType;
+    if (v >= 5)
+        ar& _lastRunVersion;
+    if (v >= 6)
+        ar&* _administrationSettings;
+    if (v >= 7) {
+        ar& sidelineFront& sidelineBack& stageRight& stageLeft& inside& outside& inFront& behind;
+        ar& backHash& frontHash& shortSidelineFront& shortSidelineBack& shortStageRight;
+        // Versions 7 and 8 wrote the back sideline's short form again where the stage left one belongs.
+        if (v >= 9)
+            ar& shortStageLeft;
+        else
+            ar& shortSidelineBack;
+        ar& shortInside& shortOutside& shortInFront& shortBehind& shortBackHash& shortFrontHash;
+        ar& _useShortGridNames;
+    }
+    if (v >= 9)
+        ar& stageFront& stageBack& shortStageFront& shortStageBack;
+    if (v >= 8)
+        ar& _labelColour;
+    if (v >= 10)
+        ar& _spareFlag;
+    if (v >= 11)
+        ar& _drillBookNext;
+    if (v >= 12) {
+        int orientation = 0, paperId = 0, paperWidth = 0, paperHeight = 0;
+        ar& orientation& paperId& paperWidth& paperHeight;
+        if (orientation == wxPORTRAIT || orientation == wxLANDSCAPE)
+            _printData.SetOrientation(static_cast<wxPrintOrientation>(orientation));
+        _printData.SetPaperId(static_cast<wxPaperSize>(paperId));
+        if (paperWidth > 0 && paperHeight > 0)
+            _printData.SetPaperSize(wxSize(paperWidth, paperHeight));
+    }
+    if (v >= 13)
+        ar& _dotSheetAllBlack& _dotSheetRealNames;
+    if (v >= 14)
+        ar& _dotSheetStepSize& _dotSheetRehearsalMark& _adjustLabelsOnForms;
+    if (v >= 15)
+        ar& _colloquialStepSize;
+    if (v >= 16)
+        ar& _autoScroll;
+    if (v >= 18)
+        ar& _dotSheetFormat& _skipHaltSubsets& _dotSheetSelectedOnly& _expressiveStepSize;
+}
+
+template void GlobalSettings::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void GlobalSettings::load(boost::archive::text_iarchive&, const unsigned int);

@@ -1,0 +1,61 @@
+#include "foundation/ArchiveTypes.h"
+
+#include <wx/font.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+
+namespace crv::misc {
+
+std::string ToArchiveBytes(const wxString& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const wxScopedCharBuffer local = text.mb_str(wxConvLibc);
+    if (local.length() > 0) {
+        return std::string(local.data(), local.length());
+    }
+    // The C library's encoding cannot hold the text (e.g. the "C" locale): UTF-8 keeps every character.
+    return text.utf8_string();
+}
+
+wxString FromArchiveBytes(const std::string& bytes)
+{
+    if (bytes.empty()) {
+        return {};
+    }
+    wxString text(bytes.data(), wxConvLibc, bytes.size());
+    if (!text.empty()) {
+        return text;
+    }
+    text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty()) {
+        return text;
+    }
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+}
+
+std::string FontToArchiveString(const wxFont& font)
+{
+    if (!font.IsOk()) {
+        return {};
+    }
+    return ToArchiveBytes(font.GetNativeFontInfoDesc());
+}
+
+bool FontFromArchiveString(wxFont& font, const std::string& desc)
+{
+    if (desc.empty()) {
+        return false;
+    }
+    wxFont read;
+    if (!read.SetNativeFontInfo(FromArchiveBytes(desc)) || !read.IsOk()) {
+        wxLogWarning(
+            "crv::misc::FontFromArchiveString font description \"%s\" not usable, font kept", FromArchiveBytes(desc));
+        return false;
+    }
+    font = read;
+    return true;
+}
+
+} // namespace crv::misc

@@ -1,0 +1,132 @@
+#include "foundation/BezierSegment.h"
+
+#include "foundation/VectorFunctions.h"
+
+#include <algorithm>
+
+namespace {
+
+VECTOR3 Lerp(const VECTOR3& a, const VECTOR3& b, float t)
+{
+    return a + (b - a) * t;
+}
+
+VECTOR3 Cubic(const VECTOR3& p0, const VECTOR3& c0, const VECTOR3& c1, const VECTOR3& p1, float t)
+{
+    const float u = 1.0f - t;
+    return p0 * (u * u * u) + c0 * (3.0f * u * u * t) + c1 * (3.0f * u * t * t) + p1 * (t * t * t);
+}
+
+VECTOR3 CubicDerivative(const VECTOR3& p0, const VECTOR3& c0, const VECTOR3& c1, const VECTOR3& p1, float t)
+{
+    const float u = 1.0f - t;
+    return (c0 - p0) * (3.0f * u * u) + (c1 - c0) * (6.0f * u * t) + (p1 - c1) * (3.0f * t * t);
+}
+
+bool IsZero(const VECTOR3& v)
+{
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
+
+} // namespace
+
+bool BezierSegment::SetType(int type)
+{
+    if (type != kLine && type != kCurve)
+        return false;
+    m_type = type;
+    if (type == kLine)
+        m_control[0] = m_control[1] = VECTOR3();
+    return true;
+}
+
+VECTOR3* BezierSegment::GetControlPoint(int j)
+{
+    return (j == 0 || j == 1) ? &m_control[j] : nullptr;
+}
+
+const VECTOR3* BezierSegment::GetControlPoint(int j) const
+{
+    return (j == 0 || j == 1) ? &m_control[j] : nullptr;
+}
+
+void BezierSegment::SetControlPoint(int j, const VECTOR3& point)
+{
+    if (j == 0 || j == 1)
+        m_control[j] = point;
+}
+
+void BezierSegment::Compute(const VECTOR3& start, const VECTOR3& end)
+{
+    m_samples.clear();
+    m_distances.clear();
+    const int steps = IsCurve() ? kCurveSamples : 1;
+    m_samples.reserve(steps + 1);
+    m_distances.reserve(steps + 1);
+    float total = 0.0f;
+    m_samples.push_back(start);
+    m_distances.push_back(0.0f);
+    for (int k = 1; k <= steps; ++k) {
+        const VECTOR3 p = k == steps ? end : PointAt(start, end, static_cast<float>(k) / steps);
+        total += VectorLength(p - m_samples.back());
+        m_samples.push_back(p);
+        m_distances.push_back(total);
+    }
+    m_length = total;
+}
+
+float BezierSegment::ParameterAtDistance(float distance) const
+{
+    if (m_length <= 0.0f || m_distances.size() < 2)
+        return 0.0f;
+    if (distance <= 0.0f)
+        return 0.0f;
+    if (distance >= m_length)
+        return 1.0f;
+    const auto it = std::upper_bound(m_distances.begin(), m_distances.end(), distance);
+    const int k = static_cast<int>(it - m_distances.begin()) - 1;
+    const float span = m_distances[k + 1] - m_distances[k];
+    const float local = span > 0.0f ? (distance - m_distances[k]) / span : 0.0f;
+    const int steps = static_cast<int>(m_distances.size()) - 1;
+    return (static_cast<float>(k) + local) / steps;
+}
+
+VECTOR3 BezierSegment::PointAt(const VECTOR3& start, const VECTOR3& end, float t) const
+{
+    if (!IsCurve())
+        return Lerp(start, end, t);
+    return Cubic(start, m_control[0], m_control[1], end, t);
+}
+
+VECTOR3 BezierSegment::DirectionAt(const VECTOR3& start, const VECTOR3& end, float t) const
+{
+    if (IsCurve()) {
+        const VECTOR3 d = CubicDerivative(start, m_control[0], m_control[1], end, t);
+        if (!IsZero(d))
+            return d;
+        // A control point on its node leaves no tangent there: look a little way along the curve instead.
+        const float t2 = t < 0.5f ? t + 0.01f : t - 0.01f;
+        const VECTOR3 a = PointAt(start, end, std::min(t, t2));
+        const VECTOR3 b = PointAt(start, end, std::max(t, t2));
+        if (!IsZero(b - a))
+            return b - a;
+    }
+    return end - start;
+}
+
+BezierSegment BezierSegment::SplitAt(const VECTOR3& start, const VECTOR3& end, float t)
+{
+    BezierSegment second(m_type);
+    if (!IsCurve())
+        return second;
+    const VECTOR3 p01 = Lerp(start, m_control[0], t);
+    const VECTOR3 p12 = Lerp(m_control[0], m_control[1], t);
+    const VECTOR3 p23 = Lerp(m_control[1], end, t);
+    const VECTOR3 p012 = Lerp(p01, p12, t);
+    const VECTOR3 p123 = Lerp(p12, p23, t);
+    second.m_control[0] = p123;
+    second.m_control[1] = p23;
+    m_control[0] = p01;
+    m_control[1] = p012;
+    return second;
+}

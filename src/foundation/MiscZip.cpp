@@ -1,0 +1,308 @@
+#include "foundation/MiscZip.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace crv::misc {
+
+namespace {
+
+wxString prv_WithSeparator(const wxString& dir)
+{
+    const wxString sep = wxFileName::GetPathSeparator();
+    return dir.EndsWith(sep) ? dir : dir + sep;
+}
+
+wxUint32 prv_Le(const std::string& s, size_t at, int bytes)
+{
+    wxUint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<size_t>(i)]);
+    }
+    return v;
+}
+
+// The toolkit's zip reader drops leading "/" from entry names and the file type from Unix modes, which hides
+// absolute names and symbolic links. This reads the raw central directory and returns the names (as the reader
+// will present them) of the entries to refuse. A damaged directory gives no names; the reader reports it.
+std::set<wxString> prv_RawUnsafeNames(const wxString& archivePath)
+{
+    std::set<wxString> unsafe;
+    wxFFile f;
+    {
+        wxLogNull quiet;
+        if (!f.Open(archivePath, "rb")) {
+            return unsafe;
+        }
+    }
+    const wxFileOffset length = f.Length();
+    if (length < 22) {
+        return unsafe;
+    }
+    // The end record is within the last 22 + 65535 bytes (its comment may be that long).
+    const wxFileOffset tailLength = std::min<wxFileOffset>(length, 22 + 65535);
+    std::string tail(static_cast<size_t>(tailLength), '\0');
+    f.Seek(length - tailLength);
+    if (f.Read(tail.data(), tail.size()) != tail.size()) {
+        return unsafe;
+    }
+    const size_t end = tail.rfind(std::string("PK\x05\x06", 4));
+    if (end == std::string::npos || end + 22 > tail.size()) {
+        return unsafe;
+    }
+    const wxUint32 dirSize = prv_Le(tail, end + 12, 4);
+    const wxUint32 dirOffset = prv_Le(tail, end + 16, 4);
+    if (dirOffset == 0xFFFFFFFFu || static_cast<wxFileOffset>(dirOffset) + dirSize > length) {
+        return unsafe; // zip64 or damaged: left to the reader
+    }
+    std::string dir(dirSize, '\0');
+    f.Seek(dirOffset);
+    if (f.Read(dir.data(), dir.size()) != dir.size()) {
+        return unsafe;
+    }
+    size_t at = 0;
+    while (at + 46 <= dir.size() && dir.compare(at, 4, std::string("PK\x01\x02", 4)) == 0) {
+        const int system = static_cast<unsigned char>(dir[at + 5]);
+        const wxUint32 nameLength = prv_Le(dir, at + 28, 2);
+        const wxUint32 extraLength = prv_Le(dir, at + 30, 2);
+        const wxUint32 commentLength = prv_Le(dir, at + 32, 2);
+        const wxUint32 external = prv_Le(dir, at + 38, 4);
+        if (at + 46 + nameLength > dir.size()) {
+            break;
+        }
+        const std::string raw = dir.substr(at + 46, nameLength);
+        wxString name(raw.data(), wxConvLocal, raw.size());
+        if (name.empty() && !raw.empty()) {
+            name = wxString::FromUTF8(raw.data(), raw.size());
+        }
+        name.Replace("\\", "/");
+        const bool isLink = system == wxZIP_SYSTEM_UNIX && S_ISLNK(external >> 16);
+        if (isLink || !IsSafeZipEntryName(name)) {
+            // The form the reader gives: leading "/" and "./" removed.
+            wxString shown = name;
+            while (shown.StartsWith("/") || shown.StartsWith("./")) {
+                shown.Remove(0, shown.StartsWith("/") ? 1 : 2);
+            }
+            unsafe.insert(shown);
+            unsafe.insert(name);
+        }
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return unsafe;
+}
+
+mode_t prv_Umask()
+{
+    const mode_t mask = umask(0022);
+    umask(mask);
+    return mask;
+}
+
+bool prv_StartsLikeZip(const wxString& path)
+{
+    wxFFile f;
+    wxLogNull quiet;
+    char magic[4] = {};
+    return f.Open(path, "rb") && f.Read(magic, 4) == 4 && std::string(magic, 4) == std::string("PK\x03\x04", 4);
+}
+
+enum class CopyResult { Ok, ReadFailed, WriteFailed };
+
+// Copies the open entry into tempPath.
+CopyResult prv_CopyEntry(wxZipInputStream& zip, const wxString& tempPath)
+{
+    wxFFileOutputStream out(tempPath, "wb");
+    if (!out.IsOk()) {
+        return CopyResult::WriteFailed;
+    }
+    std::vector<char> buffer(64 * 1024);
+    while (true) {
+        zip.Read(buffer.data(), buffer.size());
+        const size_t n = zip.LastRead();
+        if (n > 0) {
+            out.Write(buffer.data(), n);
+            if (out.LastWrite() != n) {
+                return CopyResult::WriteFailed;
+            }
+        }
+        // At the end of the entry the zip stream checks size and CRC and reports a mismatch as a read error.
+        if (zip.GetLastError() == wxSTREAM_EOF) {
+            break;
+        }
+        if (zip.GetLastError() != wxSTREAM_NO_ERROR || n == 0) {
+            return CopyResult::ReadFailed;
+        }
+    }
+    return out.Close() ? CopyResult::Ok : CopyResult::WriteFailed;
+}
+
+} // namespace
+
+bool IsSafeZipEntryName(const wxString& name)
+{
+    if (name.empty() || name.StartsWith("/") || name.StartsWith("\\")) {
+        return false;
+    }
+    if (name.length() >= 2 && name[1] == ':') {
+        return false; // a drive letter
+    }
+    wxStringTokenizer parts(name, "/\\", wxTOKEN_RET_EMPTY_ALL);
+    bool anyPart = false;
+    while (parts.HasMoreTokens()) {
+        const wxString part = parts.GetNextToken();
+        if (part == ".." || part == ".") {
+            return false;
+        }
+        anyPart = anyPart || !part.empty();
+    }
+    return anyPart;
+}
+
+ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers)
+{
+    ZipExtractResult result;
+    const wxString fileName = wxFileName(archivePath).GetFullName();
+    std::unique_ptr<wxFFileInputStream> file;
+    {
+        wxLogNull quiet; // one clear line below instead of the toolkit's
+        file = std::make_unique<wxFFileInputStream>(archivePath, "rb");
+    }
+    if (!file->IsOk() || !wxFileName::FileExists(archivePath)) {
+        wxLogError("Cannot open file '%s'.", fileName);
+        result.complete = false;
+        return result;
+    }
+    result.opened = true;
+    const wxString root = prv_WithSeparator(targetDir);
+    const std::set<wxString> unsafeNames = prv_RawUnsafeNames(archivePath);
+    wxZipInputStream zip(*file);
+    int entries = 0;
+    while (true) {
+        std::unique_ptr<wxZipEntry> entry;
+        {
+            wxLogNull quiet; // a non-zip file or a damaged directory makes the toolkit log; we report below
+            entry.reset(zip.GetNextEntry());
+        }
+        if (!entry) {
+            break;
+        }
+        ++entries;
+        wxString rawName = entry->GetName(wxPATH_UNIX);
+        rawName.Replace("\\", "/");
+        if (!IsSafeZipEntryName(rawName) || unsafeNames.count(rawName) > 0) {
+            wxLogWarning("crv::misc::ExtractZip entry '%s' of '%s' refused: a link or a name outside %s", rawName,
+                fileName, root);
+            result.refused.Add(rawName);
+            continue;
+        }
+        const wxString name = entry->GetName(); // platform separators
+        const wxString destination = root + name;
+        if (entry->IsDir()) {
+            if (!wxFileName::DirExists(destination)) {
+                // The entry's permissions, but always usable by the owner.
+                const int perm = entry->IsMadeByUnix() ? ((entry->GetMode() & 0777) | 0700) : wxS_DIR_DEFAULT;
+                wxFileName::Mkdir(destination, perm, wxPATH_MKDIR_FULL);
+            }
+            continue;
+        }
+        bool opened = false;
+        {
+            wxLogNull quiet;
+            opened = zip.OpenEntry(*entry);
+        }
+        if (!opened) {
+            wxLogError("Cannot read archive entry '%s'.", name);
+            result.complete = false;
+            break;
+        }
+        wxLogDebug("crv::misc::ExtractZip: Filename: %s", destination);
+        const wxFileName destName(destination);
+        if (!wxFileName::DirExists(destName.GetPath())) {
+            wxFileName::Mkdir(destName.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        }
+        ZipExisting existing = ZipExisting::WriteOver;
+        const bool exists = wxFileName::Exists(destination, wxFILE_EXISTS_ANY);
+        if (exists) {
+            existing = handlers.onExisting ? handlers.onExisting(destination) : ZipExisting::Replace;
+            if (existing == ZipExisting::Stop) {
+                result.stopped = true;
+                break;
+            }
+            if (existing == ZipExisting::Skip) {
+                continue;
+            }
+        }
+        // A unique temporary file beside the target: a broken entry never replaces or truncates a good file.
+        wxString temp;
+        CopyResult copied = CopyResult::WriteFailed;
+        {
+            wxLogNull quiet;
+            temp = wxFileName::CreateTempFileName(destName.GetPath() + wxFileName::GetPathSeparator() + ".unzip");
+            if (!temp.empty()) {
+                copied = prv_CopyEntry(zip, temp);
+                // Temporary files are private; the unpacked file gets the usual permissions.
+                chmod(temp.fn_str(), 0666 & ~prv_Umask());
+            }
+        }
+        if (copied != CopyResult::Ok) {
+            if (!temp.empty()) {
+                wxRemoveFile(temp);
+            }
+            if (copied == CopyResult::ReadFailed) {
+                wxLogError("Cannot read archive entry '%s'.", name);
+                result.complete = false;
+                break;
+            }
+            // The target cannot be created: the entry is skipped.
+            wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
+            continue;
+        }
+        if (exists && existing == ZipExisting::Replace) {
+            bool removed = false;
+            {
+                wxLogNull quiet;
+                removed = wxRemoveFile(destination);
+            }
+            if (!removed) {
+                wxRemoveFile(temp);
+                if (handlers.onReplaceFailed) {
+                    handlers.onReplaceFailed(destination);
+                } else {
+                    wxLogError("Overwriting file %s failed, continuing on to next file..", destName.GetFullName());
+                }
+                continue;
+            }
+        }
+        if (!wxRenameFile(temp, destination, true)) {
+            wxRemoveFile(temp);
+            wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
+            continue;
+        }
+        result.written.Add(destination);
+        if (handlers.onWritten) {
+            handlers.onWritten(destination);
+        }
+    }
+    if (result.complete && !result.stopped && zip.GetLastError() == wxSTREAM_READ_ERROR
+        && (entries > 0 || prv_StartsLikeZip(archivePath))) {
+        // A zip whose next entry header is damaged or cut off (a file that is no zip at all only gets a warning).
+        wxLogError("Cannot read archive '%s': it is damaged after %d entries.", fileName, entries);
+        result.complete = false;
+    } else if (entries == 0) {
+        wxLogWarning("crv::misc::ExtractZip '%s' holds no zip entries", fileName);
+    }
+    return result;
+}
+
+} // namespace crv::misc

@@ -1,0 +1,49 @@
+#pragma once
+// Unpacks a zip archive into a folder, entry by entry in archive order, for the show archive and package imports.
+// Entry names that would leave the folder ("..", absolute names) and symbolic links are refused.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <functional>
+
+namespace crv::misc {
+
+// What to do with a file entry whose target file exists already.
+enum class ZipExisting {
+    Replace, // delete the old file, then write the entry
+    WriteOver, // write the entry over the old file without deleting it first
+    Skip, // leave the old file, go on with the next entry
+    Stop // leave the old file and stop unpacking
+};
+
+struct ZipExtractHandlers {
+    // Asked for each existing target (full path); without a handler the old file is replaced.
+    std::function<ZipExisting(const wxString& target)> onExisting;
+    // An old file could not be deleted; the entry is skipped. Without a handler an error line is logged.
+    std::function<void(const wxString& target)> onReplaceFailed;
+    // A file entry was written completely to target.
+    std::function<void(const wxString& target)> onWritten;
+};
+
+struct ZipExtractResult {
+    bool opened = false; // the archive file could be opened
+    bool complete = true; // false when the archive could not be opened or an entry could not be read
+    bool stopped = false; // a handler answered Stop
+    wxArrayString written; // full paths of the files written, in archive order
+    wxArrayString refused; // entry names refused as unsafe
+};
+
+// Unpacks every entry of archivePath into targetDir: directory entries become folders, file entries files (with
+// their missing folders). Logs "Cannot open file '<name>'." when the archive cannot be opened and "Cannot read
+// archive entry '<entry>'." when an entry cannot be read, which ends the unpacking; what was written stays.
+// Each file is written to a temporary file first, so a broken entry never replaces a good file. A file that is
+// not a zip archive unpacks nothing (with a warning) and stays complete.
+ZipExtractResult ExtractZip(
+    const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers = ZipExtractHandlers());
+
+// True when a zip entry name (either separator) is relative and has no "." or ".." part, so that it stays inside
+// the folder it is unpacked into.
+bool IsSafeZipEntryName(const wxString& name);
+
+} // namespace crv::misc

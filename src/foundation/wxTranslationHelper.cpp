@@ -1,0 +1,170 @@
+#include "foundation/wxTranslationHelper.h"
+
+#include <wx/app.h>
+#include <wx/choicdlg.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+wxTranslationHelper::wxTranslationHelper(wxApp* app, const wxString& translationsDir, wxConfigBase* config)
+    : m_app(app)
+    , m_dir(translationsDir)
+    , m_config(config)
+{
+    if (m_dir.empty()) {
+        m_dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + wxFileName::GetPathSeparator()
+            + "Translations";
+    }
+    if (!m_config) {
+        m_config = wxConfigBase::Get();
+    }
+    int language = wxLANGUAGE_DEFAULT;
+    if (m_config) {
+        // Stored as the canonical name ("de_DE"): the toolkit's numeric identifiers change between versions.
+        wxString stored;
+        if (m_config->Read(kConfigKey, &stored) && !stored.empty()) {
+            long number = 0;
+            const wxLanguageInfo* info = nullptr;
+            if (stored.ToLong(&number)) {
+                info = wxLocale::GetLanguageInfo(static_cast<int>(number));
+            } else {
+                info = wxLocale::FindLanguageInfo(stored);
+            }
+            if (info) {
+                language = info->Language;
+            } else {
+                wxLogWarning("wxTranslationHelper::wxTranslationHelper unknown language \"%s\", default used", stored);
+            }
+        }
+    }
+    SelectLanguage(language);
+}
+
+wxTranslationHelper::~wxTranslationHelper()
+{
+    if (!m_config) {
+        return;
+    }
+    const wxLanguageInfo* info = m_language == wxLANGUAGE_DEFAULT ? nullptr : wxLocale::GetLanguageInfo(m_language);
+    m_config->Write(kConfigKey, info ? info->CanonicalName : wxString("Default"));
+    m_config->Flush();
+}
+
+wxString wxTranslationHelper::prv_FolderOf(const wxLanguageInfo& info) const
+{
+    // The folder may be named by the full ("pt_BR") or the short ("de") form.
+    const wxString sep = wxFileName::GetPathSeparator();
+    const wxString full = m_dir + sep + info.CanonicalName;
+    if (wxFileName::DirExists(full)) {
+        return full;
+    }
+    return m_dir + sep + info.CanonicalName.BeforeFirst('_');
+}
+
+wxArrayString wxTranslationHelper::prv_CataloguesIn(const wxString& folder) const
+{
+    wxArrayString names;
+    if (!wxFileName::DirExists(folder)) {
+        return names;
+    }
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, "*.mo", wxDIR_FILES);
+    for (const wxString& f : files) {
+        names.Add(wxFileName(f).GetName());
+    }
+    names.Sort();
+    return names;
+}
+
+void wxTranslationHelper::GetInstalledLanguages(wxArrayString& names, wxArrayLong& identifiers) const
+{
+    names.Clear();
+    identifiers.Clear();
+    names.Add("Default");
+    identifiers.Add(wxLANGUAGE_DEFAULT);
+    if (!wxFileName::DirExists(m_dir)) {
+        return;
+    }
+    wxDir dir(m_dir);
+    std::vector<std::pair<wxString, long>> found;
+    wxString sub;
+    for (bool more = dir.GetFirst(&sub, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&sub)) {
+        const wxLanguageInfo* info = wxLocale::FindLanguageInfo(sub);
+        if (!info || prv_CataloguesIn(m_dir + wxFileName::GetPathSeparator() + sub).empty()) {
+            continue;
+        }
+        found.emplace_back(info->Description, info->Language);
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [name, id] : found) {
+        names.Add(name);
+        identifiers.Add(id);
+    }
+}
+
+bool wxTranslationHelper::AskUserForLanguage(const wxArrayString& names, const wxArrayLong& identifiers)
+{
+    if (names.size() != identifiers.size() || names.empty()) {
+        wxLogError(
+            "wxTranslationHelper::AskUserForLanguage %zu names but %zu languages", names.size(), identifiers.size());
+        return false;
+    }
+    wxSingleChoiceDialog dialog(
+        m_app ? m_app->GetTopWindow() : nullptr, _("Select the language"), _("Language"), names);
+    dialog.SetSelection(0);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    const int chosen = dialog.GetSelection();
+    if (chosen < 0 || static_cast<size_t>(chosen) >= identifiers.size()) {
+        return false;
+    }
+    return SelectLanguage(static_cast<int>(identifiers[static_cast<size_t>(chosen)]));
+}
+
+bool wxTranslationHelper::SelectLanguage(int language)
+{
+    const wxLanguageInfo* info = nullptr;
+    if (language != wxLANGUAGE_DEFAULT) {
+        info = wxLocale::GetLanguageInfo(language);
+        if (!info) {
+            wxLogWarning("wxTranslationHelper::SelectLanguage unknown language %d", language);
+            return false;
+        }
+    }
+    // Only the message catalogues change: the C library's locale stays, so numbers in files keep their form.
+    auto translations = std::make_unique<wxTranslations>();
+    wxArrayString catalogues;
+    if (info) {
+        translations->SetLanguage(info->CanonicalName);
+        const wxString folder = prv_FolderOf(*info);
+        catalogues = prv_CataloguesIn(folder);
+        if (catalogues.empty()) {
+            wxLogWarning("wxTranslationHelper::SelectLanguage no catalogue for %s in %s", info->CanonicalName, m_dir);
+        }
+    } else {
+        translations->SetLanguage(wxLANGUAGE_DEFAULT);
+        const wxLanguageInfo* system = wxLocale::GetLanguageInfo(wxLocale::GetSystemLanguage());
+        if (system) {
+            catalogues = prv_CataloguesIn(prv_FolderOf(*system));
+        }
+    }
+    static wxArrayString prefixes; // the toolkit keeps a global list; add each folder once
+    if (prefixes.Index(m_dir) == wxNOT_FOUND) {
+        prefixes.Add(m_dir);
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(m_dir);
+    }
+    for (const wxString& domain : catalogues) {
+        translations->AddCatalog(domain);
+    }
+    wxTranslations::Set(translations.release());
+    m_language = language;
+    return true;
+}

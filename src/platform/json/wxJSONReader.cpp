@@ -1,0 +1,640 @@
+#include "platform/json/wxJSONReader.h"
+
+#include <wx/hashmap.h>
+#include <wx/strconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include <unordered_map>
+
+namespace {
+
+// Deeper documents are refused: recursion must not exhaust the stack on hostile input.
+constexpr int kMaxDepth = 512;
+
+} // namespace
+
+// Recursive-descent parser over UTF-8 bytes. Every error advances at least one byte, so parsing always ends.
+class wxJSONReaderParser {
+public:
+    wxJSONReaderParser(
+        const std::string& text, int flags, int maxErrors, wxArrayString& errors, wxArrayString& warnings)
+        : m_text(text)
+        , m_flags(flags)
+        , m_maxErrors(maxErrors)
+        , m_errors(errors)
+        , m_warnings(warnings)
+    {
+    }
+
+    void Run(wxJSONValue& root)
+    {
+        prv_SkipBlanks();
+        if (prv_AtEnd()) {
+            prv_Error("the document holds no JSON value");
+            return;
+        }
+        prv_ParseValue(root, 0);
+        if (m_stopped) {
+            return;
+        }
+        prv_SkipBlanks();
+        if (!prv_AtEnd()) {
+            // A second root value is most likely a broken document, not something to ignore silently.
+            prv_Error("text after the end of the JSON value");
+        }
+    }
+
+private:
+    bool prv_AtEnd() const { return m_pos >= m_text.size(); }
+    char prv_Peek() const { return prv_AtEnd() ? '\0' : m_text[m_pos]; }
+    bool prv_Allowed(int flag) const { return (m_flags & flag) != 0; }
+
+    void prv_Where(int& line, int& col) const
+    {
+        line = 1;
+        col = 1;
+        const size_t end = std::min(m_pos, m_text.size());
+        for (size_t i = 0; i < end; ++i) {
+            if (m_text[i] == '\n') {
+                ++line;
+                col = 1;
+            } else if ((static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80) {
+                ++col;
+            }
+        }
+    }
+
+    void prv_Error(const wxString& what)
+    {
+        if (m_stopped) {
+            return;
+        }
+        int line = 0;
+        int col = 0;
+        prv_Where(line, col);
+        m_errors.Add(wxString::Format("Error: line %d, column %d: %s", line, col, what));
+        if (m_maxErrors > 0 && static_cast<int>(m_errors.size()) >= m_maxErrors) {
+            m_errors.Add(wxString::Format("Error: too many errors (%d), reading stopped", m_maxErrors));
+            m_stopped = true;
+        }
+    }
+
+    void prv_Warning(const wxString& what)
+    {
+        int line = 0;
+        int col = 0;
+        prv_Where(line, col);
+        m_warnings.Add(wxString::Format("Warning: line %d, column %d: %s", line, col, what));
+    }
+
+    // Skips white space and, where allowed, comments (reported as errors in strict mode, then skipped).
+    void prv_SkipBlanks()
+    {
+        while (!prv_AtEnd() && !m_stopped) {
+            const char c = m_text[m_pos];
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                ++m_pos;
+            } else if (c == '/' && m_pos + 1 < m_text.size()
+                && (m_text[m_pos + 1] == '/' || m_text[m_pos + 1] == '*')) {
+                if (!prv_Allowed(wxJSONREADER_ALLOW_COMMENTS)) {
+                    prv_Error("comments are not allowed");
+                }
+                if (m_text[m_pos + 1] == '/') {
+                    const size_t eol = m_text.find('\n', m_pos);
+                    m_pos = eol == std::string::npos ? m_text.size() : eol + 1;
+                } else {
+                    const size_t close = m_text.find("*/", m_pos + 2);
+                    if (close == std::string::npos) {
+                        prv_Error("comment not closed");
+                        m_pos = m_text.size();
+                    } else {
+                        m_pos = close + 2;
+                    }
+                }
+            } else {
+                break;
+            }
+        }
+    }
+
+    void prv_ParseValue(wxJSONValue& out, int depth)
+    {
+        out = wxJSONValue();
+        if (m_stopped) {
+            return;
+        }
+        if (depth > kMaxDepth) {
+            prv_Error("values nested too deeply");
+            m_stopped = true;
+            return;
+        }
+        const char c = prv_Peek();
+        if (c == '{') {
+            prv_ParseObject(out, depth);
+        } else if (c == '[') {
+            prv_ParseArray(out, depth);
+        } else if (c == '"') {
+            wxString s;
+            prv_ParseStringJoined(s);
+            out = wxJSONValue(s);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            prv_ParseNumber(out);
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            prv_ParseLiteral(out);
+        } else {
+            prv_Error(wxString::Format("unexpected character '%s'", prv_CharText()));
+            ++m_pos;
+        }
+    }
+
+    wxString prv_CharText() const
+    {
+        if (prv_AtEnd()) {
+            return "end of document";
+        }
+        const unsigned char c = static_cast<unsigned char>(m_text[m_pos]);
+        if (c < 0x20 || c >= 0x7F) {
+            return wxString::Format("\\x%02X", c);
+        }
+        return wxString(static_cast<char>(c));
+    }
+
+    void prv_ParseLiteral(wxJSONValue& out)
+    {
+        const size_t start = m_pos;
+        while (!prv_AtEnd() && (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_')) {
+            ++m_pos;
+        }
+        const std::string word = m_text.substr(start, m_pos - start);
+        std::string lower = word;
+        for (char& ch : lower) {
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        if (lower == "true" || lower == "false" || lower == "null") {
+            if (word != lower && !prv_Allowed(wxJSONREADER_CASE)) {
+                prv_Error(wxString::Format("literal '%s' must be written in lower case", word));
+            }
+            if (lower == "true") {
+                out = wxJSONValue(true);
+            } else if (lower == "false") {
+                out = wxJSONValue(false);
+            }
+            return;
+        }
+        prv_Error(wxString::Format("unknown literal '%s'", wxString::FromUTF8(word.c_str())));
+    }
+
+    void prv_ParseNumber(wxJSONValue& out)
+    {
+        const size_t start = m_pos;
+        if (prv_Peek() == '-') {
+            ++m_pos;
+        }
+        bool isDouble = false;
+        while (!prv_AtEnd()) {
+            const char c = m_text[m_pos];
+            if (c >= '0' && c <= '9') {
+                ++m_pos;
+            } else if (c == '.' || c == 'e' || c == 'E'
+                || ((c == '+' || c == '-') && (m_text[m_pos - 1] == 'e' || m_text[m_pos - 1] == 'E'))) {
+                isDouble = true;
+                ++m_pos;
+            } else {
+                break;
+            }
+        }
+        const char* first = m_text.data() + start;
+        const char* last = m_text.data() + m_pos;
+        if (!isDouble) {
+            if (*first == '-') {
+                long long v = 0;
+                const auto r = std::from_chars(first, last, v);
+                if (r.ec == std::errc() && r.ptr == last) {
+                    out = wxJSONValue(v);
+                    return;
+                }
+            } else {
+                unsigned long long v = 0;
+                const auto r = std::from_chars(first, last, v);
+                if (r.ec == std::errc() && r.ptr == last) {
+                    out = wxJSONValue(v);
+                    return;
+                }
+            }
+            // Too large for 64 bits: kept as a double, like other readers do.
+        }
+        double d = 0.0;
+        const auto r = std::from_chars(first, last, d);
+        if (r.ec == std::errc() && r.ptr == last) {
+            out = wxJSONValue(d);
+            return;
+        }
+        if (r.ec == std::errc::result_out_of_range) {
+            prv_Warning(wxString::Format("number '%s' out of range", std::string(first, last)));
+            out = wxJSONValue(d);
+            return;
+        }
+        m_pos = start;
+        prv_Error(wxString::Format("malformed number '%s'", std::string(first, last)));
+        m_pos = last - m_text.data();
+        if (m_pos == start) {
+            ++m_pos;
+        }
+    }
+
+    static void prv_AppendUtf8(std::string& s, unsigned long cp)
+    {
+        if (cp < 0x80) {
+            s += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            s += static_cast<char>(0xC0 | (cp >> 6));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += static_cast<char>(0xE0 | (cp >> 12));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (cp >> 18));
+            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    bool prv_Hex4(unsigned long& cp)
+    {
+        if (m_pos + 4 > m_text.size()) {
+            return false;
+        }
+        cp = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char h = m_text[m_pos + i];
+            cp <<= 4;
+            if (h >= '0' && h <= '9') {
+                cp |= static_cast<unsigned long>(h - '0');
+            } else if (h >= 'a' && h <= 'f') {
+                cp |= static_cast<unsigned long>(h - 'a' + 10);
+            } else if (h >= 'A' && h <= 'F') {
+                cp |= static_cast<unsigned long>(h - 'A' + 10);
+            } else {
+                return false;
+            }
+        }
+        m_pos += 4;
+        return true;
+    }
+
+    // One quoted string, at the opening quote; the bytes (UTF-8) go to out.
+    void prv_ParseString(std::string& out)
+    {
+        ++m_pos; // opening quote
+        while (true) {
+            if (prv_AtEnd()) {
+                prv_Error("string not closed");
+                return;
+            }
+            const char c = m_text[m_pos];
+            if (c == '"') {
+                ++m_pos;
+                return;
+            }
+            if (c == '\\') {
+                ++m_pos;
+                const char e = prv_Peek();
+                ++m_pos;
+                switch (e) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    unsigned long cp = 0;
+                    if (!prv_Hex4(cp)) {
+                        prv_Error("bad \\u escape in string");
+                        break;
+                    }
+                    if (cp >= 0xD800 && cp <= 0xDBFF && m_pos + 6 <= m_text.size() && m_text[m_pos] == '\\'
+                        && m_text[m_pos + 1] == 'u') {
+                        const size_t save = m_pos;
+                        m_pos += 2;
+                        unsigned long low = 0;
+                        if (prv_Hex4(low) && low >= 0xDC00 && low <= 0xDFFF) {
+                            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                        } else {
+                            m_pos = save;
+                        }
+                    }
+                    if (cp >= 0xD800 && cp <= 0xDFFF) {
+                        prv_Warning("unpaired surrogate in string replaced");
+                        cp = 0xFFFD;
+                    }
+                    prv_AppendUtf8(out, cp);
+                    break;
+                }
+                default:
+                    if (e == '\0' && prv_AtEnd()) {
+                        prv_Error("string not closed");
+                        return;
+                    }
+                    prv_Warning(wxString::Format("unknown escape '\\%c' in string kept as '%c'", e, e));
+                    out += e;
+                    break;
+                }
+                continue;
+            }
+            if (static_cast<unsigned char>(c) < 0x20) {
+                if (c == '\n') {
+                    // Most likely a missing closing quote: report it where it happened.
+                    prv_Error("line break inside a string");
+                } else {
+                    prv_Warning("control character inside a string");
+                }
+            }
+            out += c;
+            ++m_pos;
+        }
+    }
+
+    void prv_ParseStringJoined(wxString& result)
+    {
+        std::string bytes;
+        prv_ParseString(bytes);
+        while (!m_stopped) {
+            const size_t save = m_pos;
+            prv_SkipBlanks();
+            if (prv_Peek() != '"') {
+                m_pos = save;
+                break;
+            }
+            if (!prv_Allowed(wxJSONREADER_MULTISTRING)) {
+                prv_Error("two strings without a separator");
+            }
+            prv_ParseString(bytes);
+        }
+        result = wxString::FromUTF8(bytes.data(), bytes.size());
+        if (result.empty() && !bytes.empty()) {
+            result = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+        }
+    }
+
+    void prv_ParseArray(wxJSONValue& out, int depth)
+    {
+        out = wxJSONValue(wxJSONTYPE_ARRAY);
+        ++m_pos; // '['
+        bool expectValue = true;
+        bool any = false;
+        while (!m_stopped) {
+            prv_SkipBlanks();
+            if (prv_AtEnd()) {
+                prv_MissingClose(']');
+                return;
+            }
+            const char c = m_text[m_pos];
+            if (c == ']') {
+                if (expectValue && any) {
+                    prv_TrailingComma();
+                }
+                ++m_pos;
+                return;
+            }
+            if (c == '}') {
+                prv_Error("'}' closes an array");
+                ++m_pos;
+                return;
+            }
+            if (c == ',') {
+                if (expectValue) {
+                    prv_Error("missing value before ','");
+                }
+                expectValue = true;
+                ++m_pos;
+                continue;
+            }
+            if (!expectValue) {
+                prv_Error("missing ',' between array elements");
+            }
+            const size_t before = m_pos;
+            prv_ParseValue(out.Append(wxJSONValue()), depth + 1);
+            any = true;
+            expectValue = false;
+            if (m_pos == before) {
+                ++m_pos;
+            }
+        }
+    }
+
+    void prv_ParseObject(wxJSONValue& out, int depth)
+    {
+        out = wxJSONValue(wxJSONTYPE_OBJECT);
+        std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> index;
+        ++m_pos; // '{'
+        bool expectMember = true;
+        bool any = false;
+        while (!m_stopped) {
+            prv_SkipBlanks();
+            if (prv_AtEnd()) {
+                prv_MissingClose('}');
+                return;
+            }
+            const char c = m_text[m_pos];
+            if (c == '}') {
+                if (expectMember && any) {
+                    prv_TrailingComma();
+                }
+                ++m_pos;
+                return;
+            }
+            if (c == ']') {
+                prv_Error("']' closes an object");
+                ++m_pos;
+                return;
+            }
+            if (c == ',') {
+                if (expectMember) {
+                    prv_Error("missing member before ','");
+                }
+                expectMember = true;
+                ++m_pos;
+                continue;
+            }
+            if (!expectMember) {
+                prv_Error("missing ',' between object members");
+            }
+            if (c != '"') {
+                prv_Error("a member name must be a quoted string");
+                // Skip to the next separator at this level to resynchronise.
+                while (!prv_AtEnd() && m_text[m_pos] != ',' && m_text[m_pos] != '}') {
+                    ++m_pos;
+                }
+                expectMember = false;
+                continue;
+            }
+            wxString key;
+            prv_ParseStringJoined(key);
+            prv_SkipBlanks();
+            if (prv_Peek() == ':') {
+                ++m_pos;
+            } else {
+                prv_Error(wxString::Format("missing ':' after member name \"%s\"", key));
+            }
+            prv_SkipBlanks();
+            if (prv_AtEnd()) {
+                prv_MissingClose('}');
+                return;
+            }
+            wxJSONValue value;
+            const char next = prv_Peek();
+            if (next == ',' || next == '}') {
+                prv_Error(wxString::Format("member \"%s\" has no value", key));
+            } else {
+                prv_ParseValue(value, depth + 1);
+            }
+            const auto found = index.find(key);
+            if (found != index.end()) {
+                prv_Warning(wxString::Format("member \"%s\" given twice; the last one is kept", key));
+                out.m_items[found->second] = std::move(value);
+            } else {
+                index.emplace(key, out.m_items.size());
+                out.m_keys.push_back(key);
+                out.m_items.push_back(std::move(value));
+            }
+            any = true;
+            expectMember = false;
+        }
+    }
+
+    void prv_TrailingComma()
+    {
+        if (prv_Allowed(wxJSONREADER_MISSING)) {
+            prv_Warning("',' before a closing bracket ignored");
+        } else {
+            prv_Error("',' before a closing bracket");
+        }
+    }
+
+    void prv_MissingClose(char bracket)
+    {
+        if (prv_Allowed(wxJSONREADER_MISSING)) {
+            prv_Warning(wxString::Format("missing '%c' at the end of the document supplied", bracket));
+        } else {
+            prv_Error(wxString::Format("missing '%c' at the end of the document", bracket));
+        }
+    }
+
+    const std::string& m_text;
+    int m_flags;
+    int m_maxErrors;
+    wxArrayString& m_errors;
+    wxArrayString& m_warnings;
+    size_t m_pos = 0;
+    bool m_stopped = false;
+};
+
+namespace {
+
+bool prv_IsValidUtf8(const std::string& s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        if (c < 0x80) {
+            extra = 0;
+        } else if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+        } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
+            extra = 3;
+        } else {
+            return false;
+        }
+        if (extra > 0 && i + extra >= s.size()) {
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+wxJSONReader::wxJSONReader(int flags, int maxErrors)
+    : m_flags(flags)
+    , m_maxErrors(maxErrors)
+{
+}
+
+int wxJSONReader::ParseUtf8(const std::string& bytes, wxJSONValue* val)
+{
+    m_errors.Clear();
+    m_warnings.Clear();
+    std::string text = bytes;
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB
+        && static_cast<unsigned char>(text[2]) == 0xBF) {
+        text.erase(0, 3);
+    }
+    wxJSONValue root;
+    wxJSONReaderParser(text, m_flags, m_maxErrors, m_errors, m_warnings).Run(root);
+    if (val) {
+        *val = std::move(root);
+    }
+    return GetErrorCount();
+}
+
+int wxJSONReader::Parse(const wxString& doc, wxJSONValue* val)
+{
+    return ParseUtf8(doc.utf8_string(), val);
+}
+
+int wxJSONReader::Parse(wxInputStream& is, wxJSONValue* val)
+{
+    std::string bytes;
+    char buffer[4096];
+    while (true) {
+        is.Read(buffer, sizeof buffer);
+        const size_t n = is.LastRead();
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    if (!prv_IsValidUtf8(bytes)) {
+        const wxString latin(bytes.data(), wxConvISO8859_1, bytes.size());
+        const int errors = Parse(latin, val);
+        m_warnings.Insert("Warning: the document is not valid UTF-8 and was read as Latin-1", 0);
+        return errors;
+    }
+    return ParseUtf8(bytes, val);
+}

@@ -1,0 +1,197 @@
+#pragma once
+// One JSON value (null, integer, unsigned, double, bool, string, array or object) held by value, with the
+// forgiving access rules the drill and ensemble files rely on: reading a missing member gives null, and null
+// reads as the text "null".
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+enum wxJSONType {
+    wxJSONTYPE_NULL = 0,
+    wxJSONTYPE_INT, // signed integer (64 bits)
+    wxJSONTYPE_UINT, // unsigned integer too large for the signed range
+    wxJSONTYPE_DOUBLE,
+    wxJSONTYPE_BOOL,
+    wxJSONTYPE_STRING,
+    wxJSONTYPE_ARRAY,
+    wxJSONTYPE_OBJECT
+};
+
+class wxJSONValue {
+public:
+    wxJSONValue() = default;
+    // An empty value of the given type (an empty array, an empty object, 0, false, "").
+    explicit wxJSONValue(wxJSONType type);
+    wxJSONValue(int v)
+        : m_type(wxJSONTYPE_INT)
+        , m_int(v)
+    {
+    }
+    wxJSONValue(long v)
+        : m_type(wxJSONTYPE_INT)
+        , m_int(v)
+    {
+    }
+    wxJSONValue(long long v)
+        : m_type(wxJSONTYPE_INT)
+        , m_int(v)
+    {
+    }
+    wxJSONValue(short v)
+        : m_type(wxJSONTYPE_INT)
+        , m_int(v)
+    {
+    }
+    wxJSONValue(unsigned v)
+        : m_type(wxJSONTYPE_INT)
+        , m_int(v)
+    {
+    }
+    wxJSONValue(unsigned long v) { prv_SetUnsigned(v); }
+    wxJSONValue(unsigned long long v) { prv_SetUnsigned(v); }
+    wxJSONValue(double v)
+        : m_type(wxJSONTYPE_DOUBLE)
+        , m_double(v)
+    {
+    }
+    // Kept as the double nearest the float's shortest decimal form, so 0.1f is written "0.1" (and reads back as
+    // the same float) instead of "0.10000000149011612".
+    wxJSONValue(float v);
+    wxJSONValue(bool v)
+        : m_type(wxJSONTYPE_BOOL)
+        , m_bool(v)
+    {
+    }
+    wxJSONValue(const wxString& v)
+        : m_type(wxJSONTYPE_STRING)
+        , m_string(v)
+    {
+    }
+    // Narrow texts are taken as UTF-8.
+    wxJSONValue(const char* v)
+        : m_type(wxJSONTYPE_STRING)
+        , m_string(wxString::FromUTF8(v ? v : ""))
+    {
+    }
+    wxJSONValue(const std::string& v)
+        : m_type(wxJSONTYPE_STRING)
+        , m_string(wxString::FromUTF8(v.c_str()))
+    {
+    }
+    wxJSONValue(const wchar_t* v)
+        : m_type(wxJSONTYPE_STRING)
+        , m_string(v ? v : L"")
+    {
+    }
+
+    wxJSONType GetType() const { return m_type; }
+    bool IsNull() const { return m_type == wxJSONTYPE_NULL; }
+    // True for an integer (signed or unsigned) that fits an int.
+    bool IsInt() const;
+    bool IsUInt() const;
+    // True for any integer that fits 64 signed bits.
+    bool IsInt64() const { return m_type == wxJSONTYPE_INT; }
+    // Integer or double.
+    bool IsNumber() const
+    {
+        return m_type == wxJSONTYPE_INT || m_type == wxJSONTYPE_UINT || m_type == wxJSONTYPE_DOUBLE;
+    }
+    bool IsDouble() const { return m_type == wxJSONTYPE_DOUBLE; }
+    bool IsBool() const { return m_type == wxJSONTYPE_BOOL; }
+    bool IsString() const { return m_type == wxJSONTYPE_STRING; }
+    bool IsArray() const { return m_type == wxJSONTYPE_ARRAY; }
+    bool IsObject() const { return m_type == wxJSONTYPE_OBJECT; }
+
+    // Conversions never fail: numbers convert between each other (doubles truncate toward zero), a bool is 0 or 1,
+    // a string holding a number is read as that number, anything else gives 0 / false.
+    int AsInt() const;
+    unsigned AsUInt() const;
+    long long AsInt64() const;
+    double AsDouble() const;
+    float AsFloat() const { return static_cast<float>(AsDouble()); }
+    // A number is true when not 0; a string when it reads "true" (any case) or a non-zero number.
+    bool AsBool() const;
+    // The text form: the string itself, "null", "true"/"false", the number as written in JSON,
+    // or the compact JSON text of an array or object.
+    wxString AsString() const;
+
+    // Number of elements of an array or members of an object; 0 otherwise.
+    int Size() const;
+
+    // Array element access. The non-const form turns a null (or any non-array) value into an array and grows it
+    // with nulls up to the index; the const form gives a null value when the index is out of range.
+    template <typename I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+    wxJSONValue& operator[](I index)
+    {
+        return prv_Item(static_cast<long long>(index));
+    }
+    template <typename I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+    const wxJSONValue& operator[](I index) const
+    {
+        return prv_ItemConst(static_cast<long long>(index));
+    }
+    const wxJSONValue& ItemAt(int index) const { return prv_ItemConst(index); }
+
+    // Object member access. The non-const form turns a null (or any non-object) value into an object and creates
+    // the member as null when missing; the const form gives a null value for a missing member.
+    wxJSONValue& operator[](const wxString& key);
+    wxJSONValue& operator[](const char* key) { return (*this)[wxString::FromUTF8(key)]; }
+    wxJSONValue& operator[](const wchar_t* key) { return (*this)[wxString(key)]; }
+    const wxJSONValue& operator[](const wxString& key) const;
+    const wxJSONValue& operator[](const char* key) const { return (*this)[wxString::FromUTF8(key)]; }
+    const wxJSONValue& operator[](const wchar_t* key) const { return (*this)[wxString(key)]; }
+    // The member, or a copy of defaultValue when it is missing or this is not an object.
+    wxJSONValue Get(const wxString& key, const wxJSONValue& defaultValue) const;
+
+    bool HasMember(const wxString& key) const;
+    // Member names in the order the members were added.
+    wxArrayString GetMemberNames() const;
+    // Calls f(name, value) for every member in that order (linear, unlike a lookup per name).
+    template <class F> void ForEachMember(F&& f) const
+    {
+        if (m_type == wxJSONTYPE_OBJECT) {
+            for (size_t i = 0; i < m_keys.size(); ++i) {
+                f(m_keys[i], m_items[i]);
+            }
+        }
+    }
+
+    // Appends to an array (a null or other non-array value becomes an empty array first); returns the new element.
+    wxJSONValue& Append(const wxJSONValue& value);
+    // Removes an object member / array element; false when there was none.
+    bool Remove(const wxString& key);
+    bool Remove(int index);
+    // Makes the value null.
+    void Clear();
+
+    // Deep comparison. An integer equals a double of the same value; objects compare member by member
+    // regardless of order.
+    bool operator==(const wxJSONValue& other) const;
+    bool operator!=(const wxJSONValue& other) const { return !(*this == other); }
+
+    static const wxJSONValue& Null();
+
+private:
+    // The reader adds members without a lookup each, so huge objects parse in linear time.
+    friend class wxJSONReaderParser;
+
+    wxJSONValue& prv_Item(long long index);
+    const wxJSONValue& prv_ItemConst(long long index) const;
+    void prv_SetUnsigned(unsigned long long v);
+    void prv_MakeType(wxJSONType type);
+    int prv_FindMember(const wxString& key) const;
+
+    wxJSONType m_type = wxJSONTYPE_NULL;
+    long long m_int = 0;
+    unsigned long long m_uint = 0;
+    double m_double = 0.0;
+    bool m_bool = false;
+    wxString m_string;
+    // Array elements, or object member values (with their names at the same index in m_keys).
+    std::vector<wxJSONValue> m_items;
+    std::vector<wxString> m_keys;
+};

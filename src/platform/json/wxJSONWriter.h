@@ -1,0 +1,35 @@
+#pragma once
+// Turns a wxJSONValue into JSON text: styled (one member or element a line, indented) or compact.
+
+#include "platform/json/wxJSONValue.h"
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+#include <string>
+
+enum {
+    // Everything on one line, no blanks.
+    wxJSONWRITER_NONE = 0,
+    // Line breaks and indentation by nesting level.
+    wxJSONWRITER_STYLED = 1,
+    // With wxJSONWRITER_STYLED: one tab per level instead of the indentation width in blanks.
+    wxJSONWRITER_TAB_INDENT = 2
+};
+
+class wxJSONWriter {
+public:
+    // The default is the program's file format: styled, one tab per nesting level.
+    explicit wxJSONWriter(int style = wxJSONWRITER_STYLED | wxJSONWRITER_TAB_INDENT, int indentWidth = 3);
+
+    // Replaces str with the text of the value.
+    void Write(const wxJSONValue& value, wxString& str) const;
+    // Writes the text as UTF-8 bytes without a byte-order mark.
+    void Write(const wxJSONValue& value, wxOutputStream& os) const;
+    // The text as UTF-8 bytes.
+    std::string WriteUtf8(const wxJSONValue& value) const;
+
+private:
+    int m_style;
+    int m_indentWidth;
+};

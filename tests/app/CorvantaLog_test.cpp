@@ -1,0 +1,107 @@
+#include "app/CorvantaLog.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <wx/wfstream.h>
+
+namespace {
+
+// Installs the program's log target over a string stream for one test, at the program's level.
+class LogCapture {
+public:
+    LogCapture()
+        : _target(&_out)
+    {
+        _previous = wxLog::SetActiveTarget(&_target);
+        _level = wxLog::GetLogLevel();
+        wxLog::SetLogLevel(wxLOG_Info);
+        wxLog::SetRepetitionCounting(true);
+    }
+    ~LogCapture()
+    {
+        wxLog::FlushActive();
+        wxLog::SetRepetitionCounting(false);
+        wxLog::SetLogLevel(_level);
+        wxLog::SetActiveTarget(_previous);
+    }
+    std::string Text()
+    {
+        wxLog::FlushActive();
+        return _out.str();
+    }
+
+private:
+    std::ostringstream _out;
+    CorvantaLog _target;
+    wxLog* _previous;
+    wxLogLevel _level;
+};
+
+} // namespace
+
+TEST(CorvantaLog, LineFormatsAndLevelFilter)
+{
+    LogCapture capture;
+    wxLogError("Bezier::MoveNode broken");
+    wxLogWarning("Careful");
+    wxLogStatus("Corvanta::OnInit Done");
+    wxLogDebug("never written");
+    wxLogMessage("ends with a line feed\n");
+    const std::string text = capture.Text();
+    EXPECT_TRUE(std::regex_search(text, std::regex("^\\d\\d:\\d\\d:\\d\\d: Error: Bezier::MoveNode broken\n")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\n\\d\\d:\\d\\d:\\d\\d: Warning: Careful\n")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\n\\d\\d:\\d\\d:\\d\\d: Corvanta::OnInit Done\n")));
+    EXPECT_EQ(text.find("never written"), std::string::npos);
+    EXPECT_NE(text.find("ends with a line feed\n"), std::string::npos);
+    EXPECT_EQ(text.find("ends with a line feed\n\n"), std::string::npos) << "no second line feed";
+}
+
+TEST(CorvantaLog, NonAsciiAndRepetitions)
+{
+    LogCapture capture;
+    wxLogMessage(wxString::FromUTF8("Performer Zoë plays 小号"));
+    for (int i = 0; i < 3; ++i)
+        wxLogMessage("same");
+    wxLogMessage("different");
+    const std::string text = capture.Text();
+    EXPECT_NE(text.find("Performer Zoë plays 小号"), std::string::npos);
+    EXPECT_EQ(text.find("same\n"), text.rfind("same\n")) << "repeats are counted, not written";
+    EXPECT_NE(text.find("The previous message repeated 2 times."), std::string::npos);
+    EXPECT_LT(text.find("repeated 2 times"), text.find("different"));
+}
+
+TEST(CorvantaLog, StartBannerAndTestLines)
+{
+    std::ostringstream out;
+    wxFileOutputStream file(wxString("/dev/null"));
+    wxLog* previous = wxLog::GetActiveTarget();
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Info);
+    ASSERT_TRUE(crv::InitCorvantaLogging(&file, &out, "2.0.04"));
+    wxLog::FlushActive();
+    delete wxLog::SetActiveTarget(previous);
+    wxLog::SetRepetitionCounting(false);
+    wxLog::SetLogLevel(level);
+
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Starting Corvanta Logging..."), std::string::npos);
+    EXPECT_NE(text.find("Corvanta Version: 2.0.04"), std::string::npos);
+    EXPECT_NE(text.find("on computer running "), std::string::npos);
+    EXPECT_NE(text.find("Warning: Corvanta Warning Test."), std::string::npos);
+    EXPECT_NE(text.find("Error: Corvanta Error Test."), std::string::npos);
+    EXPECT_NE(text.find("Corvanta Log Status Test."), std::string::npos);
+    EXPECT_EQ(text.find("Corvanta Log Debug Test."), std::string::npos);
+    EXPECT_LT(text.find("Corvanta Warning Test."), text.find("Corvanta Error Test."));
+}
+
+TEST(CorvantaLog, UnusableFileLeavesTheTargetInPlace)
+{
+    std::ostringstream out;
+    wxLogNull quiet;
+    wxFileOutputStream file(wxString("/nonexistent-folder/CorvantaLog_1.log"));
+    wxLog* before = wxLog::GetActiveTarget();
+    EXPECT_FALSE(crv::InitCorvantaLogging(&file, &out, "2.0.04"));
+    EXPECT_EQ(wxLog::GetActiveTarget(), before);
+    EXPECT_TRUE(out.str().empty());
+}

@@ -1,0 +1,261 @@
+// The JSON layer: access rules the file readers rely on, reader tolerance and errors, writer round trips.
+
+#include "platform/json/wxJSONReader.h"
+#include "platform/json/wxJSONValue.h"
+#include "platform/json/wxJSONWriter.h"
+
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+wxJSONValue ParseOk(const wxString& doc)
+{
+    wxJSONReader reader;
+    wxJSONValue v;
+    EXPECT_EQ(reader.Parse(doc, &v), 0) << doc << "\n" << wxJoin(reader.GetErrors(), '\n');
+    return v;
+}
+
+} // namespace
+
+TEST(JsonValue, MissingMemberReadsAsNullAndTextNull)
+{
+    const wxJSONValue root = ParseOk(R"({"a": 1})");
+    EXPECT_TRUE(root["missing"].IsNull());
+    EXPECT_EQ(root["missing"].AsString(), "null");
+    EXPECT_EQ(root["missing"].AsInt(), 0);
+    EXPECT_FALSE(root.HasMember("missing")); // const access creates nothing
+
+    wxJSONValue grid;
+    EXPECT_EQ(grid["name"].AsString(), "null"); // non-const access creates a null member
+    EXPECT_TRUE(grid.IsObject());
+    EXPECT_TRUE(grid.HasMember("name"));
+    EXPECT_EQ(grid[3].AsString(), "null"); // a value may be re-typed by index access
+    EXPECT_TRUE(grid.IsArray());
+    EXPECT_EQ(grid.Size(), 4);
+    EXPECT_TRUE(root[5].IsNull());
+}
+
+TEST(JsonValue, IntegerVersusDoubleAndConversions)
+{
+    const wxJSONValue v = ParseOk(R"({"i": 12, "d": 12.0, "n": -3.75, "e": 1e2, "b": true, "s": "7.5", "t": "x",
+                                       "big": 18446744073709551615, "neg": -9223372036854775808})");
+    EXPECT_TRUE(v["i"].IsInt());
+    EXPECT_FALSE(v["i"].IsDouble());
+    EXPECT_TRUE(v["d"].IsDouble());
+    EXPECT_FALSE(v["d"].IsInt());
+    EXPECT_TRUE(v["e"].IsDouble());
+    EXPECT_EQ(v["n"].AsInt(), -3); // truncation toward zero
+    EXPECT_DOUBLE_EQ(v["i"].AsDouble(), 12.0);
+    EXPECT_EQ(v["b"].AsInt(), 1);
+    EXPECT_DOUBLE_EQ(v["s"].AsDouble(), 7.5);
+    EXPECT_EQ(v["t"].AsInt(), 0);
+    EXPECT_TRUE(v["big"].IsUInt() == false && v["big"].GetType() == wxJSONTYPE_UINT);
+    EXPECT_EQ(v["big"].AsString(), "18446744073709551615");
+    EXPECT_EQ(v["neg"].AsInt64(), std::numeric_limits<long long>::min());
+    EXPECT_EQ(v["neg"].AsInt(), std::numeric_limits<int>::min()); // saturates, no wrap
+
+    struct Case {
+        wxJSONValue value;
+        const char* text;
+        bool asBool;
+    } cases[] = {
+        { wxJSONValue(), "null", false },
+        { wxJSONValue(true), "true", true },
+        { wxJSONValue(false), "false", false },
+        { wxJSONValue(42), "42", true },
+        { wxJSONValue(-1.5), "-1.5", true },
+        { wxJSONValue(0.0), "0.0", false },
+        { wxJSONValue("TRUE"), "TRUE", true },
+        { wxJSONValue("0"), "0", false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.AsString(), c.text);
+        EXPECT_EQ(c.value.AsBool(), c.asBool) << c.text;
+    }
+    const double huge = 1e300;
+    EXPECT_EQ(wxJSONValue(huge).AsInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(wxJSONValue(std::nan("")).AsInt(), 0);
+}
+
+TEST(JsonValue, ArraysObjectsAndEditing)
+{
+    wxJSONValue root;
+    root["type"] = "CorvantaEnsemble";
+    wxJSONValue& list = root["performers"];
+    for (int i = 0; i < 3; ++i) {
+        wxJSONValue p;
+        p["id"] = i;
+        p["name"] = wxString::FromUTF8("Zoë");
+        list.Append(p);
+    }
+    EXPECT_EQ(root["performers"].Size(), 3);
+    EXPECT_EQ(root["performers"][2]["id"].AsInt(), 2);
+    const wxArrayString names = root.GetMemberNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "type"); // insertion order
+    EXPECT_EQ(names[1], "performers");
+
+    root["type"] = 5; // replaces the member, no duplicate
+    EXPECT_EQ(root.Size(), 2);
+    EXPECT_TRUE(root.Remove("type"));
+    EXPECT_FALSE(root.Remove("type"));
+    EXPECT_TRUE(root["performers"].Remove(0));
+    EXPECT_FALSE(root["performers"].Remove(7));
+    EXPECT_EQ(root["performers"][0]["id"].AsInt(), 1);
+
+    wxJSONValue copy = root; // deep copy
+    copy["performers"][0]["id"] = 99;
+    EXPECT_EQ(root["performers"][0]["id"].AsInt(), 1);
+    EXPECT_NE(copy, root);
+    EXPECT_EQ(wxJSONValue(2), wxJSONValue(2.0));
+    EXPECT_TRUE(wxJSONValue(wxJSONTYPE_OBJECT).IsObject());
+    EXPECT_EQ(wxJSONValue(wxJSONTYPE_OBJECT).Size(), 0);
+}
+
+TEST(JsonReader, TolerantModeAcceptsWhatFilesContain)
+{
+    const wxJSONValue v = ParseOk("// a comment\n{ /* block */ \"a\": TRUE, \"b\": Null, \"c\": \"ab\" \"cd\",\n"
+                                  " \"d\": [1, 2, {\"e\": False");
+    EXPECT_TRUE(v["a"].AsBool());
+    EXPECT_TRUE(v["b"].IsNull());
+    EXPECT_TRUE(v.HasMember("b"));
+    EXPECT_EQ(v["c"].AsString(), "abcd");
+    EXPECT_FALSE(v["d"][2]["e"].AsBool());
+    EXPECT_TRUE(v["d"][2]["e"].IsBool());
+
+    wxJSONReader reader;
+    wxJSONValue w;
+    EXPECT_EQ(reader.Parse("{\"a\": [1, 2", &w), 0);
+    EXPECT_EQ(reader.GetWarningCount(), 2); // both missing brackets are reported
+    EXPECT_EQ(w["a"][1].AsInt(), 2);
+
+    const wxJSONValue esc = ParseOk(R"(["\u00e9\u5c0f\ud83c\udfba", "tab\there", "q\"\\/"])");
+    EXPECT_EQ(esc[0].AsString(), wxString::FromUTF8("é小🎺"));
+    EXPECT_EQ(esc[1].AsString(), "tab\there");
+    EXPECT_EQ(esc[2].AsString(), "q\"\\/");
+}
+
+TEST(JsonReader, MalformedDocumentsGiveErrorsNotCrashes)
+{
+    const char* bad[] = {
+        "",
+        "// only a comment",
+        "/* unclosed",
+        "{\"a\" 1}",
+        "{\"a\": 1 \"b\": 2}",
+        "{a: 1}",
+        "[1, 2,, 3]",
+        "{\"a\": tru}",
+        "{\"a\": \"unterminated",
+        "{\"a\": 1} extra",
+        "[1.2.3]",
+        "-",
+        "[}",
+        "\x01\x02\xff",
+        "{\"a\": }",
+    };
+    for (const char* doc : bad) {
+        wxJSONReader reader;
+        wxJSONValue v;
+        EXPECT_GT(reader.ParseUtf8(doc, &v), 0) << "accepted: " << doc;
+        EXPECT_EQ(reader.GetErrorCount(), static_cast<int>(reader.GetErrors().size()));
+        EXPECT_TRUE(reader.GetErrors()[0].StartsWith("Error: line ")) << reader.GetErrors()[0];
+    }
+
+    // Strict mode refuses what tolerant mode accepts.
+    wxJSONReader strict(wxJSONREADER_STRICT);
+    EXPECT_GT(strict.Parse("// c\n[TRUE, \"a\" \"b\"", nullptr), 2);
+
+    // Hostile nesting ends in an error, not a stack overflow; a flood of errors stops at the limit.
+    wxJSONReader reader;
+    EXPECT_GT(reader.ParseUtf8(std::string(100000, '['), nullptr), 0);
+    wxJSONReader limited(wxJSONREADER_TOLERANT, 30);
+    EXPECT_EQ(limited.ParseUtf8("[" + std::string(1000, '?') + "]", nullptr), 31); // 30 plus the stop notice
+}
+
+TEST(JsonReader, DuplicateAndManyMembers)
+{
+    wxJSONReader reader;
+    wxJSONValue v;
+    EXPECT_EQ(reader.Parse(R"({"a": 1, "b": 2, "a": 3})", &v), 0);
+    EXPECT_EQ(reader.GetWarningCount(), 1);
+    EXPECT_EQ(v.Size(), 2);
+    EXPECT_EQ(v["a"].AsInt(), 3);
+
+    // A hostile object with very many members must not take quadratic time.
+    std::string doc = "{";
+    for (int i = 0; i < 100000; ++i) {
+        doc += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    doc += "}";
+    EXPECT_EQ(reader.ParseUtf8(doc, &v), 0);
+    EXPECT_EQ(v.Size(), 100000);
+    EXPECT_EQ(v["k99999"].AsInt(), 99999);
+    wxJSONValue back;
+    EXPECT_EQ(reader.ParseUtf8(wxJSONWriter(wxJSONWRITER_NONE).WriteUtf8(v), &back), 0);
+    EXPECT_EQ(back["k5"].AsInt(), 5);
+}
+
+TEST(JsonReader, StreamInputHandlesBomAndLatin1)
+{
+    const char bom[] = "\xEF\xBB\xBF{\"n\": \"Zo\xC3\xAB\"}";
+    wxMemoryInputStream in(bom, sizeof bom - 1);
+    wxJSONReader reader;
+    wxJSONValue v;
+    EXPECT_EQ(reader.Parse(in, &v), 0);
+    EXPECT_EQ(v["n"].AsString(), wxString::FromUTF8("Zoë"));
+
+    const char latin[] = "{\"n\": \"Zo\xEB\"}";
+    wxMemoryInputStream in2(latin, sizeof latin - 1);
+    EXPECT_EQ(reader.Parse(in2, &v), 0);
+    EXPECT_EQ(reader.GetWarningCount(), 1);
+    EXPECT_EQ(v["n"].AsString(), wxString::FromUTF8("Zoë"));
+}
+
+TEST(JsonWriter, RoundTripKeepsTypesAndText)
+{
+    wxJSONValue root;
+    root["int"] = 3;
+    root["double"] = 3.0;
+    root["frac"] = 0.1;
+    root["neg"] = -2.5e-7;
+    root["bool"] = false;
+    root["null"] = wxJSONValue();
+    root["text"] = wxString::FromUTF8("小号 \"quoted\"\n\ttab \\ back");
+    root["list"].Append(1).Append(2); // Append returns the new element, which becomes an array
+    root["empty"] = wxJSONValue(wxJSONTYPE_ARRAY);
+    root["obj"]["x"] = 1.5f;
+
+    for (int style :
+        { int(wxJSONWRITER_STYLED | wxJSONWRITER_TAB_INDENT), int(wxJSONWRITER_NONE), int(wxJSONWRITER_STYLED) }) {
+        wxString text;
+        wxJSONWriter(style).Write(root, text);
+        wxJSONValue back;
+        wxJSONReader reader(wxJSONREADER_STRICT);
+        ASSERT_EQ(reader.Parse(text, &back), 0) << text;
+        EXPECT_EQ(back, root) << text;
+        EXPECT_TRUE(back["double"].IsDouble()) << "3.0 must stay a double";
+        EXPECT_TRUE(back["int"].IsInt());
+        EXPECT_DOUBLE_EQ(back["frac"].AsDouble(), 0.1);
+        EXPECT_EQ(back["text"].AsString(), root["text"].AsString());
+    }
+
+    wxString styled;
+    wxJSONWriter().Write(root, styled);
+    EXPECT_TRUE(styled.StartsWith("{\n\t\"int\": 3,\n\t\"double\": 3.0,")) << styled;
+    EXPECT_TRUE(styled.Contains("\n\t\t\"x\": 1.5\n\t}")) << styled;
+    wxString compact;
+    wxJSONWriter(wxJSONWRITER_NONE).Write(root["list"], compact);
+    EXPECT_EQ(compact, "[[2]]"); // the element 1 became the array [2]
+
+    wxStringOutputStream out;
+    wxJSONWriter().Write(root["text"], out);
+    EXPECT_EQ(out.GetString(), "\"" + wxString::FromUTF8("小号 \\\"quoted\\\"\\n\\ttab \\\\ back") + "\"");
+}
