@@ -178,6 +178,12 @@ TEST(JsonReader, MalformedDocumentsGiveErrorsNotCrashes)
     EXPECT_GT(reader.ParseUtf8(std::string(100000, '['), nullptr), 0);
     wxJSONReader limited(wxJSONREADER_TOLERANT, 30);
     EXPECT_EQ(limited.ParseUtf8("[" + std::string(1000, '?') + "]", nullptr), 31); // 30 plus the stop notice
+    std::string dupes = "{";
+    for (int i = 0; i < 20000; ++i) {
+        dupes += "\"same\": 1, ";
+    }
+    EXPECT_EQ(limited.ParseUtf8(dupes + "\"same\": 2}", nullptr), 0);
+    EXPECT_EQ(limited.GetWarningCount(), 101); // the first 100 and a note, not one per duplicate
 }
 
 TEST(JsonReader, DuplicateAndManyMembers)

@@ -16,6 +16,7 @@ namespace {
 
 // Deeper documents are refused: recursion must not exhaust the stack on hostile input.
 constexpr int kMaxDepth = 512;
+constexpr size_t kMaxWarnings = 100;
 
 } // namespace
 
@@ -87,6 +88,14 @@ private:
 
     void prv_Warning(const wxString& what)
     {
+        // Warnings do not stop reading, so a hostile document could raise millions; keep the first ones.
+        if (m_warnings.size() > kMaxWarnings) {
+            return;
+        }
+        if (m_warnings.size() == kMaxWarnings) {
+            m_warnings.Add("Warning: further warnings omitted");
+            return;
+        }
         int line = 0;
         int col = 0;
         prv_Where(line, col);
