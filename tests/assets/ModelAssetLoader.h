@@ -18,7 +18,10 @@
 
 namespace crvtest::models {
 
-inline std::string Asset(const std::string& relative) { return (std::filesystem::path(BinaryDir()) / relative).string(); }
+inline std::string Asset(const std::string& relative)
+{
+    return (std::filesystem::path(BinaryDir()) / relative).string();
+}
 
 struct KeyValue {
     std::string key, value;
@@ -79,16 +82,22 @@ inline std::optional<std::vector<KeyValue>> ReadKeyValues(const std::string& pat
 // A core model with the map files of its materials, loaded the way the model configuration loader does it.
 struct LoadedModel {
     std::unique_ptr<CalCoreModel> core;
-    std::vector<std::string> mapFiles;       // prefix at the end of the file + map name, per material and map
+    std::vector<std::string> mapFiles; // prefix at the end of the file + map name, per material and map
     std::vector<std::string> animationNames; // in load order
     std::string finalPrefix;
 };
 
 // A cal3d material file on its own (as the catalogue and uniform readers load them, into a core model that
 // already has its skeleton).
-inline CalCoreMaterialPtr LoadMaterialFile(const std::string& relative) { return CalLoader::loadCoreMaterial(Asset(relative)); }
+inline CalCoreMaterialPtr LoadMaterialFile(const std::string& relative)
+{
+    return CalLoader::loadCoreMaterial(Asset(relative));
+}
 
-inline std::string CalErrorText() { return CalError::getLastErrorDescription() + " " + CalError::getLastErrorText(); }
+inline std::string CalErrorText()
+{
+    return CalError::getLastErrorDescription() + " " + CalError::getLastErrorText();
+}
 
 inline std::optional<LoadedModel> LoadModelConfig(const std::string& relative, std::string& error)
 {
@@ -144,7 +153,8 @@ inline std::optional<std::vector<PartEntry>> ReadParts(const std::string& relati
     std::vector<PartEntry> parts;
     for (const KeyValue& kv : *lines) {
         if (kv.key == "Name") {
-            parts.push_back(PartEntry { kv.value });
+            parts.emplace_back();
+            parts.back().name = kv.value;
             continue;
         }
         if (parts.empty()) {
@@ -193,7 +203,8 @@ inline std::optional<std::vector<AnimEntry>> ReadAnimationXml(
     for (wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext()) {
         if (n->GetType() != wxXML_ELEMENT_NODE || n->GetName() != "ANIMATION")
             continue;
-        AnimEntry e { n->GetAttribute("NAME").ToStdString() };
+        AnimEntry e;
+        e.name = n->GetAttribute("NAME").ToStdString();
         for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext()) {
             const std::string text = c->GetNodeContent().ToStdString();
             if (c->GetName() == "ANIMATION_FILENAME")
@@ -236,7 +247,8 @@ inline std::optional<Performer> LoadPerformer(const crv::assets::ModelSet& set, 
         return std::nullopt;
     p.bottom = std::move(*bottom);
     p.top = std::move(*top);
-    auto lower = ReadAnimationXml(std::string(crv::assets::kLowerFolder) + crv::assets::kLowerAnimationsXml, "REGION", error);
+    auto lower
+        = ReadAnimationXml(std::string(crv::assets::kLowerFolder) + crv::assets::kLowerAnimationsXml, "REGION", error);
     if (!lower)
         return std::nullopt;
     p.lower = *lower;

@@ -1,5 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include "forms/FormsRegistration.h"
+#include "motion/MotionRegistration.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +46,8 @@ void PrepareProcessEnvironment()
 
 void RegisterProgramHooks()
 {
+    crv::RegisterFormsExtensions();
+    crv::RegisterMotionExtensions();
 }
 
 const std::string& TempHome()

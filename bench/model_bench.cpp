@@ -1,0 +1,90 @@
+// The drill model at show size: 500 performers over 100 sets of 16 counts (one subset split in each set).
+// Targets: one playback step (SetCurrentSetAndCount, moving every performer) well under 1 ms; saving or loading
+// the drill's records well under 1 s. Run without and with the motion paths registered.
+
+#include "model/DrillSetListSingleton.h"
+#include "model/ModelExtensions.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "motion/MotionRegistration.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <wx/log.h>
+
+#include <sstream>
+
+namespace {
+
+void BuildShow(bool withMotion)
+{
+    wxLog::EnableLogging(false);
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    crv::ModelExtensions::Reset();
+    if (withMotion)
+        crv::RegisterMotionExtensions();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& performers = PerformerListSingleton::GetInstance();
+    for (int s = 0; s < 100; ++s)
+        sets.AddNewSet(16, -1, false, true);
+    for (int i = 0; i < 500; ++i) {
+        auto p = performers.AddPerformer(static_cast<float>(i % 25), static_cast<float>(i / 25));
+        for (int s = 2; s <= 100; ++s)
+            p->SetPosition(
+                VECTOR3(static_cast<float>((i + s) % 25), static_cast<float>(i / 25) + 0.1f * s, 0.0f), s, 0);
+    }
+    for (int s = 1; s <= 100; ++s)
+        sets.SplitSubsetAtCount(s, 8);
+    sets.SetCurrentSetAndCount(1, 0);
+}
+
+std::string SaveShow()
+{
+    std::ostringstream out;
+    boost::archive::text_oarchive ar(out);
+    DrillSetListSingleton::GetInstance().SaveToArchive(ar);
+    PerformerListSingleton::GetInstance().SaveToArchive(ar);
+    return out.str();
+}
+
+void BM_PlaybackStep(benchmark::State& state)
+{
+    BuildShow(state.range(0) != 0);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    int count = 0;
+    for (auto _ : state) {
+        sets.SetCurrentSetAndCount(50, count);
+        count = (count + 1) % 16;
+    }
+    state.SetLabel(state.range(0) ? "with motion paths" : "straight walks");
+}
+BENCHMARK(BM_PlaybackStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRecords(benchmark::State& state)
+{
+    BuildShow(state.range(0) != 0);
+    size_t bytes = 0;
+    for (auto _ : state)
+        bytes = SaveShow().size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SaveRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadRecords(benchmark::State& state)
+{
+    BuildShow(state.range(0) != 0);
+    const std::string text = SaveShow();
+    for (auto _ : state) {
+        std::istringstream in(text);
+        boost::archive::text_iarchive ar(in);
+        DrillSetListSingleton::GetInstance().LoadFromArchive(ar);
+        PerformerListSingleton::GetInstance().LoadFromArchive(ar);
+    }
+}
+BENCHMARK(BM_LoadRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

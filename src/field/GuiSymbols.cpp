@@ -1,0 +1,234 @@
+// The small symbols the field view draws on the canvas: marbles, the form dot, the highlighters and marker glyphs.
+
+#include "field/FieldHooks.h"
+#include "field/Gui.h"
+#include "foundation/MiscPaths.h"
+
+#include <cmath>
+#include <wx/dc.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+namespace {
+
+void NormaliseVector3(VECTOR3& v)
+{
+    const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (len == 0.0f) {
+        v = VECTOR3(1.0f, 1.0f, 1.0f);
+        return;
+    }
+    v = VECTOR3(v.x / len, v.y / len, v.z / len);
+}
+
+// Turns the current matrix so that a quad in the xy plane faces the eye; leaves one matrix pushed.
+void BillboardSphericalBegin(const VECTOR3& eye, const VECTOR3& p)
+{
+    glPushMatrix();
+    VECTOR3 v(eye.x - p.x, 0.0f, eye.z - p.z);
+    NormaliseVector3(v);
+    const float cosA = v.z;
+    if (cosA > -0.9999f && cosA < 0.9999f) {
+        // (0, 0, 1) x v
+        glRotatef(std::acos(cosA) * 180.0f / 3.14f, -v.y, v.x, 0.0f);
+    }
+    VECTOR3 w = eye - p;
+    NormaliseVector3(w);
+    const float cos2 = v.x * w.x + v.y * w.y + v.z * w.z;
+    if (cos2 > -0.9999f && cos2 < 0.9999f) {
+        if (w.y < 0.0f)
+            glRotatef(std::acos(cos2) * 180.0f / 3.14f, 1.0f, 0.0f, 0.0f);
+        else
+            glRotatef(std::acos(cos2) * 180.0f / 3.14f, -1.0f, 0.0f, 0.0f);
+    }
+}
+
+} // namespace
+
+void Gui::DrawMarble(const VECTOR3& point, GLuint texture, float a)
+{
+    crv::FieldHooks& hooks = crv::FieldHooks::Get();
+    const bool camera = hooks.HasCamera();
+    const int mode = camera ? hooks.GetViewMode() : 0;
+    const bool ortho = mode == 702 || mode == 703;
+    float lift = 0.1f;
+    float c = a;
+    if (camera) {
+        lift = ortho ? hooks.GetOrthoZoom() * 65.0f * 0.1f : 0.1f * hooks.GetZoom() * 0.1f;
+        c = ortho ? hooks.GetOrthoZoom() * 60.0f * a : a * hooks.GetZoom() * 0.08f;
+    }
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, lift);
+    if (mode == 701)
+        BillboardSphericalBegin(hooks.GetCameraLocation(), point);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GEQUAL, 0.7f);
+    glColor4f(1, 1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(-c, c, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(-c, -c, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(c, -c, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(c, c, 0);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    if (mode == 701)
+        glPopMatrix();
+    glDisable(GL_ALPHA_TEST);
+    glPopMatrix();
+}
+
+namespace {
+int MarbleIndex(int colour, short style) { return 6 * colour + (style >= 0 && style <= 2 ? style : 1); }
+} // namespace
+
+void Gui::DrawBlueMarble(const VECTOR3& p) { DrawMarble(p, _marbleTextures[MarbleIndex(0, _marbleStyle)], 0.1875f); }
+void Gui::DrawGreenMarble(const VECTOR3& p) { DrawMarble(p, _marbleTextures[MarbleIndex(1, _marbleStyle)], 0.12375f); }
+void Gui::DrawOrangeMarble(const VECTOR3& p)
+{
+    DrawMarble(p, _marbleTextures[MarbleIndex(2, _marbleStyle)], 0.253125f);
+}
+void Gui::DrawRedMarble(const VECTOR3& p) { DrawMarble(p, _marbleTextures[MarbleIndex(3, _marbleStyle)], 0.09375f); }
+void Gui::DrawYellowMarble(const VECTOR3& p)
+{
+    DrawMarble(p, _marbleTextures[MarbleIndex(4, _marbleStyle)], 0.09375f);
+}
+
+void Gui::DrawDot()
+{
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GEQUAL, 0.01f);
+    if (_dotList != 0)
+        glCallList(_dotList);
+    glDisable(GL_ALPHA_TEST);
+}
+
+void Gui::DrawCircleHighlight()
+{
+    glDisable(GL_DEPTH_TEST);
+    if (_circleList != 0)
+        glCallList(_circleList);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Gui::DrawDiamondHighlight()
+{
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glRotatef(45.0f, 0, 0, 1);
+    if (_squareList != 0)
+        glCallList(_squareList);
+    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Gui::DrawTriangleHighlight()
+{
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glTranslatef(0.0f, -0.05f, 0.0f);
+    if (_triangleList != 0)
+        glCallList(_triangleList);
+    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Gui::DrawHighlightBitmap(wxDC& dc, int x, int y)
+{
+    if (_highlighterBitmap.IsOk())
+        dc.DrawBitmap(_highlighterBitmap, x - 26, y - 26, false);
+}
+
+bool Gui::DrawScenery(int renderMode)
+{
+    crv::FieldHooks& hooks = crv::FieldHooks::Get();
+    if (!hooks.GetShowScenery())
+        return false;
+    return hooks.DrawScenery(renderMode, _fieldType == FIELD_CUSTOM);
+}
+
+wxString Gui::CharMarkerName(wxChar c)
+{
+    wxString name;
+    const bool number = (c >= '0' && c <= '9') || c == '+' || c == '-';
+    if (number || (c >= 'A' && c <= 'Z')) {
+        name = wxString(c);
+    } else if (c >= 'a' && c <= 'z') {
+        name = wxString(c) + wxString(c);
+    } else {
+        switch (c) {
+        case '&':
+            name = "and";
+            break;
+        case '@':
+            name = "at";
+            break;
+        case '^':
+            name = "crt";
+            break;
+        case '$':
+            name = "dlr";
+            break;
+        case '!':
+            name = "ex";
+            break;
+        case '(':
+            name = "lbr";
+            break;
+        case '%':
+            name = "per";
+            break;
+        case '#':
+            name = "pnd";
+            break;
+        case '.':
+            name = "prd";
+            break;
+        case ')':
+            name = "rbr";
+            break;
+        default:
+            name = "ast";
+            break;
+        }
+    }
+    return name + ".png";
+}
+
+void Gui::ListPerformerMarkers()
+{
+    for (const wxString& folder : { wxString("bitmaps/Markers/"), crv::misc::GetPerformerMarkersDir(true) }) {
+        if (!wxDir::Exists(folder))
+            continue;
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, "*.png");
+        for (const wxString& file : files)
+            _markers.emplace(wxFileName(file).GetFullName(), nullptr);
+    }
+}
+
+PerformerMarker* Gui::FindPerformerMarker(const wxString& name)
+{
+    // Marker images are loaded by the drill model's marker type; until it is linked in, no marker loads.
+    auto it = _markers.find(name);
+    return it != _markers.end() ? it->second.get() : nullptr;
+}
+
+PerformerMarker* Gui::FindCharMarker(wxChar c) { return FindPerformerMarker(CharMarkerName(c)); }
+
+void Gui::DrawGLChars(const wxString& text)
+{
+    if (text.empty())
+        return;
+    bool any = false;
+    for (wxChar c : text)
+        any = any || FindCharMarker(c) != nullptr;
+    if (!any)
+        wxLogWarning("Gui::DrawGLChars markerVector is empty");
+}

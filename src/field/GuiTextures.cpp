@@ -1,0 +1,414 @@
+// The canvas textures: ground, line, detail and cloud textures, yard numbers, skybox, floor image and the
+// small symbol textures (highlighters, dot, marbles), with the power-of-two sizing of arbitrary images.
+
+#include "field/FieldHooks.h"
+#include "field/Gui.h"
+#include "foundation/DebugBuffer.h"
+#include "foundation/MiscPaths.h"
+
+#include <vector>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#undef wxLOG_COMPONENT
+#define wxLOG_COMPONENT "wx.frame"
+
+namespace {
+
+GLuint GenTexture()
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    wxLogDebug("glGenTextures %d", name);
+    return name;
+}
+
+void UploadRGB(const wxImage& image, GLint level = 0)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, image.GetWidth(), image.GetHeight(), 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 image.GetData());
+}
+
+// RGB with the alpha channel interleaved; an image without alpha is taken as opaque.
+void UploadRGBA(const wxImage& image)
+{
+    const int n = image.GetWidth() * image.GetHeight();
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(n) * 4);
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    for (int i = 0; i < n; ++i) {
+        rgba[4 * i] = rgb[3 * i];
+        rgba[4 * i + 1] = rgb[3 * i + 1];
+        rgba[4 * i + 2] = rgb[3 * i + 2];
+        rgba[4 * i + 3] = alpha ? alpha[i] : 255;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+}
+
+bool LoadQuietly(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY)
+{
+    if (!wxFileName::FileExists(file))
+        return false;
+    wxLogNull quiet;
+    return image.LoadFile(file, type) && image.IsOk();
+}
+
+} // namespace
+
+void Gui::CreateTextures()
+{
+    _useFloorImage = false;
+    _floorFraction[0] = _floorFraction[1] = 1.0f;
+    CreateSkyboxTextures();
+    CreateHighlighterTextures();
+    CreateMarbleTextures();
+    CreateGrassTextures();
+    CreateFieldNumbersTextures();
+    crv::FieldHooks::Get().CreateEquipmentTextures();
+    CreateDotTexture();
+    ListPerformerMarkers();
+    for (const char* c = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890[]!@#$%^&*()"; *c; ++c)
+        FindCharMarker(static_cast<wxChar>(*c));
+}
+
+void Gui::CreateSkyboxTextures()
+{
+    if (!_glContext)
+        return; // no GL context has been set up yet
+    wxString folder = "bitmaps/Skybox/";
+    if (crv::FieldHooks::Get().GetCanvasTextureType() == CANVAS_TEXTURE_PAPER)
+        folder << "PaperBox/";
+    else if (_fieldType == FIELD_CUSTOM)
+        folder << "IndoorBox/";
+    else
+        folder << "GrassBox/";
+    _skyboxFolder = folder;
+    static const char* faces[6] = { "posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg" };
+    for (int i = 0; i < 6; ++i) {
+        const wxString path = folder + faces[i];
+        wxImage image;
+        if (!LoadQuietly(image, path, wxBITMAP_TYPE_JPEG)) {
+            wxLogError("Gui::CreateSkyboxTextures: UNABLE TO LOAD Skybox file: %s", path);
+            continue;
+        }
+        if (_skyboxTextures[i] != 0) {
+            wxLogDebug("glDeleteTextures%d %d", 8, _skyboxTextures[i]);
+            glDeleteTextures(1, &_skyboxTextures[i]);
+        }
+        _skyboxTextures[i] = GenTexture();
+        glBindTexture(GL_TEXTURE_2D, _skyboxTextures[i]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        UploadRGB(image);
+    }
+}
+
+void Gui::prv_CompileSymbolQuad(GLuint list, GLuint texture, float a, bool alphaEnvironment)
+{
+    glNewList(list, GL_COMPILE);
+    glEnable(GL_TEXTURE_2D);
+    if (alphaEnvironment)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(-a, a, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(-a, -a, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(a, -a, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(a, a, 0);
+    glEnd();
+    if (alphaEnvironment)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_TEXTURE_2D);
+    glEndList();
+}
+
+bool Gui::CreateSelectionTexture(wxImage& image, const wxString& file, GLuint& texture, GLuint& list, float halfSize)
+{
+    if (!LoadQuietly(image, file)) {
+        GetDebugBuffer() << "UNABLE TO LOAD CIRCLE\n";
+        return false;
+    }
+    if (!image.HasAlpha())
+        return false;
+    texture = GenTexture();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, image.GetWidth(), image.GetHeight(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 image.GetAlpha());
+    list = glGenLists(1);
+    prv_CompileSymbolQuad(list, texture, halfSize, true);
+    return true;
+}
+
+void Gui::CreateHighlighterTextures()
+{
+    wxImage scratch;
+    if (!CreateSelectionTexture(scratch, "bitmaps/Highlighter/HiCircle.png", _circleTexture, _circleList, 0.1875f))
+        return;
+    scratch.Replace(0, 0, 0, 255, 0, 0);
+    _highlighterBitmap = wxBitmap(scratch.Scale(52, 52, wxIMAGE_QUALITY_HIGH));
+    if (!CreateSelectionTexture(_squareImage, "bitmaps/Highlighter/HiSquare.png", _squareTexture, _squareList,
+                                0.234375f))
+        return;
+    CreateSelectionTexture(_triangleImage, "bitmaps/Highlighter/HiTri.png", _triangleTexture, _triangleList, 0.1875f);
+}
+
+void Gui::CreateDotTexture()
+{
+    if (!LoadQuietly(_dotImage, "bitmaps/Dots/Dot_3.png")) {
+        GetDebugBuffer() << "UNABLE TO LOAD DOT\n";
+        return;
+    }
+    wxImage copy = _dotImage;
+    CreateSelectionTexture(copy, "bitmaps/Dots/Dot_3.png", _dotTexture, _dotList, 0.09375f);
+}
+
+void Gui::CreateMarbleTexture(const wxString& file, GLuint& texture, GLuint& list, float halfSize)
+{
+    wxImage image;
+    if (!LoadQuietly(image, file)) {
+        GetDebugBuffer() << "UNABLE TO LOAD MARBLE\n";
+        return;
+    }
+    texture = GenTexture();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    UploadRGBA(image);
+    list = glGenLists(1);
+    prv_CompileSymbolQuad(list, texture, halfSize, false);
+}
+
+void Gui::CreateMarbleTextures()
+{
+    struct Marble {
+        const char* name;
+        int index;
+        float halfSize;
+    };
+    const Marble marbles[] = {
+        { "Blue", 0, 0.140625f },
+        { "Yellow", 4, static_cast<float>(0.140625 * 0.666) },
+        { "Orange", 2, 0.140625f },
+        { "Green", 1, static_cast<float>(0.140625 * 0.666) },
+        { "Red", 3, 0.0703125f },
+    };
+    const char* styles[3] = { "Solid", "T1", "T2" };
+    for (const Marble& m : marbles)
+        for (int style = 0; style < 3; ++style)
+            CreateMarbleTexture(wxString::Format("bitmaps/Marbles/M%s_%s.png", m.name, styles[style]),
+                                _marbleTextures[6 * m.index + style], _marbleTextures[6 * m.index + 3 + style],
+                                m.halfSize);
+}
+
+bool Gui::CreateRGBGLTexture(GLuint& texture, const wxString& file, wxBitmapType type)
+{
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!wxFileName::FileExists(file) || !image.LoadFile(file, type)) {
+            wxLogError("Gui::CreateGLTexture could not load texture %s", file);
+            return false;
+        }
+    }
+    texture = GenTexture();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    if (!image.IsOk()) {
+        wxLogError("Gui::CreateGLTexture image is not okay.");
+        return false;
+    }
+    wxLogStatus("Gui::CreateGLTexture image %s loaded successfully", file);
+    UploadRGB(image);
+    return true;
+}
+
+void Gui::CreateGrassTextures()
+{
+    if (!CreateRGBGLTexture(_grassDetailTexture, "bitmaps/Grass/DiffuseFieldGrass.tga", wxBITMAP_TYPE_TGA))
+        wxLogError("Diffuse field texture did not load");
+    if (!CreateRGBGLTexture(_paperDetailTexture, "bitmaps/Grass/DiffuseFieldPaper.tga", wxBITMAP_TYPE_TGA))
+        wxLogError("Diffuse field texture did not load");
+    if (!CreateRGBGLTexture(_cloudTexture, "bitmaps/Grass/DifClouds.tga", wxBITMAP_TYPE_TGA))
+        wxLogError("Diffuse Clouds Image did not load");
+
+    struct Chain {
+        GLuint* texture;
+        const char* pattern;
+    };
+    const Chain chains[4] = {
+        { &_whiteLineTexture, "bitmaps/Grass/GrassWhite_%d.bmp" },
+        { &_grassTexture, "bitmaps/Grass/GrassGreen_%d.bmp" },
+        { &_paperTexture, "bitmaps/Grass/Paper_%d.png" },
+        { &_blackLineTexture, "bitmaps/Grass/PaperBlack_%d.bmp" },
+    };
+    for (const Chain& chain : chains) {
+        // Every level is defined: a level whose file is missing is made from the nearest level that loaded.
+        std::vector<wxImage> levels(10);
+        int anyLoaded = -1;
+        for (int level = 0, n = 512; level < 10; ++level, n /= 2)
+            if (LoadQuietly(levels[level], wxString::Format(chain.pattern, n)) && anyLoaded < 0)
+                anyLoaded = level;
+        if (anyLoaded < 0) {
+            wxLogError("Gui::CreateGrassTextures: no level of %s loaded", wxString::Format(chain.pattern, 512));
+            continue;
+        }
+        *chain.texture = GenTexture();
+        glBindTexture(GL_TEXTURE_2D, *chain.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        const wxImage* source = &levels[anyLoaded];
+        for (int level = 0, n = 512; level < 10; ++level, n /= 2) {
+            wxImage& img = levels[level];
+            if (img.IsOk() && img.GetWidth() == n && img.GetHeight() == n) {
+                source = &img;
+            } else {
+                if (img.IsOk())
+                    source = &img;
+                wxLogWarning("Gui::CreateGrassTextures: level %d of %s made from another level", level,
+                             wxString::Format(chain.pattern, 512));
+                img = source->Scale(n, n, wxIMAGE_QUALITY_HIGH);
+            }
+            UploadRGB(img, level);
+        }
+    }
+}
+
+void Gui::CreateFieldNumbersTextures()
+{
+    glGenTextures(12, _fieldNumberTextures.data());
+    wxLogDebug("glGenTextures %d", _fieldNumberTextures[0]);
+    const GLuint base = glGenLists(12);
+    for (int i = 0; i < 12; ++i)
+        _fieldNumberLists[i] = base + static_cast<GLuint>(i);
+    const char* suffixes[2] = { ".png", "B.png" };
+    for (int set = 0; set < 2; ++set) {
+        for (int pos = 0; pos < 6; ++pos) {
+            const int index = set * 6 + pos;
+            const wxString path = wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffixes[set]);
+            wxImage image;
+            if (!LoadQuietly(image, path)) {
+                GetDebugBuffer() << "UNABLE TO LOAD " << path << "\n";
+                continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+            UploadRGBA(image);
+            glNewList(_fieldNumberLists[index], GL_COMPILE);
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
+            glBegin(GL_QUADS);
+            glTexCoord2f(0, 0);
+            glVertex3f(-0.3f, 0.6f, 0);
+            glTexCoord2f(0, 0.8f);
+            glVertex3f(-0.3f, 0, 0);
+            glTexCoord2f(0.8f, 0.8f);
+            glVertex3f(0, 0, 0);
+            glTexCoord2f(0.8f, 0);
+            glVertex3f(0, 0.6f, 0);
+            glEnd();
+            glDisable(GL_TEXTURE_2D);
+            glEndList();
+        }
+    }
+}
+
+bool Gui::LoadAndSizeTextureForGL(const wxString& file, wxImage& image, float fraction[2])
+{
+    if (!wxFileName::FileExists(file)) {
+        wxLogError("IMAGE %s Does Not Exist!!!", file);
+        return false;
+    }
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile(file, wxBITMAP_TYPE_ANY) || !image.IsOk()) {
+            wxLogError("IMAGE %s exists but will not load.", file);
+            return false;
+        }
+    }
+    const int limit = 2048;
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    if (w > limit || h > limit) {
+        image.Rescale(limit, limit, wxIMAGE_QUALITY_HIGH);
+        fraction[0] = fraction[1] = 1.0f;
+        return true;
+    }
+    auto pow2 = [](int side) {
+        int p = 2;
+        while (p < side)
+            p *= 2;
+        return p;
+    };
+    const int nw = pow2(w);
+    const int nh = pow2(h);
+    if (nw != w || nh != h)
+        image.Resize(wxSize(nw, nh), wxPoint(0, 0), 0, 0, 0);
+    fraction[0] = static_cast<float>(w) / static_cast<float>(nw);
+    fraction[1] = static_cast<float>(h) / static_cast<float>(nh);
+    return true;
+}
+
+bool Gui::LoadFloorTexture(const wxString& requested)
+{
+    wxString path = requested;
+    if (!prv_FindFile(path))
+        return false;
+    wxImage sized;
+    float fraction[2];
+    if (!LoadAndSizeTextureForGL(path, sized, fraction))
+        return false;
+    {
+        wxLogNull quiet;
+        wxImage original(path);
+        _floorBitmap = original.IsOk() ? wxBitmap(original) : wxBitmap();
+    }
+    ClearFloorTexture();
+    wxFileName full(path);
+    full.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    _floorImageName = full.GetFullPath();
+    _floorFraction[0] = fraction[0];
+    _floorFraction[1] = fraction[1];
+    if (_glContext) {
+        _floorTexture = GenTexture();
+        glBindTexture(GL_TEXTURE_2D, _floorTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        UploadRGB(sized);
+    }
+    return true;
+}
+
+void Gui::ClearFloorTexture()
+{
+    _floorImageName.clear();
+    if (_floorTexture != 0) {
+        wxLogDebug("glDeleteTextures%d %d", 7, _floorTexture);
+        glDeleteTextures(1, &_floorTexture);
+        _floorTexture = 0;
+    }
+}

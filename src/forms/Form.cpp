@@ -1,0 +1,761 @@
+#include "forms/Form.h"
+
+#include "forms/FormArc.h"
+#include "forms/FormArchiveHelpers.h"
+#include "forms/FormBezier.h"
+#include "forms/FormBlock.h"
+#include "forms/FormCircle.h"
+#include "forms/FormClone.h"
+#include "forms/FormHooks.h"
+#include "forms/FormLine.h"
+#include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Group.h"
+#include "model/Performer.h"
+#include "model/PerformerGroup.h"
+
+#include <GL/gl.h>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/string.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <wx/log.h>
+
+BOOST_CLASS_EXPORT_IMPLEMENT(Form)
+
+bool ParseFormName(const std::string& name, int* set, int* subset, int* number)
+{
+    if (name.rfind("Form ", 0) != 0 && name.rfind("BullPen", 0) != 0)
+        return false;
+    std::istringstream in(name);
+    std::string word;
+    int n = 0;
+    int s = 0;
+    int u = 0;
+    in >> word >> n >> word >> s >> word >> u;
+    if (number)
+        *number = n;
+    if (set)
+        *set = s;
+    if (subset)
+        *subset = u;
+    return true;
+}
+
+Form::Form(int formType)
+    : GroupableObject("New Form")
+    , type(formType)
+{
+}
+
+Form::~Form()
+{
+    wxLogStatus("Form::~Form");
+    DeleteAllDots(canPopPerformers);
+}
+
+void Form::SetName(std::string name)
+{
+    if (name != GetName())
+        canPopPerformers = true;
+    GroupableObject::SetName(name);
+    for (Dot* dot : dots)
+        dot->SetPerformerForm(GetName());
+}
+
+VECTOR3 Form::FindNearestDots(const VECTOR3& /*point*/, int /*count*/)
+{
+    return VECTOR3();
+}
+
+void Form::RemoveEmptyDots()
+{
+    for (int i = static_cast<int>(dots.size()) - 1; i >= 0; --i) {
+        if (dots.size() <= 2)
+            break;
+        if (!dots[i]->GetPerformer()) {
+            delete dots[i];
+            dots.erase(dots.begin() + i);
+        }
+    }
+    groupOrderValid = false;
+}
+
+void Form::InsertGroup(Group* group)
+{
+    wxLogStatus("Form::InsertGroup formName=%s", wxString(GetName()));
+    groupDotIndices.clear();
+    groupOrderValid = true;
+    if (!group)
+        return;
+    for (int i = 0; i < group->GetCount(); ++i) {
+        if (std::shared_ptr<Performer> performer = group->GetPerformerAt(i))
+            performer->SetFormW(GetName());
+    }
+}
+
+std::vector<int> Form::prv_PlaceGroupOnRange(Group* group)
+{
+    std::vector<int> made;
+    if (!group)
+        return made;
+    const int size = static_cast<int>(dots.size());
+    // A range left over from an older dot list is brought inside the present one rather than read past its end.
+    const int r0 = std::max(0, std::min(pickedDotRange[0], size));
+    const int r1 = std::max(r0, std::min(pickedDotRange[1], size - 1));
+    const bool onRange = dots.empty()
+        || (r0 < size && r1 < size && dots[r0]->GetPerformerName().empty() && dots[r1]->GetPerformerName().empty());
+    int j = r0;
+    if (!onRange && j < size && !dots[j]->GetPerformerName().empty())
+        ++j;
+    for (int i = 0; i < group->GetCount(); ++i) {
+        std::shared_ptr<Performer> performer = group->GetPerformerAt(i);
+        if (!performer)
+            continue;
+        if (j == static_cast<int>(dots.size())) {
+            prv_AppendDot(VECTOR3());
+            made.push_back(j);
+        } else if (!onRange && !dots[j]->GetPerformerName().empty()) {
+            prv_InsertDot(j, VECTOR3());
+            for (int& m : made) {
+                if (m >= j)
+                    ++m;
+            }
+            made.push_back(j);
+        }
+        dots[j]->SetPerformer(performer->GetName());
+        groupDotIndices.push_back(j);
+        ++j;
+    }
+    return made;
+}
+
+Dot* Form::prv_AppendDot(const VECTOR3& point)
+{
+    dots.push_back(new Dot(weak_from_this(), point));
+    return dots.back();
+}
+
+Dot* Form::prv_InsertDot(int index, const VECTOR3& point)
+{
+    Dot* dot = new Dot(weak_from_this(), point);
+    dots.insert(dots.begin() + index, dot);
+    return dot;
+}
+
+void Form::prv_TrimDots(size_t count)
+{
+    while (dots.size() > count) {
+        Dot* dot = dots.back();
+        // A live form lets the performer of a vanishing dot go, so its data no longer names a dot that is gone.
+        if (canPopPerformers && !dot->GetStoredPerformerName().empty())
+            dot->PopPerformer(GetName());
+        delete dot;
+        dots.pop_back();
+    }
+}
+
+int Form::prv_ClampDotCount(double count, const char* where)
+{
+    if (!(count == count) || count < 0.0)
+        return 0;
+    if (count > MAX_DOTS) {
+        wxLogWarning("%s: %.0f dots asked for, limited to %d", where, count, MAX_DOTS);
+        return MAX_DOTS;
+    }
+    return static_cast<int>(count);
+}
+
+VECTOR2 Form::prv_LabelDirection(double angle)
+{
+    VECTOR2 direction = VectorRotate(VECTOR2(1.0f, 0.0f), angle);
+    VectorNormalize(direction);
+    return direction;
+}
+
+void Form::prv_OpenTool(int toolId)
+{
+    crv::FormHooks& hooks = crv::FormHooks::Get();
+    hooks.SetTool(toolId);
+    if (hooks.GetCurrentToolId() == toolId) {
+        if (std::shared_ptr<Form> self = weak_from_this().lock())
+            hooks.SetToolForm(toolId, self);
+    }
+}
+
+void Form::prv_NotifyToolDeactivated(int toolId)
+{
+    crv::FormHooks& hooks = crv::FormHooks::Get();
+    if (hooks.GetCurrentToolId() == toolId)
+        hooks.OnFormDeactivated(toolId, GetName());
+}
+
+void Form::DragRotateWidget(const VECTOR3& /*point*/, int /*handle*/)
+{
+    DrillSetListSingleton::GetInstance().SetRotationInfo(rotateWidget.GetAngleText());
+}
+
+void Form::Select(bool /*openTool*/)
+{
+    state = FORM_STATE_SELECTED;
+    UpdateWidgets(true);
+}
+
+Form& Form::operator=(const Form& other)
+{
+    if (this == &other)
+        return *this;
+    rotateWidget = other.rotateWidget;
+    expandWidget.CopyBounds(other.expandWidget);
+    GroupableObject::SetName(other.GetName());
+    canPopPerformers = false;
+    type = other.type;
+    groupOrderValid = other.groupOrderValid;
+    labelSide = other.labelSide;
+    alternateSides = other.alternateSides;
+    DeleteAllDots(false);
+    for (const Dot* source : other.dots) {
+        Dot* dot = new Dot(weak_from_this());
+        *dot = *source;
+        dots.push_back(dot);
+    }
+    groupDotIndices = other.groupDotIndices;
+    return *this;
+}
+
+void Form::AddFirstDot(const VECTOR3& point)
+{
+    if (dots.empty())
+        prv_AppendDot(point);
+}
+
+void Form::SetPickedDotRange(int first, int last)
+{
+    pickedDotRange[0] = first;
+    pickedDotRange[1] = last;
+}
+
+Dot* Form::GetDot(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(dots.size()))
+        return nullptr;
+    return dots[index];
+}
+
+VECTOR3 Form::GetDotPosition(int index) const
+{
+    const Dot* dot = GetDot(index);
+    return dot ? dot->GetPosition() : VECTOR3();
+}
+
+VECTOR3 Form::FindNearestDot(const VECTOR3& point, int* index)
+{
+    float best = 100000.0f;
+    VECTOR3 result;
+    if (index)
+        *index = 0;
+    for (size_t i = 0; i < dots.size(); ++i) {
+        const VECTOR3 p = dots[i]->GetPosition();
+        const float d = (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y);
+        if (d < best) {
+            best = d;
+            result = p;
+            if (index)
+                *index = static_cast<int>(i);
+        }
+    }
+    return result;
+}
+
+VECTOR3 Form::FindNearestEmptyDot(const VECTOR3& point)
+{
+    float best = 100000.0f;
+    VECTOR3 result;
+    for (Dot* dot : dots) {
+        if (!dot->GetPerformerName().empty())
+            continue;
+        const VECTOR3 p = dot->GetPosition();
+        const float d = (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y);
+        if (d < best) {
+            best = d;
+            result = p;
+        }
+    }
+    return result;
+}
+
+void Form::DrawDots(int mode)
+{
+    const int first = pickedDotRange[0];
+    const int last = pickedDotRange[1];
+    if (highlighted) {
+        glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
+        glLineWidth(3.0f);
+        if (mode == FORM_RENDER_DRAW && GetDot(first) && GetDot(last)) {
+            const VECTOR3 a = GetDotPosition(first);
+            const VECTOR3 b = GetDotPosition(last);
+            glBegin(GL_LINES);
+            glVertex2f(a.x, a.y);
+            glVertex2f(b.x, b.y);
+            glEnd();
+        }
+    }
+    if (mode != FORM_RENDER_DRAW || dots.empty())
+        return;
+    glTranslatef(0.0f, 0.0f, 0.02f);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (highlighted && first <= index && index <= last)
+            glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
+        else if (index == 0)
+            glColor3f(0.8f, 0.0f, 0.8f);
+        else if (IsSelected())
+            glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+        else
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        const VECTOR3 p = dots[i]->GetPosition();
+        glPushMatrix();
+        glTranslatef(p.x, p.y, 0.0f);
+        crv::FormHooks::Get().DrawDot();
+        glPopMatrix();
+    }
+    glTranslatef(0.0f, 0.0f, -0.02f);
+}
+
+void Form::DeleteAllDots(bool removeFromPerformers)
+{
+    wxLogStatus("Form::DeleteAllDots");
+    for (Dot* dot : dots) {
+        if (removeFromPerformers) {
+            if (std::shared_ptr<Performer> performer = dot->GetPerformer())
+                performer->RemoveFormWithName(GetName());
+        }
+        delete dot;
+    }
+    dots.clear();
+}
+
+void Form::RelinkDots()
+{
+    for (Dot* dot : dots)
+        dot->SetParentForm(weak_from_this());
+}
+
+std::shared_ptr<Form> Form::CreateLineForm()
+{
+    return std::make_shared<FormLine>();
+}
+
+void Form::DragWithExpandWidget(const WidgetExpand& shared, const VECTOR3& point, int handle)
+{
+    expandWidget.CopyBounds(shared);
+    DragExpandWidget(point, handle);
+    RecalculateGeometry();
+    CalculateDots();
+    MoveAllPerformers();
+    AdjustLabelsIfEnabled();
+}
+
+void Form::DragWithRotateWidget(const WidgetRotate& shared, const VECTOR3& point, int handle, double angle)
+{
+    rotateWidget.SetCenter(shared.GetCenter());
+    if (handle == WidgetRotate::NAME_HANDLE)
+        Rotate(angle);
+    else
+        DragRotateWidget(point, handle);
+    RecalculateGeometry();
+    CalculateDots();
+    MoveAllPerformers();
+    UpdateWidgets(true);
+}
+
+void Form::MoveBy(const VECTOR3& offset)
+{
+    const VECTOR2 c = rotateWidget.GetCenter();
+    DragRotateWidget(VECTOR3(c.x + offset.x, c.y + offset.y, 0.0f), WidgetRotate::NAME_CENTER);
+    RecalculateGeometry();
+    CalculateDots();
+    MoveAllPerformers();
+    UpdateWidgets(true);
+}
+
+void Form::MoveAllPerformers()
+{
+    for (Dot* dot : dots) {
+        std::shared_ptr<Performer> performer = dot->GetPerformer();
+        if (!performer)
+            continue;
+        if (performer->HasFormName(GetName())) {
+            dot->MovePerformer();
+        } else {
+            wxLogError("Form::MoveAllPerformers: performer %s doesn't have this form=%s",
+                wxString(performer->GetName()), wxString(GetName()));
+            dot->SetPerformer(std::string());
+        }
+    }
+    AdjustLabelsIfEnabled();
+}
+
+void Form::AdjustLabelsIfEnabled()
+{
+    if (crv::FormHooks::Get().GetAdjustLabelsOnForms())
+        AdjustPerformerLabels(true);
+}
+
+void Form::ShiftPerformers(int places)
+{
+    const int n = static_cast<int>(dots.size());
+    if (n == 0)
+        return;
+    // Any shift is taken modulo the dot count, so larger slides wrap instead of reading past the list.
+    const int k = ((places % n) + n) % n;
+    std::vector<std::string> names;
+    names.reserve(n);
+    for (Dot* dot : dots)
+        names.push_back(dot->GetStoredPerformerName());
+    for (int i = 0; i < n; ++i)
+        dots[i]->SetPerformerName(names[(k + i) % n]);
+    MoveAllPerformers();
+    for (int& m : groupDotIndices)
+        m = ((m - k) % n + n) % n;
+}
+
+void Form::ReversePerformers()
+{
+    const int n = static_cast<int>(dots.size());
+    if (n == 0)
+        return;
+    for (int i = 0; i < n / 2; ++i) {
+        const std::string a = dots[i]->GetStoredPerformerName();
+        dots[i]->SetPerformerName(dots[n - 1 - i]->GetStoredPerformerName());
+        dots[n - 1 - i]->SetPerformerName(a);
+    }
+    MoveAllPerformers();
+    for (int& m : groupDotIndices)
+        m = n - 1 - m;
+}
+
+void Form::ReverseSelectedPerformers()
+{
+    if (!groupOrderValid || groupDotIndices.empty())
+        return;
+    const int m = static_cast<int>(groupDotIndices.size());
+    for (int i = 0; i < m / 2; ++i) {
+        Dot* a = GetDot(groupDotIndices[i]);
+        Dot* b = GetDot(groupDotIndices[m - 1 - i]);
+        if (!a || !b)
+            continue;
+        const std::string name = a->GetStoredPerformerName();
+        a->SetPerformerName(b->GetStoredPerformerName());
+        b->SetPerformerName(name);
+    }
+    MoveAllPerformers();
+}
+
+bool Form::SwapPerformerOnDot(const std::shared_ptr<Performer>& a, const std::shared_ptr<Performer>& b)
+{
+    wxLogStatus("Form::SwapPerformerOnDot: formName=%s", wxString(GetName()));
+    if (!a || !b)
+        return false;
+    const int ia = GetDotIndexOfPerformer(a->GetName());
+    if (ia == -1) {
+        wxLogError("Form::SwapPerformerOnDot: Could not find performer %s on form %s", wxString(a->GetName()),
+            wxString(GetName()));
+        return false;
+    }
+    const int ib = GetDotIndexOfPerformer(b->GetName());
+    if (ib == -1) {
+        dots[ia]->SetPerformer(b->GetName());
+        return false;
+    }
+    dots[ia]->SetPerformerName(b->GetName());
+    dots[ib]->SetPerformerName(a->GetName());
+    return true;
+}
+
+void Form::RemoveAllPerformers(bool pop)
+{
+    wxLogStatus("Form::RemoveAllPerformers formName=%s", wxString(GetName()));
+    for (Dot* dot : dots) {
+        if (!dot->GetStoredPerformerName().empty() && pop)
+            dot->PopPerformer(GetName());
+        dot->SetPerformer(std::string());
+    }
+}
+
+void Form::RemoveAllPerformersExceptGroup(Group* keep, bool pop)
+{
+    wxLogStatus("Form::RemoveAllPerformersExceptGroup formName=%s", wxString(GetName()));
+    for (Dot* dot : dots) {
+        const std::string name = dot->GetStoredPerformerName();
+        if (name.empty() || !pop || (keep && keep->Contains(name)))
+            continue;
+        dot->PopPerformer(GetName());
+        dot->SetPerformer(std::string());
+    }
+}
+
+void Form::RemovePerformerByName(std::string name)
+{
+    wxLogStatus("Form::RemovePerformerByName formName=%s, performerName=%s", wxString(GetName()), wxString(name));
+    for (Dot* dot : dots) {
+        if (dot->GetPerformerName() == name) {
+            dot->PopPerformer(GetName());
+            dot->SetPerformer(std::string());
+            break;
+        }
+    }
+}
+
+bool Form::PutPerformerOnDot(std::string name, int index)
+{
+    Dot* dot = GetDot(index);
+    if (!dot || !dot->GetPerformerName().empty())
+        return false;
+    dot->SetPerformer(name);
+    dot->SetPerformerForm(GetName());
+    return true;
+}
+
+int Form::GetDotIndexOfPerformer(std::string name)
+{
+    for (size_t i = 0; i < dots.size(); ++i) {
+        if (dots[i]->GetPerformerName() == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int Form::GetNumberOfPerformers()
+{
+    int count = 0;
+    for (Dot* dot : dots) {
+        if (!dot->GetPerformerName().empty())
+            ++count;
+    }
+    return count;
+}
+
+PerformerGroup* Form::CreatePerformerGroup()
+{
+    auto* group = new PerformerGroup(GetName(), false, false);
+    for (Dot* dot : dots) {
+        if (std::shared_ptr<Performer> performer = dot->GetPerformer())
+            group->Insert(performer);
+    }
+    return group;
+}
+
+std::vector<std::string> Form::GetPerformerNames() const
+{
+    std::vector<std::string> names;
+    for (Dot* dot : dots) {
+        const std::string name = dot->GetPerformerName();
+        if (!name.empty())
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool Form::RemovePerformer(const std::string& performerName)
+{
+    if (performerName.empty() || GetDotIndexOfPerformer(performerName) < 0)
+        return false;
+    RemovePerformerByName(performerName);
+    return true;
+}
+
+std::shared_ptr<GroupableObject> Form::CloneForm(bool withPerformers) const
+{
+    std::shared_ptr<Form> copy = const_cast<Form*>(this)->Duplicate();
+    if (copy && !withPerformers)
+        copy->RemoveAllPerformers(false);
+    return copy;
+}
+
+std::shared_ptr<Form> Form::LoadThisForm(boost::archive::text_iarchive& ar)
+{
+    wxLogStatus("Form::LoadThisForm");
+    int code = 0;
+    ar >> code;
+    wxLogStatus("Form::LoadThisForm type: %i", code);
+    std::shared_ptr<Form> form;
+    switch (code) {
+    case FORM_BEZIER: {
+        wxLogStatus("Form::LoadThisForm type: Bezier");
+        auto kind = std::make_shared<FormBezier>(3.0f);
+        ar >> *kind;
+        form = kind;
+        break;
+    }
+    case FORM_LINE: {
+        wxLogStatus("Form::LoadThisForm type: Line");
+        auto kind = std::make_shared<FormLine>();
+        ar >> *kind;
+        form = kind;
+        break;
+    }
+    case FORM_CIRCLE: {
+        wxLogStatus("Form::LoadThisForm type: Circle");
+        auto kind = std::make_shared<FormCircle>();
+        ar >> *kind;
+        form = kind;
+        break;
+    }
+    case FORM_BLOCK: {
+        wxLogStatus("Form::LoadThisForm type: Block");
+        auto kind = std::make_shared<FormBlock>(3.0f);
+        ar >> *kind;
+        form = kind;
+        break;
+    }
+    case FORM_ARC: {
+        wxLogStatus("Form::LoadThisForm type: Arc");
+        auto kind = std::make_shared<FormArc>();
+        ar >> *kind;
+        form = kind;
+        break;
+    }
+    case FORM_CLONE: {
+        wxLogStatus("Form::LoadThisForm type: Clone");
+        auto kind = std::make_shared<FormClone>();
+        ar >> *kind;
+        form = kind;
+        break;
+    }
+    default:
+        // The record of an unknown kind cannot be skipped, so everything after it would be misread: refuse it.
+        wxLogError("Form::LoadThisForm: THIS SHOULD NOT HAPPEN");
+        throw std::runtime_error(wxString::Format("Form::LoadThisForm: unknown form type code %d", code).ToStdString());
+    }
+    if (form->type != code) {
+        wxLogWarning("Form::LoadThisForm: record type %d differs from type code %d", form->type, code);
+        form->type = code;
+    }
+    form->AddFirstDot(VECTOR3());
+    form->RelinkDots();
+    return form;
+}
+
+template <class Archive> void Form::save(Archive& ar, const unsigned int /*version*/) const
+{
+    crv::misc::SavePointerList(ar, dots);
+    ar << type;
+    ar << labelSide;
+    ar << alternateSides;
+    ar << canPopPerformers;
+    ar << rotateWidget;
+    ar << boost::serialization::base_object<GroupableObject>(*this);
+}
+
+template <class Archive> void Form::load(Archive& ar, const unsigned int version)
+{
+    wxLogStatus("Form::Load");
+    DeleteAllDots(false);
+    // A damaged count must not make the reader allocate without bound: more dots than any form holds is refused.
+    crv::misc::LoadPointerList(ar, dots, MAX_DOTS, "Form::load dots");
+    ar >> type;
+    if (version >= 2) {
+        ar >> labelSide;
+        ar >> alternateSides;
+    }
+    if (version >= 3)
+        ar >> canPopPerformers;
+    if (version >= 4)
+        ar >> rotateWidget;
+    ar >> boost::serialization::base_object<GroupableObject>(*this);
+}
+
+template void Form::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
+template void Form::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
+
+VECTOR3 Form::prv_FindNearestDotsInRow(const VECTOR3& point, int n)
+{
+    const int size = static_cast<int>(dots.size());
+    if (GetNumberOfDots() == 0 || size == 0)
+        return VECTOR3(0.0f, 0.0f, 100.0f);
+    int k = 0;
+    const VECTOR3 nearest = FindNearestDot(point, &k);
+    const int last = size - 1;
+    auto isFree = [this](int i) { return dots[i]->GetPerformerName().empty(); };
+    if (n <= 1) {
+        pickedDotRange[0] = pickedDotRange[1] = k;
+        return nearest;
+    }
+    if (k == 0) {
+        pickedDotRange[0] = 0;
+        pickedDotRange[1] = last;
+        if (isFree(0))
+            --n;
+        for (int i = 1; i <= last; ++i) {
+            if (!isFree(i) || --n <= 0) {
+                pickedDotRange[1] = i;
+                break;
+            }
+        }
+        return nearest;
+    }
+    if (k == last) {
+        pickedDotRange[1] = last;
+        pickedDotRange[0] = 0;
+        if (isFree(last))
+            --n;
+        for (int j = last - 1; j >= 0; --j) {
+            if (!isFree(j) || --n <= 0) {
+                pickedDotRange[0] = j;
+                break;
+            }
+        }
+        return nearest;
+    }
+    auto dist
+        = [&point](const VECTOR3& p) { return (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y); };
+    int r0 = k;
+    int r1 = k + 1;
+    if (dist(dots[k + 1]->GetPosition()) > dist(dots[k - 1]->GetPosition())) {
+        r0 = k - 1;
+        r1 = k;
+    }
+    bool lowerClosed = false;
+    bool upperClosed = false;
+    if (!isFree(r0)) {
+        lowerClosed = true;
+    } else {
+        --n;
+        lowerClosed = r0 == 0;
+    }
+    if (!isFree(r1)) {
+        upperClosed = true;
+    } else {
+        if (n > 0)
+            --n;
+        upperClosed = r1 == last;
+    }
+    while (n > 0) {
+        if (!upperClosed) {
+            if (r1 + 1 <= last && isFree(r1 + 1)) {
+                ++r1;
+                --n;
+            } else {
+                upperClosed = true;
+            }
+        }
+        if (n == 0)
+            break;
+        if (!lowerClosed) {
+            if (r0 - 1 >= 0 && isFree(r0 - 1)) {
+                --r0;
+                --n;
+            } else {
+                lowerClosed = true;
+            }
+        }
+        if (lowerClosed && upperClosed)
+            break;
+    }
+    pickedDotRange[0] = r0;
+    pickedDotRange[1] = r1;
+    return nearest;
+}

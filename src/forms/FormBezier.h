@@ -1,0 +1,83 @@
+#pragma once
+// The multi-curve form: dots spaced at an interval along a free Bezier path edited node by node.
+
+#include "forms/Form.h"
+#include "foundation/VECTOR4.h"
+
+class Bezier;
+
+class FormBezier : public Form {
+public:
+    static constexpr int TOOL_ID = 810;
+
+    explicit FormBezier(float interval = 3.0f);
+    ~FormBezier() override;
+
+    std::shared_ptr<Bezier> GetBezier() const { return bezier; }
+    float GetInterval() const { return interval; }
+    void SetInterval(float paces);
+    void SetNumberOfDots(int n);
+    void SetLock(int lockId, bool on);
+    bool IsNumberOfDotsLocked() const { return dotsLocked; }
+    bool IsIntervalLocked() const { return intervalLocked; }
+    void AddNode(const VECTOR3& point);
+    bool SplitSegment(int segment);
+    void Recalculate();
+    void SetComplete();
+    void SetColour(const VECTOR4& colour);
+    void SetNodes(int n, std::vector<VECTOR3*> points);
+    void MoveNodesBy(const VECTOR3& offset);
+
+    void RecalculateGeometry() override { Recalculate(); }
+    VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
+    void RemoveEmptyDots() override;
+    void Draw(int mode, bool formMode) override;
+    void DrawWidgets(int mode) override;
+    void DragExpandWidget(const VECTOR3& point, int handle) override;
+    void CalculateDots() override;
+    void AdjustPerformerLabels(bool all) override;
+    void Flip(int axis, const VECTOR3* centre) override;
+    void GetBounds(BoundsAccumulator& bounds) override;
+    std::shared_ptr<Form> Duplicate() override;
+    int GetNumberOfDots() override { return numberOfDots; }
+    void InsertGroup(Group* group) override;
+    void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
+    void RestoreState(int nameCount, const std::vector<int>& names) override;
+    void SetInactiveIfNormal() override;
+    void HandlePick(int nameCount, const std::vector<int>& names) override;
+    void UpdateWidgets(bool withRotate) override;
+    void Rotate(double angle) override;
+    void DragRotateWidget(const VECTOR3& point, int handle) override;
+    void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) override;
+    void Highlight() override;
+    void Unhighlight() override;
+    void Select(bool openTool) override;
+    void SetNormalState() override;
+    void SetInactiveState() override;
+    Form& operator=(const Form& other) override;
+    // Same-kind assignment goes through the checked virtual one (the implicit one would share owned data).
+    FormBezier& operator=(const FormBezier& other)
+    {
+        static_cast<Form&>(*this) = static_cast<const Form&>(other);
+        return *this;
+    }
+    void AddFirstDot(const VECTOR3& point) override;
+
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+private:
+    void prv_SetLook(const VECTOR4& c, float width);
+    // Every node position and, for each cubic segment, its two control points, node by node.
+    std::vector<VECTOR3*> prv_PointList();
+
+    std::shared_ptr<Bezier> bezier;
+    int numberOfDots = 10;
+    float interval;
+    bool dotsLocked = false;
+    bool intervalLocked = true;
+};
+
+BOOST_CLASS_VERSION(FormBezier, 2)
+BOOST_CLASS_TRACKING(FormBezier, boost::serialization::track_never)

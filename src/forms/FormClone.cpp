@@ -1,0 +1,491 @@
+#include "forms/FormClone.h"
+
+#include "forms/FormHooks.h"
+#include "foundation/Bezier.h"
+#include "foundation/BezierRenderer.h"
+#include "foundation/DebugBuffer.h"
+#include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Group.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+
+#include <GL/gl.h>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <wx/log.h>
+
+FormClone::FormClone()
+    : Form(FORM_CLONE)
+    , bezier(std::make_shared<Bezier>(false))
+    , cloneBezier(std::make_shared<Bezier>(false))
+{
+    CalculateDots();
+    state = FORM_STATE_SELECTED;
+}
+
+FormClone::~FormClone() = default;
+
+void FormClone::prv_SetLook(const VECTOR4& c, float width)
+{
+    if (!cloneBezier)
+        return;
+    cloneBezier->SetColour(c);
+    cloneBezier->SetLineWidth(width);
+}
+
+void FormClone::AddNode(const VECTOR3& point)
+{
+    bezier->AddNode(point, -1);
+    Clone();
+    UpdateWidgets(true);
+}
+
+void FormClone::Clone()
+{
+    if (!bezier)
+        return;
+    crv::FormHooks& hooks = crv::FormHooks::Get();
+    const VECTOR2 step(hooks.GetMinorGridSpacing(0) / 10.0f * static_cast<float>(offset[0]),
+        hooks.GetMinorGridSpacing(1) / 10.0f * static_cast<float>(offset[1]));
+    std::vector<VECTOR3> nodes;
+    const int sourceNodes = bezier->GetNumberOfNodes();
+    for (int i = 0; i < numberOfClones && static_cast<int>(nodes.size()) < MAX_DOTS; ++i) {
+        const float f = static_cast<float>(i);
+        for (int j = 0; j < sourceNodes && static_cast<int>(nodes.size()) < MAX_DOTS; ++j) {
+            VECTOR2 q = VECTOR2(*bezier->GetNodePosition(j)) + step * f;
+            q = VectorRotate(q - pivot, static_cast<double>(angle) * f) + pivot;
+            nodes.emplace_back(q.x, q.y, 0.0f);
+        }
+    }
+    // One rebuild of the straight result path instead of a recalculation per added node.
+    cloneBezier = std::make_shared<Bezier>(false);
+    if (!nodes.empty())
+        cloneBezier->SetNodes(nodes);
+    switch (state) {
+    case FORM_STATE_NORMAL:
+        SetNormalState();
+        break;
+    case FORM_STATE_SELECTED:
+        Select(false);
+        break;
+    case FORM_STATE_INACTIVE:
+        SetInactiveState();
+        break;
+    default:
+        GetDebugBuffer() << "Switch defaulted in FormClone::Clone\n";
+        break;
+    }
+}
+
+void FormClone::Refresh()
+{
+    bezier->Recalculate();
+    Clone();
+    CalculateDots();
+    UpdateWidgets(true);
+    MoveAllPerformers();
+}
+
+void FormClone::SetNumberOfClones(int count)
+{
+    numberOfClones = std::max(0, std::min(count, MAX_DOTS));
+    Refresh();
+}
+
+void FormClone::SetOffset(int index, int steps)
+{
+    if (index != 0 && index != 1)
+        return;
+    offset[index] = steps;
+    Refresh();
+}
+
+void FormClone::SetOffsets(int xSteps, int ySteps)
+{
+    offset[0] = xSteps;
+    offset[1] = ySteps;
+    Refresh();
+}
+
+void FormClone::SetAngle(float degrees)
+{
+    angle = degrees;
+    Refresh();
+}
+
+void FormClone::SetPivot(const VECTOR2& point)
+{
+    pivot = point;
+    Refresh();
+}
+
+void FormClone::SetNodes(int n, std::vector<VECTOR3*> points)
+{
+    bezier->SetNodes(n, std::move(points));
+    Refresh();
+}
+
+void FormClone::SetColour(const VECTOR4& colour)
+{
+    cloneBezier->SetColour(colour);
+}
+
+void FormClone::SetComplete()
+{
+    CalculateDots();
+    Form::Select(false);
+    cloneBezier->SetStateEdit();
+    prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
+    pivot = rotateWidget.GetCenter();
+}
+
+bool FormClone::SplitSegment(int segment)
+{
+    if (!cloneBezier->SplitSegment(segment))
+        return false;
+    CalculateDots();
+    MoveAllPerformers();
+    return true;
+}
+
+void FormClone::MoveNodesBy(const VECTOR3& by)
+{
+    for (int i = 0; i < cloneBezier->GetNumberOfNodes(); ++i)
+        *cloneBezier->GetNodePosition(i) += by;
+    cloneBezier->Recalculate();
+    CalculateDots();
+    MoveAllPerformers();
+}
+
+void FormClone::CalculateDots()
+{
+    if (!cloneBezier)
+        return;
+    const int m = cloneBezier->GetNumberOfNodes();
+    if (m < 2)
+        return;
+    prv_TrimDots(static_cast<size_t>(m));
+    for (int k = 0; k < m; ++k) {
+        const VECTOR3 p = *cloneBezier->GetNodePosition(k);
+        if (k < static_cast<int>(dots.size()))
+            dots[k]->SetPosition(p);
+        else
+            prv_AppendDot(p);
+    }
+    AddFirstDot(VECTOR3());
+}
+
+VECTOR3 FormClone::FindNearestDots(const VECTOR3& point, int count)
+{
+    return prv_FindNearestDotsInRow(point, count);
+}
+
+void FormClone::InsertGroup(Group* group)
+{
+    Form::InsertGroup(group);
+    const std::vector<int> made = prv_PlaceGroupOnRange(group);
+    // A dot added for the group has no node of its own yet: it takes the place where its performer stands, so
+    // nobody is sent to the field's origin before the copies are laid out again.
+    for (int index : made) {
+        if (std::shared_ptr<Performer> performer = dots[index]->GetPerformer())
+            dots[index]->SetPosition(performer->GetCurrentPosition());
+    }
+    Unhighlight();
+    MoveAllPerformers();
+    AdjustLabelsIfEnabled();
+}
+
+void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
+{
+    crv::FormHooks& hooks = crv::FormHooks::Get();
+    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    VECTOR3 s = hooks.SnapToGrid(raw);
+    s.z = 0.0f;
+    const int part = prv_Name(names, 2);
+    const int handle = prv_Name(names, 3);
+    const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
+    switch (part) {
+    case WidgetRotate::NAME:
+        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        Clone();
+        UpdateWidgets(false);
+        return;
+    case WidgetExpand::NAME:
+        DragExpandWidget(s, handle);
+        break;
+    case FORM_PICK_PIVOT:
+        pivot = VECTOR2(raw);
+        Clone();
+        CalculateDots();
+        UpdateWidgets(true);
+        break;
+    case Bezier::kPickNode:
+        bezier->MoveHandle(handleCount, names.data() + 2, s, true);
+        Clone();
+        CalculateDots();
+        UpdateWidgets(true);
+        break;
+    default:
+        return;
+    }
+    MoveAllPerformers();
+    if (hooks.GetCurrentToolId() == TOOL_ID)
+        hooks.UpdateToolDisplay();
+}
+
+void FormClone::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
+{
+    if (state != FORM_STATE_SELECTED)
+        SetNormalState();
+}
+
+void FormClone::SetInactiveIfNormal()
+{
+    if (state != FORM_STATE_NORMAL)
+        return;
+    Form::SetInactiveState();
+    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
+}
+
+void FormClone::HandlePick(int nameCount, const std::vector<int>& names)
+{
+    const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
+    if (count > 0)
+        bezier->HandlePick(count, names.data(), PerformerListSingleton::GetInstance().dragPoint);
+}
+
+void FormClone::DragExpandWidget(const VECTOR3& point, int handle)
+{
+    std::vector<VECTOR3*> list;
+    for (int i = 0; i < bezier->GetNumberOfNodes(); ++i)
+        list.push_back(bezier->GetNodePosition(i));
+    for (int i = 0; i < cloneBezier->GetNumberOfNodes(); ++i)
+        list.push_back(cloneBezier->GetNodePosition(i));
+    for (int i = 0; i < cloneBezier->GetNumberOfSegments(); ++i) {
+        if (cloneBezier->GetSegmentType(i) == Bezier::kSegmentCurve) {
+            list.push_back(cloneBezier->GetSegment(i)->GetControlPoint(0));
+            list.push_back(cloneBezier->GetSegment(i)->GetControlPoint(1));
+        }
+    }
+    expandWidget.Drag(point, handle, &list, false);
+    CalculateDots();
+    MoveAllPerformers();
+}
+
+void FormClone::DragRotateWidget(const VECTOR3& point, int handle)
+{
+    std::vector<VECTOR3*> list;
+    for (int i = 0; i < bezier->GetNumberOfNodes(); ++i)
+        list.push_back(bezier->GetNodePosition(i));
+    VECTOR3 movedPivot(pivot);
+    list.push_back(&movedPivot);
+    rotateWidget.Drag(point, handle, &list);
+    pivot = VECTOR2(movedPivot);
+    CalculateDots();
+    MoveAllPerformers();
+    Form::DragRotateWidget(point, handle);
+}
+
+void FormClone::Rotate(double by)
+{
+    std::vector<VECTOR3*> list;
+    for (int i = 0; i < bezier->GetNumberOfNodes(); ++i) {
+        list.push_back(bezier->GetNodePosition(i));
+        if (bezier->GetSegmentType(i) == Bezier::kSegmentCurve) {
+            list.push_back(bezier->GetSegment(i)->GetControlPoint(0));
+            list.push_back(bezier->GetSegment(i)->GetControlPoint(1));
+        }
+    }
+    rotateWidget.RotatePointsBy(by, &list);
+    cloneBezier->Recalculate();
+    CalculateDots();
+    MoveAllPerformers();
+}
+
+void FormClone::AdjustPerformerLabels(bool all)
+{
+    int subset = 0;
+    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
+    const float length = cloneBezier->GetLength();
+    for (size_t i = 0; i < dots.size(); ++i) {
+        if (dots[i]->GetStoredPerformerName().empty())
+            continue;
+        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
+        if (!performer || (!all && !performer->IsSelected()))
+            continue;
+        const float percent = length == 0.0f ? 0.0f : static_cast<float>(i * 0.5625 / length);
+        double labelAngle = cloneBezier->GetAngleAt(percent);
+        if (labelSide)
+            labelAngle -= 180.0;
+        if (alternateSides && i % 2 == 0)
+            labelAngle += 180.0;
+        performer->SetLabel(prv_LabelDirection(labelAngle), 50.0f, set, subset);
+    }
+}
+
+void FormClone::GetBounds(BoundsAccumulator& bounds)
+{
+    for (float percent = 1.0f; percent >= 0.0f; percent -= 0.01f)
+        bounds.AddPoint(cloneBezier->GetPointAt(percent));
+}
+
+void FormClone::UpdateWidgets(bool withRotate)
+{
+    BoundsAccumulator bounds;
+    GetBounds(bounds);
+    if (withRotate) {
+        rotateWidget.Drag(bounds.GetCenter(), WidgetRotate::NAME_CENTER);
+        rotateWidget.SetAngle(0.0);
+    }
+    expandWidget.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
+    expandWidget.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
+}
+
+std::shared_ptr<Form> FormClone::Duplicate()
+{
+    auto copy = std::make_shared<FormClone>();
+    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
+    copy->RecalculateGeometry();
+    return copy;
+}
+
+void FormClone::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
+{
+    const int code = type;
+    ar << code;
+    ar << *this;
+}
+
+void FormClone::Highlight()
+{
+    Form::Highlight();
+    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
+}
+
+void FormClone::Unhighlight()
+{
+    Form::Unhighlight();
+    if (state == FORM_STATE_SELECTED)
+        Select(true);
+    else
+        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
+}
+
+void FormClone::Select(bool openTool)
+{
+    Form::Select(openTool);
+    if (cloneBezier) {
+        cloneBezier->SetStateEdit();
+        prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
+    }
+    if (openTool)
+        prv_OpenTool(TOOL_ID);
+}
+
+void FormClone::SetNormalState()
+{
+    Form::SetNormalState();
+    cloneBezier->SetStateSelected();
+    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
+}
+
+void FormClone::SetInactiveState()
+{
+    Form::SetInactiveState();
+    cloneBezier->SetStateNormal();
+    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
+    prv_NotifyToolDeactivated(TOOL_ID);
+}
+
+Form& FormClone::operator=(const Form& other)
+{
+    const auto* source = dynamic_cast<const FormClone*>(&other);
+    if (!source || source == this)
+        return *this;
+    if (!bezier)
+        bezier = std::make_shared<Bezier>(false);
+    if (source->bezier)
+        *bezier = *source->bezier;
+    pivot = source->pivot;
+    numberOfClones = source->numberOfClones;
+    offset[0] = source->offset[0];
+    offset[1] = source->offset[1];
+    angle = source->angle;
+    Form::operator=(other);
+    Refresh();
+    return *this;
+}
+
+void FormClone::AddFirstDot(const VECTOR3& /*point*/)
+{
+    if (cloneBezier && cloneBezier->GetNumberOfNodes() > 0)
+        Form::AddFirstDot(*cloneBezier->GetNodePosition(0));
+}
+
+void FormClone::Draw(int mode, bool formMode)
+{
+    static const BezierRenderer renderer;
+    glPushName(0);
+    if (formMode && IsSelected()) {
+        renderer.DrawNodes(*bezier, mode, true);
+        glLoadName(FORM_PICK_PIVOT);
+        const VECTOR3 p(pivot.x, pivot.y, -0.01f);
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        crv::FormHooks::Get().DrawRedMarble(p);
+        glPopMatrix();
+    }
+    DrawDots(mode);
+    glLoadName(FORM_PICK_PATH);
+    renderer.DrawControlPoints(*cloneBezier, formMode, mode);
+    glPopName();
+}
+
+void FormClone::DrawWidgets(int mode)
+{
+    glPushName(0);
+    if (state == FORM_STATE_SELECTED) {
+        glLoadName(WidgetExpand::NAME);
+        expandWidget.Draw(mode);
+    }
+    glPopName();
+}
+
+template <class Archive> void FormClone::save(Archive& ar, const unsigned int /*version*/) const
+{
+    ar << bezier;
+    ar << pivot;
+    ar << numberOfClones;
+    ar << offset;
+    ar << angle;
+    ar << boost::serialization::base_object<Form>(*this);
+}
+
+template <class Archive> void FormClone::load(Archive& ar, const unsigned int version)
+{
+    wxLogStatus("FormClone::load");
+    if (version >= 1) {
+        ar >> bezier;
+    } else {
+        Bezier* path = nullptr;
+        ar >> path;
+        bezier.reset(path);
+    }
+    if (!bezier)
+        bezier = std::make_shared<Bezier>(false);
+    ar >> pivot;
+    ar >> numberOfClones;
+    ar >> offset;
+    ar >> angle;
+    ar >> boost::serialization::base_object<Form>(*this);
+    if (numberOfClones < 0 || numberOfClones > MAX_DOTS) {
+        wxLogWarning("FormClone::load: %d copies in the record, limited to 0 ... %d", numberOfClones, MAX_DOTS);
+        numberOfClones = std::max(0, std::min(numberOfClones, MAX_DOTS));
+    }
+    Clone();
+}
+
+template void FormClone::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
+template void FormClone::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);

@@ -1,0 +1,82 @@
+#include "forms/WidgetExpand.h"
+
+#include "forms/FormHooks.h"
+
+#include <GL/gl.h>
+
+namespace {
+// Maps a coordinate from the span [a0, a1] to [b0, b1]; a span of no size only translates.
+float MapSpan(float v, float a0, float a1, float b0, float b1)
+{
+    const float span = a1 - a0;
+    if (span == 0.0f)
+        return v - a0 + b0;
+    return b0 + (v - a0) * (b1 - b0) / span;
+}
+} // namespace
+
+void WidgetExpand::CopyBounds(const WidgetExpand& other)
+{
+    first = other.first;
+    second = other.second;
+}
+
+int WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points, bool /*flag*/)
+{
+    const VECTOR3 oldFirst = first;
+    const VECTOR3 oldSecond = second;
+    switch (corner) {
+    case CORNER_FIRST:
+        first.x = point.x;
+        first.y = point.y;
+        break;
+    case CORNER_906:
+        second.x = point.x;
+        first.y = point.y;
+        break;
+    case CORNER_SECOND:
+        second.x = point.x;
+        second.y = point.y;
+        break;
+    case CORNER_908:
+        first.x = point.x;
+        second.y = point.y;
+        break;
+    default:
+        return 0;
+    }
+    if (points) {
+        for (VECTOR3* p : *points) {
+            p->x = MapSpan(p->x, oldFirst.x, oldSecond.x, first.x, second.x);
+            p->y = MapSpan(p->y, oldFirst.y, oldSecond.y, first.y, second.y);
+        }
+    }
+    return 0;
+}
+
+void WidgetExpand::Draw(int mode) const
+{
+    crv::FormHooks::Get().DrawExpandHandle(*this, mode);
+}
+
+void WidgetExpand::DrawPlain(int mode) const
+{
+    const VECTOR3 corners[4] = { first, VECTOR3(second.x, first.y, 0.0f), second, VECTOR3(first.x, second.y, 0.0f) };
+    for (int i = 0; i < 4; ++i) {
+        glPushName(CORNER_FIRST + i);
+        glPushMatrix();
+        glTranslatef(corners[i].x, corners[i].y, 0.0f);
+        crv::FormHooks::Get().DrawYellowMarble(corners[i]);
+        glPopMatrix();
+        glPopName();
+    }
+    if (mode == GL_RENDER) {
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(1, 0x0F0F);
+        glBegin(GL_LINE_LOOP);
+        for (const VECTOR3& c : corners)
+            glVertex3f(c.x, c.y, 0.0f);
+        glEnd();
+        glDisable(GL_LINE_STIPPLE);
+    }
+}

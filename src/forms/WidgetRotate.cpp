@@ -1,0 +1,92 @@
+#include "forms/WidgetRotate.h"
+
+#include "forms/FormHooks.h"
+#include "foundation/VectorFunctions.h"
+
+#include <cmath>
+
+WidgetRotate::WidgetRotate(double a)
+    : angle(a)
+{
+    prv_PlaceHandle();
+}
+
+void WidgetRotate::SetCenter(const VECTOR2& c)
+{
+    center = c;
+    prv_PlaceHandle();
+}
+
+double WidgetRotate::SetAngle(double degrees)
+{
+    const double change = degrees - angle;
+    angle = degrees;
+    prv_PlaceHandle();
+    return change;
+}
+
+wxString WidgetRotate::GetAngleText() const
+{
+    return wxString::Format("Rotate: %4.2f", angle);
+}
+
+double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points)
+{
+    if (handle == NAME_CENTER) {
+        const VECTOR2 offset = VECTOR2(point) - center;
+        if (points && !crv::FormHooks::Get().IsControlAloneDown()) {
+            for (VECTOR3* p : *points) {
+                p->x += offset.x;
+                p->y += offset.y;
+            }
+        }
+        SetCenter(VECTOR2(point));
+        return 0.0;
+    }
+    double target = VectorAngle(VECTOR2(point) - center) + 90.0;
+    if (crv::FormHooks::Get().IsControlAloneDown())
+        target = std::round(target / 45.0) * 45.0;
+    const double change = target - angle;
+    if (points) {
+        for (VECTOR3* p : *points) {
+            const VECTOR2 turned = VectorRotate(VECTOR2(*p) - center, change) + center;
+            p->x = turned.x;
+            p->y = turned.y;
+        }
+    }
+    SetAngle(target);
+    return change;
+}
+
+void WidgetRotate::RotatePointsBy(double degrees, const std::vector<VECTOR3*>* points)
+{
+    if (points) {
+        for (VECTOR3* p : *points) {
+            const VECTOR2 turned = VectorRotate(VECTOR2(*p) - center, degrees) + center;
+            p->x = turned.x;
+            p->y = turned.y;
+        }
+    }
+    SetAngle(angle + degrees);
+}
+
+void WidgetRotate::Mirror(int axis, const VECTOR3* mirrorCentre)
+{
+    const VECTOR2 c = mirrorCentre ? VECTOR2(*mirrorCentre) : center;
+    if (axis == 0) {
+        center.x = 2.0f * c.x - center.x;
+        handlePoint.x = 2.0f * c.x - handlePoint.x;
+        SetAngle(360.0 - angle);
+    } else {
+        center.y = 2.0f * c.y - center.y;
+        handlePoint.y = 2.0f * c.y - handlePoint.y;
+        SetAngle(angle <= 180.0 ? 180.0 - angle : 540.0 - angle);
+    }
+}
+
+void WidgetRotate::prv_PlaceHandle()
+{
+    // The handle point lies a quarter turn behind the angle, so angle 0 puts it straight below the centre.
+    const float length = crv::FormHooks::Get().GetRotateHandleLength();
+    handlePoint = center + VectorRotate(VECTOR2(length, 0.0f), angle - 90.0);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// One set of the drill: its tempo, its subsets and which of them is current.
+
+#include "model/Subset.h"
+
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class GroupableObject;
+class wxJSONValue;
+
+class DrillSet {
+public:
+    // Tempo 160, one new subset, current subset 0.
+    DrillSet();
+    DrillSet(const DrillSet& other);
+    DrillSet& operator=(const DrillSet& other);
+    ~DrillSet();
+
+    float GetTempo() const { return m_tempo; }
+    void SetTempo(float tempo) { m_tempo = tempo; }
+
+    int GetNumberOfSubsets() const { return static_cast<int>(m_subsets.size()); }
+    // -1 is the current subset; a subset that does not exist gives null.
+    Subset* GetSubset(int index = -1) const;
+    int GetCurrentSubsetIndex() const { return m_currentSubset; }
+    // Makes the subset current (deselecting forms when it changes); false for an invalid index.
+    bool SetCurrentSubset(int index);
+    // The set's counts: the sum of its subsets'.
+    int GetTotalCounts() const;
+    // The last subset takes the total minus the others' counts (at least 1 when there are several).
+    void SetTotalCounts(int total);
+
+    // Inserts a subset at index (0 ... count); the set takes ownership.
+    void InsertSubset(int index, std::unique_ptr<Subset> subset);
+    std::unique_ptr<Subset> RemoveSubset(int index);
+    // Exchanges the subset objects at index with another set's.
+    void SwapSubset(int index, DrillSet& other, int otherIndex);
+
+    Groups* GetCurrentSubsetGroups() const;
+    // Pages on paper: 1 for the first subset, plus 1 for every later subset that is not a halt.
+    int GetPageCount() const;
+    void GetPageScale(double& x, double& y) const;
+    void SetPageScale(double x, double y);
+    void GetPageOffset(VECTOR2& out) const;
+    // The current subset's page arrows.
+    std::vector<std::shared_ptr<Bezier>>& GetArrowList() { return GetSubset(-1)->GetArrowList(); }
+    void SetPageOffset(const VECTOR2& offset);
+
+    // Forms of the current subset (setNumber names them "Form n Set s Subset u").
+    bool AddForm(const std::shared_ptr<GroupableObject>& form, int setNumber, bool select = true);
+    void RemoveFormByName(const std::string& name);
+    std::shared_ptr<GroupableObject> GetFormByName(const std::string& name) const;
+    int GetFormCount() const;
+    void RemoveSelectedForms();
+    std::shared_ptr<GroupableObject> GetFormWithDotRange() const;
+    bool HasFormWithDotRange() const { return GetFormWithDotRange() != nullptr; }
+    // Renames the forms of every subset, last subset first.
+    void RenameForms(int setNumber);
+
+    // Record (version 0): tempo, current subset, number of subsets, each subset.
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+    // A set object of "setData": "tempo", "counts", "subsets".
+    void EmitJson(wxJSONValue& setObject) const;
+    void ConvertJson(const wxJSONValue& setObject);
+
+private:
+    float m_tempo = 160.0f;
+    std::vector<std::unique_ptr<Subset>> m_subsets;
+    int m_currentSubset = 0;
+};
+
+BOOST_CLASS_VERSION(DrillSet, 0)
+BOOST_CLASS_TRACKING(DrillSet, boost::serialization::track_never)

@@ -1,0 +1,222 @@
+#pragma once
+// What the drill model asks of the motion paths, count events and forms that live in higher subsystems: small
+// abstract interfaces those subsystems implement, and a registry of factories they fill at start-up.
+//
+// With no factory registered the model works on its own: a set data has no motion object (a performer walks in a
+// straight line from one subset start to the next), no count events, and a subset has no form pod.
+//
+// Set-data convention: the dot position of set s is where the performer stands at count 0 of set s. The motion of
+// set s carries the performer from that dot, through the starts of the set's later subsets, to the dot of set
+// s + 1 (the last set's motion ends where it starts). The model keeps the ends in step through
+// SetStartPosition / SetEndPosition / SetSubsetStartPosition.
+
+#include "foundation/VECTOR3.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxJSONValue;
+class GroupableObject;
+class Performer;
+
+namespace boost::archive {
+class text_oarchive;
+class text_iarchive;
+} // namespace boost::archive
+
+namespace crv {
+
+// The count-event state of one performer at one moment (a CountEventState). The model only keeps, copies and
+// resets it; what it holds belongs to the count events.
+class PerformerEventStateBase {
+public:
+    virtual ~PerformerEventStateBase() = default;
+    virtual std::unique_ptr<PerformerEventStateBase> Clone() const = 0;
+    // Copies another state of the same kind.
+    virtual void Assign(const PerformerEventStateBase& other) = 0;
+    // Puts the value of one event type (1700 ... 1708) back to the performer's default (instrument, uniform, ...).
+    virtual void ResetToDefault(int eventType, const Performer& performer) = 0;
+};
+
+// The count events of one performer in one set (a CountControl plus the state at the set's start).
+class PerformerCountEventsBase {
+public:
+    virtual ~PerformerCountEventsBase() = default;
+    virtual std::unique_ptr<PerformerCountEventsBase> Clone() const = 0;
+    virtual void Assign(const PerformerCountEventsBase& other) = 0;
+
+    // The state at a count from the set start: the start state with the events of counts 0 ... count applied.
+    virtual void StateAt(int count, PerformerEventStateBase& out) const = 0;
+    // During playback, on reaching a count: applies the events standing at exactly that count to the performer's
+    // current state, each after its delay. The default rebuilds the state at once, as StateAt does.
+    virtual void ApplyCountDuringPlayback(int count, PerformerEventStateBase& state) const { StateAt(count, state); }
+    // The state at the start of the set.
+    virtual PerformerEventStateBase& GetStartState() = 0;
+    virtual bool IsEmpty() const = 0;
+    // The profile names the events of a type carry, start state included: uniforms of the uniform-change events
+    // (1707), drum-set or flag profiles of the equipment-texture events (1708).
+    virtual std::vector<std::string> GetProfileNames(int /*eventType*/) const { return {}; }
+
+    // Replaces the events of counts first ... last by those of the source.
+    virtual void CopyRange(int firstCount, int lastCount, const PerformerCountEventsBase& source) = 0;
+    // Appends the other's events, their counts raised by shift (a set joined onto the end of this one).
+    virtual void AppendShifted(const PerformerCountEventsBase& other, int shift) = 0;
+    // Removes the events at the count and later and returns them with their counts lowered by it (a set split).
+    virtual std::unique_ptr<PerformerCountEventsBase> SplitOffAt(int count) = 0;
+
+    // The record inside the set data's archive record.
+    virtual void Save(boost::archive::text_oarchive& ar) const = 0;
+    virtual void Load(boost::archive::text_iarchive& ar) = 0;
+    // Writes the set object's "countEvents" (the set object is passed); the reader adds what it finds there.
+    virtual void EmitJson(wxJSONValue& setObject) const = 0;
+    virtual void ConvertJson(const wxJSONValue& setObject) = 0;
+};
+
+// The motion paths of one performer in one set (a MotionControl). Subset numbers are those of the set.
+class PerformerMotionBase {
+public:
+    virtual ~PerformerMotionBase() = default;
+    virtual std::unique_ptr<PerformerMotionBase> Clone() const = 0;
+    virtual void Assign(const PerformerMotionBase& other) = 0;
+
+    // Moment to position and angle; fraction is count / set counts.
+    virtual VECTOR3 GetPositionAtPercent(float fraction) const = 0;
+    virtual float GetAngleAtCount(int count) const = 0;
+    virtual float GetStepSizeAtCount(int count) const = 0;
+    virtual float GetMaxStepSizeOfSubset(int subset) const = 0;
+
+    // Counts and lengths.
+    virtual int GetTotalCounts() const = 0;
+    virtual float GetLength() const = 0;
+    virtual float GetLengthOfSubsetPath(int subset) const = 0;
+    virtual void RecalculatePercents(int setCounts) = 0;
+
+    // Subsets: the distinct subset numbers of the paths, in order.
+    virtual std::vector<int> GetSubsets() const = 0;
+    virtual int GetNumberOfPaths() const = 0;
+    virtual VECTOR3 GetSubsetStartPosition(int subset) const = 0;
+    // Starts a new subset at a count from the set start by splitting the path covering it (percents not redone).
+    virtual void InsertSubsetAtCount(int subset, int count) = 0;
+    // Gives the subset's counts and end to the path before it; false when the subset has no path.
+    virtual bool DeleteSubset(int subset) = 0;
+    // Adds amount to the subset number of every path of subset first or later.
+    virtual void ShiftSubsets(int firstSubset, int amount) = 0;
+    virtual void MoveSubsetStart(int subset, int newStartCount) = 0;
+    // Removes the paths of the subset and later ones and returns them, renumbered from 0 (a subset made a set).
+    virtual std::unique_ptr<PerformerMotionBase> SplitOffFromSubset(int subset) = 0;
+    // Appends clones of the other's paths, their subsets raised by lastSubset + 1 (a set made subsets).
+    virtual void AppendFrom(const PerformerMotionBase& other, int lastSubset) = 0;
+    // Copies the source's paths of the subset range (or only the start position of the first subset).
+    virtual void CopyFrom(int firstSubset, const PerformerMotionBase& source, int lastSubset, bool copyPaths) = 0;
+
+    // Sub-holds at the start and end of a subset.
+    virtual int GetStartHoldCounts(int subset) const = 0;
+    virtual int GetEndHoldCounts(int subset) const = 0;
+    virtual bool IsSubholdAtSubsetStart(int subset) const = 0;
+    virtual bool IsSubholdAtSubsetEnd(int subset) const = 0;
+    virtual bool HasSubhold(int subset) const = 0;
+    virtual void AddStartHold(int subset, int counts) = 0;
+    virtual void AddEndHold(int subset, int counts) = 0;
+    virtual void SetStartHoldCounts(int subset, int counts) = 0;
+    virtual void SetEndHoldCounts(int subset, int counts) = 0;
+    virtual void RemoveStartHold(int subset) = 0;
+    virtual void RemoveEndHold(int subset) = 0;
+    virtual int RemoveSubholds(int subset) = 0;
+
+    // Carrying a moved dot into the paths.
+    virtual void SetStartPosition(const VECTOR3& point) = 0;
+    virtual void SetEndPosition(const VECTOR3& point) = 0;
+    virtual void SetSubsetStartPosition(int subset, const VECTOR3& point) = 0;
+    // Makes the subset's path a straight line between its ends again.
+    virtual void ResetSubsetPath(int subset) = 0;
+    virtual float GetCountFactorForSubset(int subset) const = 0;
+    virtual void SetCountFactorForSubset(int subset, float factor) = 0;
+
+    // The record inside the set data's archive record.
+    virtual void Save(boost::archive::text_oarchive& ar) const = 0;
+    virtual void Load(boost::archive::text_iarchive& ar) = 0;
+    // Appends the set's move objects to "moves" and "dots" of the set object; the reader replaces the paths
+    // from "moves".
+    virtual void EmitJson(wxJSONValue& setObject) const = 0;
+    virtual void ConvertJson(const wxJSONValue& setObject) = 0;
+};
+
+// The forms of one subset (a FormPod). Members are forms, seen by the model as groupable objects.
+class SubsetFormsBase {
+public:
+    virtual ~SubsetFormsBase() = default;
+    // A deep copy: every form cloned, with its performer links.
+    virtual std::unique_ptr<SubsetFormsBase> Clone() const = 0;
+    virtual void Assign(const SubsetFormsBase& other) = 0;
+    // The name and the copy / notify-members flags of the pod.
+    virtual void Configure(const std::string& name, bool isCopy, bool notifyMembers) = 0;
+
+    virtual int GetCount() const = 0;
+    virtual std::shared_ptr<GroupableObject> GetAt(int index) const = 0;
+    virtual std::shared_ptr<GroupableObject> FindByName(const std::string& name) const = 0;
+    // Appends; false for an empty pointer or a name already there.
+    virtual bool Add(std::shared_ptr<GroupableObject> form) = 0;
+    virtual bool RemoveByName(const std::string& name) = 0;
+    virtual void Clear() = 0;
+    // Mirrors every form about the pod's centre (axis 0: x, 1: y).
+    virtual void Flip(int axis) = 0;
+
+    // The record inside the subset's archive record; formatVersion is the drill's format version.
+    virtual void Save(boost::archive::text_oarchive& ar) const = 0;
+    virtual void Load(boost::archive::text_iarchive& ar, float formatVersion) = 0;
+    // The subset object's "forms".
+    virtual void EmitJson(wxJSONValue& subsetObject) const = 0;
+    virtual void ConvertJson(const wxJSONValue& subsetObject) = 0;
+};
+
+// What the set list needs of one form beyond its name (a Form implements it).
+class FormLinkBase {
+public:
+    virtual ~FormLinkBase() = default;
+    // 530 normal, 531 selected, 532 inactive.
+    virtual int GetFormState() const = 0;
+    virtual void SetNormalState() = 0;
+    virtual void SetSelectedState() = 0;
+    virtual void SetInactiveState() = 0;
+    // Names of the performers on the form's dots, in dot order.
+    virtual std::vector<std::string> GetPerformerNames() const = 0;
+    // Takes the performer off the form; false when it is not on it.
+    virtual bool RemovePerformer(const std::string& performerName) = 0;
+    // Puts another performer on the dot the old one stands on (performers switched); false when the old one is
+    // not on the form.
+    virtual bool ReplacePerformer(const std::string& /*oldName*/, const std::string& /*newName*/) { return false; }
+    // A copy of the form, with or without its performers.
+    virtual std::shared_ptr<GroupableObject> CloneForm(bool withPerformers) const = 0;
+    virtual void MoveBy(const VECTOR3& delta) = 0;
+    virtual bool HasDotRange() const = 0;
+};
+
+// A prop a performer carries (a PropBase implements it): the model asks only for the surface under a point.
+class PerformerPropBase {
+public:
+    virtual ~PerformerPropBase() = default;
+    // Height of the prop's top surface above the field point; a negative value when the point is not over it.
+    virtual float GetSurfaceHeightAt(const VECTOR3& /*point*/) const { return -1.0f; }
+};
+
+// Factories the higher subsystems register; each Make* gives null while nothing is registered.
+class ModelExtensions {
+public:
+    std::function<std::unique_ptr<PerformerMotionBase>()> makeMotion;
+    std::function<std::unique_ptr<PerformerCountEventsBase>()> makeCountEvents;
+    std::function<std::unique_ptr<PerformerEventStateBase>()> makeEventState;
+    std::function<std::unique_ptr<SubsetFormsBase>()> makeSubsetForms;
+
+    static ModelExtensions& Get();
+    // Forgets every factory (tests).
+    static void Reset();
+
+    static std::unique_ptr<PerformerMotionBase> MakeMotion();
+    static std::unique_ptr<PerformerCountEventsBase> MakeCountEvents();
+    static std::unique_ptr<PerformerEventStateBase> MakeEventState();
+    static std::unique_ptr<SubsetFormsBase> MakeSubsetForms();
+};
+
+} // namespace crv

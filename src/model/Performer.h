@@ -1,0 +1,218 @@
+#pragma once
+// One performer of the drill: identity and look, one set data per set, and where it stands now.
+
+#include "foundation/VECTOR2.h"
+#include "foundation/VECTOR3.h"
+#include "foundation/VECTOR4.h"
+#include "model/GroupableObject.h"
+#include "model/ModelExtensions.h"
+#include "model/PerformerSetData.h"
+
+#include <wx/string.h>
+
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxJSONValue;
+class CountPosition;
+struct PerformerMetadata;
+
+class Performer : public GroupableObject, public std::enable_shared_from_this<Performer> {
+public:
+    explicit Performer(std::string name = std::string());
+    Performer(const Performer& other);
+    Performer& operator=(const Performer& other);
+    ~Performer() override;
+
+    // Group membership: the names of the groups that told the performer it is a member.
+    void AddGroupName(std::string groupName) override;
+    void RemoveGroupName(std::string groupName) override;
+    const std::vector<std::string>& GetGroupNames() const { return m_groupNames; }
+
+    // Identity.
+    const wxString& GetPersonName() const { return m_personName; }
+    void SetPersonName(const wxString& name) { m_personName = name; }
+    // The label shown beside the dot and printed on dot sheets.
+    std::string GetTag() const { return m_tag; }
+    void SetTag(const std::string& tag) { m_tag = tag; }
+    const wxString& GetInstrument() const { return m_instrument; }
+    // Also resets the default of the equipment-change event (1702).
+    void SetInstrument(const wxString& instrument);
+    const wxString& GetUniform() const { return m_uniform; }
+    // Also resets the default of the uniform-change event (1707).
+    void SetUniform(const wxString& uniform);
+    const wxString& GetChair() const { return m_chair; }
+    void SetChair(const wxString& chair) { m_chair = chair; }
+    int GetAbility() const { return m_ability; }
+    void SetAbility(int ability) { m_ability = ability; }
+    const wxString& GetMarker() const { return m_marker; }
+    void SetMarker(const wxString& marker) { m_marker = marker; }
+    const VECTOR4& GetColour() const { return m_colour; }
+    void SetColour(const VECTOR4& colour) { m_colour = colour; }
+    // "James" for a musician, "Sally" for a guard member.
+    std::string GetModelName() const { return m_modelName; }
+    void SetModelName(const std::string& name) { m_modelName = name; }
+    int GetModelSetIndex() const { return m_modelSetIndex; }
+    void SetModelSetIndex(int index) { m_modelSetIndex = index; }
+    // Person name, tag, instrument, chair and marker file from a roster entry; then resets event defaults.
+    void SetMetadata(const PerformerMetadata& entry);
+
+    // Selection and display.
+    bool IsSelected() const;
+    // Shown when neither hidden nor undrawn.
+    bool IsShown() const { return !m_hidden && m_drawn; }
+    bool IsHidden() const { return m_hidden; }
+    void SetHidden(bool hidden) { m_hidden = hidden; }
+    void ClearHidden() { m_hidden = false; }
+    bool IsDrawn() const { return m_drawn; }
+    void SetDrawn(bool drawn) { m_drawn = drawn; }
+    void AddEventSelection() { ++m_eventSelections; }
+    void RemoveEventSelection()
+    {
+        if (m_eventSelections > 0)
+            --m_eventSelections;
+    }
+    int GetEventSelectionCount() const { return m_eventSelections; }
+
+    // Props: the performer owns the prop it carries.
+    bool IsProp() const { return m_prop != nullptr; }
+    crv::PerformerPropBase* GetProp() const { return m_prop.get(); }
+    // Takes ownership; the previous prop is deleted.
+    void SetProp(std::unique_ptr<crv::PerformerPropBase> prop);
+    // Hands the prop to the caller (null when there is none).
+    std::unique_ptr<crv::PerformerPropBase> ReleaseProp();
+
+    // Set data, set numbered from 1; null with a log line when there is none.
+    PerformerSetData* GetSetData(int set) const;
+    int GetSetDataCount() const { return static_cast<int>(m_setData.size()); }
+    void AppendSetData(std::unique_ptr<PerformerSetData> data);
+    // Inserts before set (1 ... count + 1).
+    void InsertSetData(int set, std::unique_ptr<PerformerSetData> data);
+    // Removes and returns the set data; with carryEnds the set before is walked to the new next dot.
+    std::unique_ptr<PerformerSetData> RemoveSetData(int set, bool carryEnds = true);
+    // Drops set data past the drill's sets and subset data of subsets that no longer exist.
+    void DeleteOrphanedSetsAndSubsets();
+    // Deletes orphaned subsets of the set and makes the motion's subsets match the set's subsets.
+    void NormaliseSetData(int set);
+
+    // Positions.
+    const VECTOR3& GetCurrentPosition() const { return m_currentPosition; }
+    void SetCurrentPosition(const VECTOR3& point) { m_currentPosition = point; }
+    // Records the point as the dot of the set and subset (carried into the paths on both sides).
+    void SetPosition(const VECTOR3& point, int set, int subset);
+    // Places the performer at its position for that moment (count from the set start).
+    void UpdatePosition(int set, int count);
+    VECTOR3 GetPositionAtCount(int set, int count) const;
+    // Position at the start of the subset; the set's dot when the subset does not exist.
+    VECTOR3 GetPositionAtSubset(int set, int subset) const;
+    VECTOR3 GetPreviousSubsetStartPosition(int set, int subset) const;
+    void PlaceAtSubsetStart(int set, int subset);
+    // The source's position and label (of the source set's first subset) become the destination's.
+    void CopySubsetPosition(int sourceSet, int sourceSubset, int destSet, int destSubset);
+    void CopySetPosition(int sourceSet, int sourceSubset, int destSet, int destSubset)
+    {
+        CopySubsetPosition(sourceSet, sourceSubset, destSet, destSubset);
+    }
+    // Step length in field units per count at the subset's first count.
+    float GetStepSize(int set, int subset) const;
+    float GetLengthOfPathForSet(int set, int subset) const;
+    // Recomputes position and count-event state for a moment.
+    void SetCurrentSetAndCount(int set, int count);
+
+    // Subsets of the performer's motion.
+    bool HasSubset(int set, int subset) const;
+    // Starts the subset at the count (from the set start); a performer that has it is left as it is.
+    void InsertSubset(int set, int subset, int count);
+    void DeleteSubset(int set, int subset);
+    bool GetNextSubset(int set, int subset, int& outSet, int& outSubset) const;
+    void GetPreviousSubset(int set, int subset, int& outSet, int& outSubset) const;
+    // Moves the position to the start of the next (previous) subset in the performer's motion.
+    void MoveToNextSubset(CountPosition& position) const;
+    void MoveToPreviousSubset(CountPosition& position) const;
+
+    // Sub-holds.
+    int GetSubsetStartHold(int set, int subset) const;
+    int GetSubsetEndHold(int set, int subset) const;
+    void SetSubsetStartHold(int set, int subset, int counts);
+    void SetSubsetEndHold(int set, int subset, int counts);
+    bool HasSubHold(int set, int subset) const;
+    int RemoveSubHolds(int set, int subset);
+    float GetCountFactor(int set, int subset) const;
+    void SetCountFactor(int set, int subset, float factor);
+
+    // Labels: the label stands at the position minus direction x length / 100.
+    VECTOR2 GetLabelDirection(int set, int subset) const;
+    float GetLabelLength(int set, int subset) const;
+    VECTOR2 GetLabelOffset(int set, int subset) const;
+    void SetLabelDirection(const VECTOR2& direction, int set, int subset);
+    void SetLabelLength(float length, int set, int subset);
+    void SetLabel(const VECTOR2& direction, float length, int set, int subset);
+    void SetLabelOffset(int set, int subset, const VECTOR2& offset);
+
+    // Forms the performer stands on ("Form n Set s Subset u").
+    std::string GetFormName(int set, int subset) const;
+    void SetFormW(const std::string& formName);
+    void RemoveFormWithName(const std::string& formName);
+    bool HasFormName(const std::string& formName) const;
+    // Reads set and subset out of a form name; false when it does not parse.
+    static bool ParseFormSetAndSubset(const std::string& formName, int& set, int& subset);
+
+    // Count events: the state at the drill's current moment (null without count events).
+    crv::PerformerEventStateBase* GetCurrentEventState() const { return m_currentState.get(); }
+    crv::PerformerEventStateBase* GetCountEventState() const { return m_currentState.get(); }
+    void SetDefaultEventValue(int eventType);
+
+    // Reverts subset c to subset t (skip over), or re-walks every subset between (step through).
+    void Revert(int tSet, int tSubset, int cSet, int cSubset, bool stepThrough, bool forward);
+
+    // Roster entry: "type", "id", "name", "tag", "instrument", "chair", "marker".
+    void EmitRosterJson(wxJSONValue& entry) const;
+    // Position record of "positionData": "id" and "sets" (one set object per set).
+    void EmitPositionJson(wxJSONValue& record) const;
+    void ConvertPositionJson(const wxJSONValue& record);
+
+    // Record (version 0): the GroupableObject record (the name), person name, tag, instrument, uniform, chair, ability,
+    // marker, colour, model name, hidden, drawn, group names, number of sets, each set data, current position.
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+private:
+    // Start of the subset (count from the set start) in the set list; 0 when unknown.
+    static int prv_SubsetStartCount(int set, int subset);
+    // Position within a set from the subset starts when there is no motion object.
+    VECTOR3 prv_LinearPositionAt(int set, int count) const;
+    // Height of the highest prop surface under the point (0 when none), unless the performer is a prop.
+    float prv_SurfaceHeightAt(const VECTOR3& point) const;
+    // The subset data of the subset, or of the nearest earlier subset of the set that has data.
+    const PerformerSubsetData* prv_NearestSubsetData(int set, int subset) const;
+    void prv_ResetEventDefaults(std::initializer_list<int> types);
+
+    std::vector<std::string> m_groupNames;
+    wxString m_personName;
+    std::string m_tag;
+    wxString m_instrument;
+    wxString m_uniform;
+    wxString m_chair;
+    int m_ability = 0;
+    wxString m_marker;
+    VECTOR4 m_colour { 1.0f, 1.0f, 1.0f, 1.0f };
+    std::string m_modelName { "James" };
+    int m_modelSetIndex = -1;
+    std::unique_ptr<crv::PerformerPropBase> m_prop;
+    bool m_hidden = false;
+    bool m_drawn = true;
+    int m_eventSelections = 0;
+    std::vector<std::unique_ptr<PerformerSetData>> m_setData;
+    VECTOR3 m_currentPosition;
+    std::unique_ptr<crv::PerformerEventStateBase> m_currentState;
+};
+
+BOOST_CLASS_VERSION(Performer, 0)
+BOOST_CLASS_TRACKING(Performer, boost::serialization::track_never)

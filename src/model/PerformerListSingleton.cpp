@@ -1,0 +1,937 @@
+#include "model/PerformerListSingleton.h"
+
+#include "foundation/ArchiveTypes.h"
+#include "foundation/ViewHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/ModelHooks.h"
+#include "model/ModelJson.h"
+#include "model/ObjectGroup.h"
+#include "model/Performer.h"
+#include "model/PerformerMetadata.h"
+#include "platform/json/wxJSONValue.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/vector.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+std::unique_ptr<PerformerListSingleton, void (*)(PerformerListSingleton*)> g_instance(nullptr, nullptr);
+
+DrillSetListSingleton& Sets()
+{
+    return DrillSetListSingleton::GetInstance();
+}
+
+// The performer number a name stands for, or -1 when the name is not a number.
+long NameNumber(const std::string& name)
+{
+    if (name.empty() || name.size() > 9 || !std::all_of(name.begin(), name.end(), ::isdigit))
+        return -1;
+    return std::strtol(name.c_str(), nullptr, 10);
+}
+
+constexpr const char* kDrawCallback = "DrawAllPerformers";
+constexpr const char* kTickCallback = "update";
+
+} // namespace
+
+PerformerListSingleton::PerformerListSingleton()
+{
+    Initialize();
+}
+
+PerformerListSingleton::~PerformerListSingleton() = default;
+
+PerformerListSingleton& PerformerListSingleton::GetInstance()
+{
+    if (!g_instance)
+        g_instance = decltype(g_instance)(new PerformerListSingleton(), [](PerformerListSingleton* p) { delete p; });
+    return *g_instance;
+}
+
+void PerformerListSingleton::DestroyInstance()
+{
+    if (!g_instance)
+        return;
+    // Members that look for their performer during the teardown find none.
+    g_instance->ClearAll();
+    g_instance.reset();
+}
+
+void PerformerListSingleton::Initialize()
+{
+    // The per-frame callback group; the views put the drawing callback in place of this named placeholder.
+    if (!m_groups.GetObjectGroup(kCallbackGroupName))
+        m_groups.AddToObjectGroup(kCallbackGroupName, std::make_shared<GroupableObject>(kDrawCallback));
+    m_drawPerformers = true;
+    m_drawProps = true;
+    m_hidden = false;
+}
+
+void PerformerListSingleton::Reset()
+{
+    m_selection.Clear();
+    m_groups.Clear();
+    m_performers.clear();
+    m_nameIndex.clear();
+    m_clipboard.clear();
+    m_lastPerformerNumber = 0;
+    m_pickedGroupName.clear();
+    Initialize();
+}
+
+void PerformerListSingleton::ClearAll()
+{
+    m_selection.Clear();
+    m_groups.Clear();
+    m_performers.clear();
+    m_nameIndex.clear();
+    m_clipboard.clear();
+}
+
+void PerformerListSingleton::prv_RebuildIndex()
+{
+    m_nameIndex.clear();
+    for (size_t i = 0; i < m_performers.size(); ++i)
+        m_nameIndex[m_performers[i]->GetName()] = static_cast<int>(i);
+}
+
+std::shared_ptr<Performer> PerformerListSingleton::GetPerformerByName(const std::string& name) const
+{
+    if (NameNumber(name) < 0)
+        wxLogDebug("PerformerListSingleton::GetPerformerByName: '%s' is not a performer number", name);
+    auto p = FindPerformer(name);
+    if (!p)
+        wxLogDebug("PerformerListSingleton::GetPerformerByName: no performer %s", name);
+    return p;
+}
+
+std::shared_ptr<Performer> PerformerListSingleton::FindPerformer(const std::string& name) const
+{
+    auto it = m_nameIndex.find(name);
+    if (it == m_nameIndex.end() || it->second >= static_cast<int>(m_performers.size()))
+        return nullptr;
+    return m_performers[it->second];
+}
+
+std::shared_ptr<Performer> PerformerListSingleton::AddPerformer(float x, float y, const std::string& modelName)
+{
+    auto p = std::make_shared<Performer>(std::to_string(m_lastPerformerNumber + 1));
+    p->SetTag(p->GetName());
+    p->SetModelName(modelName);
+    for (int set = 1; set <= Sets().GetNumberOfSets(); ++set)
+        p->AppendSetData(std::make_unique<PerformerSetData>(VECTOR3(x, y, 0.0f)));
+    for (int type : { 1700, 1701, 1704, 1702, 1705, 1706, 1707, 1708 })
+        p->SetDefaultEventValue(type);
+    if (!AddPerformer(p))
+        return nullptr;
+    return p;
+}
+
+bool PerformerListSingleton::AddPerformer(const std::shared_ptr<Performer>& performer)
+{
+    if (!performer || performer->GetName().empty() || FindPerformer(performer->GetName())) {
+        wxLogWarning("PerformerListSingleton::AddPerformer: a performer needs a name no other performer has");
+        return false;
+    }
+    m_lastPerformerNumber = std::max<long>(m_lastPerformerNumber, NameNumber(performer->GetName()));
+    m_performers.push_back(performer);
+    m_nameIndex[performer->GetName()] = static_cast<int>(m_performers.size()) - 1;
+    if (Sets().GetNumberOfSets() > 0)
+        performer->SetCurrentSetAndCount(Sets().GetCurrentSet(), Sets().GetCurrentCount());
+    return true;
+}
+
+void PerformerListSingleton::DeletePerformer(const std::string& name)
+{
+    const size_t before = m_performers.size();
+    m_performers.erase(
+        std::remove_if(m_performers.begin(), m_performers.end(), [&](const auto& p) { return p->GetName() == name; }),
+        m_performers.end());
+    if (m_performers.size() == before)
+        return;
+    m_selection.Remove(name);
+    m_clipboard.erase(name);
+    prv_RebuildIndex();
+}
+
+void PerformerListSingleton::DeleteGroupPerformers(const Group& group)
+{
+    const std::vector<std::string> names = group.GetMemberNames();
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        DeletePerformer(*it);
+}
+
+void PerformerListSingleton::DeleteSelectedPerformers()
+{
+    const PerformerGroup selection = m_selection;
+    DeleteGroupPerformers(selection);
+    m_selection.Clear();
+}
+
+void PerformerListSingleton::DeleteSetFromPerformers(int set)
+{
+    if (Sets().GetNumberOfSets() < 2)
+        return;
+    for (const auto& p : m_performers)
+        p->RemoveSetData(set);
+}
+
+void PerformerListSingleton::InsertSetIntoPerformers(int set)
+{
+    for (const auto& p : m_performers) {
+        const int count = p->GetSetDataCount();
+        if (set < 1 || set > count + 1)
+            continue;
+        VECTOR3 dot = p->GetCurrentPosition();
+        if (set <= count)
+            dot = p->GetSetData(set)->GetPosition();
+        else if (count > 0)
+            dot = p->GetPositionAtSubset(count, p->GetSetData(count)->GetLastSubset());
+        p->InsertSetData(set, std::make_unique<PerformerSetData>(dot));
+    }
+}
+
+void PerformerListSingleton::DeleteSubsetFromPerformers(int set, int subset)
+{
+    if (set == -1)
+        set = Sets().GetCurrentSet(&subset);
+    for (const auto& p : m_performers) {
+        if (p->GetSetDataCount() < set)
+            continue;
+        p->DeleteSubset(set, subset);
+        PerformerSetData* psd = p->GetSetData(set);
+        psd->ShiftSubsetData(subset + 1, -1);
+        if (auto* m = psd->GetMotionControl())
+            m->ShiftSubsets(subset + 1, -1);
+    }
+}
+
+std::unique_ptr<PerformerGroup> PerformerListSingleton::GetPerformersInSubset(int set, int subset) const
+{
+    auto group = std::make_unique<PerformerGroup>();
+    for (const auto& p : m_performers)
+        if (p->HasSubset(set, subset))
+            group->Insert(p);
+    return group;
+}
+
+std::unique_ptr<PerformerGroup> PerformerListSingleton::GetPropGroup() const
+{
+    auto group = std::make_unique<PerformerGroup>();
+    for (const auto& p : m_performers)
+        if (p->IsProp())
+            group->Insert(p);
+    return group;
+}
+
+std::unique_ptr<Groups> PerformerListSingleton::GetInstrumentGroups() const
+{
+    auto groups = std::make_unique<Groups>(false);
+    for (const auto& p : m_performers)
+        groups->AddToPerformerGroup(p->GetInstrument().ToStdString(wxConvUTF8), p);
+    return groups;
+}
+
+wxString PerformerListSingleton::GetInstrumentMarkerLetter(int code)
+{
+    struct Row {
+        int first, last;
+        const char* letter;
+    };
+    static const Row table[] = {
+        { 1801, 1801, "S" },
+        { 1802, 1802, "N" },
+        { 1810, 1817, "D" },
+        { 1820, 1820, "Y" },
+        { 1821, 1821, "J" },
+        { 1901, 1901, "T" },
+        { 1902, 1902, "M" },
+        { 1903, 1903, "B" },
+        { 1904, 1904, "R" },
+        { 1905, 1905, "Q" },
+        { 1906, 1907, "U" },
+        { 1908, 1908, "E" },
+        { 1910, 1910, "L" },
+        { 1930, 1930, "C" },
+        { 1931, 1931, "I" },
+        { 1940, 1940, "F" },
+        { 1960, 1960, "W" },
+        { 1961, 1961, "A" },
+        { 1962, 1962, "X" },
+        { 1963, 1963, "Z" },
+        { 1980, 1980, "P" },
+        { 2000, std::numeric_limits<int>::max(), "G" },
+    };
+    for (const auto& row : table)
+        if (code >= row.first && code <= row.last)
+            return row.letter;
+    return wxString();
+}
+
+wxString PerformerListSingleton::GetStepSizeText(float stepLength)
+{
+    if (stepLength <= 0.01f)
+        return "Halt";
+    const double n = 8.0 / (stepLength / 0.1875);
+    if (crv::ModelHooks::Get().GetDotSheetColloquialStepSize())
+        return n >= 12.0 ? "Small" : (n >= 7.0 ? "Medium" : "Large");
+    return wxString::Format("%4.2f", n) + " to 5";
+}
+
+PerformerGroup* PerformerListSingleton::GetSelectionGroup(bool evenWhenEmpty)
+{
+    if (!evenWhenEmpty && m_selection.IsEmpty())
+        return nullptr;
+    return &m_selection;
+}
+
+int PerformerListSingleton::GetSelectionCount() const
+{
+    return m_selection.GetCount();
+}
+
+bool PerformerListSingleton::SelectPerformer(const std::string& name, bool clearFirst)
+{
+    if (clearFirst)
+        m_selection.Clear();
+    auto p = FindPerformer(name);
+    return p && m_selection.Insert(p);
+}
+
+void PerformerListSingleton::DeselectPerformer(const std::string& name)
+{
+    m_selection.Remove(name);
+}
+
+void PerformerListSingleton::ClearSelection()
+{
+    m_selection.Clear();
+}
+
+void PerformerListSingleton::AddGroupToSelection(const Group& group, bool clearFirst)
+{
+    if (clearFirst)
+        m_selection.Clear();
+    m_selection.InsertGroup(group);
+}
+
+void PerformerListSingleton::RemoveGroupFromSelection(const Group& group)
+{
+    for (const auto& name : group.GetMemberNames())
+        m_selection.Remove(name);
+}
+
+void PerformerListSingleton::SelectAll()
+{
+    for (const auto& p : m_performers)
+        m_selection.Insert(p);
+    Sets().SetSelectionInfo(_("# Selected: ") + wxString::Format("%d", GetSelectionCount()));
+}
+
+ObjectGroup* PerformerListSingleton::GetCallbackGroup() const
+{
+    return m_groups.GetObjectGroup(kCallbackGroupName);
+}
+
+void PerformerListSingleton::AddSubsetGroups()
+{
+    Subset* subset = Sets().GetSubset(-1, -1);
+    if (!subset)
+        return;
+    const Groups& groups = subset->GetGroups();
+    for (int i = 0; i < groups.GetSize(); ++i) {
+        auto copy = groups.GetGroupAt(i)->Clone();
+        copy->SetIsSubsetGroup(true);
+        if (!m_groups.AddGroup(std::move(copy)))
+            wxLogDebug("PerformerListSingleton::AddSubsetGroups: group %s is already in the list",
+                groups.GetGroupAt(i)->GetName());
+    }
+}
+
+void PerformerListSingleton::RemoveSubsetGroups()
+{
+    m_groups.RemoveSubsetGroups();
+}
+
+void PerformerListSingleton::InsertSubset(int set, int subset, int count, const Group& group)
+{
+    for (int i = 0; i < group.GetCount(); ++i)
+        if (auto p = group.GetPerformerAt(i))
+            p->InsertSubset(set, subset, count);
+}
+
+void PerformerListSingleton::InsertSubsetAt(int set, int subset, bool all)
+{
+    const int start = Sets().GetSetCountFromSubsetCount(set, subset, 0);
+    for (const auto& p : m_performers) {
+        if (p->GetSetDataCount() < set)
+            continue;
+        PerformerSetData* psd = p->GetSetData(set);
+        psd->ShiftSubsetData(subset, 1);
+        if (auto* m = psd->GetMotionControl())
+            m->ShiftSubsets(subset, 1);
+        if (all)
+            p->InsertSubset(set, subset, start);
+    }
+}
+
+void PerformerListSingleton::MoveSubsetStart(int newStartCount, int set, int subset)
+{
+    for (const auto& p : m_performers)
+        if (p->HasSubset(set, subset))
+            if (auto* m = p->GetSetData(set)->GetMotionControl())
+                m->MoveSubsetStart(subset, newStartCount);
+}
+
+void PerformerListSingleton::CropFromSubset(const Group& group, int set, int subset)
+{
+    for (const auto& p : m_performers)
+        if (!group.Contains(p->GetName()))
+            p->DeleteSubset(set, subset);
+}
+
+void PerformerListSingleton::RemoveFromSubset(const Group& group, int set, int subset)
+{
+    if (set == -1)
+        set = Sets().GetCurrentSet(&subset);
+    for (int i = 0; i < group.GetCount(); ++i)
+        if (auto p = group.GetPerformerAt(i)) {
+            p->DeleteSubset(set, subset);
+            p->UpdatePosition(Sets().GetCurrentSet(), Sets().GetCurrentCount());
+        }
+}
+
+void PerformerListSingleton::RemoveGroupFromForms(const Group& group, int set, int subset)
+{
+    for (int i = 0; i < group.GetCount(); ++i)
+        if (auto p = group.GetPerformerAt(i)) {
+            const std::string form = p->GetFormName(set, subset);
+            if (!form.empty())
+                Sets().RemovePerformerFromFormByName(p->GetName(), form);
+        }
+}
+
+int PerformerListSingleton::ValidatePerformerSetData() const
+{
+    int mismatches = 0;
+    for (const auto& p : m_performers)
+        for (int set = 1; set <= p->GetSetDataCount(); ++set) {
+            const PerformerSetData* psd = p->GetSetData(set);
+            if (!psd->GetMotionControl())
+                continue;
+            std::vector<int> data;
+            for (const auto& d : psd->GetSubsetDataList())
+                data.push_back(d.GetSubset());
+            if (data != psd->GetMotionControl()->GetSubsets()) {
+                ++mismatches;
+                wxLogWarning("PerformerListSingleton::ValidatePerformerSetData: performer %s set %d: subset data and "
+                             "paths differ",
+                    p->GetName(), set);
+            }
+        }
+    return mismatches;
+}
+
+void PerformerListSingleton::UpdatePositions()
+{
+    if (Sets().GetNumberOfSets() == 0)
+        return;
+    const int set = Sets().GetCurrentSet();
+    const int count = Sets().GetCurrentCount();
+    for (const auto& p : m_performers)
+        p->UpdatePosition(set, count);
+}
+
+void PerformerListSingleton::CopyPerformerPositions(const Group& group, int set, int subset)
+{
+    if (set == -1)
+        set = Sets().GetCurrentSet(&subset);
+    m_clipboard.clear();
+    for (int i = 0; i < group.GetCount(); ++i)
+        if (auto p = group.GetPerformerAt(i))
+            m_clipboard[p->GetName()] = CopiedPosition { p->GetPositionAtSubset(set, subset),
+                p->GetLabelDirection(set, subset), p->GetLabelLength(set, subset) };
+}
+
+void PerformerListSingleton::PastePerformerPositions(int set, int subset)
+{
+    if (set == -1)
+        set = Sets().GetCurrentSet(&subset);
+    for (const auto& [name, copied] : m_clipboard) {
+        auto p = FindPerformer(name);
+        if (!p) {
+            wxLogWarning("PerformerListSingleton::PastePerformerPositions: performer %s no longer exists", name);
+            continue;
+        }
+        if (subset > 0 && !p->HasSubset(set, subset))
+            p->InsertSubset(set, subset, Sets().GetSetCountFromSubsetCount(set, subset, 0));
+        p->SetPosition(copied.position, set, subset);
+        p->SetLabel(copied.labelDirection, copied.labelLength, set, subset);
+        p->UpdatePosition(Sets().GetCurrentSet(), Sets().GetCurrentCount());
+    }
+}
+
+void PerformerListSingleton::MoveSelectedPerformers(const VECTOR3& delta)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    const int start = Sets().GetSetCountFromSubsetCount(set, subset, 0);
+    for (const auto& p : m_selection.GetPerformers()) {
+        if (!p->HasSubset(set, subset))
+            p->InsertSubset(set, subset, start);
+        p->SetPosition(p->GetPositionAtSubset(set, subset) + delta, set, subset);
+        const std::string form = p->GetFormName(set, subset);
+        if (!form.empty())
+            Sets().RemovePerformerFromFormByName(p->GetName(), form);
+        p->UpdatePosition(set, Sets().GetCurrentCount());
+    }
+}
+
+void PerformerListSingleton::FlipSelected(int axis)
+{
+    const auto selected = m_selection.GetPerformers();
+    if (selected.empty() || (axis != 0 && axis != 1))
+        return;
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    for (const auto& p : selected) {
+        const VECTOR3 q = p->GetPositionAtSubset(set, subset);
+        const float v = axis == 0 ? q.x : q.y;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    const float centre = (lo + hi) / 2.0f;
+    const int start = Sets().GetSetCountFromSubsetCount(set, subset, 0);
+    for (const auto& p : selected) {
+        if (!p->HasSubset(set, subset))
+            p->InsertSubset(set, subset, start);
+        VECTOR3 q = p->GetPositionAtSubset(set, subset);
+        (axis == 0 ? q.x : q.y) = 2.0f * centre - (axis == 0 ? q.x : q.y);
+        p->SetPosition(q, set, subset);
+        p->UpdatePosition(set, Sets().GetCurrentCount());
+    }
+}
+
+void PerformerListSingleton::RevertSelectionTo(int targetSet, int targetSubset, bool stepThrough)
+{
+    PerformerGroup* selection = GetSelectionGroup(false);
+    if (!selection) {
+        wxLogDebug("PLS::RevertSelectionTo: Selection is null");
+        return;
+    }
+    int cSubset = 0;
+    const int cSet = Sets().GetCurrentSet(&cSubset);
+    if (targetSet == cSet && targetSubset == cSubset) {
+        wxLogDebug("PLS::RevertSelectionTo: Reverting to current set, don't process");
+        return;
+    }
+    InsertSubset(cSet, cSubset, Sets().GetSetCountFromSubsetCount(cSet, cSubset, 0), *selection);
+    if (!Sets().IsValidSubset(targetSet, targetSubset)) {
+        wxLogWarning("PLS::RevertSelectionTo: subset (%d, %d) does not exist", targetSet, targetSubset);
+        return;
+    }
+    InsertSubset(targetSet, targetSubset, Sets().GetSetCountFromSubsetCount(targetSet, targetSubset, 0), *selection);
+    const bool targetAfter = targetSet > cSet || (targetSet == cSet && targetSubset > cSubset);
+    const bool forward = !(stepThrough && targetAfter);
+    for (const auto& p : selection->GetPerformers())
+        p->Revert(targetSet, targetSubset, cSet, cSubset, stepThrough, forward);
+    if (DrillSet* ds = Sets().FindDrillSet(cSet))
+        ds->RenameForms(cSet);
+    UpdatePositions();
+}
+
+void PerformerListSingleton::SwitchPerformersForms(const PerformerGroup& group, int rotation, int set, int subset)
+{
+    const auto members = group.GetPerformers();
+    const int n = static_cast<int>(members.size());
+    std::vector<std::string> forms(n);
+    for (int j = 0; j < n; ++j)
+        forms[j] = members[j]->GetFormName(set, subset);
+    // Member j takes the place of member (j + k) mod n; placeholders keep a cycle of swaps from colliding.
+    for (int j = 0; j < n; ++j) {
+        const int from = (j + rotation) % n;
+        if (forms[from].empty())
+            continue;
+        Subset* s = Sets().GetSubset(set, subset);
+        auto form = s && s->GetForms() ? s->GetForms()->FindByName(forms[from]) : nullptr;
+        if (auto* link = dynamic_cast<crv::FormLinkBase*>(form.get()))
+            link->ReplacePerformer(members[from]->GetName(), "~" + members[j]->GetName());
+    }
+    for (int j = 0; j < n; ++j) {
+        const int from = (j + rotation) % n;
+        if (forms[from].empty())
+            continue;
+        Subset* s = Sets().GetSubset(set, subset);
+        auto form = s && s->GetForms() ? s->GetForms()->FindByName(forms[from]) : nullptr;
+        if (auto* link = dynamic_cast<crv::FormLinkBase*>(form.get()))
+            link->ReplacePerformer("~" + members[j]->GetName(), members[j]->GetName());
+    }
+}
+
+void PerformerListSingleton::prv_SwitchPerformers(
+    const PerformerGroup& group, int rotation, int set, int firstSubset, int finalSubset, bool copyPaths)
+{
+    wxLogStatus("PerformerListSingleton::prv_SwitchPerformers: set=%d, subset=%d,finalSubset=%d, copyPath=%d", set,
+        firstSubset, finalSubset, copyPaths ? 1 : 0);
+    const auto members = group.GetPerformers();
+    const int n = static_cast<int>(members.size());
+    const int firstCount = Sets().GetSetCountFromSubsetCount(set, firstSubset, 0);
+    int lastCount = 0;
+    if (finalSubset < 0)
+        lastCount = Sets().GetTotalCountsForSet(set) - 1;
+    else if (finalSubset > 0)
+        lastCount = Sets().GetSetCountFromSubsetCount(set, finalSubset, 0) - 1;
+    if (!copyPaths)
+        lastCount = firstCount - 1;
+    std::vector<PerformerSetData> copies;
+    copies.reserve(n);
+    for (int j = 0; j < n; ++j) {
+        const PerformerSetData* psd = members[(j + rotation) % n]->GetSetData(set);
+        copies.push_back(psd ? *psd : PerformerSetData());
+    }
+    const int last = finalSubset < 0 ? Sets().FindDrillSet(set)->GetNumberOfSubsets() - 1 : finalSubset;
+    for (int u = firstSubset; u <= (copyPaths ? last : firstSubset); ++u)
+        SwitchPerformersForms(group, rotation, set, u);
+    for (int j = 0; j < n; ++j)
+        if (PerformerSetData* psd = members[j]->GetSetData(set))
+            psd->CopyFrom(set, firstSubset, firstCount, copies[j], finalSubset, lastCount, copyPaths);
+}
+
+void PerformerListSingleton::SwitchPerformers(const PerformerGroup& group, int rotation, int untilSet, int untilSubset)
+{
+    const int n = group.GetCount();
+    if (n < 2 || rotation < 1 || rotation >= n) {
+        wxLogWarning("PerformerListSingleton::SwitchPerformers: rotation %d does not fit a group of %d", rotation, n);
+        return;
+    }
+    int cSubset = 0;
+    const int cSet = Sets().GetCurrentSet(&cSubset);
+    if (!Sets().IsValidSubset(untilSet, untilSubset))
+        return;
+    const bool untilFirst = untilSet < cSet || (untilSet == cSet && untilSubset < cSubset);
+    const int sSet = untilFirst ? untilSet : cSet, sSub = untilFirst ? untilSubset : cSubset;
+    const int eSet = untilFirst ? cSet : untilSet, eSub = untilFirst ? cSubset : untilSubset;
+    InsertSubset(sSet, sSub, Sets().GetSetCountFromSubsetCount(sSet, sSub, 0), group);
+    InsertSubset(eSet, eSub, Sets().GetSetCountFromSubsetCount(eSet, eSub, 0), group);
+
+    // Paths of every subset from S up to E are exchanged; at E only the starting dots.
+    if (sSet != eSet || sSub != eSub) {
+        if (sSet == eSet) {
+            prv_SwitchPerformers(group, rotation, sSet, sSub, eSub, true);
+        } else {
+            prv_SwitchPerformers(group, rotation, sSet, sSub, -1, true);
+            for (int s = sSet + 1; s < eSet; ++s)
+                prv_SwitchPerformers(group, rotation, s, 0, -1, true);
+            if (eSub > 0)
+                prv_SwitchPerformers(group, rotation, eSet, 0, eSub, true);
+        }
+    }
+    prv_SwitchPerformers(group, rotation, eSet, eSub, eSub, false);
+
+    // Dots at the subset starts of the span follow from the exchanged motion.
+    for (const auto& p : group.GetPerformers()) {
+        for (int s = sSet; s <= eSet; ++s) {
+            PerformerSetData* psd = p->GetSetData(s);
+            if (!psd)
+                continue;
+            for (const auto& d : std::vector<PerformerSubsetData>(psd->GetSubsetDataList())) {
+                const int u = d.GetSubset();
+                if ((s == sSet && u <= sSub) || (s == eSet && u > eSub) || !psd->GetMotionControl())
+                    continue;
+                p->SetPosition(p->GetPositionAtCount(s, Sets().GetSetCountFromSubsetCount(s, u, 0)), s, u);
+            }
+        }
+        p->UpdatePosition(Sets().GetCurrentSet(), Sets().GetCurrentCount());
+    }
+}
+
+void PerformerListSingleton::HideSelected()
+{
+    if (m_selection.IsEmpty())
+        return;
+    for (const auto& p : m_selection.GetPerformers())
+        p->SetHidden(true);
+    m_hidden = true;
+}
+
+void PerformerListSingleton::ShowAll()
+{
+    for (const auto& p : m_performers)
+        p->ClearHidden();
+    m_hidden = false;
+}
+
+bool PerformerListSingleton::HasHiddenPerformers() const
+{
+    return std::any_of(m_performers.begin(), m_performers.end(), [](const auto& p) { return p->IsHidden(); });
+}
+
+namespace {
+std::set<std::string> ProfileNames(
+    const std::vector<std::shared_ptr<Performer>>& performers, const std::string& model, int eventType)
+{
+    std::set<std::string> names;
+    for (const auto& p : performers) {
+        if (p->GetModelName() != model)
+            continue;
+        for (int set = 1; set <= p->GetSetDataCount(); ++set)
+            if (auto* events = p->GetSetData(set)->GetCountEvents())
+                for (const auto& name : events->GetProfileNames(eventType))
+                    if (!name.empty())
+                        names.insert(name);
+    }
+    return names;
+}
+} // namespace
+
+std::set<std::string> PerformerListSingleton::GetUsedDrumSets() const
+{
+    return ProfileNames(m_performers, "James", 1708);
+}
+
+std::set<std::string> PerformerListSingleton::GetUsedFlags() const
+{
+    return ProfileNames(m_performers, "Sally", 1708);
+}
+
+std::set<std::string> PerformerListSingleton::GetUsedUniforms(const std::string& modelName) const
+{
+    std::set<std::string> names = ProfileNames(m_performers, modelName, 1707);
+    for (const auto& p : m_performers)
+        if (p->GetModelName() == modelName && !p->GetUniform().empty())
+            names.insert(p->GetUniform().ToStdString(wxConvUTF8));
+    return names;
+}
+
+void PerformerListSingleton::StartPlayback()
+{
+    if (IsPlaying()) {
+        StopPlayback();
+        return;
+    }
+    if (Sets().GetNumberOfSets() < 2) {
+        wxLogStatus("NOTHING TO PLAY");
+        return;
+    }
+    if (crv::ModelHooks::Get().IsToolBusy()) {
+        crv::ModelHooks::Get().Beep();
+        return;
+    }
+    wxLogStatus("PLS::StartPlayback()");
+    m_nextCountTime = 0;
+    m_playing = true;
+    if (ObjectGroup* callbacks = GetCallbackGroup())
+        callbacks->Replace(kDrawCallback, std::make_shared<GroupableObject>(kTickCallback));
+    Sets().UpdateTimeline();
+}
+
+void PerformerListSingleton::StopPlayback()
+{
+    wxLogStatus("PLS::StopPlayback()");
+    const bool was = m_playing.exchange(false);
+    if (ObjectGroup* callbacks = GetCallbackGroup())
+        callbacks->Replace(kTickCallback, std::make_shared<GroupableObject>(kDrawCallback));
+    if (was && Sets().GetNumberOfSets() > 0)
+        Sets().SetCurrentCountInSubset(0);
+}
+
+void PerformerListSingleton::update(int64_t timeMs)
+{
+    if (!IsPlaying())
+        return;
+    // Bounded, so a clock jump cannot hold the GUI thread.
+    for (int steps = 0; steps < 100000; ++steps) {
+        float tempo = Sets().GetTempo(-1);
+        if (tempo <= 0.0f)
+            tempo = 1.0f;
+        int64_t ms = static_cast<int64_t>(60000.0f / tempo);
+        if (m_playbackSpeed == 2)
+            ms /= 4;
+        else if (m_playbackSpeed == 1)
+            ms *= 4;
+        ms = std::max<int64_t>(ms, 1);
+        m_msPerCount = ms;
+        if (timeMs < m_nextCountTime + ms)
+            return;
+        m_nextCountTime += ms;
+        if (!Sets().NextCount()) {
+            StopPlayback();
+            return;
+        }
+    }
+}
+
+void PerformerListSingleton::EmitJson(wxJSONValue& root) const
+{
+    if (m_performers.empty()) {
+        wxLogDebug("PerformerListSingleton::EmitJson: No performers to emit.");
+        return;
+    }
+    EmitEnsembleJson(root);
+    wxJSONValue positions(wxJSONTYPE_ARRAY);
+    for (const auto& p : m_performers) {
+        wxJSONValue record(wxJSONTYPE_OBJECT);
+        p->EmitPositionJson(record);
+        positions.Append(record);
+    }
+    root["positionData"] = positions;
+}
+
+void PerformerListSingleton::EmitEnsembleJson(wxJSONValue& root) const
+{
+    if (m_performers.empty()) {
+        wxLogDebug("PerformerListSingleton::EmitEnsembleJson: No performers to emit.");
+        return;
+    }
+    wxJSONValue roster(wxJSONTYPE_ARRAY);
+    for (const auto& p : m_performers) {
+        wxJSONValue entry(wxJSONTYPE_OBJECT);
+        p->EmitRosterJson(entry);
+        roster.Append(entry);
+    }
+    root["performers"] = roster;
+}
+
+void PerformerListSingleton::ConvertJson(const wxJSONValue& root)
+{
+    const wxJSONValue& roster = root["performers"];
+    if (!roster.IsArray()) {
+        wxLogError(
+            "PerformerListSingleton::ConvertJson: \"performers\" must be an array; the performers are unchanged");
+        return;
+    }
+    Reset();
+    for (int i = 0; i < roster.Size(); ++i) {
+        const wxJSONValue& e = roster[i];
+        if (!e.IsObject()) {
+            wxLogWarning("PerformerListSingleton::ConvertJson: roster entry %d is not an object, skipped", i);
+            continue;
+        }
+        PerformerMetadata m;
+        m.type = crv::misc::JsonText(e, "type");
+        m.id = crv::misc::JsonText(e, "id");
+        m.name = crv::misc::JsonText(e, "name");
+        m.tag = crv::misc::JsonText(e, "tag");
+        m.instrument = crv::misc::JsonText(e, "instrument");
+        m.chair = crv::misc::JsonText(e, "chair");
+        m.marker = crv::misc::JsonText(e, "marker");
+        std::string name = m.id.ToStdString(wxConvUTF8);
+        if (NameNumber(name) < 0 || FindPerformer(name)) {
+            wxLogWarning(
+                "PerformerListSingleton::ConvertJson: id '%s' is not a free performer number; numbered anew", m.id);
+            name = std::to_string(m_lastPerformerNumber + 1);
+        }
+        auto p = std::make_shared<Performer>(name);
+        p->SetModelName(m.type == "guard" ? "Sally" : "James");
+        p->SetMetadata(m);
+        AddPerformer(p);
+    }
+    const wxJSONValue& positions = root["positionData"];
+    if (positions.IsArray())
+        for (int i = 0; i < positions.Size(); ++i) {
+            const wxJSONValue& record = positions[i];
+            auto p = FindPerformer(crv::misc::JsonText(record, "id").ToStdString(wxConvUTF8));
+            if (!p) {
+                wxLogWarning("PerformerListSingleton::ConvertJson: position record %d names no performer, skipped", i);
+                continue;
+            }
+            p->ConvertPositionJson(record);
+        }
+    // Every performer has data for every set of the drill.
+    for (const auto& p : m_performers)
+        while (p->GetSetDataCount() < Sets().GetNumberOfSets())
+            p->AppendSetData(std::make_unique<PerformerSetData>(
+                p->GetSetDataCount() > 0 ? p->GetSetData(p->GetSetDataCount())->GetPosition() : VECTOR3()));
+    UpdatePositions();
+}
+
+void PerformerListSingleton::SaveToArchive(boost::archive::text_oarchive& ar) const
+{
+    ar << *this;
+}
+
+void PerformerListSingleton::LoadFromArchive(boost::archive::text_iarchive& ar)
+{
+    ar >> *this;
+}
+
+template <class Archive> void PerformerListSingleton::save(Archive& ar, const unsigned int /*version*/) const
+{
+    ar << m_lastPerformerNumber;
+    const int count = GetPerformerCount();
+    ar << count;
+    for (const auto& p : m_performers)
+        ar << *p;
+    Groups permanent = m_groups;
+    permanent.RemoveGroup(kCallbackGroupName);
+    permanent.RemoveSubsetGroups();
+    ar << permanent;
+    const std::vector<std::string> selection = m_selection.GetMemberNames();
+    ar << selection;
+    ar << m_labelFont;
+    ar << m_drawPerformers;
+    ar << m_drawProps;
+}
+
+template <class Archive> void PerformerListSingleton::load(Archive& ar, const unsigned int version)
+{
+    if (version != kArchiveVersion)
+        throw std::runtime_error("PerformerListSingleton: record version " + std::to_string(version)
+            + " can't be read (this program reads version 7)");
+    int last = 0;
+    ar >> last;
+    int count = 0;
+    ar >> count;
+    if (count < 0 || count > 1000000)
+        throw std::runtime_error("PerformerListSingleton: bad number of performers " + std::to_string(count));
+    std::vector<std::shared_ptr<Performer>> performers;
+    for (int i = 0; i < count; ++i) {
+        auto p = std::make_shared<Performer>();
+        ar >> *p;
+        performers.push_back(std::move(p));
+    }
+    Groups groups;
+    ar >> groups;
+    std::vector<std::string> selection;
+    ar >> selection;
+    wxFont font = m_labelFont;
+    ar >> font;
+    bool drawPerformers = true, drawProps = true;
+    ar >> drawPerformers;
+    ar >> drawProps;
+
+    // The whole record was read: now it replaces the list.
+    Reset();
+    for (const auto& p : performers)
+        if (!AddPerformer(p))
+            wxLogWarning(
+                "PerformerListSingleton::load: performer '%s' is read twice or has no name, dropped", p->GetName());
+    m_lastPerformerNumber = std::max(m_lastPerformerNumber, last);
+    for (int i = 0; i < groups.GetSize(); ++i)
+        if (!m_groups.AddGroup(groups.GetGroupAt(i)->Clone()))
+            wxLogWarning(
+                "PerformerListSingleton::load: group '%s' is read twice, dropped", groups.GetGroupAt(i)->GetName());
+    for (const auto& name : selection)
+        if (auto p = FindPerformer(name))
+            m_selection.Insert(p);
+    m_labelFont = font;
+    m_drawPerformers = drawPerformers;
+    m_drawProps = drawProps;
+    m_hidden = HasHiddenPerformers();
+}
+
+template void PerformerListSingleton::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void PerformerListSingleton::load(boost::archive::text_iarchive&, const unsigned int);

@@ -1,0 +1,214 @@
+#pragma once
+// Every performer of the drill, the selection and the permanent groups, the label font and the playback state.
+
+#include "foundation/VECTOR2.h"
+#include "foundation/VECTOR3.h"
+#include "model/Groups.h"
+#include "model/PerformerGroup.h"
+
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class Performer;
+class ObjectGroup;
+class wxJSONValue;
+
+namespace boost::archive {
+class text_oarchive;
+class text_iarchive;
+} // namespace boost::archive
+
+class PerformerListSingleton {
+public:
+    static constexpr const char* kSelectionGroupName = "SELECTION";
+    static constexpr const char* kCallbackGroupName = "PLS";
+    // Class version of the list's record.
+    static constexpr unsigned kArchiveVersion = 7;
+
+    static PerformerListSingleton& GetInstance();
+    static void DestroyInstance();
+    // Empties the drill's performers, groups and clipboard and puts the list back in its start state.
+    void Reset();
+    // Empties everything for shut-down (the start state is not restored).
+    void ClearAll();
+
+    // Performers, in list order.
+    const std::vector<std::shared_ptr<Performer>>& GetPerformerList() const { return m_performers; }
+    int GetPerformerCount() const { return static_cast<int>(m_performers.size()); }
+    // Empty when no performer has the name; a name that is not a number is logged.
+    std::shared_ptr<Performer> GetPerformerByName(const std::string& name) const;
+    // The same without any log line (group references looking for their performer).
+    std::shared_ptr<Performer> FindPerformer(const std::string& name) const;
+    int GetLastPerformerNumber() const { return m_lastPerformerNumber; }
+
+    // A new performer with a dot at (x, y) in every set, named by the next number; model "James" or "Sally".
+    std::shared_ptr<Performer> AddPerformer(float x, float y, const std::string& modelName = "James");
+    // Takes a performer built elsewhere (a file reader); refused when its name is empty or taken.
+    bool AddPerformer(const std::shared_ptr<Performer>& performer);
+    void DeletePerformer(const std::string& name);
+    void DeleteGroupPerformers(const Group& group);
+    void DeleteSelectedPerformers();
+    // Removes the set's data from every performer; only while the drill has at least 2 sets.
+    void DeleteSetFromPerformers(int set);
+    // Gives every performer a new set data before set (1 ... sets + 1), at its dot of the set before.
+    void InsertSetIntoPerformers(int set);
+    void DeleteSubsetFromPerformers(int set, int subset);
+
+    // New groups owned by the caller.
+    std::unique_ptr<PerformerGroup> GetPerformersInSubset(int set, int subset) const;
+    std::unique_ptr<PerformerGroup> GetPropGroup() const;
+    std::unique_ptr<Groups> GetInstrumentGroups() const;
+    static wxString GetInstrumentMarkerLetter(int equipmentCode);
+    // "Halt", or steps per 5 yards ("%4.2f to 5"), or "Small" / "Medium" / "Large".
+    static wxString GetStepSizeText(float stepLength);
+
+    // Selection, in the order performers were selected.
+    PerformerGroup* GetSelectionGroup(bool evenWhenEmpty = false);
+    int GetSelectionCount() const;
+    bool SelectPerformer(const std::string& name, bool clearFirst = false);
+    void DeselectPerformer(const std::string& name);
+    void RemoveFromSelection(const std::string& name) { DeselectPerformer(name); }
+    void ClearSelection();
+    void AddGroupToSelection(const Group& group, bool clearFirst);
+    void RemoveGroupFromSelection(const Group& group);
+    void SelectAll();
+    std::string GetPickedGroupName() const { return m_pickedGroupName; }
+    void SetPickedGroupName(const std::string& name) { m_pickedGroupName = name; }
+    void SetPickedName(const wxString& name) { m_pickedName = name; }
+    const wxString& GetPickedName() const { return m_pickedName; }
+
+    // Permanent groups, "SELECTION2", "COPY", the callback group "PLS" and copies of the subset groups.
+    Groups& GetGroups() { return m_groups; }
+    ObjectGroup* GetCallbackGroup() const;
+    void AddSubsetGroups();
+    void RemoveSubsetGroups();
+
+    // Subset structure across performers.
+    void InsertSubset(int set, int subset, int count, const Group& group);
+    // Starts the subset at its first count for every performer that has the set.
+    void InsertSubsetAt(int set, int subset, bool all = true);
+    void MoveSubsetStart(int newStartCount, int set, int subset);
+    void CropFromSubset(const Group& group, int set, int subset);
+    void RemoveFromSubset(const Group& group, int set, int subset);
+    void RemoveGroupFromForms(const Group& group, int set, int subset);
+    // Logs each performer whose subset data and motion subsets differ; returns the number of mismatches.
+    int ValidatePerformerSetData() const;
+
+    // Positions.
+    void UpdatePositions();
+    void CopyPerformerPositions(const Group& group, int set, int subset);
+    void PastePerformerPositions(int set, int subset);
+    bool HasCopiedPositions() const { return !m_clipboard.empty(); }
+    void MoveSelectedPerformers(const VECTOR3& delta);
+    // Mirrors the selection about its centre (axis 0 mirrors x, 1 mirrors y) in the current set and subset.
+    void FlipSelected(int axis);
+    void RevertSelectionTo(int targetSet, int targetSubset, bool stepThrough);
+    // Member j takes the motion of member (j + k) mod n from the current subset up to the until subset.
+    void SwitchPerformers(const PerformerGroup& group, int rotation, int untilSet, int untilSubset);
+
+    // Hiding and drawing.
+    void HideSelected();
+    void ShowAll();
+    bool HasHiddenPerformers() const;
+    bool GetDrawPerformers() const { return m_drawPerformers; }
+    void SetDrawPerformers(bool draw) { m_drawPerformers = draw; }
+    bool GetDrawProps() const { return m_drawProps; }
+    void SetDrawProps(bool draw) { m_drawProps = draw; }
+    void SetShowProps(bool show) { m_drawProps = show; }
+
+    // Profile names in use, sorted: drum sets of musicians ("James"), flags of guards ("Sally"), and the uniforms
+    // of a model (each performer's own plus those its uniform-change events name).
+    std::set<std::string> GetUsedDrumSets() const;
+    std::set<std::string> GetUsedFlags() const;
+    std::set<std::string> GetUsedUniforms(const std::string& modelName) const;
+
+    const wxFont& GetLabelFont() const { return m_labelFont; }
+    void SetLabelFont(const wxFont& font) { m_labelFont = font; }
+
+    // Playback; IsPlaying and GetMillisecondsPerCount may be read from other threads.
+    bool IsPlaying() const { return m_playing.load(); }
+    int GetPlaybackSpeed() const { return m_playbackSpeed; }
+    void SetPlaybackSpeed(int speed) { m_playbackSpeed = speed; }
+    int64_t GetMillisecondsPerCount() const { return m_msPerCount.load(); }
+    // Plays from the current moment; a second call stops. Needs two sets.
+    void StartPlayback();
+    void StopPlayback();
+    // The playback tick: advances the drill by the counts whose time has come at timeMs since the start.
+    void update(int64_t timeMs);
+
+    // Pointer points of the views: the press (or previous drag) point and the current one.
+    VECTOR3 dragAnchor;
+    VECTOR3 dragPoint;
+
+    // "performers" (roster) and "positionData"; nothing and a log line without performers.
+    void EmitJson(wxJSONValue& root) const;
+    void EmitEnsembleJson(wxJSONValue& root) const;
+    // Resets the list, then reads "performers" and "positionData".
+    void ConvertJson(const wxJSONValue& root);
+
+    // The list as one object of class version 7. Loading resets first; a failed load throws and leaves the
+    // list as it was.
+    void SaveToArchive(boost::archive::text_oarchive& ar) const;
+    void LoadFromArchive(boost::archive::text_iarchive& ar);
+
+    // Record layout (version 7): last performer number, number of performers, each Performer record, the
+    // permanent groups (Groups record, without "PLS" and subset-group copies), the selection's member names,
+    // the label font, draw-performers and draw-props flags.
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+private:
+    friend class boost::serialization::access;
+    PerformerListSingleton();
+    ~PerformerListSingleton();
+    PerformerListSingleton(const PerformerListSingleton&) = delete;
+    PerformerListSingleton& operator=(const PerformerListSingleton&) = delete;
+
+    void Initialize();
+    void prv_RebuildIndex();
+    void prv_SwitchPerformers(
+        const PerformerGroup& group, int rotation, int set, int firstSubset, int finalSubset, bool copyPaths);
+    void SwitchPerformersForms(const PerformerGroup& group, int rotation, int set, int subset);
+
+    struct CopiedPosition {
+        VECTOR3 position;
+        VECTOR2 labelDirection;
+        float labelLength = 40.0f;
+    };
+
+    std::vector<std::shared_ptr<Performer>> m_performers;
+    std::map<std::string, int> m_nameIndex;
+    int m_lastPerformerNumber = 0;
+    PerformerGroup m_selection { kSelectionGroupName };
+    Groups m_groups;
+    wxFont m_labelFont;
+    std::map<std::string, CopiedPosition> m_clipboard;
+    std::string m_pickedGroupName;
+    wxString m_pickedName;
+    bool m_drawPerformers = true;
+    bool m_drawProps = true;
+    bool m_hidden = false;
+
+    std::atomic<bool> m_playing { false };
+    std::atomic<int64_t> m_msPerCount { 0 };
+    int m_playbackSpeed = 0;
+    // Time of the next count during playback.
+    int64_t m_nextCountTime = 0;
+};
+
+BOOST_CLASS_VERSION(PerformerListSingleton, 7)
+BOOST_CLASS_TRACKING(PerformerListSingleton, boost::serialization::track_never)

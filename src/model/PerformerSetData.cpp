@@ -1,0 +1,328 @@
+#include "model/PerformerSetData.h"
+
+#include "model/DrillSetListSingleton.h"
+#include "model/FieldPosition.h"
+#include "model/ModelJson.h"
+#include "platform/json/wxJSONValue.h"
+
+#include <wx/log.h>
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/vector.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+// Here rather than in a source of its own: the set data is what writes a FieldPosition through its pointer, so
+// the registration is always linked in with it.
+BOOST_CLASS_EXPORT_IMPLEMENT(FieldPosition)
+
+namespace {
+PerformerSetData* g_readingContext = nullptr;
+} // namespace
+
+PerformerSetData::PerformerSetData()
+    : PerformerSetData(VECTOR3())
+{
+}
+
+PerformerSetData::PerformerSetData(const VECTOR3& dot)
+    : m_position(std::make_unique<FieldPosition>(dot))
+    , m_motion(crv::ModelExtensions::MakeMotion())
+    , m_countEvents(crv::ModelExtensions::MakeCountEvents())
+{
+    m_subsets.emplace_back(0);
+    m_subsets.front().SetStartPosition(dot);
+    if (m_motion) {
+        m_motion->SetStartPosition(dot);
+        m_motion->SetEndPosition(dot);
+    }
+}
+
+PerformerSetData::PerformerSetData(ForReading)
+    : m_position(std::make_unique<FieldPosition>())
+{
+    m_subsets.emplace_back(0);
+}
+
+PerformerSetData::PerformerSetData(const PerformerSetData& other)
+{
+    *this = other;
+}
+
+PerformerSetData& PerformerSetData::operator=(const PerformerSetData& other)
+{
+    if (this == &other)
+        return *this;
+    m_position.reset(other.m_position ? other.m_position->Clone() : new FieldPosition());
+    m_subsets = other.m_subsets;
+    m_motion = other.m_motion ? other.m_motion->Clone() : nullptr;
+    m_countEvents = other.m_countEvents ? other.m_countEvents->Clone() : nullptr;
+    return *this;
+}
+
+PerformerSetData::~PerformerSetData() = default;
+
+VECTOR3 PerformerSetData::GetPosition() const
+{
+    return m_position->GetPosition();
+}
+
+void PerformerSetData::SetPosition(const VECTOR3& point)
+{
+    m_position->SetPosition(point);
+    InsertSubset(0).SetStartPosition(point);
+}
+
+PerformerSubsetData* PerformerSetData::GetSubsetData(int subset)
+{
+    for (auto& d : m_subsets)
+        if (d.GetSubset() == subset)
+            return &d;
+    return nullptr;
+}
+
+const PerformerSubsetData* PerformerSetData::GetSubsetData(int subset) const
+{
+    for (const auto& d : m_subsets)
+        if (d.GetSubset() == subset)
+            return &d;
+    return nullptr;
+}
+
+PerformerSubsetData& PerformerSetData::InsertSubset(int subset)
+{
+    auto it = std::find_if(m_subsets.begin(), m_subsets.end(), [&](const auto& d) { return d.GetSubset() >= subset; });
+    if (it != m_subsets.end() && it->GetSubset() == subset)
+        return *it;
+    return *m_subsets.insert(it, PerformerSubsetData(subset));
+}
+
+bool PerformerSetData::RemoveSubsetData(int subset)
+{
+    auto it = std::find_if(m_subsets.begin(), m_subsets.end(), [&](const auto& d) { return d.GetSubset() == subset; });
+    if (it == m_subsets.end())
+        return false;
+    m_subsets.erase(it);
+    return true;
+}
+
+void PerformerSetData::ShiftSubsetData(int firstSubset, int amount)
+{
+    for (auto& d : m_subsets)
+        if (d.GetSubset() >= firstSubset)
+            d.SetSubset(d.GetSubset() + amount);
+    std::stable_sort(
+        m_subsets.begin(), m_subsets.end(), [](const auto& a, const auto& b) { return a.GetSubset() < b.GetSubset(); });
+}
+
+int PerformerSetData::GetLastSubset() const
+{
+    return m_subsets.empty() ? 0 : m_subsets.back().GetSubset();
+}
+
+void PerformerSetData::DeleteOrphanedSubsets(int set)
+{
+    m_subsets.erase(std::remove_if(m_subsets.begin(), m_subsets.end(),
+                        [&](const auto& d) { return d.GetSubset() > 0 && !IsValidSubset(set, d.GetSubset()); }),
+        m_subsets.end());
+}
+
+crv::PerformerEventStateBase* PerformerSetData::GetCountEventState() const
+{
+    return m_countEvents ? &m_countEvents->GetStartState() : nullptr;
+}
+
+void PerformerSetData::SetStartHold(int subset, int counts)
+{
+    if (!m_motion)
+        return;
+    if (m_motion->IsSubholdAtSubsetStart(subset)) {
+        if (counts <= 0)
+            m_motion->RemoveStartHold(subset);
+        else
+            m_motion->SetStartHoldCounts(subset, counts);
+    } else if (counts > 0) {
+        m_motion->AddStartHold(subset, counts);
+    }
+}
+
+void PerformerSetData::SetEndHold(int subset, int counts)
+{
+    if (!m_motion)
+        return;
+    if (m_motion->IsSubholdAtSubsetEnd(subset)) {
+        if (counts <= 0)
+            m_motion->RemoveEndHold(subset);
+        else
+            m_motion->SetEndHoldCounts(subset, counts);
+    } else if (counts > 0) {
+        m_motion->AddEndHold(subset, counts);
+    }
+}
+
+void PerformerSetData::CopyFrom(int set, int firstSubset, int firstCount, const PerformerSetData& source,
+    int lastSubset, int lastCount, bool copyPaths)
+{
+    wxLogStatus("PerformerSetData::CopyFrom Set=%d, subset=%d, endSubset=%d", set, firstSubset, lastSubset);
+    if (m_countEvents && source.m_countEvents && lastCount >= firstCount)
+        m_countEvents->CopyRange(firstCount, lastCount, *source.m_countEvents);
+    if (m_motion && source.m_motion)
+        m_motion->CopyFrom(firstSubset, *source.m_motion, lastSubset, copyPaths);
+
+    // The subset records of the range (only the first one's start without paths).
+    const int last
+        = copyPaths ? (lastSubset < 0 ? std::max(source.GetLastSubset(), GetLastSubset()) : lastSubset) : firstSubset;
+    if (copyPaths)
+        m_subsets.erase(std::remove_if(m_subsets.begin(), m_subsets.end(),
+                            [&](const auto& d) {
+                                return d.GetSubset() > 0 && d.GetSubset() >= firstSubset && d.GetSubset() <= last
+                                    && !source.HasSubset(d.GetSubset());
+                            }),
+            m_subsets.end());
+    for (const auto& d : source.m_subsets) {
+        if (d.GetSubset() < firstSubset || d.GetSubset() > last)
+            continue;
+        PerformerSubsetData& mine = InsertSubset(d.GetSubset());
+        if (copyPaths)
+            mine = d;
+        else
+            mine.SetStartPosition(d.GetStartPosition());
+        if (d.GetSubset() == 0)
+            m_position->SetPosition(source.GetPosition());
+    }
+    if (firstSubset == 0 && copyPaths && m_countEvents && source.m_countEvents)
+        m_countEvents->GetStartState().Assign(source.m_countEvents->GetStartState());
+}
+
+void PerformerSetData::EmitJson(wxJSONValue& setObject, int set) const
+{
+    setObject["setId"] = set - 1;
+    setObject["dot"] = crv::misc::FieldPointToJson(GetPosition());
+    wxJSONValue subsets(wxJSONTYPE_ARRAY);
+    for (const auto& d : m_subsets) {
+        wxJSONValue s(wxJSONTYPE_OBJECT);
+        s["subset"] = d.GetSubset();
+        s["labelDirection"] = crv::misc::VectorToJson(d.GetLabelDirection());
+        s["labelLength"] = static_cast<double>(d.GetLabelLength()) / 10.0;
+        s["formName"] = d.GetFormName();
+        s["position"] = crv::misc::FieldPointToJson(d.GetStartPosition());
+        subsets.Append(s);
+    }
+    setObject["subsets"] = subsets;
+    if (m_motion)
+        m_motion->EmitJson(setObject);
+    if (m_countEvents)
+        m_countEvents->EmitJson(setObject);
+}
+
+void PerformerSetData::ConvertJson(const wxJSONValue& setObject)
+{
+    VECTOR3 dot;
+    if (crv::misc::FieldPointFromJson(setObject["dot"], dot))
+        SetPosition(dot);
+    const wxJSONValue& subsets = setObject["subsets"];
+    if (subsets.IsArray()) {
+        for (int i = 0; i < subsets.Size(); ++i) {
+            const wxJSONValue& s = subsets[i];
+            const int subset = crv::misc::JsonInt(s, "subset", -1);
+            if (subset < 0) {
+                wxLogWarning("PerformerSetData::ConvertJson: subset entry %d has no valid \"subset\", skipped", i);
+                continue;
+            }
+            PerformerSubsetData& d = InsertSubset(subset);
+            VECTOR2 direction = d.GetLabelDirection();
+            crv::misc::VectorFromJson(s["labelDirection"], direction);
+            const float length
+                = static_cast<float>(crv::misc::JsonNumber(s, "labelLength", d.GetLabelLength() / 10.0) * 10.0);
+            d.SetLabel(direction, length);
+            d.SetFormName(crv::misc::JsonText(s, "formName").ToStdString(wxConvUTF8));
+            VECTOR3 start = d.GetStartPosition();
+            if (crv::misc::FieldPointFromJson(s["position"], start))
+                d.SetStartPosition(subset == 0 ? GetPosition() : start);
+        }
+    }
+    if (m_motion && setObject["moves"].IsArray())
+        m_motion->ConvertJson(setObject);
+    if (m_countEvents)
+        m_countEvents->ConvertJson(setObject);
+}
+
+PerformerSetData* PerformerSetData::GetReadingContext()
+{
+    return g_readingContext;
+}
+
+int PerformerSetData::GetSetCountForSubset(int set, int subset)
+{
+    return DrillSetListSingleton::GetInstance().GetSetCountFromSubsetCount(set, subset, 0);
+}
+
+bool PerformerSetData::IsValidSubset(int set, int subset)
+{
+    return DrillSetListSingleton::GetInstance().IsValidSubset(set, subset);
+}
+
+template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned int /*version*/) const
+{
+    const Position* position = m_position.get();
+    ar << position;
+    ar << m_subsets;
+    const bool hasMotion = m_motion != nullptr;
+    ar << hasMotion;
+    if (hasMotion)
+        m_motion->Save(ar);
+    const bool hasEvents = m_countEvents != nullptr;
+    ar << hasEvents;
+    if (hasEvents)
+        m_countEvents->Save(ar);
+}
+
+template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned int version)
+{
+    if (version > 0)
+        throw std::runtime_error(
+            "PerformerSetData: record version " + std::to_string(version) + " is newer than this program");
+    Position* position = nullptr;
+    ar >> position;
+    m_position.reset(position ? position : new FieldPosition());
+    std::vector<PerformerSubsetData> subsets;
+    ar >> subsets;
+    std::sort(
+        subsets.begin(), subsets.end(), [](const auto& a, const auto& b) { return a.GetSubset() < b.GetSubset(); });
+    subsets.erase(std::unique(subsets.begin(), subsets.end(),
+                      [](const auto& a, const auto& b) { return a.GetSubset() == b.GetSubset(); }),
+        subsets.end());
+    subsets.erase(
+        std::remove_if(subsets.begin(), subsets.end(), [](const auto& d) { return d.GetSubset() < 0; }), subsets.end());
+    m_subsets.swap(subsets);
+    InsertSubset(0).SetStartPosition(m_position->GetPosition());
+
+    g_readingContext = this;
+    bool hasMotion = false;
+    ar >> hasMotion;
+    if (hasMotion) {
+        m_motion = crv::ModelExtensions::MakeMotion();
+        if (!m_motion)
+            throw std::runtime_error("PerformerSetData: the file holds motion paths but motion support is missing");
+        m_motion->Load(ar);
+    } else {
+        m_motion.reset();
+    }
+    bool hasEvents = false;
+    ar >> hasEvents;
+    if (hasEvents) {
+        m_countEvents = crv::ModelExtensions::MakeCountEvents();
+        if (!m_countEvents)
+            throw std::runtime_error(
+                "PerformerSetData: the file holds count events but count-event support is missing");
+        m_countEvents->Load(ar);
+    } else {
+        m_countEvents.reset();
+    }
+}
+
+template void PerformerSetData::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void PerformerSetData::load(boost::archive::text_iarchive&, const unsigned int);

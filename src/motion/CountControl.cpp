@@ -1,0 +1,352 @@
+#include "motion/CountControl.h"
+
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "motion/MotionArchive.h"
+#include "platform/json/wxJSONValue.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/map.hpp>
+#include <boost/serialization/vector.hpp>
+
+#include <wx/log.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+using Maker = std::function<std::unique_ptr<CountEvent>()>;
+template <class Kind> std::unique_ptr<CountEvent> Make()
+{
+    return std::make_unique<Kind>();
+}
+
+// The factory's order of names.
+const std::vector<std::pair<const char*, Maker>>& FactoryNames()
+{
+    static const std::vector<std::pair<const char*, Maker>> names = {
+        { "angleUpperBody", Make<CEAngleUpperBody> },
+        { "angleLowerBody", Make<CEAngleLowerBody> },
+        { "equipmentChange", Make<CEEquipmentChange> },
+        { "animationEvent", Make<CEAnimation> },
+        { "equipmentPose", Make<CEInstrumentPose> },
+        { "marchingTechnique", Make<CEMarchingTechnique> },
+        { "uniformChange", Make<CEUniformChange> },
+        { "equipmentTexture", Make<CEEquipmentTexture> },
+    };
+    return names;
+}
+
+// The order in which the JSON reader looks for the members of an event element.
+const char* const kReaderOrder[] = { "marchingTechnique", "equipmentChange", "equipmentTexture", "animationEvent",
+    "equipmentPose", "uniformChange", "angleUpperBody", "angleLowerBody" };
+} // namespace
+
+CountControl::CountControl()
+{
+    entries.emplace(0, std::make_unique<CountObject>(0));
+}
+
+CountControl::CountControl(const CountControl& other)
+{
+    for (const auto& [c, obj] : other.entries)
+        entries.emplace(c, std::make_unique<CountObject>(*obj));
+}
+
+CountControl& CountControl::operator=(const CountControl& other)
+{
+    if (this != &other) {
+        Clear();
+        for (const auto& [c, obj] : other.entries)
+            entries.emplace(c, std::make_unique<CountObject>(*obj));
+    }
+    return *this;
+}
+
+CountControl::~CountControl() = default;
+
+void CountControl::CopyRange(short first, short last, const CountControl& from)
+{
+    if (&from == this)
+        return;
+    for (int c = first; c <= last; ++c) {
+        const short key = static_cast<short>(c);
+        entries.erase(key);
+        auto it = from.entries.find(key);
+        if (it != from.entries.end())
+            entries.emplace(key, std::make_unique<CountObject>(*it->second));
+    }
+}
+
+void CountControl::AppendShifted(const CountControl& other, int offset)
+{
+    if (&other == this)
+        return;
+    for (const auto& [c, obj] : other.entries) {
+        const short shifted = static_cast<short>(c + offset);
+        auto copy = std::make_unique<CountObject>(*obj);
+        copy->SetCount(shifted);
+        entries[shifted] = std::move(copy);
+    }
+}
+
+std::unique_ptr<CountControl> CountControl::SplitOffAt(short count)
+{
+    auto rest = std::make_unique<CountControl>();
+    rest->Clear();
+    for (auto it = entries.lower_bound(count); it != entries.end();) {
+        const short shifted = static_cast<short>(it->first - count);
+        it->second->SetCount(shifted);
+        rest->entries[shifted] = std::move(it->second);
+        it = entries.erase(it);
+    }
+    // Both halves keep the entry at count 0 that a new control has.
+    if (!rest->entries.count(0))
+        rest->entries.emplace(0, std::make_unique<CountObject>(0));
+    if (!entries.count(0))
+        entries.emplace(0, std::make_unique<CountObject>(0));
+    return rest;
+}
+
+void CountControl::SetEventAt(short count, std::unique_ptr<CountEvent> event)
+{
+    if (event)
+        prv_GetOrCreateCountObject(count).SetEvent(std::move(event));
+}
+
+void CountControl::SetEquipmentChangeAt(short count, int equipment)
+{
+    prv_GetOrCreateCountObject(count).SetEquipmentChange(equipment);
+}
+
+void CountControl::RemoveCountEvent(int type, short count)
+{
+    auto it = entries.find(count);
+    if (it == entries.end())
+        return;
+    it->second->RemoveEvent(type);
+    prv_EraseIfEmpty(count);
+}
+
+void CountControl::RemoveAllEventsOfType(int type)
+{
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second->HasEventOfType(type)) {
+            it->second->RemoveEvent(type);
+            if (!it->second->HasEvents()) {
+                it = entries.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+}
+
+CountEvent* CountControl::GetCountEvent(short count, int type) const
+{
+    const CountObject* obj = prv_GetCountObjectInEffect(count);
+    return obj ? obj->GetEvent(type) : nullptr;
+}
+
+float CountControl::GetAngleUpperBody(short count) const
+{
+    const CountObject* obj = prv_GetCountObjectInEffect(count);
+    return obj ? obj->GetAngleUpperBody() : 0.0f;
+}
+
+float CountControl::GetAngleLowerBody(short count) const
+{
+    const CountObject* obj = prv_GetCountObjectInEffect(count);
+    return obj ? obj->GetAngleLowerBody() : 0.0f;
+}
+
+int CountControl::GetEquipmentChange(short count) const
+{
+    const CountObject* obj = prv_GetCountObjectInEffect(count);
+    return obj ? obj->GetEquipmentChange() : 0;
+}
+
+bool CountControl::HasCountEvent(int type, short count) const
+{
+    auto it = entries.find(count);
+    return it != entries.end() && it->second->HasEventOfType(type);
+}
+
+bool CountControl::HasLaterEventOfType(int type, short count) const
+{
+    if (entries.empty() || count >= entries.rbegin()->first)
+        return false;
+    for (auto it = entries.upper_bound(count); it != entries.end(); ++it)
+        if (it->second->HasEventOfType(type))
+            return true;
+    return false;
+}
+
+bool CountControl::FindPreviousEventCount(int type, short limit, short& found) const
+{
+    if (entries.empty())
+        return false;
+    const int bound = limit == -1 ? entries.rbegin()->first + 1 : limit;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->first < bound && it->second->HasEventOfType(type)) {
+            found = it->first;
+            return true;
+        }
+    return false;
+}
+
+short CountControl::GetLastEventCount() const
+{
+    return entries.empty() ? -1 : entries.rbegin()->first;
+}
+
+bool CountControl::IsEmpty() const
+{
+    for (const auto& [c, obj] : entries)
+        if (obj->HasEvents())
+            return false;
+    return true;
+}
+
+void CountControl::GetCurrentStatus(short count, CountEventState* state, bool useDelay) const
+{
+    auto it = entries.find(count);
+    if (it != entries.end())
+        it->second->GetCurrentStatus(state, useDelay);
+}
+
+bool CountControl::AddToEventTally(short count, Groups& tallyGroups) const
+{
+    auto it = entries.find(count);
+    return it != entries.end() && it->second->AddToEventTally(tallyGroups);
+}
+
+std::unique_ptr<CountEvent> CountControl::CreateCountEvent(const wxString& typeName)
+{
+    for (const auto& [name, make] : FactoryNames())
+        if (typeName == name)
+            return make();
+    wxLogError("type Defaulted in CreateCountEvent(wxString type=%s) ", typeName);
+    return nullptr;
+}
+
+void CountControl::ConvertJson(const wxJSONValue& array)
+{
+    if (!array.IsArray())
+        return;
+    for (int i = 0; i < array.Size(); ++i) {
+        const wxJSONValue& element = array[i];
+        if (!element.IsObject() || !element["count"].IsNumber()) {
+            wxLogWarning("CountControl::ConvertJson: count entry %d has no count; skipped", i);
+            continue;
+        }
+        const short count = static_cast<short>(element["count"].AsInt64());
+        const wxJSONValue& list = element["events"];
+        for (int j = 0; j < list.Size() && list.IsArray(); ++j) {
+            const wxJSONValue& item = list[j];
+            if (!item.IsObject())
+                continue;
+            for (const char* name : kReaderOrder) {
+                if (!item.HasMember(name))
+                    continue;
+                std::unique_ptr<CountEvent> event = CreateCountEvent(name);
+                event->ConvertJson(item);
+                SetEventAt(count, std::move(event));
+            }
+        }
+    }
+}
+
+void CountControl::EmitJson(wxJSONValue& value) const
+{
+    for (const auto& [c, obj] : entries) {
+        if (!obj->HasEvents())
+            continue;
+        wxJSONValue entry(wxJSONTYPE_OBJECT);
+        entry["count"] = static_cast<int>(c);
+        wxJSONValue list(wxJSONTYPE_ARRAY);
+        obj->EmitJson(list);
+        entry["events"] = list;
+        value.Append(entry);
+    }
+}
+
+const CountObject* CountControl::prv_GetCountObjectInEffect(short count) const
+{
+    auto it = entries.upper_bound(count);
+    if (it == entries.begin())
+        return nullptr;
+    return std::prev(it)->second.get();
+}
+
+CountObject& CountControl::prv_GetOrCreateCountObject(short count)
+{
+    auto& slot = entries[count];
+    if (!slot)
+        slot = std::make_unique<CountObject>(count);
+    return *slot;
+}
+
+void CountControl::prv_EraseIfEmpty(short count)
+{
+    auto it = entries.find(count);
+    if (it != entries.end() && !it->second->HasEvents())
+        entries.erase(it);
+}
+
+std::unique_ptr<CountEvent> CloneCountEvent(const CountEvent* event)
+{
+    return event ? event->Clone() : nullptr;
+}
+
+template <class Archive> void CountControl::save(Archive& ar, const unsigned int /*version*/) const
+{
+    // The library's map form of the map from count to count-object pointer.
+    std::map<short, CountObject*> raw;
+    for (const auto& [c, obj] : entries)
+        raw.emplace(c, obj.get());
+    ar << raw;
+}
+
+template <class Archive> void CountControl::load(Archive& ar, const unsigned int version)
+{
+    crv::motion::RefuseNewerVersion(version, 1, "CountControl");
+    if (version >= 1) {
+        std::map<short, CountObject*> raw;
+        try {
+            ar >> raw;
+        } catch (...) {
+            for (auto& [c, obj] : raw)
+                delete obj;
+            throw;
+        }
+        entries.clear();
+        for (auto& [c, obj] : raw)
+            if (obj)
+                entries[c].reset(obj);
+        return;
+    }
+    // Version 0 kept a list of count objects, each under its own count.
+    std::vector<CountObject*> raw;
+    try {
+        ar >> raw;
+    } catch (...) {
+        for (CountObject* obj : raw)
+            delete obj;
+        throw;
+    }
+    for (CountObject* obj : raw)
+        if (obj)
+            entries[obj->GetCount()].reset(obj);
+}
+
+template void CountControl::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void CountControl::load(boost::archive::text_iarchive&, const unsigned int);

@@ -1,0 +1,182 @@
+#include "motion/CountEventState.h"
+
+#include "model/Performer.h"
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "motion/CountControl.h"
+#include "motion/DelayedCountEvents.h"
+#include "motion/MotionHooks.h"
+#include "platform/json/wxJSONValue.h"
+
+#include <wx/log.h>
+#include <wx/strconv.h>
+
+namespace {
+const int kSlotTypes[CountEventState::kSlots] = { CE_ANGLE_UPPER_BODY, CE_ANGLE_LOWER_BODY, CE_EQUIPMENT_CHANGE,
+    CE_ANIMATION, CE_INSTRUMENT_POSE, CE_MARCHING_TECHNIQUE, CE_UNIFORM_CHANGE, CE_EQUIPMENT_TEXTURE };
+} // namespace
+
+CountEventState::CountEventState()
+{
+    events[0] = std::make_unique<CEAngleUpperBody>();
+    events[1] = std::make_unique<CEAngleLowerBody>();
+    events[2] = std::make_unique<CEEquipmentChange>();
+    events[3] = std::make_unique<CEAnimation>();
+    events[4] = std::make_unique<CEInstrumentPose>();
+    events[5] = std::make_unique<CEMarchingTechnique>();
+    events[6] = std::make_unique<CEUniformChange>();
+    events[7] = std::make_unique<CEEquipmentTexture>();
+}
+
+CountEventState::CountEventState(const CountEventState& other)
+{
+    for (int i = 0; i < kSlots; ++i)
+        events[i] = other.events[i]->Clone();
+}
+
+CountEventState& CountEventState::operator=(const CountEventState& other)
+{
+    if (this != &other) {
+        for (int i = 0; i < kSlots; ++i) {
+            *events[i] = *other.events[i];
+            prv_Stamp(i);
+        }
+    }
+    return *this;
+}
+
+CountEventState::~CountEventState()
+{
+    crv::DelayedCountEvents::ForgetState(*this);
+}
+
+int CountEventState::SlotOf(int type)
+{
+    if (type >= CE_ANGLE_UPPER_BODY && type <= CE_EQUIPMENT_CHANGE)
+        return type - 1700;
+    if (type >= CE_ANIMATION && type <= CE_EQUIPMENT_TEXTURE)
+        return type - 1701;
+    return -1;
+}
+
+CountEvent* CountEventState::GetEvent(int type) const
+{
+    const int slot = SlotOf(type);
+    if (slot < 0) {
+        wxLogDebug("CountEventState::GetEvent: no slot for type %d", type);
+        return nullptr;
+    }
+    return events[slot].get();
+}
+
+CEAngleUpperBody* CountEventState::GetAngleUpperBody() const
+{
+    return static_cast<CEAngleUpperBody*>(events[0].get());
+}
+
+CEAngleLowerBody* CountEventState::GetAngleLowerBody() const
+{
+    return static_cast<CEAngleLowerBody*>(events[1].get());
+}
+
+CEEquipmentChange* CountEventState::GetEquipmentChange() const
+{
+    return static_cast<CEEquipmentChange*>(events[2].get());
+}
+
+CEAnimation* CountEventState::GetAnimation() const
+{
+    return static_cast<CEAnimation*>(events[3].get());
+}
+
+CEInstrumentPose* CountEventState::GetInstrumentPose() const
+{
+    return static_cast<CEInstrumentPose*>(events[4].get());
+}
+
+CEMarchingTechnique* CountEventState::GetMarchingTechnique() const
+{
+    return static_cast<CEMarchingTechnique*>(events[5].get());
+}
+
+CEUniformChange* CountEventState::GetUniformChange() const
+{
+    return static_cast<CEUniformChange*>(events[6].get());
+}
+
+CEEquipmentTexture* CountEventState::GetEquipmentTexture() const
+{
+    return static_cast<CEEquipmentTexture*>(events[7].get());
+}
+
+void CountEventState::ApplyEvent(const CountEvent& event)
+{
+    const int slot = SlotOf(event.GetType());
+    if (slot < 0)
+        return;
+    *events[slot] = event;
+    prv_Stamp(slot);
+}
+
+void CountEventState::ConvertJson(const wxJSONValue& eventState)
+{
+    for (int i = 0; i < kSlots; ++i) {
+        // A type the object does not name keeps its value rather than reading defaults from nothing.
+        if (!eventState.HasMember(events[i]->GetTypeName()))
+            continue;
+        events[i]->ConvertJson(eventState);
+        prv_Stamp(i);
+    }
+}
+
+void CountEventState::EmitJson(wxJSONValue& owner) const
+{
+    wxJSONValue& target = owner["eventState"];
+    if (!target.IsObject())
+        target = wxJSONValue(wxJSONTYPE_OBJECT);
+    for (const auto& e : events)
+        e->EmitJson(target);
+}
+
+std::unique_ptr<crv::PerformerEventStateBase> CountEventState::Clone() const
+{
+    return std::make_unique<CountEventState>(*this);
+}
+
+void CountEventState::Assign(const crv::PerformerEventStateBase& other)
+{
+    if (const auto* state = dynamic_cast<const CountEventState*>(&other))
+        *this = *state;
+}
+
+void CountEventState::ResetToDefault(int eventType, const Performer& performer)
+{
+    std::unique_ptr<CountEvent> fresh = CountControl::CreateCountEvent(CountEvent::GetTypeNameOf(eventType));
+    if (!fresh)
+        return;
+    if (auto* uniform = dynamic_cast<CEUniformChange*>(fresh.get()))
+        uniform->SetUniform(std::string(performer.GetUniform().mb_str(wxConvLibc)));
+    else if (auto* equipment = dynamic_cast<CEEquipmentChange*>(fresh.get()))
+        equipment->SetEquipment(crv::MotionHooks::Get().GetEquipmentId(performer.GetInstrument()));
+    ApplyEvent(*fresh);
+}
+
+bool CountEventState::prv_Land(int slot, const CountEvent& event, uint64_t stamp)
+{
+    if (slot < 0 || stamp < stamps[slot])
+        return false;
+    *events[slot] = event;
+    stamps[slot] = stamp;
+    return true;
+}
+
+void CountEventState::prv_Stamp(int slot)
+{
+    stamps[slot] = crv::DelayedCountEvents::NextStamp();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The value of every count-event type a performer has at one moment: one event of each of the eight kinds, whose
+// values are overwritten (never the objects replaced) as the drill moves on.
+//
+// Delayed events reach a state through DelayedCountEvents on the GUI thread. An event applied to a slot makes any
+// delayed event of that slot scheduled before it stale, so a late event never overwrites a newer one; assigning
+// a whole state (a jump to another moment) makes every pending event of the state stale.
+
+#include "model/ModelExtensions.h"
+#include "motion/CountEvent.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CEAngleLowerBody;
+class CEAngleUpperBody;
+class CEAnimation;
+class CEEquipmentChange;
+class CEEquipmentTexture;
+class CEInstrumentPose;
+class CEMarchingTechnique;
+class CEUniformChange;
+class wxJSONValue;
+namespace crv {
+class DelayedCountEvents;
+}
+
+class CountEventState : public crv::PerformerEventStateBase {
+public:
+    static constexpr int kSlots = 8;
+
+    CountEventState();
+    CountEventState(const CountEventState& other);
+    CountEventState& operator=(const CountEventState& other);
+    // Drops the delayed events still on their way to this state.
+    ~CountEventState() override;
+
+    // The event in the slot of a type code (1700-1702, 1704-1708); null for any other code.
+    CountEvent* GetEvent(int type) const;
+    CEAngleUpperBody* GetAngleUpperBody() const;
+    CEAngleLowerBody* GetAngleLowerBody() const;
+    CEEquipmentChange* GetEquipmentChange() const;
+    CEAnimation* GetAnimation() const;
+    CEInstrumentPose* GetInstrumentPose() const;
+    CEMarchingTechnique* GetMarchingTechnique() const;
+    CEUniformChange* GetUniformChange() const;
+    CEEquipmentTexture* GetEquipmentTexture() const;
+
+    // The state's event of the argument's type takes the argument's values.
+    void ApplyEvent(const CountEvent& event);
+    // Reads the slots an "eventState" object names (each event takes the member named by its type name).
+    void ConvertJson(const wxJSONValue& eventState);
+    // Writes every slot, in slot order, into the caller's member "eventState".
+    void EmitJson(wxJSONValue& owner) const;
+
+    // Slot of a type code; -1 for a code of no kind.
+    static int SlotOf(int type);
+
+    // The drill model's view of a state.
+    std::unique_ptr<crv::PerformerEventStateBase> Clone() const override;
+    void Assign(const crv::PerformerEventStateBase& other) override;
+    void ResetToDefault(int eventType, const Performer& performer) override;
+
+private:
+    friend class crv::DelayedCountEvents;
+    // Applies a delayed event scheduled with the stamp; false when a newer value is already in the slot.
+    bool prv_Land(int slot, const CountEvent& event, uint64_t stamp);
+    void prv_Stamp(int slot);
+
+    std::array<std::unique_ptr<CountEvent>, kSlots> events;
+    // Sequence number of the event last applied to each slot (see DelayedCountEvents).
+    std::array<uint64_t, kSlots> stamps {};
+};

@@ -1,0 +1,222 @@
+#include "motion/MOBezier.h"
+
+#include "foundation/BezierRenderer.h"
+#include "motion/MotionArchive.h"
+#include "motion/MotionHooks.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+
+#include <GL/gl.h>
+#include <wx/log.h>
+
+#include <typeinfo>
+
+namespace {
+const BezierRenderer& Renderer()
+{
+    static BezierRenderer own;
+    const BezierRenderer* shared = crv::MotionHooks::Get().GetBezierRenderer();
+    return shared ? *shared : own;
+}
+} // namespace
+
+MOBezier::MOBezier()
+    : MotionObject(kBezier)
+    , bezier(std::make_shared<Bezier>(true))
+{
+}
+
+MOBezier::MOBezier(std::shared_ptr<Bezier> curve)
+    : MotionObject(kBezier)
+    , bezier(std::move(curve))
+{
+}
+
+void MOBezier::Recalculate()
+{
+    if (bezier)
+        bezier->Recalculate();
+}
+
+void MOBezier::ConvertJson(const wxJSONValue& path)
+{
+    if (bezier)
+        bezier->ConvertJson(path);
+}
+
+void MOBezier::Draw(int glMode, bool selected)
+{
+    if (!bezier)
+        return;
+    glPushName(0);
+    if (selected)
+        Renderer().DrawNodes(*bezier, glMode, true);
+    Renderer().DrawControlPoints(*bezier, selected, glMode);
+    glPopName();
+}
+
+float MOBezier::GetAngleAt(float fraction) const
+{
+    return bezier ? bezier->GetAngleAt(fraction) : 0.0f;
+}
+
+void MOBezier::EmitJson(wxJSONValue& move) const
+{
+    if (bezier)
+        bezier->EmitJson(move);
+}
+
+std::shared_ptr<MotionObject> MOBezier::Clone() const
+{
+    auto copy = std::make_shared<MOBezier>();
+    *copy = *this;
+    return copy;
+}
+
+float MOBezier::GetLength() const
+{
+    return bezier ? bezier->GetLength() : 0.0f;
+}
+
+std::shared_ptr<MotionObject> MOBezier::SplitAt(float fraction)
+{
+    if (!bezier)
+        return std::make_shared<MOBezier>();
+    if (fraction >= 1.0f) {
+        // The curve would hand over everything and be left without nodes; keep it as a point at the end instead.
+        auto whole = std::make_shared<Bezier>(*bezier);
+        const VECTOR3 end = bezier->GetPointAt(1.0f);
+        bezier->SetNodes(std::vector<VECTOR3> { end, end });
+        return std::make_shared<MOBezier>(whole);
+    }
+    return std::make_shared<MOBezier>(bezier->SplitAt(fraction));
+}
+
+VECTOR3& MOBezier::GetPointAt(VECTOR3& out, float fraction) const
+{
+    out = bezier ? bezier->GetPointAt(fraction) : VECTOR3();
+    return out;
+}
+
+void MOBezier::MovePickedPoint(int nameCount, const int* names, const VECTOR3& point, bool recalculate)
+{
+    if (bezier)
+        bezier->MoveHandle(nameCount, names, point, recalculate);
+}
+
+void MOBezier::HandlePick(int nameCount, const int* names, const VECTOR3& point)
+{
+    if (bezier)
+        bezier->HandlePick(nameCount, names, point);
+}
+
+void MOBezier::SaveThisMO(boost::archive::text_oarchive& ar, const unsigned int /*version*/) const
+{
+    const int code = kBezier;
+    ar << code;
+    SaveToArchive(ar);
+}
+
+void MOBezier::SetColour(const VECTOR4& colour)
+{
+    if (bezier)
+        bezier->SetColour(colour);
+}
+
+void MOBezier::SetStartPoint(const VECTOR3& point)
+{
+    if (!bezier)
+        return;
+    const int names[2] = { Bezier::kPickNode, 0 };
+    bezier->MoveHandle(2, names, point, true);
+}
+
+void MOBezier::SetEndPoint(const VECTOR3& point)
+{
+    if (!bezier)
+        return;
+    const int names[2] = { Bezier::kPickNode, bezier->GetNumberOfNodes() - 1 };
+    bezier->MoveHandle(2, names, point, true);
+}
+
+void MOBezier::SaveToArchive(boost::archive::text_oarchive& ar) const
+{
+    ar << *this;
+}
+
+void MOBezier::LoadFromArchive(boost::archive::text_iarchive& ar)
+{
+    if (!crv::motion::IsOldLayout()) {
+        ar >> *this;
+        return;
+    }
+    // Older drills: the curve as a plain record, then subset, counts and percent; no type code, no base record.
+    if (!bezier)
+        bezier = std::make_shared<Bezier>(true);
+    bezier->LoadFromArchive(ar);
+    int s = 0, c = 0;
+    float p = 0.0f;
+    ar >> s >> c >> p;
+    SetSubset(s);
+    SetCounts(c);
+    SetPercentOfSet(p);
+}
+
+MOBezier& MOBezier::operator=(const MotionObject& other)
+{
+    try {
+        *this = dynamic_cast<const MOBezier&>(other);
+    } catch (const std::bad_cast& e) {
+        wxLogError("MotionObject::operator= - bad_cast: %s", e.what());
+    }
+    return *this;
+}
+
+MOBezier& MOBezier::operator=(const MOBezier& other)
+{
+    if (this == &other)
+        return *this;
+    if (!bezier)
+        bezier = std::make_shared<Bezier>(true);
+    if (other.bezier)
+        *bezier = *other.bezier;
+    MotionObject::operator=(other);
+    return *this;
+}
+
+void MOBezier::SetBezier(std::shared_ptr<Bezier> curve)
+{
+    if (!curve) {
+        wxLogError("MOBezier::SetBezier New path is NULL");
+        return;
+    }
+    bezier = std::move(curve);
+}
+
+template <class Archive> void MOBezier::save(Archive& ar, const unsigned int /*version*/) const
+{
+    ar << bezier;
+    ar << boost::serialization::base_object<MotionObject>(*this);
+}
+
+template <class Archive> void MOBezier::load(Archive& ar, const unsigned int version)
+{
+    crv::motion::RefuseNewerVersion(version, 1, "MOBezier");
+    if (version >= 1) {
+        std::shared_ptr<Bezier> read;
+        ar >> read;
+        bezier = read ? read : std::make_shared<Bezier>(true);
+    } else {
+        if (!bezier)
+            bezier = std::make_shared<Bezier>(true);
+        ar >> *bezier;
+    }
+    ar >> boost::serialization::base_object<MotionObject>(*this);
+}
+
+template void MOBezier::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void MOBezier::load(boost::archive::text_iarchive&, const unsigned int);
+
+BOOST_CLASS_EXPORT_IMPLEMENT(MOBezier)

@@ -1,0 +1,55 @@
+#pragma once
+// The motion path that carries a performer along a Bezier curve: the default and most common path (every sub-hold
+// is one, a straight path whose two nodes coincide). The curve may be shared with whoever handed it in.
+
+#include "foundation/Bezier.h"
+#include "motion/MotionObject.h"
+
+#include <boost/serialization/export.hpp>
+
+class MOBezier : public MotionObject {
+public:
+    // Two nodes at the origin joined by a straight segment.
+    MOBezier();
+    // Shares the given curve (not copied).
+    explicit MOBezier(std::shared_ptr<Bezier> curve);
+
+    void Recalculate() override;
+    void ConvertJson(const wxJSONValue& path) override;
+    void Draw(int glMode, bool selected) override;
+    float GetAngleAt(float fraction) const override;
+    void EmitJson(wxJSONValue& move) const override;
+    std::shared_ptr<MotionObject> Clone() const override;
+    float GetLength() const override;
+    float GetLengthBetween(float a, float b) const override { return GetLength() * (b - a); }
+    std::shared_ptr<MotionObject> SplitAt(float fraction) override;
+    VECTOR3& GetPointAt(VECTOR3& out, float fraction) const override;
+    void MovePickedPoint(int nameCount, const int* names, const VECTOR3& point, bool recalculate) override;
+    void HandlePick(int nameCount, const int* names, const VECTOR3& point) override;
+    void SaveThisMO(boost::archive::text_oarchive& ar, const unsigned int version) const override;
+    void SetColour(const VECTOR4& colour) override;
+    void SetStartPoint(const VECTOR3& point) override;
+    void SetEndPoint(const VECTOR3& point) override;
+    void SaveToArchive(boost::archive::text_oarchive& ar) const override;
+    void LoadFromArchive(boost::archive::text_iarchive& ar) override;
+    // Only from another MOBezier (a deep copy of its curve into this path's curve); another kind is logged and
+    // changes nothing.
+    MOBezier& operator=(const MotionObject& other) override;
+    MOBezier& operator=(const MOBezier& other);
+
+    std::shared_ptr<Bezier> GetBezier() const { return bezier; }
+    // Shares the given curve; an empty pointer is refused with a log line.
+    void SetBezier(std::shared_ptr<Bezier> curve);
+
+private:
+    friend class boost::serialization::access;
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+    std::shared_ptr<Bezier> bezier;
+};
+
+BOOST_CLASS_VERSION(MOBezier, 1)
+BOOST_CLASS_TRACKING(MOBezier, boost::serialization::track_never)
+BOOST_CLASS_EXPORT_KEY(MOBezier)

@@ -1,0 +1,107 @@
+#include "motion/MotionObject.h"
+
+#include "foundation/VECTOR2.h"
+#include "model/PerformerSetData.h"
+#include "motion/MOBezier.h"
+#include "motion/MOMulti.h"
+#include "motion/MORotate.h"
+#include "motion/MotionArchive.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <wx/log.h>
+
+#include <stdexcept>
+
+MotionObject::MotionObject(int t)
+    : type(t)
+{
+}
+
+MotionObject& MotionObject::operator=(const MotionObject& other)
+{
+    if (this != &other) {
+        subset = other.subset;
+        counts = other.counts;
+        percentOfSet = other.percentOfSet;
+        countFactor = other.countFactor;
+        type = other.type;
+        isSubhold = other.isSubhold;
+    }
+    return *this;
+}
+
+std::shared_ptr<MotionObject> MotionObject::CreateMO(int type)
+{
+    switch (type) {
+    case kBezier:
+        return std::make_shared<MOBezier>();
+    case kRotate:
+        return std::make_shared<MORotate>();
+    default:
+        return nullptr;
+    }
+}
+
+std::shared_ptr<MotionObject> MotionObject::LoadThisMO(boost::archive::text_iarchive& ar, const unsigned int)
+{
+    int code = -1;
+    ar >> code;
+    std::shared_ptr<MotionObject> path;
+    switch (code) {
+    case kBezier:
+        path = std::make_shared<MOBezier>();
+        break;
+    case kRotate:
+        path = std::make_shared<MORotate>();
+        break;
+    case kMulti:
+        path = std::make_shared<MOMulti>();
+        break;
+    default:
+        // The record that follows has an unknown layout: reading it as another kind would put the archive out of
+        // step and corrupt everything after it.
+        wxLogError("MotionObject::Load Defaulted! type=%d", code);
+        throw std::runtime_error("MotionObject::LoadThisMO: unknown motion path type " + std::to_string(code));
+    }
+    path->LoadFromArchive(ar);
+    return path;
+}
+
+template <class Archive> void MotionObject::save(Archive& ar, const unsigned int /*version*/) const
+{
+    ar << type << subset << counts << percentOfSet << countFactor << isSubhold;
+}
+
+template <class Archive> void MotionObject::load(Archive& ar, const unsigned int version)
+{
+    crv::motion::RefuseNewerVersion(version, 4, "MotionObject");
+    // The kind decides the type code; a record that says otherwise keeps the kind's.
+    int storedType = type;
+    ar >> storedType >> subset >> counts >> percentOfSet;
+    if (storedType != type)
+        wxLogWarning("MotionObject::load: record of type %d read into a path of type %d", storedType, type);
+    PerformerSubsetData* subsetData = nullptr;
+    if (version <= 1) {
+        if (PerformerSetData* reading = PerformerSetData::GetReadingContext())
+            subsetData = &reading->InsertSubset(subset);
+    }
+    if (version == 1) {
+        VECTOR2 labelDirection;
+        float labelLength = 0.0f;
+        ar >> labelDirection >> labelLength;
+        if (subsetData)
+            subsetData->SetLabel(labelDirection, labelLength);
+    }
+    countFactor = 1.0f;
+    isSubhold = false;
+    if (version >= 3)
+        ar >> countFactor;
+    if (version >= 4)
+        ar >> isSubhold;
+}
+
+template void MotionObject::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void MotionObject::load(boost::archive::text_iarchive&, const unsigned int);

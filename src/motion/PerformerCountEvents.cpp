@@ -1,0 +1,117 @@
+#include "motion/PerformerCountEvents.h"
+
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "platform/json/wxJSONValue.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+PerformerCountEvents::PerformerCountEvents(const PerformerCountEvents& other)
+    : control(other.control)
+    , startState(other.startState)
+{
+}
+
+PerformerCountEvents& PerformerCountEvents::operator=(const PerformerCountEvents& other)
+{
+    if (this != &other) {
+        control = other.control;
+        startState = other.startState;
+    }
+    return *this;
+}
+
+std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::Clone() const
+{
+    return std::make_unique<PerformerCountEvents>(*this);
+}
+
+void PerformerCountEvents::Assign(const crv::PerformerCountEventsBase& other)
+{
+    if (const auto* o = dynamic_cast<const PerformerCountEvents*>(&other))
+        *this = *o;
+}
+
+void PerformerCountEvents::StateAt(int count, crv::PerformerEventStateBase& out) const
+{
+    auto* state = dynamic_cast<CountEventState*>(&out);
+    if (!state)
+        return;
+    *state = startState;
+    const auto& entries = control.GetEntries();
+    for (auto it = entries.lower_bound(0); it != entries.end() && it->first <= count; ++it)
+        it->second->GetCurrentStatus(state, false);
+}
+
+void PerformerCountEvents::ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const
+{
+    if (auto* s = dynamic_cast<CountEventState*>(&state))
+        control.GetCurrentStatus(static_cast<short>(count), s, true);
+}
+
+void PerformerCountEvents::CopyRange(int firstCount, int lastCount, const crv::PerformerCountEventsBase& source)
+{
+    if (const auto* o = dynamic_cast<const PerformerCountEvents*>(&source))
+        control.CopyRange(static_cast<short>(firstCount), static_cast<short>(lastCount), o->control);
+}
+
+void PerformerCountEvents::AppendShifted(const crv::PerformerCountEventsBase& other, int shift)
+{
+    if (const auto* o = dynamic_cast<const PerformerCountEvents*>(&other))
+        control.AppendShifted(o->control, shift);
+}
+
+std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::SplitOffAt(int count)
+{
+    auto rest = std::make_unique<PerformerCountEvents>();
+    rest->control = *control.SplitOffAt(static_cast<short>(count));
+    // The later part starts from the state this part reaches just before the split.
+    if (count > 0)
+        StateAt(count - 1, rest->startState);
+    else
+        rest->startState = startState;
+    return rest;
+}
+
+void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
+{
+    ar << control;
+    ar << *startState.GetAngleUpperBody() << *startState.GetAngleLowerBody() << *startState.GetEquipmentChange()
+       << *startState.GetAnimation() << *startState.GetInstrumentPose() << *startState.GetMarchingTechnique()
+       << *startState.GetUniformChange() << *startState.GetEquipmentTexture();
+}
+
+void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
+{
+    // Read into scratch objects so that a broken record leaves this holder as it was.
+    CountControl readControl;
+    CountEventState readState;
+    ar >> readControl;
+    ar >> *readState.GetAngleUpperBody() >> *readState.GetAngleLowerBody() >> *readState.GetEquipmentChange()
+        >> *readState.GetAnimation() >> *readState.GetInstrumentPose() >> *readState.GetMarchingTechnique()
+        >> *readState.GetUniformChange() >> *readState.GetEquipmentTexture();
+    control = readControl;
+    startState = readState;
+}
+
+void PerformerCountEvents::EmitJson(wxJSONValue& setObject) const
+{
+    wxJSONValue list(wxJSONTYPE_ARRAY);
+    control.EmitJson(list);
+    setObject["countEvents"] = list;
+    startState.EmitJson(setObject);
+}
+
+void PerformerCountEvents::ConvertJson(const wxJSONValue& setObject)
+{
+    control.ConvertJson(setObject["countEvents"]);
+    if (setObject.HasMember("eventState"))
+        startState.ConvertJson(setObject["eventState"]);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The count events of one performer in one set as the drill model holds them: the set's count control and the
+// count-event state at the start of the set.
+
+#include "model/ModelExtensions.h"
+#include "motion/CountControl.h"
+#include "motion/CountEventState.h"
+
+class PerformerCountEvents : public crv::PerformerCountEventsBase {
+public:
+    PerformerCountEvents() = default;
+    PerformerCountEvents(const PerformerCountEvents& other);
+    PerformerCountEvents& operator=(const PerformerCountEvents& other);
+
+    CountControl& GetCountControl() { return control; }
+    const CountControl& GetCountControl() const { return control; }
+
+    std::unique_ptr<crv::PerformerCountEventsBase> Clone() const override;
+    void Assign(const crv::PerformerCountEventsBase& other) override;
+    // The start state with the events of counts 0 ... count applied in order, without delays.
+    void StateAt(int count, crv::PerformerEventStateBase& out) const override;
+    // Only the events at exactly this count, each after its delay (a count reached during playback).
+    void ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const override;
+    crv::PerformerEventStateBase& GetStartState() override { return startState; }
+    bool IsEmpty() const override { return control.IsEmpty(); }
+    void CopyRange(int firstCount, int lastCount, const crv::PerformerCountEventsBase& source) override;
+    void AppendShifted(const crv::PerformerCountEventsBase& other, int shift) override;
+    std::unique_ptr<crv::PerformerCountEventsBase> SplitOffAt(int count) override;
+
+    // Record: the count control's record, then the eight events of the start state in slot order.
+    void Save(boost::archive::text_oarchive& ar) const override;
+    void Load(boost::archive::text_iarchive& ar) override;
+    // "countEvents" and the start state's "eventState" of the set object.
+    void EmitJson(wxJSONValue& setObject) const override;
+    void ConvertJson(const wxJSONValue& setObject) override;
+
+private:
+    CountControl control;
+    CountEventState startState;
+};

@@ -1,0 +1,130 @@
+#include "undo/UAMovePerformer.h"
+
+#include "forms/Form.h"
+#include "foundation/ViewHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerGroup.h"
+#include "model/PerformerListSingleton.h"
+#include "undo/UAChangeForm.h"
+#include "undo/UndoHooks.h"
+#include "undo/UndoModelOps.h"
+
+#include <wx/log.h>
+
+UAMovePerformer::UAMovePerformer()
+    : UndoAction("UndoAction")
+{
+    SetTypeName("UAMovePerformer");
+}
+
+UAMovePerformer::UAMovePerformer(int set, int subset, const Group& group)
+    : UAMovePerformer()
+{
+    SetAll(set, subset, group);
+}
+
+UAMovePerformer::~UAMovePerformer() = default;
+
+void UAMovePerformer::SetAll(int set, int subset, const Group& group)
+{
+    m_set = set;
+    m_subset = subset;
+    if (!DrillSetListSingleton::GetInstance().FindDrillSet(set)) {
+        wxLogError("UAMovePerformer::SetAll drillSet '%i' doesn't exist", set);
+        return;
+    }
+    for (int i = 0; i < group.GetCount(); ++i) {
+        auto p = group.GetPerformerAt(i);
+        if (!p || (subset != 0 && !p->HasSubset(set, subset)))
+            continue;
+        m_records[p->GetName()] = prv_CreateRecord(*p);
+    }
+}
+
+std::unique_ptr<PerformerMoveRecord> UAMovePerformer::prv_CreateRecord(const Performer& performer) const
+{
+    auto record = std::make_unique<PerformerMoveRecord>();
+    record->_position = performer.GetPositionAtSubset(m_set, m_subset);
+    record->_formName = performer.GetFormName(m_set, m_subset);
+    auto form = crv::misc::FindFormInSet(DrillSetListSingleton::GetInstance().FindDrillSet(m_set), record->_formName);
+    record->_dotIndex = form ? form->GetDotIndexOfPerformer(performer.GetName()) : -1;
+    record->_labelDirection = performer.GetLabelDirection(m_set, m_subset);
+    record->_labelLength = performer.GetLabelLength(m_set, m_subset);
+    return record;
+}
+
+void UAMovePerformer::SetNewDotData(const Group& group)
+{
+    for (int i = 0; i < group.GetCount(); ++i) {
+        auto p = group.GetPerformerAt(i);
+        if (!p)
+            continue;
+        auto it = m_records.find(p->GetName());
+        if (it == m_records.end())
+            continue;
+        PerformerMoveRecord& record = *it->second;
+        record._newFormName = p->GetFormName(m_set, m_subset);
+        DrillSet* set = DrillSetListSingleton::GetInstance().FindDrillSet(m_set);
+        if (!set)
+            continue;
+        set->SetCurrentSubset(m_subset);
+        auto form = crv::misc::FindFormInSet(set, record._newFormName);
+        if (form) {
+            record._newDotIndex = form->GetDotIndexOfPerformer(p->GetName());
+        } else {
+            wxLogWarning("UAMovePerformer::SetNewDotData form doesn't exist");
+            record._newDotIndex = -1;
+        }
+    }
+}
+
+void UAMovePerformer::SetFormSnapshot(const std::shared_ptr<Form>& form)
+{
+    m_formSnapshot.reset();
+    if (form)
+        m_formSnapshot = std::make_unique<UAChangeForm>(form);
+}
+
+void UAMovePerformer::HandleUndo()
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& performers = PerformerListSingleton::GetInstance();
+    sets.SetCurrentSubsetAndCount(m_set, m_subset, 0);
+    crv::ViewHooks::Get().RefreshViews();
+    const int count = sets.GetSetCountFromSubsetCount(m_set, m_subset, 0);
+
+    PerformerGroup present;
+    for (const auto& entry : m_records)
+        if (auto p = performers.FindPerformer(entry.first))
+            present.Insert(p);
+    performers.RemoveGroupFromForms(present, m_set, m_subset);
+    if (m_formSnapshot)
+        m_formSnapshot->HandleUndo();
+
+    for (auto& entry : m_records) {
+        auto p = performers.FindPerformer(entry.first);
+        if (!p)
+            continue;
+        PerformerMoveRecord& record = *entry.second;
+        p->InsertSubset(m_set, m_subset, count);
+        const VECTOR3 current = p->GetPositionAtSubset(m_set, m_subset);
+        p->SetPosition(record._position, m_set, m_subset);
+        if (DrillSet* set = sets.FindDrillSet(m_set)) {
+            if (auto form = crv::misc::FindFormInSet(set, record._formName))
+                form->PutPerformerOnDot(p->GetName(), record._dotIndex);
+        } else {
+            wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", m_set);
+        }
+        const VECTOR2 direction = p->GetLabelDirection(m_set, m_subset);
+        const float length = p->GetLabelLength(m_set, m_subset);
+        p->SetLabel(record._labelDirection, record._labelLength, m_set, m_subset);
+        record._labelDirection = direction;
+        record._labelLength = length;
+        p->UpdatePosition(m_set, count);
+        record._position = current;
+        record.SwapDotData();
+    }
+    crv::UndoHooks::Get().UpdateSelectionWidgets();
+    crv::ViewHooks::Get().RefreshViews();
+}

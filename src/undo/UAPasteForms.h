@@ -1,0 +1,29 @@
+#pragma once
+// Takes back the creation, pasting or deletion of forms: keeps copies of the forms and removes them from their
+// subset or adds them back, flipping which way the next call goes.
+
+#include "undo/UndoAction.h"
+
+#include <memory>
+
+class FormPod;
+
+class UAPasteForms : public UndoAction {
+public:
+    // present: the forms are in the drill now (pasted or created); false when they were just deleted.
+    UAPasteForms(int set, int subset, const FormPod& forms, bool present);
+    ~UAPasteForms() override;
+
+    void SetForms(const FormPod& forms);
+    void HandleUndo() override;
+    bool IsPresent() const { return m_present; }
+
+private:
+    void prv_Remove();
+    void prv_AddBack();
+
+    int m_set;
+    int m_subset;
+    bool m_present;
+    std::unique_ptr<FormPod> m_forms;
+};

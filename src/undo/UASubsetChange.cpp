@@ -1,0 +1,38 @@
+#include "undo/UASubsetChange.h"
+
+#include "foundation/ViewHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Subset.h"
+#include "undo/UndoHooks.h"
+
+#include <wx/log.h>
+
+UASubsetChange::UASubsetChange(const Subset& subset, int set, int subsetIndex)
+    : UndoAction("UndoAction")
+    , m_copy(std::make_unique<Subset>(subset))
+    , m_set(set)
+    , m_subset(subsetIndex)
+{
+}
+
+UASubsetChange::~UASubsetChange() = default;
+
+void UASubsetChange::HandleUndo()
+{
+    Subset* live = DrillSetListSingleton::GetInstance().GetSubset(m_set, m_subset);
+    if (!live) {
+        // Replayed out of order: keep the copy for a later call rather than lose it.
+        wxLogError("UASubsetChange::HandleUndo subset does not exist: set=%i, subset=%i", m_set, m_subset);
+        return;
+    }
+    Subset previous(*live);
+    *live = *m_copy;
+    *m_copy = previous;
+    auto& hooks = crv::UndoHooks::Get();
+    crv::ViewHooks::Get().RedrawPage();
+    hooks.PositionTextBoxes();
+    wxLogStatus("UASubsetChange::HandleUndo SetFocus()");
+    hooks.FocusPageView();
+    hooks.CalculateSetAndCount();
+    hooks.UpdateToCurrentPosition();
+}

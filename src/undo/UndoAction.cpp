@@ -1,0 +1,8 @@
+#include "undo/UndoAction.h"
+
+UndoAction::UndoAction(const wxString& typeName)
+    : m_typeName(typeName)
+{
+}
+
+UndoAction::~UndoAction() = default;

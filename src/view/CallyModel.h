@@ -1,0 +1,58 @@
+#pragma once
+// One animated instance of a cal3d core model: the mixer's marching cycles, instrument poses, one-shot actions,
+// the equipment mesh it carries, and its drawing with OpenGL vertex arrays.
+
+#include <array>
+#include <memory>
+#include <wx/string.h>
+
+class CalCoreModel;
+class CalModel;
+
+class CallyModel {
+public:
+    static constexpr int kSlotCount = 32;
+
+    virtual ~CallyModel();
+    CallyModel(const CallyModel&) = delete;
+    CallyModel& operator=(const CallyModel&) = delete;
+
+    virtual void ExecuteEquipmentAction(int /*animationId*/, float /*fade*/) { }
+    virtual void SetEquipment(const wxString& name, int coreMaterialId) = 0;
+    virtual void BlendEquipmentCycle(int /*animationId*/, float /*unused*/) { }
+    virtual void SetMotionBlendUpper(int /*poseCode*/, float /*unused*/) { }
+
+    void InitInstance(CalCoreModel* coreModel, const wxString& equipmentName);
+    CalModel* GetCalModel() const { return _calModel.get(); }
+    CalCoreModel* GetCoreModel() const { return _coreModel; }
+    void FreeCalModel();
+
+    void Render(bool lighting);
+    void renderMesh(bool lighting);
+    void Update(double seconds);
+    void SetAnimationTime(float seconds);
+    void setMotionBlend(const float weights[4], int motionCode, float delay);
+    void StopAction(float fadeOut);
+    bool ExecuteAction(int animationId);
+    void SetSubmeshMaterial(int meshId, int submeshIndex, int coreMaterialId);
+    void SetSubmeshMaterialFromSet(int meshId, int submeshIndex, int materialSet);
+
+    const wxString& GetEquipmentName() const { return _equipmentName; }
+    int GetCurrentAction() const { return _currentAction; }
+    int GetLastMotionCode() const { return _lastMotionCode; }
+    int GetSlot(int index) const { return index >= 0 && index < kSlotCount ? _slots[index] : -1; }
+    const std::array<float, 4>& GetMotionWeights() const { return _weights; }
+
+protected:
+    CallyModel();
+    // Clears the cycles of slots 0 to 2 at once (the instrument poses).
+    void prv_ClearPoseCycles();
+
+    std::unique_ptr<CalModel> _calModel;
+    std::array<int, kSlotCount> _slots {};
+    int _currentAction = -1;
+    std::array<float, 4> _weights { 1.0f, 0.0f, 0.0f, 0.0f };
+    int _lastMotionCode = 0;
+    wxString _equipmentName;
+    CalCoreModel* _coreModel = nullptr;
+};

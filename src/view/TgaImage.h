@@ -1,0 +1,48 @@
+#pragma once
+// Reads uncompressed true-colour, greyscale and run-length true-colour TGA files into RGBA (or one grey byte per
+// pixel) with the top row first, for the model textures.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TgaImage {
+public:
+    TgaImage() = default;
+
+    // Reads the file; true at once when an image is held already. False for unopenable files, image types other
+    // than 2, 3 and 10, depths other than 8, 24 and 32, negative sizes and 8-bit run-length images.
+    bool Load(const std::string& path);
+    // Frees the pixels; false when there were none.
+    bool Release();
+
+    int GetWidth() const { return _width; }
+    int GetHeight() const { return _height; }
+    // 8 for greyscale, 32 for 24- and 32-bit images (stored as RGBA).
+    int GetBitsPerPixel() const { return _bitsPerPixel; }
+    bool HasPixels() const { return _loaded; }
+    const std::vector<uint8_t>& GetPixels() const { return _pixels; }
+
+private:
+    struct Header {
+        uint8_t idLength = 0;
+        uint8_t colourMapType = 0;
+        int8_t imageType = 0;
+        uint16_t colourMapOrigin = 0;
+        uint16_t colourMapLength = 0;
+        uint8_t colourMapEntrySize = 0;
+        uint16_t xOrigin = 0;
+        uint16_t yOrigin = 0;
+        int16_t width = 0;
+        int16_t height = 0;
+        int8_t bitsPerPixel = 0;
+        uint8_t descriptor = 0;
+    };
+
+    Header _header;
+    int _width = 0;
+    int _height = 0;
+    int _bitsPerPixel = 0;
+    bool _loaded = false;
+    std::vector<uint8_t> _pixels;
+};

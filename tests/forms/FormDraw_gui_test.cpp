@@ -1,0 +1,256 @@
+// Drawing of forms in a real OpenGL window: dot colours read back from the frame buffer, pick names from the
+// selection buffer.
+
+#include "FormsFixture.h"
+#include "forms/FormCircle.h"
+#include "forms/FormLine.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <wx/frame.h>
+#include <wx/glcanvas.h>
+
+#include <array>
+
+using namespace formtest;
+
+namespace {
+
+constexpr int kSize = 200;
+// Field window shown: x -0.5 ... 3.5, y -2 ... 2, so one field unit is 50 pixels.
+constexpr float kLeft = -0.5f, kRight = 3.5f, kBottom = -2.0f, kTop = 2.0f;
+
+class GlWindow {
+public:
+    GlWindow()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "forms", wxDefaultPosition, wxSize(kSize + 40, kSize + 60));
+        wxGLAttributes attrs;
+        attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
+        canvas = new wxGLCanvas(frame, attrs, wxID_ANY, wxPoint(0, 0), wxSize(kSize, kSize));
+        frame->Show();
+        for (int i = 0; i < 50 && !canvas->IsShownOnScreen(); ++i)
+            wxYield();
+        wxYield();
+        context = new wxGLContext(canvas);
+        canvas->SetCurrent(*context);
+    }
+    ~GlWindow()
+    {
+        delete context;
+        frame->Destroy();
+        wxYield();
+    }
+    void Project()
+    {
+        glViewport(0, 0, kSize, kSize);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(kLeft, kRight, kBottom, kTop, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    void Clear()
+    {
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(0.0f, 0.5f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Project();
+    }
+    // RGB at a field point, offset by dy pixels.
+    std::array<int, 3> Pixel(float x, float y, int dy = 0)
+    {
+        glFinish();
+        const int px = static_cast<int>((x - kLeft) / (kRight - kLeft) * kSize);
+        const int py = static_cast<int>((y - kBottom) / (kTop - kBottom) * kSize) + dy;
+        unsigned char rgba[4] = { 0, 0, 0, 0 };
+        glReadBuffer(GL_BACK);
+        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return { rgba[0], rgba[1], rgba[2] };
+    }
+    // The names of the nearest hit in a 3-pixel square around the field point, drawing with draw().
+    std::vector<int> Pick(float x, float y, const std::function<void()>& draw)
+    {
+        GLuint buffer[512];
+        glSelectBuffer(512, buffer);
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        GLint viewport[4] = { 0, 0, kSize, kSize };
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        const double px = (x - kLeft) / (kRight - kLeft) * kSize;
+        const double py = (y - kBottom) / (kTop - kBottom) * kSize;
+        gluPickMatrix(px, py, 3, 3, viewport);
+        glOrtho(kLeft, kRight, kBottom, kTop, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        draw();
+        const GLint hits = glRenderMode(GL_RENDER);
+        std::vector<int> best;
+        GLuint bestDepth = 0xffffffffu;
+        GLuint* p = buffer;
+        for (GLint h = 0; h < hits; ++h) {
+            const GLuint count = p[0];
+            const GLuint depth = p[1];
+            std::vector<int> names(p + 3, p + 3 + count);
+            if (best.empty() || depth < bestDepth) {
+                best = names;
+                bestDepth = depth;
+            }
+            p += 3 + count;
+        }
+        return best;
+    }
+
+    wxFrame* frame = nullptr;
+    wxGLCanvas* canvas = nullptr;
+    wxGLContext* context = nullptr;
+};
+
+// Dots as squares of 0.2 field units (10 pixels), large enough to read beside the line body.
+class BigDots : public crv::FormHooks {
+public:
+    void DrawDot() override
+    {
+        glBegin(GL_QUADS);
+        glVertex2f(-0.1f, -0.1f);
+        glVertex2f(0.1f, -0.1f);
+        glVertex2f(0.1f, 0.1f);
+        glVertex2f(-0.1f, 0.1f);
+        glEnd();
+    }
+};
+
+using Rgb = std::array<int, 3>;
+const Rgb kBlue { 0, 77, 255 };
+const Rgb kPurple { 204, 0, 204 };
+const Rgb kBlack { 0, 0, 0 };
+const Rgb kWhite { 255, 255, 255 };
+
+void ExpectColour(const Rgb& got, const Rgb& want, const std::string& what)
+{
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(got[i], want[i], 2) << what << " channel " << i;
+}
+
+std::shared_ptr<FormLine> FourDotLine()
+{
+    auto line = std::make_shared<FormLine>();
+    line->SetName(kFormName);
+    line->SetPoint({ 0, 0 }, 0);
+    line->SetPoint({ 3, 0 }, 1);
+    line->SetComplete(true);
+    line->SetNumberOfDots(4);
+    return line;
+}
+
+// The form drawn as the set list draws it: under 201 and its index in the subset.
+void DrawAsInSubset(Form& form, int mode)
+{
+    glPushName(FORM_PICK_FORM);
+    glPushName(0);
+    form.Draw(mode, true);
+    glPopName();
+    glPopName();
+}
+
+} // namespace
+
+TEST_F(FormsFixture, DotColoursShowRangeFirstDotAndSelection)
+{
+    GlWindow window;
+    BigDots hooks;
+    crv::FormHooks::Register(&hooks);
+    struct Case {
+        const char* what;
+        bool selected;
+        bool highlighted;
+        std::array<Rgb, 4> colours;
+    };
+    const Case cases[] = {
+        { "highlighted range 0..2", false, true, { kBlue, kBlue, kBlue, kWhite } },
+        { "selected", true, false, { kPurple, kBlack, kBlack, kBlack } },
+        { "inactive", false, false, { kPurple, kWhite, kWhite, kWhite } },
+    };
+    for (const Case& c : cases) {
+        auto line = FourDotLine();
+        if (c.selected)
+            line->Select(false);
+        else
+            line->SetInactiveState();
+        line->SetPickedDotRange(0, 2);
+        if (c.highlighted)
+            line->Highlight();
+        window.Clear();
+        line->Draw(FORM_RENDER_DRAW, true);
+        // Three pixels above the centre: inside the dot square, clear of the line body.
+        for (int i = 0; i < 4; ++i)
+            ExpectColour(window.Pixel(static_cast<float>(i), 0.0f, 3), c.colours[i],
+                std::string(c.what) + " dot " + std::to_string(i));
+    }
+}
+
+TEST_F(FormsFixture, LineBodyTakesTheColourOfItsState)
+{
+    GlWindow window;
+    auto line = FourDotLine();
+    line->SetNormalState();
+    window.Clear();
+    line->Draw(FORM_RENDER_DRAW, true);
+    ExpectColour(window.Pixel(1.5f, 0.0f), { 255, 255, 0 }, "hovered body");
+    line->Highlight();
+    window.Clear();
+    line->Draw(FORM_RENDER_DRAW, true);
+    ExpectColour(window.Pixel(1.5f, 0.0f), { 255, 0, 0 }, "highlighted body");
+}
+
+TEST_F(FormsFixture, PickNamesOfTheFormParts)
+{
+    GlWindow window;
+    auto line = FourDotLine();
+    line->Select(false);
+    EXPECT_EQ(window.Pick(1.5f, 0.0f, [&] { DrawAsInSubset(*line, FORM_RENDER_PICK); }),
+        (std::vector<int> { FORM_PICK_FORM, 0, FORM_PICK_BODY }));
+    EXPECT_EQ(window.Pick(3.0f, 0.0f, [&] { DrawAsInSubset(*line, FORM_RENDER_PICK); }),
+        (std::vector<int> { FORM_PICK_FORM, 0, 1 }));
+    EXPECT_TRUE(window.Pick(1.5f, 1.5f, [&] { DrawAsInSubset(*line, FORM_RENDER_PICK); }).empty());
+
+    // The scale handle's corners sit below its own name.
+    line->UpdateWidgets(true);
+    EXPECT_EQ(window.Pick(3.0f, 0.0f, [&] { line->DrawWidgets(FORM_RENDER_PICK); }),
+        (std::vector<int> { WidgetExpand::NAME, WidgetExpand::CORNER_FIRST }));
+
+    auto circle = std::make_shared<FormCircle>();
+    circle->SetPoint({ 1.5f, 0 }, FormCircle::CENTER);
+    circle->SetPoint({ 2.5f, 0 }, FormCircle::RADIUS);
+    circle->SetComplete(true);
+    circle->SetNumberOfDots(4);
+    circle->SetInactiveState();
+    EXPECT_EQ(window.Pick(1.5f, 1.0f, [&] { DrawAsInSubset(*circle, FORM_RENDER_PICK); }),
+        (std::vector<int> { FORM_PICK_FORM, 0, FORM_PICK_DOTS }));
+}
+
+TEST_F(FormsFixture, CircleDotZeroKeepsItsColourInsideTheRange)
+{
+    GlWindow window;
+    BigDots hooks;
+    crv::FormHooks::Register(&hooks);
+    auto circle = std::make_shared<FormCircle>();
+    circle->SetPoint({ 1.5f, 0 }, FormCircle::CENTER);
+    circle->SetPoint({ 2.5f, 0 }, FormCircle::RADIUS);
+    circle->SetComplete(true);
+    circle->SetNumberOfDots(4);
+    circle->SetInactiveState();
+    circle->SetPickedDotRange(0, 2);
+    circle->Highlight();
+    window.Clear();
+    circle->Draw(FORM_RENDER_DRAW, true);
+    const Rgb expected[] = { kPurple, kBlue, kBlue, kWhite };
+    for (int i = 0; i < 4; ++i) {
+        // Three pixels outward from the dot's centre: inside the dot, clear of the circle's outline.
+        const VECTOR3 p = circle->GetDotPosition(i);
+        const float dx = p.x - 1.5f;
+        const float dy = p.y;
+        ExpectColour(window.Pixel(p.x + dx * 0.06f, p.y + dy * 0.06f), expected[i], "circle dot " + std::to_string(i));
+    }
+}

@@ -1,0 +1,316 @@
+#include "ModelFixture.h"
+
+namespace {
+
+class DrillSetListTest : public ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        BuildDrill();
+    }
+};
+
+TEST_F(DrillSetListTest, CountsAndIndices)
+{
+    auto& s = Sets();
+    struct Case {
+        const char* what;
+        int got, want;
+    };
+    const Case cases[] = {
+        { "total set 1", s.GetTotalCountsForSet(1), 8 },
+        { "total set 3", s.GetTotalCountsForSet(3), 16 },
+        { "total missing set", s.GetTotalCountsForSet(4), -1 },
+        { "counts 3.0", s.GetCountsForSubset(3, 0), 8 },
+        { "counts 3.1", s.GetCountsForSubset(3, 1), 8 },
+        { "counts missing set", s.GetCountsForSubset(9, 0), 1 },
+        { "set count of 3.1 + 2", s.GetSetCountFromSubsetCount(3, 1, 2), 10 },
+        { "set count of missing subset", s.GetSetCountFromSubsetCount(3, 2, 0), 1 },
+        { "count in subset", s.GetCountInSubset(3, 10), 2 },
+        { "count past the set", s.GetCountInSubset(3, 16), -1 },
+        { "start of set 2", s.GetStartCountOfSet(2), 8 },
+        { "start of set 3", s.GetStartCountOfSet(3), 16 },
+        { "start of a set past the end is the last", s.GetStartCountOfSet(7), 16 },
+        { "between 1.0 and 3.1", s.CountsBetween(1, 0, 3, 1), 24 },
+        { "between backwards", s.CountsBetween(3, 1, 1, 0), 0 },
+        { "between invalid", s.CountsBetween(1, 0, 3, 2), 0 },
+        { "counts in 3.1", s.GetCountsIn(3, 1), 8 },
+        { "counts out 2.0", s.GetCountsOut(2, 0), 8 },
+        { "counts out of the last subset", s.GetCountsOut(3, 1), 0 },
+        { "subsets", s.GetTotalSubsetCount(), 4 },
+        { "index of 3.1", s.GetSubsetIndex(3, 1), 3 },
+        { "subsets in range", s.CountSubsetsInRange(1, 0, 3, 1), 4 },
+        { "subset start 3/8", s.IsSubsetStart(3, 8), 1 },
+        { "subset start 3/9", s.IsSubsetStart(3, 9), 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
+
+    int set = 0, subset = 0;
+    s.GetSetAndSubsetFromIndex(3, set, subset);
+    EXPECT_EQ(std::make_pair(set, subset), std::make_pair(3, 1));
+    set = subset = -5;
+    s.GetSetAndSubsetFromIndex(4, set, subset);
+    EXPECT_EQ(std::make_pair(set, subset), std::make_pair(-5, -5)) << "an index past the end changes nothing";
+}
+
+TEST_F(DrillSetListTest, NextAndPreviousSubsetWalkTheDrill)
+{
+    auto& s = Sets();
+    std::vector<std::pair<int, int>> forward { { 1, 0 } };
+    int set = 1, subset = 0;
+    while (s.GetNextSubset(set, subset, set, subset))
+        forward.emplace_back(set, subset);
+    EXPECT_EQ(forward, (std::vector<std::pair<int, int>> { { 1, 0 }, { 2, 0 }, { 3, 0 }, { 3, 1 } }));
+
+    std::vector<std::pair<int, int>> back { { 3, 1 } };
+    while (s.GetPreviousSubset(set, subset, set, subset))
+        back.emplace_back(set, subset);
+    EXPECT_EQ(back, (std::vector<std::pair<int, int>> { { 3, 1 }, { 3, 0 }, { 2, 0 }, { 1, 0 } }));
+
+    int count = 0;
+    set = 2, subset = 0;
+    s.MoveToNextSubset(set, subset, count);
+    s.MoveToNextSubset(set, subset, count);
+    EXPECT_EQ(std::make_tuple(set, subset, count), std::make_tuple(3, 1, 8));
+    s.MoveToNextSubset(set, subset, count);
+    EXPECT_EQ(std::make_tuple(set, subset, count), std::make_tuple(3, 1, 8)) << "the last subset stays";
+
+    EXPECT_FALSE(s.GetNextSubset(9, 0, set, subset));
+    EXPECT_EQ(std::make_pair(set, subset), std::make_pair(3, 1)) << "an invalid start gives the last subset";
+}
+
+TEST_F(DrillSetListTest, CurrentMomentMovesEveryPerformer)
+{
+    auto& s = Sets();
+    EXPECT_FALSE(s.SetCurrentSetAndCount(0, 0));
+    EXPECT_FALSE(s.SetCurrentSetAndCount(4, 0));
+    EXPECT_EQ(s.GetCurrentSet(), 1);
+
+    ASSERT_TRUE(s.SetCurrentSetAndCount(3, 9));
+    int subset = -1;
+    EXPECT_EQ(s.GetCurrentSet(&subset), 3);
+    EXPECT_EQ(subset, 1);
+    EXPECT_EQ(s.GetCurrentCountInSubset(), 1);
+    EXPECT_EQ(s.GetSetCountInfo(), "Set: 3A         Count: 9/16");
+    EXPECT_EQ(s.GetTempoInfo(), "00:00:00   Tempo: 0");
+    // Set 3 walks from (i, 3) to (i, 3.5) over its first subset and stands in its last one.
+    for (int i = 1; i <= 4; ++i)
+        ExpectNear(P(i)->GetCurrentPosition(), VECTOR3(float(i), 3.5f, 0.0f));
+    ASSERT_TRUE(s.SetCurrentSetAndCount(3, 4));
+    ExpectNear(P(2)->GetCurrentPosition(), VECTOR3(2.0f, 3.25f, 0.0f));
+
+    s.SetCurrentSetAndCount(1, 7);
+    EXPECT_TRUE(s.NextCount());
+    EXPECT_EQ(std::make_pair(s.GetCurrentSet(), s.GetCurrentCount()), std::make_pair(2, 0));
+    EXPECT_TRUE(s.PreviousCount());
+    EXPECT_EQ(std::make_pair(s.GetCurrentSet(), s.GetCurrentCount()), std::make_pair(1, 7));
+    s.SetCurrentSetAndCount(3, 15);
+    EXPECT_FALSE(s.NextCount()) << "no set after the last";
+    s.SetCurrentSetAndCount(1, 0);
+    EXPECT_FALSE(s.PreviousCount());
+
+    EXPECT_TRUE(s.SetCurrentSubsetAndCount(3, 1, 2));
+    EXPECT_EQ(s.GetCurrentCount(), 10);
+    EXPECT_FALSE(s.SetCurrentSubsetAndCount(3, 2, 0));
+}
+
+TEST_F(DrillSetListTest, ToolBusyRefusesToMove)
+{
+    struct Busy : crv::ModelHooks {
+        int beeps = 0;
+        bool IsToolBusy() override { return true; }
+        void Beep() override { ++beeps; }
+    } busy;
+    crv::ModelHooks::Register(&busy);
+    EXPECT_FALSE(Sets().SetCurrentSetAndCount(2, 0));
+    EXPECT_EQ(busy.beeps, 1);
+    EXPECT_EQ(Sets().GetCurrentSet(), 1);
+}
+
+TEST_F(DrillSetListTest, LabelsRehearsalMarksAndPages)
+{
+    auto& s = Sets();
+    EXPECT_EQ(s.GetSetLabel(3, 0), "3");
+    EXPECT_EQ(s.GetSetLabel(3, 1), "3A");
+    EXPECT_EQ(s.GetSubsetSuffix(3, 1, true), " Subset 1");
+    s.SetStartingSet(5);
+    EXPECT_EQ(s.GetSetLabel(3, 1), "7A");
+    s.SetStartingSet(1);
+
+    EXPECT_EQ(s.GetPageCount(), 4);
+    s.GetSubset(3, 1)->SetHalt(true);
+    EXPECT_EQ(s.GetSetLabel(3, 1), "3Halt");
+    EXPECT_EQ(s.GetPageCount(), 3) << "a halt gets no page";
+    EXPECT_EQ(s.GetPageNumber(3, 0), 2);
+    int set = 0, subset = 0;
+    EXPECT_TRUE(s.GetSetAndSubsetFromPage(2, set, subset));
+    EXPECT_EQ(std::make_pair(set, subset), std::make_pair(3, 0));
+    EXPECT_FALSE(s.GetSetAndSubsetFromPage(3, set, subset));
+
+    s.GetSubset(1, 0)->SetRehearsalMark(true);
+    s.GetSubset(3, 1)->SetRehearsalMark(true);
+    EXPECT_EQ(s.GetRehearsalMarkText(1, 0), "[A]");
+    EXPECT_EQ(s.GetRehearsalMarkText(3, 1), "[B]");
+    EXPECT_EQ(s.GetRehearsalMarkText(9, 9), "[B]") << "a missing position reads as the last subset";
+    s.GetSubset(3, 1)->SetRehearsalMarkOverride(wxString("Finale"));
+    EXPECT_EQ(s.GetRehearsalMarkText(3, 1), "[Finale]");
+
+    struct Letter : crv::ModelHooks {
+        char GetStartingRehearsalLetter() override { return 'Z'; }
+    } letter;
+    crv::ModelHooks::Register(&letter);
+    EXPECT_EQ(s.GetRehearsalMarkText(1, 0), "[Z]");
+    s.GetSubset(2, 0)->SetRehearsalMark(true);
+    EXPECT_EQ(s.GetRehearsalMarkText(2, 0), "[AA]") << "past Z a prefix letter starts";
+}
+
+TEST_F(DrillSetListTest, InsertAndDeleteSetsKeepPerformersInStep)
+{
+    auto& s = Sets();
+    s.AddNewSet(8, 2, true, false);
+    ASSERT_EQ(s.GetNumberOfSets(), 4);
+    EXPECT_EQ(s.GetTotalCountsForSet(2), 8);
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_EQ(P(i)->GetSetDataCount(), 4);
+        // The new set stands at the old set 2's dot, so set 1 still walks to (i, 2).
+        ExpectNear(P(i)->GetPositionAtCount(2, 0), VECTOR3(float(i), 2.0f, 0.0f));
+        ExpectNear(P(i)->GetPositionAtCount(1, 4), VECTOR3(float(i), 1.5f, 0.0f));
+        ExpectNear(P(i)->GetPositionAtCount(3, 0), VECTOR3(float(i), 2.0f, 0.0f));
+    }
+
+    s.DeleteSet(2);
+    s.DeleteSet(2);
+    ASSERT_EQ(s.GetNumberOfSets(), 2);
+    ExpectNear(P(3)->GetPositionAtSubset(2, 1), VECTOR3(3.0f, 3.5f, 0.0f));
+    EXPECT_EQ(P(3)->GetSetDataCount(), 2);
+    s.DeleteSet(1);
+    s.DeleteSet(1);
+    EXPECT_EQ(s.GetNumberOfSets(), 1) << "a drill keeps one set";
+}
+
+TEST_F(DrillSetListTest, SubsetsSplitDeleteAndMove)
+{
+    auto& s = Sets();
+    EXPECT_EQ(s.SplitSubsetAtCount(3, 8), -1) << "already a subset start";
+    ASSERT_EQ(s.SplitSubsetAtCount(3, 12), 2);
+    EXPECT_EQ(s.GetCountsForSubset(3, 1), 4);
+    EXPECT_EQ(s.GetCountsForSubset(3, 2), 4);
+    EXPECT_TRUE(P(1)->HasSubset(3, 2));
+    ExpectNear(P(1)->GetPositionAtSubset(3, 2), VECTOR3(1.0f, 3.5f, 0.0f));
+
+    s.MoveSubsetStart(6, 3, 1);
+    EXPECT_EQ(s.GetCountsForSubset(3, 0), 6);
+    EXPECT_EQ(s.GetCountsForSubset(3, 1), 6);
+    s.MoveSubsetStart(15, 3, 1);
+    EXPECT_EQ(s.GetCountsForSubset(3, 1), 6) << "a move that empties a subset is refused";
+
+    s.DeleteSubset(3, 1);
+    ASSERT_EQ(s.GetDrillSetAt(3)->GetNumberOfSubsets(), 2);
+    EXPECT_EQ(s.GetCountsForSubset(3, 0), 12) << "the counts go to the subset before";
+    EXPECT_TRUE(P(1)->HasSubset(3, 1)) << "the later subset took its number";
+    EXPECT_FALSE(P(1)->HasSubset(3, 2));
+    s.DeleteSubset(3, 0);
+    EXPECT_EQ(s.GetDrillSetAt(3)->GetNumberOfSubsets(), 2) << "the first subset stays";
+
+    s.SetCountsForSet(3, 20);
+    EXPECT_EQ(s.GetCountsForSubset(3, 1), 8);
+    s.SetCountsForSet(3, 1);
+    EXPECT_EQ(s.GetTotalCountsForSet(3), 20) << "fewer counts than subsets are refused";
+}
+
+TEST_F(DrillSetListTest, ConvertSubsetToSetAndBack)
+{
+    auto& s = Sets();
+    s.SetCurrentSetAndCount(1, 0);
+    const std::string before = Snapshot();
+
+    s.ConvertSubsetToSet(3, 1);
+    ASSERT_EQ(s.GetNumberOfSets(), 4);
+    EXPECT_EQ(s.GetTotalCountsForSet(3), 8);
+    EXPECT_EQ(s.GetTotalCountsForSet(4), 8);
+    EXPECT_EQ(std::make_pair(s.GetCurrentSet(), s.GetCurrentCount()), std::make_pair(4, 0));
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_EQ(P(i)->GetSetDataCount(), 4);
+        ExpectNear(P(i)->GetPositionAtCount(4, 0), VECTOR3(float(i), 3.5f, 0.0f));
+        ExpectNear(P(i)->GetPositionAtCount(3, 4), VECTOR3(float(i), 3.25f, 0.0f));
+        EXPECT_FALSE(P(i)->HasSubset(3, 1));
+    }
+
+    s.ConvertSetToSubset(4, false);
+    ASSERT_EQ(s.GetNumberOfSets(), 3);
+    int subset = 0;
+    EXPECT_EQ(s.GetCurrentSet(&subset), 3);
+    EXPECT_EQ(subset, 1);
+    s.SetCurrentSetAndCount(1, 0);
+    s.GetDrillSetAt(3)->SetCurrentSubset(0);
+    EXPECT_EQ(Snapshot(), before) << "a subset made a set and back is the same drill";
+
+    s.ConvertSetToSubset(1, true);
+    EXPECT_EQ(s.GetNumberOfSets(), 3) << "set 1 has no set before it";
+    s.ConvertSetToSubset(2, true);
+    EXPECT_TRUE(s.GetSubset(1, 1)->IsHalt());
+    ExpectNear(P(2)->GetPositionAtSubset(1, 1), VECTOR3(2.0f, 2.0f, 0.0f));
+}
+
+TEST_F(DrillSetListTest, TempoIsClampedAndPrependKeepsTheFirstSet)
+{
+    auto& s = Sets();
+    s.SetTempo(500.0f, 2);
+    EXPECT_EQ(s.GetTempo(2), 300.0f);
+    s.SetTempo(10.0f, 2);
+    EXPECT_EQ(s.GetTempo(2), 40.0f);
+    EXPECT_EQ(s.GetTempo(9), 0.0f);
+
+    s.SetTempo(120.0f, 1);
+    s.PrependSet();
+    ASSERT_EQ(s.GetNumberOfSets(), 4);
+    EXPECT_EQ(s.GetTempo(1), 120.0f);
+    EXPECT_EQ(s.GetTotalCountsForSet(1), 8);
+    ExpectNear(P(1)->GetPositionAtCount(2, 0), VECTOR3(1.0f, 1.0f, 0.0f));
+    ExpectNear(P(1)->GetPositionAtCount(1, 4), VECTOR3(1.0f, 1.0f, 0.0f)) << "the new first set stands";
+}
+
+TEST_F(DrillSetListTest, PlaybackAdvancesByTheTempo)
+{
+    struct Views : crv::ViewHooks {
+        int tool = 0, timeline = 0;
+        void UpdateToolDisplay() override { ++tool; }
+        void TimelineChanged() override { ++timeline; }
+    } views;
+    crv::ViewHooks::Register(&views);
+    auto& pl = Performers();
+    auto& s = Sets();
+    s.SetTempo(120.0f, 1);
+    pl.StartPlayback();
+    ASSERT_TRUE(pl.IsPlaying());
+    pl.update(499);
+    EXPECT_EQ(s.GetCurrentCount(), 0);
+    EXPECT_EQ(pl.GetMillisecondsPerCount(), 500);
+    pl.update(1000);
+    EXPECT_EQ(s.GetCurrentCount(), 2);
+    ExpectNear(P(1)->GetCurrentPosition(), VECTOR3(1, 1.25f, 0)) << "performers move with the drill";
+    pl.SetPlaybackSpeed(2);
+    pl.update(1125);
+    EXPECT_EQ(s.GetCurrentCount(), 3) << "a quarter of the time at the fast speed";
+    EXPECT_GT(views.tool, 0);
+    EXPECT_GT(views.timeline, 0);
+    pl.StartPlayback();
+    EXPECT_FALSE(pl.IsPlaying()) << "a second start stops";
+    EXPECT_EQ(s.GetCurrentCount(), 0) << "back to the start of the subset";
+
+    pl.SetPlaybackSpeed(0);
+    s.SetCurrentSetAndCount(3, 14);
+    pl.StartPlayback();
+    pl.update(1000000000);
+    EXPECT_FALSE(pl.IsPlaying()) << "the end of the drill stops playback";
+    crv::ViewHooks::Register(nullptr);
+
+    Fresh();
+    Sets().AddNewSet(8, -1, false, true);
+    Performers().StartPlayback();
+    EXPECT_FALSE(Performers().IsPlaying()) << "one set is nothing to play";
+}
+
+} // namespace

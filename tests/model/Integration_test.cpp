@@ -1,0 +1,116 @@
+// The model with the motion paths and forms the program registers: the dots the model sets must reach the paths.
+
+#include "ModelFixture.h"
+
+#include "platform/json/wxJSONReader.h"
+#include "platform/json/wxJSONValue.h"
+#include "platform/json/wxJSONWriter.h"
+
+namespace {
+
+class WithPathsTest : public ModelFixture {
+protected:
+    WithPathsTest()
+        : ModelFixture(true)
+    {
+    }
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        if (!crv::ModelExtensions::Get().makeMotion)
+            GTEST_SKIP() << "no motion paths registered";
+        BuildDrill();
+    }
+};
+
+TEST_F(WithPathsTest, DotsReachThePaths)
+{
+    ASSERT_NE(P(1)->GetSetData(1)->GetMotionControl(), nullptr);
+    struct Case {
+        int set, count;
+        VECTOR3 want;
+    };
+    const Case cases[] = {
+        { 1, 0, { 1, 1, 0 } },
+        { 1, 4, { 1, 1.5f, 0 } },
+        { 2, 6, { 1, 2.75f, 0 } },
+        { 3, 4, { 1, 3.25f, 0 } },
+        { 3, 12, { 1, 3.5f, 0 } },
+    };
+    for (const auto& c : cases)
+        ExpectNear(P(1)->GetPositionAtCount(c.set, c.count), c.want) << "set " << c.set << " count " << c.count;
+    ExpectNear(P(1)->GetPositionAtSubset(3, 1), VECTOR3(1, 3.5f, 0));
+    EXPECT_EQ(Performers().ValidatePerformerSetData(), 0);
+}
+
+TEST_F(WithPathsTest, HoldsCarveTheMove)
+{
+    auto p = P(1);
+    p->SetSubsetStartHold(2, 0, 2);
+    EXPECT_EQ(p->GetSubsetStartHold(2, 0), 2);
+    EXPECT_TRUE(p->HasSubHold(2, 0));
+    ExpectNear(p->GetPositionAtCount(2, 2), VECTOR3(1, 2, 0)) << "standing through the hold";
+    ExpectNear(p->GetPositionAtCount(2, 5), VECTOR3(1, 2.5f, 0)) << "then 6 counts to the next dot";
+    p->SetSubsetEndHold(2, 0, 2);
+    EXPECT_EQ(p->GetSubsetEndHold(2, 0), 2);
+    ExpectNear(p->GetPositionAtCount(2, 6), VECTOR3(1, 3, 0));
+    EXPECT_EQ(p->RemoveSubHolds(2, 0), 2);
+    ExpectNear(p->GetPositionAtCount(2, 4), VECTOR3(1, 2.5f, 0));
+}
+
+TEST_F(WithPathsTest, RecordsAndConversionsKeepThePaths)
+{
+    P(2)->SetSubsetStartHold(2, 0, 3);
+    const std::string before = Snapshot();
+    Fresh();
+    Restore(before);
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNear(P(2)->GetPositionAtCount(2, 2), VECTOR3(2, 2, 0));
+
+    Sets().ConvertSubsetToSet(3, 1);
+    ExpectNear(P(3)->GetPositionAtCount(3, 4), VECTOR3(3, 3.25f, 0));
+    ExpectNear(P(3)->GetPositionAtCount(4, 0), VECTOR3(3, 3.5f, 0));
+    Sets().ConvertSetToSubset(4, false);
+    ExpectNear(P(3)->GetPositionAtCount(3, 4), VECTOR3(3, 3.25f, 0));
+    ExpectNear(P(3)->GetPositionAtCount(3, 12), VECTOR3(3, 3.5f, 0));
+    EXPECT_EQ(Performers().ValidatePerformerSetData(), 0);
+}
+
+TEST_F(WithPathsTest, JsonRoundTripKeepsThePaths)
+{
+    P(1)->SetSubsetEndHold(2, 0, 2);
+    wxJSONValue root(wxJSONTYPE_OBJECT);
+    Sets().EmitJson(root);
+    Performers().EmitJson(root);
+    ASSERT_TRUE(root["positionData"][0]["sets"][1]["moves"].IsArray());
+    wxString text;
+    wxJSONWriter().Write(root, text);
+    Fresh();
+    wxJSONValue read;
+    ASSERT_EQ(wxJSONReader().Parse(text, &read), 0);
+    ASSERT_TRUE(Sets().ConvertJson(read["setData"]));
+    Performers().ConvertJson(read);
+    wxJSONValue again(wxJSONTYPE_OBJECT);
+    Performers().EmitJson(again);
+    EXPECT_EQ(again["positionData"], root["positionData"]);
+    ExpectNear(P(1)->GetPositionAtCount(2, 7), VECTOR3(1, 3, 0));
+    ExpectNear(P(1)->GetPositionAtCount(3, 4), VECTOR3(1, 3.25f, 0));
+}
+
+TEST_F(WithPathsTest, RevertAndSwitchMoveThePaths)
+{
+    Sets().SetCurrentSubsetAndCount(3, 1, 0);
+    Performers().SelectPerformer("2", true);
+    Performers().RevertSelectionTo(1, 0, true);
+    ExpectNear(P(2)->GetPositionAtCount(2, 4), VECTOR3(2, 1, 0));
+    ExpectNear(P(2)->GetPositionAtCount(3, 4), VECTOR3(2, 1, 0));
+
+    Sets().SetCurrentSetAndCount(2, 0);
+    auto group = Performers().GetPerformersInSubset(1, 0);
+    Performers().SwitchPerformers(*group, 1, 3, 0);
+    ExpectNear(P(1)->GetPositionAtCount(2, 0), VECTOR3(2, 1, 0));
+    ExpectNear(P(1)->GetPositionAtCount(3, 0), VECTOR3(2, 1, 0));
+    ExpectNear(P(3)->GetPositionAtCount(2, 4), VECTOR3(4, 2.5f, 0));
+}
+
+} // namespace
