@@ -357,8 +357,18 @@ void Performer::SetCurrentSetAndCount(int set, int count)
     UpdatePosition(set, count);
     if (!m_currentState || set < 1 || set > GetSetDataCount())
         return;
-    if (auto* events = m_setData[set - 1]->GetCountEvents())
+    auto* events = m_setData[set - 1]->GetCountEvents();
+    if (!events)
+        return;
+    // While playback steps on by one count, the count's events land on the live state (delayed ones after
+    // their delay); any other move rebuilds the state at that moment.
+    const bool nextCount = set == m_stateSet && count == m_stateCount + 1;
+    if (nextCount && PerformerListSingleton::GetInstance().IsPlaying())
+        events->ApplyCountDuringPlayback(count, *m_currentState);
+    else
         events->StateAt(count, *m_currentState);
+    m_stateSet = set;
+    m_stateCount = count;
 }
 
 VECTOR3 Performer::GetPositionAtSubset(int set, int subset) const

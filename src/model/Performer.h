@@ -212,6 +212,9 @@ private:
     std::vector<std::unique_ptr<PerformerSetData>> m_setData;
     VECTOR3 m_currentPosition;
     std::unique_ptr<crv::PerformerEventStateBase> m_currentState;
+    // The moment m_currentState was last brought to, so playback can apply one count at a time.
+    int m_stateSet = 0;
+    int m_stateCount = -1;
 };
 
 BOOST_CLASS_VERSION(Performer, 0)

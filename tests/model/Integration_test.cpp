@@ -2,6 +2,10 @@
 
 #include "ModelFixture.h"
 
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CountEventState.h"
+#include "motion/DelayedCountEvents.h"
+#include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
@@ -114,3 +118,37 @@ TEST_F(WithPathsTest, RevertAndSwitchMoveThePaths)
 }
 
 } // namespace
+
+TEST_F(WithPathsTest, PlaybackLandsDelayedEventsAfterTheirDelay)
+{
+    auto& queue = crv::DelayedCountEvents::Get();
+    int64_t now = 1000;
+    queue.CancelAll();
+    queue.SetClock([&now] { return now; });
+    queue.SetMillisecondsPerCountSource([] { return int64_t(500); });
+    auto* events = dynamic_cast<PerformerCountEvents*>(P(1)->GetSetData(1)->GetCountEvents());
+    ASSERT_NE(events, nullptr);
+    events->GetCountControl().SetEventAt(3, std::make_unique<CEAngleUpperBody>(30.0f, FacingType::none, 1.0f));
+    auto upper = [&] {
+        auto* state = dynamic_cast<CountEventState*>(P(1)->GetCurrentEventState());
+        return state ? state->GetAngleUpperBody()->GetAngle() : -1.0f;
+    };
+
+    Performers().StartPlayback();
+    ASSERT_TRUE(Performers().IsPlaying());
+    for (int count = 0; count <= 3; ++count)
+        Sets().SetCurrentSetAndCount(1, count);
+    EXPECT_EQ(upper(), 0.0f) << "the event waits for its delay";
+    now += 500;
+    queue.ProcessDue();
+    EXPECT_EQ(upper(), 30.0f);
+
+    // A jump (not the next count) rebuilds the state at once, delays and all.
+    Performers().StopPlayback();
+    Sets().SetCurrentSetAndCount(1, 0);
+    EXPECT_EQ(upper(), 0.0f);
+    Sets().SetCurrentSetAndCount(1, 5);
+    EXPECT_EQ(upper(), 30.0f);
+    queue.CancelAll();
+    queue.UseDefaultSources();
+}
