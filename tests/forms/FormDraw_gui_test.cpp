@@ -5,10 +5,9 @@
 #include "forms/FormCircle.h"
 #include "forms/FormLine.h"
 
+#include "support/GLTestWindow.h"
+
 #include <GL/gl.h>
-#include <GL/glu.h>
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
 
 #include <array>
 
@@ -23,88 +22,31 @@ constexpr float kLeft = -0.5f, kRight = 3.5f, kBottom = -2.0f, kTop = 2.0f;
 class GlWindow {
 public:
     GlWindow()
+        : m_window(kSize, kSize, "forms")
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "forms", wxDefaultPosition, wxSize(kSize + 40, kSize + 60));
-        wxGLAttributes attrs;
-        attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
-        canvas = new wxGLCanvas(frame, attrs, wxID_ANY, wxPoint(0, 0), wxSize(kSize, kSize));
-        frame->Show();
-        for (int i = 0; i < 50 && !canvas->IsShownOnScreen(); ++i)
-            wxYield();
-        wxYield();
-        context = new wxGLContext(canvas);
-        canvas->SetCurrent(*context);
-    }
-    ~GlWindow()
-    {
-        delete context;
-        frame->Destroy();
-        wxYield();
+        m_window.SetOrtho(kLeft, kRight, kBottom, kTop);
     }
     void Project()
     {
-        glViewport(0, 0, kSize, kSize);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(kLeft, kRight, kBottom, kTop, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        m_window.MakeCurrent();
+        m_window.Project();
     }
     void Clear()
     {
-        glDisable(GL_DEPTH_TEST);
-        glClearColor(0.0f, 0.5f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        Project();
+        m_window.MakeCurrent();
+        m_window.Clear(0.0f, 0.5f, 0.0f);
     }
     // RGB at a field point, offset by dy pixels.
-    std::array<int, 3> Pixel(float x, float y, int dy = 0)
-    {
-        glFinish();
-        const int px = static_cast<int>((x - kLeft) / (kRight - kLeft) * kSize);
-        const int py = static_cast<int>((y - kBottom) / (kTop - kBottom) * kSize) + dy;
-        unsigned char rgba[4] = { 0, 0, 0, 0 };
-        glReadBuffer(GL_BACK);
-        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return { rgba[0], rgba[1], rgba[2] };
-    }
+    std::array<int, 3> Pixel(float x, float y, int dy = 0) { return m_window.PixelAt(x, y, dy); }
     // The names of the nearest hit in a 3-pixel square around the field point, drawing with draw().
     std::vector<int> Pick(float x, float y, const std::function<void()>& draw)
     {
-        GLuint buffer[512];
-        glSelectBuffer(512, buffer);
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        GLint viewport[4] = { 0, 0, kSize, kSize };
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        const double px = (x - kLeft) / (kRight - kLeft) * kSize;
-        const double py = (y - kBottom) / (kTop - kBottom) * kSize;
-        gluPickMatrix(px, py, 3, 3, viewport);
-        glOrtho(kLeft, kRight, kBottom, kTop, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        draw();
-        const GLint hits = glRenderMode(GL_RENDER);
-        std::vector<int> best;
-        GLuint bestDepth = 0xffffffffu;
-        GLuint* p = buffer;
-        for (GLint h = 0; h < hits; ++h) {
-            const GLuint count = p[0];
-            const GLuint depth = p[1];
-            std::vector<int> names(p + 3, p + 3 + count);
-            if (best.empty() || depth < bestDepth) {
-                best = names;
-                bestDepth = depth;
-            }
-            p += 3 + count;
-        }
-        return best;
+        const auto names = crvtest::GLTestWindow::Nearest(m_window.Pick(x, y, draw, 3.0));
+        return std::vector<int>(names.begin(), names.end());
     }
 
-    wxFrame* frame = nullptr;
-    wxGLCanvas* canvas = nullptr;
-    wxGLContext* context = nullptr;
+private:
+    crvtest::GLTestWindow m_window;
 };
 
 // Dots as squares of 0.2 field units (10 pixels), large enough to read beside the line body.

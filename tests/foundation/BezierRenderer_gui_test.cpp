@@ -1,114 +1,55 @@
 #include "foundation/Bezier.h"
 #include "foundation/BezierRenderer.h"
 
+#include "support/GLTestWindow.h"
+
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
+using Names = std::vector<GLuint>;
+
 // World units -5..5 on both axes fill the canvas.
 constexpr double kHalfExtent = 5.0;
 
 class BezierRendererGL : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_frame = new wxFrame(nullptr, wxID_ANY, "renderer", wxDefaultPosition, wxSize(240, 240));
-        wxGLAttributes attrs;
-        attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
-        s_canvas = new wxGLCanvas(s_frame, attrs, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
-        s_frame->Show();
-        for (int i = 0; i < 50 && !s_canvas->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        wxTheApp->Yield();
-        s_context = new wxGLContext(s_canvas);
-    }
+    static void SetUpTestSuite() { s_window = new crvtest::GLTestWindow(200, 200, "renderer"); }
     static void TearDownTestSuite()
     {
-        delete s_context;
-        s_frame->Destroy();
-        wxTheApp->Yield();
+        delete s_window;
+        s_window = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_canvas->SetCurrent(*s_context));
-        const wxSize size = s_canvas->GetClientSize();
-        m_viewport[0] = m_viewport[1] = 0;
-        m_viewport[2] = size.x;
-        m_viewport[3] = size.y;
-        glViewport(0, 0, size.x, size.y);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        ASSERT_TRUE(s_window->MakeCurrent());
+        s_window->SetOrtho(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent);
         glDisable(GL_DEPTH_TEST);
-    }
-
-    void Projection(const double* pickAt = nullptr)
-    {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        if (pickAt) {
-            double winX = 0, winY = 0, winZ = 0;
-            ToWindow(pickAt[0], pickAt[1], winX, winY, winZ);
-            gluPickMatrix(winX, winY, 5, 5, m_viewport);
-        }
-        glOrtho(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-    }
-
-    void ToWindow(double x, double y, double& winX, double& winY, double& winZ) const
-    {
-        winX = (x + kHalfExtent) / (2 * kHalfExtent) * m_viewport[2];
-        winY = (y + kHalfExtent) / (2 * kHalfExtent) * m_viewport[3];
-        winZ = 0;
     }
 
     // Draws in selection mode around a field point, under one caller-pushed name as the forms and paths do, and
     // returns every hit's name list.
-    template <class Draw> std::vector<std::vector<GLuint>> Pick(double x, double y, Draw draw)
+    template <class Draw> std::vector<Names> Pick(double x, double y, Draw draw)
     {
-        std::vector<GLuint> buffer(1024);
-        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        const double at[2] = { x, y };
-        Projection(at);
-        glPushName(0);
-        draw();
-        glPopName();
-        const GLint hits = glRenderMode(GL_RENDER);
-        std::vector<std::vector<GLuint>> result;
-        size_t k = 0;
-        for (GLint h = 0; h < hits; ++h) {
-            const GLuint count = buffer[k];
-            result.emplace_back(buffer.begin() + k + 3, buffer.begin() + k + 3 + count);
-            k += 3 + count;
-        }
+        std::vector<Names> result;
+        for (auto& hit : s_window->Pick(x, y, draw, 5.0, 0))
+            result.push_back(hit.names);
         return result;
     }
 
     // Clears to black, draws, and reads the back-buffer pixel at a field point.
     template <class Draw> std::vector<unsigned char> PixelAfterDrawing(double x, double y, Draw draw)
     {
-        Projection();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        s_window->Clear(0, 0, 0);
         draw();
-        glFinish();
-        double winX = 0, winY = 0, winZ = 0;
-        ToWindow(x, y, winX, winY, winZ);
-        std::vector<unsigned char> rgb(3);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(static_cast<GLint>(winX), static_cast<GLint>(winY), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
+        const auto rgb = s_window->PixelAt(x, y);
+        return { static_cast<unsigned char>(rgb[0]), static_cast<unsigned char>(rgb[1]),
+            static_cast<unsigned char>(rgb[2]) };
     }
 
     // Three nodes with a curve bending down from (-4, 0) to (0, 0), then a line up to (0, 4).
@@ -124,18 +65,11 @@ protected:
         return b;
     }
 
-    static wxFrame* s_frame;
-    static wxGLCanvas* s_canvas;
-    static wxGLContext* s_context;
-    GLint m_viewport[4] {};
+    static crvtest::GLTestWindow* s_window;
     BezierRenderer m_renderer;
 };
 
-wxFrame* BezierRendererGL::s_frame = nullptr;
-wxGLCanvas* BezierRendererGL::s_canvas = nullptr;
-wxGLContext* BezierRendererGL::s_context = nullptr;
-
-using Names = std::vector<GLuint>;
+crvtest::GLTestWindow* BezierRendererGL::s_window = nullptr;
 
 } // namespace
 

@@ -2,12 +2,10 @@
 #include "motion/MORotate.h"
 #include "motion/MotionControl.h"
 
+#include "support/GLTestWindow.h"
+
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
 
 #include <vector>
 
@@ -44,80 +42,33 @@ MotionControl Motion()
 
 class MotionDrawGL : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_frame = new wxFrame(nullptr, wxID_ANY, "motion", wxDefaultPosition, wxSize(240, 240));
-        wxGLAttributes attrs;
-        attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
-        s_canvas = new wxGLCanvas(s_frame, attrs, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
-        s_frame->Show();
-        for (int i = 0; i < 50 && !s_canvas->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        wxTheApp->Yield();
-        s_context = new wxGLContext(s_canvas);
-    }
+    static void SetUpTestSuite() { s_window = new crvtest::GLTestWindow(200, 200, "motion"); }
     static void TearDownTestSuite()
     {
-        delete s_context;
-        s_frame->Destroy();
-        wxTheApp->Yield();
+        delete s_window;
+        s_window = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_canvas->SetCurrent(*s_context));
-        const wxSize size = s_canvas->GetClientSize();
-        viewport[2] = size.x;
-        viewport[3] = size.y;
-        glViewport(0, 0, size.x, size.y);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        ASSERT_TRUE(s_window->MakeCurrent());
+        s_window->SetOrtho(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent);
         glDisable(GL_DEPTH_TEST);
-    }
-
-    void Projection(const double* pickAt = nullptr)
-    {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        if (pickAt)
-            gluPickMatrix((pickAt[0] + kHalfExtent) / (2 * kHalfExtent) * viewport[2],
-                (pickAt[1] + kHalfExtent) / (2 * kHalfExtent) * viewport[3], 5, 5, viewport);
-        glOrtho(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
     }
 
     // Every hit's names when drawing in selection mode around a field point, under one name of the caller.
     template <class Draw> std::vector<Names> Pick(double x, double y, Draw draw)
     {
-        std::vector<GLuint> buffer(1024);
-        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        const double at[2] = { x, y };
-        Projection(at);
-        glPushName(99);
-        draw();
-        glPopName();
-        const GLint hits = glRenderMode(GL_RENDER);
         std::vector<Names> result;
-        size_t k = 0;
-        for (GLint h = 0; h < hits; ++h) {
-            const GLuint count = buffer[k];
-            result.emplace_back(buffer.begin() + k + 3, buffer.begin() + k + 3 + count);
-            k += 3 + count;
-        }
+        for (auto& hit : s_window->Pick(x, y, draw, 5.0, 99))
+            result.push_back(hit.names);
         return result;
     }
 
-    static wxFrame* s_frame;
-    static wxGLCanvas* s_canvas;
-    static wxGLContext* s_context;
-    GLint viewport[4] {};
+    static crvtest::GLTestWindow* s_window;
 };
 
-wxFrame* MotionDrawGL::s_frame = nullptr;
-wxGLCanvas* MotionDrawGL::s_canvas = nullptr;
-wxGLContext* MotionDrawGL::s_context = nullptr;
+crvtest::GLTestWindow* MotionDrawGL::s_window = nullptr;
 
 } // namespace
 
@@ -162,18 +113,10 @@ TEST_F(MotionDrawGL, RotationDrawsInItsColour)
 {
     MotionControl mc = Motion();
     mc.SetColour({ 0, 1, 0, 1 });
-    Projection();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    s_window->Clear(0, 0, 0);
     mc.Draw(kDraw, false);
-    glFinish();
     const VECTOR3 p = mc.GetPathList()[2]->PointAt(0.0f);
-    unsigned char rgb[3] = {};
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(static_cast<GLint>((p.x + kHalfExtent) / (2 * kHalfExtent) * viewport[2]),
-        static_cast<GLint>((p.y + 0.02 + kHalfExtent) / (2 * kHalfExtent) * viewport[3]), 1, 1, GL_RGB,
-        GL_UNSIGNED_BYTE, rgb);
+    const auto rgb = s_window->PixelAt(p.x, p.y + 0.02);
     EXPECT_EQ(rgb[1], 255);
     EXPECT_EQ(rgb[0], 0);
 }
