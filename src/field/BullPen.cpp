@@ -18,7 +18,10 @@
 #define wxLOG_COMPONENT "wx.frame"
 
 namespace {
-std::string RowName(std::size_t i) { return "BullPen " + std::to_string(i) + " Set 1 Subset 0"; }
+std::string RowName(std::size_t i)
+{
+    return "BullPen " + std::to_string(i) + " Set 1 Subset 0";
+}
 } // namespace
 
 BullPen::BullPen() = default;
@@ -125,8 +128,7 @@ void BullPen::Draw(int /*renderMode*/)
     glPopMatrix();
 }
 
-template <class Archive>
-void BullPen::save(Archive& ar, const unsigned int /*version*/) const
+template <class Archive> void BullPen::save(Archive& ar, const unsigned int /*version*/) const
 {
     // Line forms are not tracked, so the rows are kept as a count and the forms themselves.
     const std::size_t count = _lines.size();
@@ -135,8 +137,7 @@ void BullPen::save(Archive& ar, const unsigned int /*version*/) const
         ar << *line;
 }
 
-template <class Archive>
-void BullPen::load(Archive& ar, const unsigned int version)
+template <class Archive> void BullPen::load(Archive& ar, const unsigned int version)
 {
     wxLogStatus("BullPen::Load");
     _lines.clear();

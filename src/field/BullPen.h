@@ -34,10 +34,8 @@ public:
     const std::vector<std::shared_ptr<FormLine>>& GetLines() const { return _lines; }
     const BoundsAccumulator& GetBounds() const { return _bounds; }
 
-    template <class Archive>
-    void save(Archive& ar, const unsigned int version) const;
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version);
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:

@@ -14,14 +14,12 @@ public:
     const VECTOR4& operator[](int slot) const { return _slots[slot]; }
     bool operator==(const CanvasColourSet& o) const;
 
-    template <class Archive>
-    void save(Archive& ar, const unsigned int /*version*/) const
+    template <class Archive> void save(Archive& ar, const unsigned int /*version*/) const
     {
         for (const VECTOR4& c : _slots)
             ar << c;
     }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int /*version*/)
+    template <class Archive> void load(Archive& ar, const unsigned int /*version*/)
     {
         for (VECTOR4& c : _slots)
             ar >> c;

@@ -8,11 +8,16 @@
 #include <wx/log.h>
 
 CanvasGridIterator::CanvasGridIterator(Gui* canvas, bool isWidth)
-    : _canvas(canvas), _isWidth(isWidth ? 1 : 0), _axisIndex(isWidth ? 0 : 1)
+    : _canvas(canvas)
+    , _isWidth(isWidth ? 1 : 0)
+    , _axisIndex(isWidth ? 0 : 1)
 {
 }
 
-float CanvasGridIterator::GetStartValue() const { return _canvas->GetGridOrigin(_axisIndex) * _canvas->GetScale(); }
+float CanvasGridIterator::GetStartValue() const
+{
+    return _canvas->GetGridOrigin(_axisIndex) * _canvas->GetScale();
+}
 
 void CanvasGridIterator::Calculate()
 {
@@ -30,7 +35,7 @@ void CanvasGridIterator::Calculate()
     if (!(_bigStep > 0.0f) || !std::isfinite(_bigStep) || !std::isfinite(start) || !std::isfinite(_highest)
         || span / _bigStep > static_cast<double>(kMaxLines)) {
         wxLogError("CanvasGridIterator::Calculate: grid of axis %d cannot be drawn (major step %f, extent %f)",
-                   _axisIndex, _bigStep, _highest);
+            _axisIndex, _bigStep, _highest);
         _firstLine = 0.0f;
         _smallStep = 0.0f;
         Reset();
@@ -49,8 +54,8 @@ void CanvasGridIterator::Calculate()
     }
     _firstLine = v;
 
-    if (prv_CalculateBigValues())
-        prv_CalculateSmallValues();
+    prv_CalculateBigValues();
+    prv_CalculateSmallValues();
 
     if (_canvas->GetNumbering().GetSide(_axisIndex).IsCentred()) {
         _indexOffset = static_cast<int>(std::lround(_firstLine / _bigStep));
@@ -60,13 +65,12 @@ void CanvasGridIterator::Calculate()
     Reset();
 }
 
-bool CanvasGridIterator::prv_CalculateBigValues()
+void CanvasGridIterator::prv_CalculateBigValues()
 {
     _bigLines.clear();
     _bigLines.reserve(static_cast<std::size_t>(_highest * 2.0f / _bigStep) + 2);
     for (float v = _firstLine; v <= _highest && _bigLines.size() <= kMaxLines; v += _bigStep)
         _bigLines.push_back(v);
-    return true;
 }
 
 void CanvasGridIterator::prv_CalculateSmallValues()
@@ -99,8 +103,8 @@ float CanvasGridIterator::GetNext()
 {
     ++_currentBig;
     if (_currentBig >= _bigLines.size()) {
-        wxLogError("%s Current(%d) is higher than highest(%f)", "CanvasGridIterator::GetNext:",
-                   static_cast<int>(_currentBig), _highest);
+        wxLogError("%s Current(%d) is higher than highest(%f)",
+            "CanvasGridIterator::GetNext:", static_cast<int>(_currentBig), _highest);
         _currentBig = _bigLines.empty() ? 0 : _bigLines.size() - 1;
         return _bigLines.empty() ? 0.0f : _bigLines.back();
     }
@@ -114,8 +118,8 @@ float CanvasGridIterator::GetNextSmall()
     else
         ++_currentSmall;
     if (_currentSmall >= _smallLines.size()) {
-        wxLogError("%s Current(%d) is higher than highest(%f)", "CanvasGridIterator::GetNextSmall:",
-                   static_cast<int>(_currentSmall), _highest);
+        wxLogError("%s Current(%d) is higher than highest(%f)",
+            "CanvasGridIterator::GetNextSmall:", static_cast<int>(_currentSmall), _highest);
         return 0.0f;
     }
     return _smallLines[_currentSmall];
@@ -129,9 +133,15 @@ float CanvasGridIterator::prv_ToPixels(float v) const
     return _isWidth ? v * 100.0f + static_cast<float>(ox) : static_cast<float>(oy) - v * 100.0f;
 }
 
-float CanvasGridIterator::GetNextInPixels() { return prv_ToPixels(GetNext()); }
+float CanvasGridIterator::GetNextInPixels()
+{
+    return prv_ToPixels(GetNext());
+}
 
-float CanvasGridIterator::GetNextSmallInPixels() { return prv_ToPixels(GetNextSmall()); }
+float CanvasGridIterator::GetNextSmallInPixels()
+{
+    return prv_ToPixels(GetNextSmall());
+}
 
 void CanvasGridIterator::GetGridMarker(int number, wxString& text) const
 {
@@ -157,7 +167,7 @@ void CanvasGridIterator::GetGridMarkerPruned(wxString& text) const
 {
     if (_currentBig >= _bigLines.size()) {
         wxLogError("CanvasGridIterator::GetGridMarkerPruned: _currentBig(%d) is bigger than the _bigLines vector.",
-                   static_cast<int>(_currentBig));
+            static_cast<int>(_currentBig));
         return;
     }
     const float edge = _canvas->GetHalfExtent(_axisIndex) + _bigStep - _smallStep;
@@ -204,8 +214,8 @@ void CanvasGridIterator::GetHumanReadable(float p, wxString& text, bool abbrevia
             if (_isWidth && p <= _bigLines[c])
                 movedUp = !movedUp;
         } else {
-            wxLogError("%s Current(%d) is higher than highest(%f)", "CanvasGridIterator::GetNext:",
-                       static_cast<int>(_currentBig), _highest);
+            wxLogError("%s Current(%d) is higher than highest(%f)",
+                "CanvasGridIterator::GetNext:", static_cast<int>(_currentBig), _highest);
         }
     }
 

@@ -37,7 +37,7 @@ public:
     float GetSmallStep() const { return _smallStep; }
 
 private:
-    bool prv_CalculateBigValues();
+    void prv_CalculateBigValues();
     void prv_CalculateSmallValues();
     float prv_ToPixels(float v) const;
 

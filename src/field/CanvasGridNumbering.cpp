@@ -3,7 +3,8 @@
 #include "platform/json/wxJSONValue.h"
 
 CanvasGridNumbering::CanvasGridNumbering()
-    : _depth(CanvasGridNumberingSide::NUMBERS, false), _width(CanvasGridNumberingSide::LETTERS, true)
+    : _depth(CanvasGridNumberingSide::NUMBERS, false)
+    , _width(CanvasGridNumberingSide::LETTERS, true)
 {
 }
 

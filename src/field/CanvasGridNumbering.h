@@ -23,16 +23,8 @@ public:
 
     bool operator==(const CanvasGridNumbering& o) const { return _depth == o._depth && _width == o._width; }
 
-    template <class Archive>
-    void save(Archive& ar, const unsigned int /*version*/) const
-    {
-        ar << _depth << _width;
-    }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int /*version*/)
-    {
-        ar >> _depth >> _width;
-    }
+    template <class Archive> void save(Archive& ar, const unsigned int /*version*/) const { ar << _depth << _width; }
+    template <class Archive> void load(Archive& ar, const unsigned int /*version*/) { ar >> _depth >> _width; }
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:

@@ -2,7 +2,10 @@
 
 #include "platform/json/wxJSONValue.h"
 
-wxString CanvasGridNumberingSide::GetTypeName() const { return _type == NUMBERS ? "numbers" : "letters"; }
+wxString CanvasGridNumberingSide::GetTypeName() const
+{
+    return _type == NUMBERS ? "numbers" : "letters";
+}
 
 void CanvasGridNumberingSide::EmitJson(wxJSONValue& numbering) const
 {

@@ -12,7 +12,11 @@ public:
     enum Type { LETTERS = 0, NUMBERS = 1 };
 
     CanvasGridNumberingSide() = default;
-    CanvasGridNumberingSide(int type, bool centred) : _type(type), _centred(centred) { }
+    CanvasGridNumberingSide(int type, bool centred)
+        : _type(type)
+        , _centred(centred)
+    {
+    }
 
     int GetType() const { return _type; }
     void SetType(int type) { _type = type; }
@@ -32,13 +36,11 @@ public:
 
     bool operator==(const CanvasGridNumberingSide& o) const;
 
-    template <class Archive>
-    void save(Archive& ar, const unsigned int /*version*/) const
+    template <class Archive> void save(Archive& ar, const unsigned int /*version*/) const
     {
         ar << _type << _centred << _startingValue << _increment << _ascending;
     }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int /*version*/)
+    template <class Archive> void load(Archive& ar, const unsigned int /*version*/)
     {
         ar >> _type >> _centred >> _startingValue >> _increment >> _ascending;
     }

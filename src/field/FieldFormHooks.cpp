@@ -6,9 +6,15 @@
 
 namespace crv {
 
-VECTOR3 FieldFormHooks::SnapToGrid(const VECTOR3& p) { return Gui::GetInstance()->SnapToGrid(p); }
+VECTOR3 FieldFormHooks::SnapToGrid(const VECTOR3& p)
+{
+    return Gui::GetInstance()->SnapToGrid(p);
+}
 
-float FieldFormHooks::GetMinorGridSpacing(int axis) { return Gui::GetInstance()->GetMinorGridSpacing(axis); }
+float FieldFormHooks::GetMinorGridSpacing(int axis)
+{
+    return Gui::GetInstance()->GetMinorGridSpacing(axis);
+}
 
 float FieldFormHooks::GetRotateHandleLength()
 {
@@ -21,11 +27,20 @@ float FieldFormHooks::GetRotateHandleLength()
     return 0.75f * (hooks.GetZoom() * 0.1f);
 }
 
-void FieldFormHooks::DrawDot() { Gui::GetInstance()->DrawDot(); }
+void FieldFormHooks::DrawDot()
+{
+    Gui::GetInstance()->DrawDot();
+}
 
-void FieldFormHooks::DrawYellowMarble(const VECTOR3& p) { Gui::GetInstance()->DrawYellowMarble(p); }
+void FieldFormHooks::DrawYellowMarble(const VECTOR3& p)
+{
+    Gui::GetInstance()->DrawYellowMarble(p);
+}
 
-void FieldFormHooks::DrawRedMarble(const VECTOR3& p) { Gui::GetInstance()->DrawRedMarble(p); }
+void FieldFormHooks::DrawRedMarble(const VECTOR3& p)
+{
+    Gui::GetInstance()->DrawRedMarble(p);
+}
 
 void FieldFormHooks::DrawExpandHandle(const WidgetExpand& handle, int mode)
 {
@@ -58,7 +73,10 @@ void FieldFormHooks::DrawExpandHandle(const WidgetExpand& handle, int mode)
     }
 }
 
-bool FieldFormHooks::IsControlAloneDown() { return FieldHooks::Get().IsControlAloneDown(); }
+bool FieldFormHooks::IsControlAloneDown()
+{
+    return FieldHooks::Get().IsControlAloneDown();
+}
 
 void RegisterFieldFormHooks()
 {

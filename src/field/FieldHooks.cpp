@@ -18,9 +18,16 @@ wxString FieldHooks::GetGridName(GridName name, bool abbreviated)
         const char* shortName;
     };
     static const Names table[] = {
-        { "Front Sideline", "FS" }, { "Back Sideline", "BS" }, { "Stage Right", "St.R" }, { "Stage Left", "St.L" },
-        { "Inside", "In" },         { "Outside", "Out" },      { "In Front", "F" },       { "Behind", "B" },
-        { "Back Hash", "BH" },      { "Front Hash", "FH" },
+        { "Front Sideline", "FS" },
+        { "Back Sideline", "BS" },
+        { "Stage Right", "St.R" },
+        { "Stage Left", "St.L" },
+        { "Inside", "In" },
+        { "Outside", "Out" },
+        { "In Front", "F" },
+        { "Behind", "B" },
+        { "Back Hash", "BH" },
+        { "Front Hash", "FH" },
     };
     const Names& n = table[static_cast<int>(name)];
     return wxGetTranslation(wxString::FromUTF8(abbreviated ? n.shortName : n.full));
@@ -32,8 +39,14 @@ void FieldHooks::ShowError(const wxString& message, const wxString& title, wxWin
         wxMessageBox(message, title, wxOK | wxICON_ERROR | wxCENTRE | wxSTAY_ON_TOP, parent);
 }
 
-FieldHooks& FieldHooks::Get() { return g_hooks ? *g_hooks : g_defaultHooks; }
+FieldHooks& FieldHooks::Get()
+{
+    return g_hooks ? *g_hooks : g_defaultHooks;
+}
 
-void FieldHooks::Register(FieldHooks* hooks) { g_hooks = hooks; }
+void FieldHooks::Register(FieldHooks* hooks)
+{
+    g_hooks = hooks;
+}
 
 } // namespace crv

@@ -45,8 +45,8 @@ const Preset* FindPreset(int type)
 
 bool IsFootballResetType(int t)
 {
-    return t == FIELD_COLLEGE || t == FIELD_HIGH_SCHOOL || t == FIELD_PERFECT_COLLEGE
-        || t == FIELD_PERFECT_HIGH_SCHOOL || t == FIELD_NFL;
+    return t == FIELD_COLLEGE || t == FIELD_HIGH_SCHOOL || t == FIELD_PERFECT_COLLEGE || t == FIELD_PERFECT_HIGH_SCHOOL
+        || t == FIELD_NFL;
 }
 
 int PageColourIndex(int id)
@@ -66,7 +66,10 @@ int PageColourIndex(int id)
 }
 
 // Axis code 16 or 17 to the index of the per-axis pairs; -1 for any other value.
-int AxisIndex(int axis) { return axis == GRID_AXIS_WIDTH ? 0 : axis == GRID_AXIS_DEPTH ? 1 : -1; }
+int AxisIndex(int axis)
+{
+    return axis == GRID_AXIS_WIDTH ? 0 : axis == GRID_AXIS_DEPTH ? 1 : -1;
+}
 
 // The quarter-step count of a distance, to the nearest quarter with exactly one half going down.
 double QuarterSteps(double distance, double quarter)
@@ -94,11 +97,11 @@ void Gui::DestroyInstance()
 }
 
 Gui::Gui()
-    : _bullPen(std::make_unique<BullPen>()),
-      _selection(std::make_unique<SelectionRect>()),
-      _bezierRenderer(std::make_unique<BezierRenderer>()),
-      _depthIterator(std::make_unique<CanvasGridIterator>(this, false)),
-      _widthIterator(std::make_unique<CanvasGridIterator>(this, true))
+    : _bullPen(std::make_unique<BullPen>())
+    , _selection(std::make_unique<SelectionRect>())
+    , _bezierRenderer(std::make_unique<BezierRenderer>())
+    , _depthIterator(std::make_unique<CanvasGridIterator>(this, false))
+    , _widthIterator(std::make_unique<CanvasGridIterator>(this, true))
 {
     wxLogStatus("Gui::Gui()");
 }
@@ -111,9 +114,15 @@ Gui::~Gui()
     prv_DeleteCanvasFonts();
 }
 
-void Gui::InitGL() { prv_SetUp(true); }
+void Gui::InitGL()
+{
+    prv_SetUp(true);
+}
 
-void Gui::InitCanvas() { prv_SetUp(false); }
+void Gui::InitCanvas()
+{
+    prv_SetUp(false);
+}
 
 void Gui::prv_SetUp(bool withGL)
 {
@@ -411,9 +420,8 @@ VECTOR3 Gui::SnapToGrid(const VECTOR3& p) const
     const float in[2] = { p.x, p.y };
     float out[2];
     for (int i = 0; i < 2; ++i) {
-        const float base = _minorDivisions[i] != 0
-            ? _majorDistance[i] / (static_cast<float>(_minorDivisions[i]) * 10.0f)
-            : 0.0f;
+        const float base
+            = _minorDivisions[i] != 0 ? _majorDistance[i] / (static_cast<float>(_minorDivisions[i]) * 10.0f) : 0.0f;
         float s;
         switch (_snapSize) {
         case SNAP_STEP:
@@ -459,8 +467,8 @@ wxColour Gui::GetColour(int id) const
     else if (id == COLOUR_GROUND)
         v = _grassColours[CanvasColourSet::GROUND];
     return wxColour(static_cast<unsigned char>(static_cast<int>(v[0] * 255.0f)),
-                    static_cast<unsigned char>(static_cast<int>(v[1] * 255.0f)),
-                    static_cast<unsigned char>(static_cast<int>(v[2] * 255.0f)), 255);
+        static_cast<unsigned char>(static_cast<int>(v[1] * 255.0f)),
+        static_cast<unsigned char>(static_cast<int>(v[2] * 255.0f)), 255);
 }
 
 void Gui::SetColour(int id, const wxColour& colour)

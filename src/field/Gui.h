@@ -10,10 +10,10 @@
 
 #include <GL/gl.h>
 #include <array>
-#include <map>
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/version.hpp>
+#include <map>
 #include <memory>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -174,10 +174,8 @@ public:
     void ConvertJson(const wxJSONValue& canvas);
     wxString GetFieldTypeName() const;
 
-    template <class Archive>
-    void save(Archive& ar, const unsigned int version) const;
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version);
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
     // OpenGL drawing of the canvas (field view context current).
@@ -226,6 +224,8 @@ public:
     void DrawTriangleHighlight();
     void DrawHighlightBitmap(wxDC& dc, int x, int y);
     bool DrawScenery(int renderMode);
+    // The box around an editor preview: walls fading from light blue to white, a blue ceiling, a white floor.
+    void DrawPreviewBackdrop();
     // Performer markers: names of every marker image found, and lookups that load on first use.
     void ListPerformerMarkers();
     const std::map<wxString, std::shared_ptr<PerformerMarker>>& GetPerformerMarkers() const { return _markers; }
@@ -253,8 +253,8 @@ private:
     void prv_CreateCanvasFonts();
     void prv_DeleteCanvasFonts();
     void prv_ReleaseGL();
-    void prv_DrawFootballMarkings(const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists,
-                                  bool textured);
+    void prv_DrawFootballMarkings(
+        const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured);
     void prv_CompileSymbolQuad(GLuint list, GLuint texture, float halfSize, bool alphaEnvironment);
     bool prv_FindFile(wxString& path) const;
     void prv_DrawPageGrid(wxDC& dc, bool toPdf, float F, float G, float mx, float my, float nx);

@@ -60,7 +60,10 @@ namespace {
 constexpr float kMaxCanvasFeet = 10000.0f;
 constexpr int kMaxMinorDivisions = 1000;
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v)
+{
+    return std::isfinite(v);
+}
 
 // A value of a JSON number (double or integer); false for anything else.
 bool ReadNumber(const wxJSONValue& v, double& out)
@@ -102,8 +105,7 @@ std::string Gui::Record::Check(unsigned int version) const
     return std::string();
 }
 
-template <class Archive>
-void Gui::save(Archive& ar, const unsigned int /*version*/) const
+template <class Archive> void Gui::save(Archive& ar, const unsigned int /*version*/) const
 {
     const float halfExtent[2] = { _halfWidth, _halfDepth };
     ar << halfExtent;
@@ -128,8 +130,7 @@ void Gui::save(Archive& ar, const unsigned int /*version*/) const
     ar << _pageOutlineWidth;
 }
 
-template <class Archive>
-void Gui::load(Archive& ar, const unsigned int version)
+template <class Archive> void Gui::load(Archive& ar, const unsigned int version)
 {
     wxLogStatus("Gui::load");
     Record r;
@@ -298,7 +299,7 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent)
         message = _("Could not load the canvas file. It is not the right type or it is corrupt. ") + fullPath + "\n"
             + "Error code " + wxString::Format("%d", static_cast<int>(e.code)) + ": " + wxString::FromUTF8(e.what());
         wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
-                   static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+            static_cast<long>(e.code), wxString::FromUTF8(e.what()));
     } catch (const std::exception&) {
         message = _("An unknown Error occurred while trying to load the file ") + fullPath
             + _(". It is not the right type or it is corrupt. ");
@@ -350,8 +351,8 @@ bool Gui::SaveCanvas(const std::string& path)
 bool Gui::OpenCanvas(wxWindow* parent)
 {
     wxFileDialog dialog(parent, _("Choose a Canvas to open"), crv::misc::GetCanvasesDir(true), wxEmptyString,
-                        _("Corvanta Canvas (*.cnv)|*.cnv|All Files (*.*)|*.*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+        _("Corvanta Canvas (*.cnv)|*.cnv|All Files (*.*)|*.*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
+        wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return false;
     return LoadField(dialog.GetPath(), parent);
@@ -360,8 +361,8 @@ bool Gui::OpenCanvas(wxWindow* parent)
 bool Gui::SaveFieldAs(wxWindow* parent)
 {
     wxFileDialog dialog(parent, _("Save Field As"), crv::misc::GetCanvasesDir(true), wxEmptyString,
-                        _("Corvanta Field (*.cnv)|*.cnv|All Files (*.*)|*.*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+        _("Corvanta Field (*.cnv)|*.cnv|All Files (*.*)|*.*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition,
+        wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return false;
     const wxString path = CanvasSavePath(dialog.GetPath());

@@ -11,11 +11,16 @@
 #undef wxLOG_COMPONENT
 #define wxLOG_COMPONENT "wx.frame"
 
-
 namespace {
 
-void Colour(const VECTOR4& c) { glColor4f(c[0], c[1], c[2], c[3]); }
-void ColourRGB(const VECTOR4& c) { glColor3f(c[0], c[1], c[2]); }
+void Colour(const VECTOR4& c)
+{
+    glColor4f(c[0], c[1], c[2], c[3]);
+}
+void ColourRGB(const VECTOR4& c)
+{
+    glColor3f(c[0], c[1], c[2]);
+}
 
 // One textured quad; texture coordinates and corners in drawing order.
 void Quad(const float (&tex)[4][2], const float (&corner)[4][2])
@@ -169,7 +174,8 @@ void Gui::CreateField()
         glBindTexture(GL_TEXTURE_2D, lineTexture);
     }
     Colour(colours[CanvasColourSet::HASHES]);
-    Quad({ { 0, 0 }, { 0.125f, 0 }, { 0.125f, 0.5f }, { 0, 0.5f } }, { { -s, 0 }, { s, 0 }, { s, -0.2f }, { -s, -0.2f } });
+    Quad({ { 0, 0 }, { 0.125f, 0 }, { 0.125f, 0.5f }, { 0, 0.5f } },
+        { { -s, 0 }, { s, 0 }, { s, -0.2f }, { -s, -0.2f } });
     glPopMatrix();
     if (textured)
         glDisable(GL_TEXTURE_2D);
@@ -234,8 +240,8 @@ void Gui::CreateField()
     glEndList();
 }
 
-void Gui::prv_DrawFootballMarkings(const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists,
-                                   bool textured)
+void Gui::prv_DrawFootballMarkings(
+    const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured)
 {
     const float s = 0.025f;
     const float D = _halfDepth;
@@ -249,7 +255,7 @@ void Gui::prv_DrawFootballMarkings(const CanvasColourSet& colours, GLuint lineTe
     };
     auto lineAt = [&](float x) {
         Quad({ { 0, 0 }, { 0.125f, 0 }, { 0.125f, 42.67f }, { 0, 42.67f } },
-             { { x - s, D }, { x + s, D }, { x + s, -D }, { x - s, -D } });
+            { { x - s, D }, { x + s, D }, { x + s, -D }, { x - s, -D } });
     };
 
     texturedStep();
@@ -258,7 +264,7 @@ void Gui::prv_DrawFootballMarkings(const CanvasColourSet& colours, GLuint lineTe
         lineAt(x);
     for (float y = -D; y <= D; y += 2.0f * D) {
         Quad({ { 0, 0 }, { 96, 0 }, { 96, 0.125f }, { 0, 0.125f } },
-             { { -W - s, y - s }, { W + s, y - s }, { W + s, y + s }, { -W - s, y + s } });
+            { { -W - s, y - s }, { W + s, y - s }, { W + s, y + s }, { -W - s, y + s } });
         if (D <= 0.0f)
             break;
     }
@@ -273,7 +279,8 @@ void Gui::prv_DrawFootballMarkings(const CanvasColourSet& colours, GLuint lineTe
         Colour(colours[CanvasColourSet::HASHES]);
         for (float hy : { h, -h }) {
             Quad({ { 0, 0 }, { 1, 0 }, { 1, 0.25f }, { 0, 0.25f } },
-                 { { x - 0.2f, hy + 0.05f }, { x + 0.2f, hy + 0.05f }, { x + 0.2f, hy - 0.05f }, { x - 0.2f, hy - 0.05f } });
+                { { x - 0.2f, hy + 0.05f }, { x + 0.2f, hy + 0.05f }, { x + 0.2f, hy - 0.05f },
+                    { x - 0.2f, hy - 0.05f } });
         }
         if (i == 20)
             break;
@@ -343,17 +350,17 @@ void Gui::DrawSkybox()
         };
         static const Face faces[6] = {
             { { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } },
-              { { 0.5f, -0.5f, -0.5f }, { -0.5f, -0.5f, -0.5f }, { -0.5f, 0.5f, -0.5f }, { 0.5f, 0.5f, -0.5f } } },
+                { { 0.5f, -0.5f, -0.5f }, { -0.5f, -0.5f, -0.5f }, { -0.5f, 0.5f, -0.5f }, { 0.5f, 0.5f, -0.5f } } },
             { { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } },
-              { { 0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, -0.5f }, { 0.5f, 0.5f, -0.5f }, { 0.5f, 0.5f, 0.5f } } },
+                { { 0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, -0.5f }, { 0.5f, 0.5f, -0.5f }, { 0.5f, 0.5f, 0.5f } } },
             { { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } },
-              { { -0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f }, { -0.5f, 0.5f, 0.5f } } },
+                { { -0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f }, { -0.5f, 0.5f, 0.5f } } },
             { { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } },
-              { { -0.5f, -0.5f, -0.5f }, { -0.5f, -0.5f, 0.5f }, { -0.5f, 0.5f, 0.5f }, { -0.5f, 0.5f, -0.5f } } },
+                { { -0.5f, -0.5f, -0.5f }, { -0.5f, -0.5f, 0.5f }, { -0.5f, 0.5f, 0.5f }, { -0.5f, 0.5f, -0.5f } } },
             { { { 1, 1 }, { 1, 0 }, { 0, 0 }, { 0, 1 } },
-              { { -0.5f, -0.5f, -0.5f }, { -0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, -0.5f } } },
+                { { -0.5f, -0.5f, -0.5f }, { -0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, 0.5f }, { 0.5f, -0.5f, -0.5f } } },
             { { { 1, 0 }, { 1, 1 }, { 0, 1 }, { 0, 0 } },
-              { { -0.5f, 0.5f, -0.5f }, { -0.5f, 0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f }, { 0.5f, 0.5f, -0.5f } } },
+                { { -0.5f, 0.5f, -0.5f }, { -0.5f, 0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f }, { 0.5f, 0.5f, -0.5f } } },
         };
         for (int f = 0; f < 6; ++f) {
             glBindTexture(GL_TEXTURE_2D, _skyboxTextures[f]);

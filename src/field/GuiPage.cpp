@@ -10,7 +10,10 @@
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int Trunc(double v)
+{
+    return static_cast<int>(v);
+}
 
 } // namespace
 
@@ -26,7 +29,6 @@ void Gui::DrawCanvas(wxDC& dc, bool toPdf)
     _pageOrigin[0] = Trunc(F / 2.0f);
     _pageOrigin[1] = Trunc(G / 2.0f + my);
     const int ox = _pageOrigin[0];
-    const int oy = _pageOrigin[1];
     wxPen pen(_pageColours[0], 12, wxPENSTYLE_SOLID);
     pen.SetCap(wxCAP_BUTT);
     dc.SetPen(pen);
@@ -64,8 +66,7 @@ void Gui::DrawCanvas(wxDC& dc, bool toPdf)
     dc.DrawRectangle(0, Trunc(my), Trunc(F), Trunc(G));
     dc.SetTextForeground(_pageColours[0]);
 
-    wxFont font = hooks.IsChineseLocale() ? wxFont(wxFontInfo(20).FaceName("STSongStd-Light-Acro"))
-                                          : *_smallFont;
+    wxFont font = hooks.IsChineseLocale() ? wxFont(wxFontInfo(20).FaceName("STSongStd-Light-Acro")) : *_smallFont;
     font.SetPixelSize(wxSize(0, _fieldType == FIELD_CUSTOM ? 15 : 45));
     dc.SetFont(font);
     dc.SetTextBackground(wxColour(0, 0, 0, 0));
@@ -142,9 +143,12 @@ void Gui::prv_DrawPageFootball(wxDC& dc, bool toPdf, float F, float G, float my)
         float r2;
     };
     static const Rows rows[] = {
-        { FIELD_COLLEGE, 600.0f, 1000.0f },       { FIELD_HIGH_SCHOOL, 533.3f, 1066.6f },
-        { FIELD_PERFECT_COLLEGE, 600.0f, 975.0f }, { FIELD_PERFECT_HIGH_SCHOOL, 525.0f, 1050.0f },
-        { FIELD_390, 720.0f, 1230.0f },           { FIELD_NFL, 709.0f, 893.0f },
+        { FIELD_COLLEGE, 600.0f, 1000.0f },
+        { FIELD_HIGH_SCHOOL, 533.3f, 1066.6f },
+        { FIELD_PERFECT_COLLEGE, 600.0f, 975.0f },
+        { FIELD_PERFECT_HIGH_SCHOOL, 525.0f, 1050.0f },
+        { FIELD_390, 720.0f, 1230.0f },
+        { FIELD_NFL, 709.0f, 893.0f },
     };
     float r1 = 600.0f;
     float r2 = 1000.0f;
@@ -202,14 +206,10 @@ void Gui::prv_DrawPageFootball(wxDC& dc, bool toPdf, float F, float G, float my)
     dc.SetPen(pen);
     const int ox = _pageOrigin[0];
     const int oy = _pageOrigin[1];
-    const wxPoint a[4] = { { ox - 30, Trunc(oy - 20) },
-                           { Trunc(ox - 17.5), Trunc(oy - 15) },
-                           { ox + 30, Trunc(oy + 20) },
-                           { Trunc(ox + 17.5), Trunc(oy + 15) } };
-    const wxPoint b[4] = { { ox - 30, Trunc(oy + 20) },
-                           { Trunc(ox - 17.5), Trunc(oy + 15) },
-                           { ox + 30, Trunc(oy - 20) },
-                           { Trunc(ox + 17.5), Trunc(oy - 15) } };
+    const wxPoint a[4] = { { ox - 30, Trunc(oy - 20) }, { Trunc(ox - 17.5), Trunc(oy - 15) },
+        { ox + 30, Trunc(oy + 20) }, { Trunc(ox + 17.5), Trunc(oy + 15) } };
+    const wxPoint b[4] = { { ox - 30, Trunc(oy + 20) }, { Trunc(ox - 17.5), Trunc(oy + 15) },
+        { ox + 30, Trunc(oy - 20) }, { Trunc(ox + 17.5), Trunc(oy - 15) } };
     dc.DrawPolygon(4, a, 0, 0, wxODDEVEN_RULE);
     dc.DrawPolygon(4, b, 0, 0, wxODDEVEN_RULE);
 }

@@ -85,16 +85,28 @@ void Gui::DrawMarble(const VECTOR3& point, GLuint texture, float a)
 }
 
 namespace {
-int MarbleIndex(int colour, short style) { return 6 * colour + (style >= 0 && style <= 2 ? style : 1); }
+int MarbleIndex(int colour, short style)
+{
+    return 6 * colour + (style >= 0 && style <= 2 ? style : 1);
+}
 } // namespace
 
-void Gui::DrawBlueMarble(const VECTOR3& p) { DrawMarble(p, _marbleTextures[MarbleIndex(0, _marbleStyle)], 0.1875f); }
-void Gui::DrawGreenMarble(const VECTOR3& p) { DrawMarble(p, _marbleTextures[MarbleIndex(1, _marbleStyle)], 0.12375f); }
+void Gui::DrawBlueMarble(const VECTOR3& p)
+{
+    DrawMarble(p, _marbleTextures[MarbleIndex(0, _marbleStyle)], 0.1875f);
+}
+void Gui::DrawGreenMarble(const VECTOR3& p)
+{
+    DrawMarble(p, _marbleTextures[MarbleIndex(1, _marbleStyle)], 0.12375f);
+}
 void Gui::DrawOrangeMarble(const VECTOR3& p)
 {
     DrawMarble(p, _marbleTextures[MarbleIndex(2, _marbleStyle)], 0.253125f);
 }
-void Gui::DrawRedMarble(const VECTOR3& p) { DrawMarble(p, _marbleTextures[MarbleIndex(3, _marbleStyle)], 0.09375f); }
+void Gui::DrawRedMarble(const VECTOR3& p)
+{
+    DrawMarble(p, _marbleTextures[MarbleIndex(3, _marbleStyle)], 0.09375f);
+}
 void Gui::DrawYellowMarble(const VECTOR3& p)
 {
     DrawMarble(p, _marbleTextures[MarbleIndex(4, _marbleStyle)], 0.09375f);
@@ -151,6 +163,50 @@ bool Gui::DrawScenery(int renderMode)
     if (!hooks.GetShowScenery())
         return false;
     return hooks.DrawScenery(renderMode, _fieldType == FIELD_CUSTOM);
+}
+
+void Gui::DrawPreviewBackdrop()
+{
+    glPushMatrix();
+    glPushMatrix();
+    for (int i = 0; i < 4; ++i) {
+        glLoadIdentity();
+        glRotatef(90.0f * static_cast<float>(i), 0, 0, 1);
+        glTranslatef(0.0f, 2.9f, 1.5f);
+        glScalef(3.0f, 0.0f, 3.0f);
+        glBegin(GL_QUADS);
+        glColor3f(0.5f, 0.5f, 1.0f);
+        glVertex3f(-1, 0, 0.5f);
+        glVertex3f(1, 0, 0.5f);
+        glColor3f(1.0f, 1.0f, 1.0f);
+        glVertex3f(1, 0, -1);
+        glVertex3f(-1, 0, -1);
+        glEnd();
+    }
+    glPopMatrix();
+    auto square = [] {
+        glBegin(GL_QUADS);
+        glVertex3f(-1, 1, 0);
+        glVertex3f(1, 1, 0);
+        glVertex3f(1, -1, 0);
+        glVertex3f(-1, -1, 0);
+        glEnd();
+    };
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(0, 0, 3);
+    glScalef(3, 3, 0);
+    glColor3f(0.5f, 0.5f, 1.0f);
+    square();
+    glPopMatrix();
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(0, 0, -1.3f);
+    glScalef(3, 3, 0);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    square();
+    glPopMatrix();
+    glPopMatrix();
 }
 
 wxString Gui::CharMarkerName(wxChar c)
@@ -220,7 +276,10 @@ PerformerMarker* Gui::FindPerformerMarker(const wxString& name)
     return it != _markers.end() ? it->second.get() : nullptr;
 }
 
-PerformerMarker* Gui::FindCharMarker(wxChar c) { return FindPerformerMarker(CharMarkerName(c)); }
+PerformerMarker* Gui::FindCharMarker(wxChar c)
+{
+    return FindPerformerMarker(CharMarkerName(c));
+}
 
 void Gui::DrawGLChars(const wxString& text)
 {

@@ -27,7 +27,7 @@ void UploadRGB(const wxImage& image, GLint level = 0)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, image.GetWidth(), image.GetHeight(), 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 image.GetData());
+        image.GetData());
 }
 
 // RGB with the alpha channel interleaved; an image without alpha is taken as opaque.
@@ -44,8 +44,8 @@ void UploadRGBA(const wxImage& image)
         rgba[4 * i + 3] = alpha ? alpha[i] : 255;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
+    glTexImage2D(
+        GL_TEXTURE_2D, 0, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 
 bool LoadQuietly(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY)
@@ -147,7 +147,7 @@ bool Gui::CreateSelectionTexture(wxImage& image, const wxString& file, GLuint& t
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, image.GetWidth(), image.GetHeight(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 image.GetAlpha());
+        image.GetAlpha());
     list = glGenLists(1);
     prv_CompileSymbolQuad(list, texture, halfSize, true);
     return true;
@@ -160,8 +160,8 @@ void Gui::CreateHighlighterTextures()
         return;
     scratch.Replace(0, 0, 0, 255, 0, 0);
     _highlighterBitmap = wxBitmap(scratch.Scale(52, 52, wxIMAGE_QUALITY_HIGH));
-    if (!CreateSelectionTexture(_squareImage, "bitmaps/Highlighter/HiSquare.png", _squareTexture, _squareList,
-                                0.234375f))
+    if (!CreateSelectionTexture(
+            _squareImage, "bitmaps/Highlighter/HiSquare.png", _squareTexture, _squareList, 0.234375f))
         return;
     CreateSelectionTexture(_triangleImage, "bitmaps/Highlighter/HiTri.png", _triangleTexture, _triangleList, 0.1875f);
 }
@@ -212,8 +212,7 @@ void Gui::CreateMarbleTextures()
     for (const Marble& m : marbles)
         for (int style = 0; style < 3; ++style)
             CreateMarbleTexture(wxString::Format("bitmaps/Marbles/M%s_%s.png", m.name, styles[style]),
-                                _marbleTextures[6 * m.index + style], _marbleTextures[6 * m.index + 3 + style],
-                                m.halfSize);
+                _marbleTextures[6 * m.index + style], _marbleTextures[6 * m.index + 3 + style], m.halfSize);
 }
 
 bool Gui::CreateRGBGLTexture(GLuint& texture, const wxString& file, wxBitmapType type)
@@ -284,7 +283,7 @@ void Gui::CreateGrassTextures()
                 if (img.IsOk())
                     source = &img;
                 wxLogWarning("Gui::CreateGrassTextures: level %d of %s made from another level", level,
-                             wxString::Format(chain.pattern, 512));
+                    wxString::Format(chain.pattern, 512));
                 img = source->Scale(n, n, wxIMAGE_QUALITY_HIGH);
             }
             UploadRGB(img, level);

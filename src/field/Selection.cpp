@@ -10,7 +10,8 @@
 #include <wx/intl.h>
 
 Selection::Selection()
-    : _performers(PerformerListSingleton::GetInstance()), _sets(DrillSetListSingleton::GetInstance())
+    : _performers(PerformerListSingleton::GetInstance())
+    , _sets(DrillSetListSingleton::GetInstance())
 {
 }
 
@@ -38,11 +39,13 @@ void Selection::Start(const VECTOR2& point)
     }
 }
 
-void Selection::Update(const VECTOR2& point) { _point = point; }
+void Selection::Update(const VECTOR2& point)
+{
+    _point = point;
+}
 
 void Selection::prv_Publish()
 {
-    // The performer list re-fits the selection's handles when its selection changes.
     _sets.SetSelectionInfo(_("# Selected: ") + wxString::Format("%d", _performers.GetSelectionCount()));
 }
 
@@ -195,7 +198,10 @@ void SelectionDot::Update(const VECTOR2& point)
     PickNearest();
 }
 
-void SelectionDot::End(const VECTOR2& /*point*/) { _active = false; }
+void SelectionDot::End(const VECTOR2& /*point*/)
+{
+    _active = false;
+}
 
 void SelectionDot::PickNearest()
 {

@@ -29,7 +29,7 @@ public:
     const PerformerGroup& GetCandidates() const { return _candidates; }
 
 protected:
-    // Re-fits the selection handles and shows "# Selected: n".
+    // Shows "# Selected: n" in the information pane.
     void prv_Publish();
     // The member's performer when it still exists and is shown.
     static std::shared_ptr<Performer> prv_Shown(const Group& group, int index);

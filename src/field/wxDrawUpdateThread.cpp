@@ -4,12 +4,17 @@
 #include <wx/window.h>
 
 wxDrawUpdateThread::wxDrawUpdateThread(wxWindow* view, int delayMs, std::function<void()> repaint)
-    : _view(view), _delayMs(delayMs), _repaint(std::move(repaint))
+    : _view(view)
+    , _delayMs(delayMs)
+    , _repaint(std::move(repaint))
 {
     wxLogDebug("wxDrawUpdateThread::wxDrawUpdateThread");
 }
 
-wxDrawUpdateThread::~wxDrawUpdateThread() { Stop(); }
+wxDrawUpdateThread::~wxDrawUpdateThread()
+{
+    Stop();
+}
 
 void wxDrawUpdateThread::DelayedDraw()
 {

@@ -14,8 +14,8 @@ public:
     static constexpr int kExtendDelayMs = 250;
 
     // The repaint goes to the view (whole window, background erased) unless a repaint function is given.
-    explicit wxDrawUpdateThread(wxWindow* view, int delayMs = kFirstDelayMs,
-                                std::function<void()> repaint = std::function<void()>());
+    explicit wxDrawUpdateThread(
+        wxWindow* view, int delayMs = kFirstDelayMs, std::function<void()> repaint = std::function<void()>());
     ~wxDrawUpdateThread() override;
 
     // The page view's request: extends a running wait, or starts a new one.

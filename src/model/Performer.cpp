@@ -9,6 +9,7 @@
 #include "model/PerformerMetadata.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <cstring>
 #include <wx/log.h>
 
 #include <boost/archive/text_iarchive.hpp>
@@ -678,7 +679,11 @@ bool Performer::ParseFormSetAndSubset(const std::string& formName, int& set, int
 {
     int number = 0, s = 0, u = 0;
     char tail = 0;
-    if (std::sscanf(formName.c_str(), "Form %d Set %d Subset %d%c", &number, &s, &u, &tail) != 3)
+    // "Form n Set s Subset u" for forms, "BullPen n Set 1 Subset 0" for the bull pen's rows.
+    char kind[16] = {};
+    if (std::sscanf(formName.c_str(), "%15s %d Set %d Subset %d%c", kind, &number, &s, &u, &tail) != 4)
+        return false;
+    if (std::strcmp(kind, "Form") != 0 && std::strcmp(kind, "BullPen") != 0)
         return false;
     if (s < 1 || u < 0)
         return false;

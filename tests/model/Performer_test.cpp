@@ -72,10 +72,16 @@ TEST_F(PerformerTest, FormNames)
     EXPECT_EQ(p->GetFormName(3, 1), "Form 2 Set 3 Subset 1") << "another form's name is kept";
     p->RemoveFormWithName("Form 2 Set 3 Subset 1");
     EXPECT_EQ(p->GetFormName(3, 1), "");
-    for (const char* bad : { "Form x Set 3 Subset 1", "Form 1 Set 9 Subset 0", "", "Form 1 Set 3 Subset 1 junk" }) {
+    for (const char* bad : { "Form x Set 3 Subset 1", "Form 1 Set 9 Subset 0", "", "Form 1 Set 3 Subset 1 junk",
+             "Shape 1 Set 3 Subset 1" }) {
         p->SetFormW(bad);
         EXPECT_FALSE(p->HasFormName(bad)) << bad;
     }
+    // The bull pen's rows are forms of set 1, subset 0.
+    int set = 0, subset = 0;
+    EXPECT_TRUE(Performer::ParseFormSetAndSubset("BullPen 2 Set 1 Subset 0", set, subset));
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(subset, 0);
 }
 
 TEST_F(PerformerTest, RevertSkipOverAndStepThrough)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 namespace {
 class GuiTestApp : public wxApp {
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot start the GUI (is DISPLAY set? run under xvfb-run)\n");
         return 2;
     }
+    // An error logged during a test would open the GUI log window and keep the binary from exiting.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -14,7 +14,9 @@ namespace {
 // The graphics-context device context on a cairo PDF surface; device units are points (72 per inch).
 class wxPdfDCImpl : public wxGCDCImpl {
 public:
-    wxPdfDCImpl(wxDC* owner, const wxPrintData& data) : wxGCDCImpl(owner), m_document(owner)
+    wxPdfDCImpl(wxDC* owner, const wxPrintData& data)
+        : wxGCDCImpl(owner)
+        , m_document(owner)
     {
         wxSize mm(2100, 2970); // tenths of a millimetre
         if (wxThePrintPaperDatabase) {
@@ -109,7 +111,10 @@ private:
 
 } // namespace
 
-wxPdfDC::wxPdfDC(const wxPrintData& printData) : wxDC(new wxPdfDCImpl(this, printData)) { }
+wxPdfDC::wxPdfDC(const wxPrintData& printData)
+    : wxDC(new wxPdfDCImpl(this, printData))
+{
+}
 
 wxPdfDocument* wxPdfDC::GetPdfDocument()
 {
@@ -117,4 +122,7 @@ wxPdfDocument* wxPdfDC::GetPdfDocument()
     return impl && impl->IsOk() ? &impl->Document() : nullptr;
 }
 
-wxSize wxPdfDC::GetPageSizePoints() const { return static_cast<const wxPdfDCImpl*>(GetImpl())->PageSizePoints(); }
+wxSize wxPdfDC::GetPageSizePoints() const
+{
+    return static_cast<const wxPdfDCImpl*>(GetImpl())->PageSizePoints();
+}

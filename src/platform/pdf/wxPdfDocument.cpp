@@ -11,7 +11,7 @@ wxGraphicsContext* wxPdfDocument::prv_Context() const
 }
 
 bool wxPdfDocument::Image(const wxString& name, const wxImage& image, double x, double y, double w, double h,
-                          const wxPdfLink& /*link*/, int /*maskImage*/, bool /*jpegFormat*/, int /*jpegQuality*/)
+    const wxPdfLink& /*link*/, int /*maskImage*/, bool /*jpegFormat*/, int /*jpegQuality*/)
 {
     wxGraphicsContext* gc = prv_Context();
     if (!gc || !image.IsOk()) {
@@ -33,8 +33,8 @@ bool wxPdfDocument::Image(const wxString& name, const wxImage& image, double x, 
     return true;
 }
 
-int wxPdfDocument::MultiCell(double w, double lineHeight, const wxString& text, int /*border*/, int align,
-                             int /*fill*/, int maxLine)
+int wxPdfDocument::MultiCell(
+    double w, double lineHeight, const wxString& text, int /*border*/, int align, int /*fill*/, int maxLine)
 {
     if (!m_dc)
         return 0;

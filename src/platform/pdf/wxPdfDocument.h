@@ -13,7 +13,10 @@ enum wxPdfAlignment { wxPDF_ALIGN_LEFT = 0, wxPDF_ALIGN_CENTER = 1, wxPDF_ALIGN_
 // A link target of a placed image; a negative reference means no link.
 class wxPdfLink {
 public:
-    explicit wxPdfLink(int linkRef = -1) : m_linkRef(linkRef) { }
+    explicit wxPdfLink(int linkRef = -1)
+        : m_linkRef(linkRef)
+    {
+    }
     bool IsValid() const { return m_linkRef >= 0; }
 
 private:
@@ -22,7 +25,10 @@ private:
 
 class wxPdfDocument {
 public:
-    explicit wxPdfDocument(wxDC* dc) : m_dc(dc) { }
+    explicit wxPdfDocument(wxDC* dc)
+        : m_dc(dc)
+    {
+    }
 
     // Pixels per logical unit of images placed with a width or height of 0.
     double GetImageScale() const { return m_imageScale; }
@@ -32,10 +38,13 @@ public:
     // pixel size at the image scale (keeping the aspect ratio when only one is 0). The name is kept for
     // callers that reuse a picture; the image is embedded as an image, never as drawn shapes.
     bool Image(const wxString& name, const wxImage& image, double x, double y, double w = 0, double h = 0,
-               const wxPdfLink& link = wxPdfLink(-1), int maskImage = 0, bool jpegFormat = false,
-               int jpegQuality = 75);
+        const wxPdfLink& link = wxPdfLink(-1), int maskImage = 0, bool jpegFormat = false, int jpegQuality = 75);
 
-    void SetAutoPageBreak(bool autoPageBreak, double margin = 0) { m_autoPageBreak = autoPageBreak, m_margin = margin; }
+    void SetAutoPageBreak(bool autoPageBreak, double margin = 0)
+    {
+        m_autoPageBreak = autoPageBreak;
+        m_margin = margin;
+    }
     bool GetAutoPageBreak() const { return m_autoPageBreak; }
     void SetXY(double x, double y)
     {
@@ -51,7 +60,7 @@ public:
     // current position; stops after maxLine lines when maxLine > 0. Returns the number of lines drawn; the
     // current position moves below them.
     int MultiCell(double w, double lineHeight, const wxString& text, int border = 0, int align = wxPDF_ALIGN_LEFT,
-                  int fill = 0, int maxLine = 0);
+        int fill = 0, int maxLine = 0);
 
     // Transformations of everything drawn until StopTransform, on the document and on the device context.
     void StartTransform();
