@@ -40,9 +40,12 @@ void UAChangeForm::HandleUndo()
     std::shared_ptr<Form> live = crv::misc::FindFormInSet(set, m_formName);
     if (!live || !m_snapshot)
         return;
+    // Assigning clears the form's live flag; the live form stays live.
+    const bool wasLive = live->CanPopPerformers();
     std::shared_ptr<Form> previous = live->Duplicate();
     *live = *m_snapshot;
     *m_snapshot = *previous;
+    live->SetCanPopPerformers(wasLive);
     live->RecalculateGeometry();
     live->MoveAllPerformers();
 }

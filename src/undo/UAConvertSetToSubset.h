@@ -9,7 +9,7 @@ class Group;
 
 class UAConvertSetToSubset : public UndoAction {
 public:
-    // isSubset: the recorded piece is a subset now (set, subset give it); halt: the flag its first subset gets
+    // isSubset: what was converted is a subset now (set, subset give it); halt: the flag its first subset gets
     // when it becomes a subset again; group: the performers it keeps then (the action takes ownership).
     UAConvertSetToSubset(int set, int subset, bool isSubset, bool halt, std::unique_ptr<Group> group);
     ~UAConvertSetToSubset() override;

@@ -56,8 +56,8 @@ void UADeleteSet::prv_Capture()
     m_furtherSubsets.clear();
     if (const DrillSet* ds = Sets().FindDrillSet(m_set))
         for (int i = 1; i < ds->GetNumberOfSubsets(); ++i)
-            m_furtherSubsets.push_back(std::make_unique<UACreateSubset>(
-                m_set, i, Sets().GetSetCountFromSubsetCount(m_set, i, 0), false));
+            m_furtherSubsets.push_back(
+                std::make_unique<UACreateSubset>(m_set, i, Sets().GetSetCountFromSubsetCount(m_set, i, 0), false));
 
     m_firstSubset.reset();
     m_nextFirstSubset.reset();
@@ -80,7 +80,9 @@ void UADeleteSet::HandleUndo()
 void UADeleteSet::prv_Delete()
 {
     prv_Capture();
-    if (!Sets().SwapFirstSubsets(m_set, m_set + 1))
+    // Adding a set hands it the first subset of the set it was put in front of; taking an added set out hands
+    // that subset back. A set that was deleted by the user is taken out as the delete command does, without it.
+    if (m_counts == -1 && !Sets().SwapFirstSubsets(m_set, m_set + 1))
         wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
     crv::UndoHooks::Get().DeleteSet(m_set, 0, m_keepMusicTimes, true);
 }
@@ -101,7 +103,7 @@ void UADeleteSet::prv_AddBack()
         }
     }
     Sets().SetCurrentSetAndCount(std::max(1, s), 0);
-    hooks.AddSet();
+    hooks.AddSetAt(m_set);
     if (m_counts != -1)
         Sets().SetCountsForSet(m_set, m_counts);
     for (auto& subset : m_furtherSubsets) {

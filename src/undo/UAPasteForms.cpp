@@ -40,6 +40,10 @@ void UAPasteForms::SetForms(const FormPod& forms)
 {
     prv_MarkAsCopy(*m_forms);
     m_forms->CopyFrom(forms);
+    m_live.clear();
+    for (int i = 0; i < forms.GetNumberOfForms(); ++i)
+        if (auto form = forms.GetFormAt(i))
+            m_live[form->GetName()] = form->CanPopPerformers();
 }
 
 void UAPasteForms::HandleUndo()
@@ -72,14 +76,20 @@ void UAPasteForms::prv_Remove()
             wxLogWarning("UAPasteForms::HandleUndo form does not exist: %s", stored ? stored->GetName() : "");
             continue;
         }
-        kept.insert(kept.begin(), live->Duplicate());
-        set->RemoveFormByName(live->GetName());
+        kept.insert(kept.begin(), live);
     }
+    // Copied before the live forms go: making a copy names its performers' form again, and removing the live form
+    // is what clears that name.
     FormPod removed;
     prv_MarkAsCopy(removed);
     for (const auto& form : kept)
-        removed.AddForm(form);
+        removed.AddForm(form->Duplicate());
     SetForms(removed);
+    for (const auto& form : kept)
+        m_live[form->GetName()] = form->CanPopPerformers();
+    if (DrillSet* set = sets.FindDrillSet(m_set))
+        for (const auto& form : kept)
+            set->RemoveFormByName(form->GetName());
 }
 
 void UAPasteForms::prv_AddBack()
@@ -101,5 +111,7 @@ void UAPasteForms::prv_AddBack()
         set->AddForm(copy, setNumber, true);
         copy->SetInactiveState();
         copy->SetName(name);
+        auto live = m_live.find(name);
+        copy->SetCanPopPerformers(live == m_live.end() || live->second);
     }
 }

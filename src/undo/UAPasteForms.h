@@ -4,7 +4,9 @@
 
 #include "undo/UndoAction.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 class FormPod;
 
@@ -26,4 +28,6 @@ private:
     int m_subset;
     bool m_present;
     std::unique_ptr<FormPod> m_forms;
+    // Whether each form (by name) was a live form of the drill; copies lose the flag, the forms put back regain it.
+    std::map<std::string, bool> m_live;
 };

@@ -34,7 +34,8 @@ void UAPerformanceEvents::Capture(const Group& group)
             if (!control)
                 continue;
             for (const auto& [count, object] : control->GetEntries()) {
-                if ((set == start.GetSet() && count < start.GetCount()) || (set == end.GetSet() && count > end.GetCount()))
+                if ((set == start.GetSet() && count < start.GetCount())
+                    || (set == end.GetSet() && count > end.GetCount()))
                     continue;
                 for (const auto& event : object->GetEventList())
                     if (event)

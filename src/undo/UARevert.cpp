@@ -47,7 +47,8 @@ void UARevert::Capture(const Group& group)
         if (const Subset* live = sets.GetSubset(set, subset))
             m_subsets->AddUndo(std::make_unique<UASubsetChange>(*live, set, subset));
         if (subset > 0)
-            m_snapshots.emplace_back(CountPosition(set, sets.GetSetCountFromSubsetCount(set, subset, 0), subset), group);
+            m_snapshots.emplace_back(
+                CountPosition(set, sets.GetSetCountFromSubsetCount(set, subset, 0), subset), group);
         m_moves->AddUndo(std::make_unique<UAMovePerformer>(set, subset, group));
         if (!m_stepThrough)
             break;

@@ -1,5 +1,6 @@
 #include "undo/UASubsetChange.h"
 
+#include "forms/Form.h"
 #include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Subset.h"
@@ -28,6 +29,14 @@ void UASubsetChange::HandleUndo()
     Subset previous(*live);
     *live = *m_copy;
     *m_copy = previous;
+    // Copies of forms are not live, and replacing the old forms let their performers go: the restored forms become
+    // live ones and name themselves to their performers again.
+    if (crv::SubsetFormsBase* forms = live->GetForms())
+        for (int i = 0; i < forms->GetCount(); ++i)
+            if (auto form = std::dynamic_pointer_cast<Form>(forms->GetAt(i))) {
+                form->SetCanPopPerformers(true);
+                form->SetName(form->GetName());
+            }
     auto& hooks = crv::UndoHooks::Get();
     crv::ViewHooks::Get().RedrawPage();
     hooks.PositionTextBoxes();

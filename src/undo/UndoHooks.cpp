@@ -21,11 +21,10 @@ void UndoHooks::Register(UndoHooks* hooks)
     g_current = hooks ? hooks : &g_defaults;
 }
 
-void UndoHooks::AddSet()
+void UndoHooks::AddSetAt(int set)
 {
     auto& sets = DrillSetListSingleton::GetInstance();
-    const int current = sets.GetCurrentSet();
-    sets.AddNewSet(8, current, true, current >= sets.GetNumberOfSets());
+    sets.AddNewSet(8, set, true, set > sets.GetNumberOfSets());
 }
 
 void UndoHooks::DeleteSet(int set, int subset, bool keepMusicTimes, bool moveCurrent)

@@ -3,6 +3,7 @@
 // register an implementation at start-up. Without one, the structural calls (adding and deleting sets, splitting
 // a subset) do their model part directly, and the window calls do nothing, so actions run and test headless.
 
+#include <string>
 #include <vector>
 
 namespace crv {
@@ -33,8 +34,9 @@ class UndoHooks {
 public:
     virtual ~UndoHooks() = default;
 
-    // Main frame: a set of 8 counts at the current set (appended after the last set).
-    virtual void AddSet();
+    // Main frame: a new set that becomes set number `set` (1 ... sets + 1; past the last it is appended with 8
+    // counts, else it takes the counts of the set before and the first subset of the set it is put in front of).
+    virtual void AddSetAt(int set);
     // Main frame: deletes a subset (index above 0) or the whole set; with keepMusicTimes the set's music time goes
     // and its counts are added to the set before; with moveCurrent that set becomes current.
     virtual void DeleteSet(int set, int subset, bool keepMusicTimes, bool moveCurrent);
@@ -56,6 +58,8 @@ public:
     // Tool framework.
     virtual bool IsToolActive() { return false; }
     virtual void SetDefaultTool() { }
+    // The prop editor is the current tool and edits the prop performer of that name.
+    virtual bool IsEditingProp(const std::string& /*performerName*/) { return false; }
     // Field view: place the selection handles again.
     virtual void UpdateSelectionWidgets() { }
     // Page view: place the current subset's text boxes and take the keyboard focus.
