@@ -25,8 +25,8 @@ wxImage prv_Gradient(int w, int h, const wxColour& top, const wxColour& bottom, 
             b = (b + 255) / 2;
         }
         for (int x = 0; x < w; ++x)
-            image.SetRGB(x, y, static_cast<unsigned char>(r), static_cast<unsigned char>(g),
-                         static_cast<unsigned char>(b));
+            image.SetRGB(
+                x, y, static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b));
     }
     return image;
 }

@@ -15,7 +15,10 @@ const char* const kMusician = "James";
 const char* const kTenorAlpha = "bitmaps/Equipment/TDrumAlpha.tga";
 } // namespace
 
-Drum::Drum(const wxString& type) : _type(type) { }
+Drum::Drum(const wxString& type)
+    : _type(type)
+{
+}
 
 bool Drum::LoadDrum(wxInputStream& stream, bool keepImage)
 {

@@ -26,12 +26,13 @@ void DrumSet::ResetFlags()
 
 bool DrumSet::LoadProfile(const wxFileName& fileName)
 {
-    const auto status = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-        if (name != "DrumSet.drm")
-            return true;
-        ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
-        return false;
-    });
+    const auto status
+        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
+              if (name != "DrumSet.drm")
+                  return true;
+              ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
+              return false;
+          });
     if (status == crv::misc::ZipReadStatus::CannotOpen)
         return false;
     if (status != crv::misc::ZipReadStatus::Ok) {
@@ -58,30 +59,31 @@ bool DrumSet::LoadDrumSet(const wxFileName& fileName, bool keepImages)
 
     bool result = true;
     Drum* const drums[] = { &_snare, &_tenor, &_bass, &_cymbals };
-    const auto status = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-        if (name == "DrumSet.drm") {
-            ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
-            return true;
-        }
-        for (Drum* drum : drums) {
-            if (name != drum->GetType() + ".zip")
-                continue;
-            wxMemoryInputStream in(data.GetData(), data.GetDataLen());
-            if (!drum->LoadDrum(in, keepImages)) {
-                result = false;
-                wxLogError("DrumSet::LoadDrumSet could not load %s", name);
-            }
-            return true;
-        }
-        if (name == "Banner.png" && keepImages) {
-            const wxImage banner = crv::misc::DecodePng(data);
-            if (banner.IsOk())
-                _banner = banner;
-            else
-                wxLogError("DrumSet::LoadDrumSet could not load %s", name);
-        }
-        return true;
-    });
+    const auto status
+        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
+              if (name == "DrumSet.drm") {
+                  ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
+                  return true;
+              }
+              for (Drum* drum : drums) {
+                  if (name != drum->GetType() + ".zip")
+                      continue;
+                  wxMemoryInputStream in(data.GetData(), data.GetDataLen());
+                  if (!drum->LoadDrum(in, keepImages)) {
+                      result = false;
+                      wxLogError("DrumSet::LoadDrumSet could not load %s", name);
+                  }
+                  return true;
+              }
+              if (name == "Banner.png" && keepImages) {
+                  const wxImage banner = crv::misc::DecodePng(data);
+                  if (banner.IsOk())
+                      _banner = banner;
+                  else
+                      wxLogError("DrumSet::LoadDrumSet could not load %s", name);
+              }
+              return true;
+          });
     if (status != crv::misc::ZipReadStatus::Ok)
         result = false;
 
@@ -125,7 +127,7 @@ void DrumSet::ParseXmlDocumentDrumSet(const wxXmlDocument& doc)
             SetCreator(a->GetValue());
         else
             wxLogWarning("DrumSet::ParseXmlDocumentDrumSet Unknown attribute \"%s\" with value \"%s\"", a->GetName(),
-                         a->GetValue());
+                a->GetValue());
     }
     ReadXmlNodeEditable(root);
     _valid = true;

@@ -45,12 +45,13 @@ void Flag::Reset()
 
 bool Flag::LoadProfile(const wxFileName& fileName)
 {
-    const auto status = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-        if (name != "Flag.flg")
-            return true;
-        ReadXmlDocumentFlag(crv::misc::ParseXml(data));
-        return false;
-    });
+    const auto status
+        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
+              if (name != "Flag.flg")
+                  return true;
+              ReadXmlDocumentFlag(crv::misc::ParseXml(data));
+              return false;
+          });
     if (status != crv::misc::ZipReadStatus::Ok)
         return false;
     _fileName = fileName;
@@ -101,32 +102,33 @@ bool Flag::LoadFlag(const wxFileName& fileName, bool keepImages)
     wxImage texture, shape;
     bool haveTexture = false, haveShape = false;
     _headerOverlaySeen = false;
-    const auto status = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-        if (name == "Flag.flg") {
-            ReadXmlDocumentFlag(crv::misc::ParseXml(data));
-        } else if (name == "Flag.xrf") {
-            ReadXmlDocumentMaterial(crv::misc::ParseXml(data), cloth, true);
-        } else if (name == "Pole.xrf") {
-            if (!_poleMaterial)
-                ownPole = CalCoreMaterialPtr(crv::misc::NewCoreMaterial());
-            ReadXmlDocumentMaterial(crv::misc::ParseXml(data), _poleMaterial ? _poleMaterial : ownPole, false);
-        } else if (name == "Texture.png") {
-            texture = crv::misc::DecodePng(data);
-            if (!texture.IsOk())
-                wxLogError("LoadFlag: loaded image is not okay");
-            haveTexture = texture.IsOk();
-        } else if (name == "Shape.png" || name == "Alpha.png") {
-            shape = crv::misc::DecodePng(data);
-            if (!shape.IsOk())
-                wxLogError("LoadFlag() Shape image did not load okay");
-            haveShape = shape.IsOk();
-        } else if (name == "Banner.png" && keepImages) {
-            const wxImage banner = crv::misc::DecodePng(data);
-            if (banner.IsOk())
-                _bannerImage = banner;
-        }
-        return true;
-    });
+    const auto status
+        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
+              if (name == "Flag.flg") {
+                  ReadXmlDocumentFlag(crv::misc::ParseXml(data));
+              } else if (name == "Flag.xrf") {
+                  ReadXmlDocumentMaterial(crv::misc::ParseXml(data), cloth, true);
+              } else if (name == "Pole.xrf") {
+                  if (!_poleMaterial)
+                      ownPole = CalCoreMaterialPtr(crv::misc::NewCoreMaterial());
+                  ReadXmlDocumentMaterial(crv::misc::ParseXml(data), _poleMaterial ? _poleMaterial : ownPole, false);
+              } else if (name == "Texture.png") {
+                  texture = crv::misc::DecodePng(data);
+                  if (!texture.IsOk())
+                      wxLogError("LoadFlag: loaded image is not okay");
+                  haveTexture = texture.IsOk();
+              } else if (name == "Shape.png" || name == "Alpha.png") {
+                  shape = crv::misc::DecodePng(data);
+                  if (!shape.IsOk())
+                      wxLogError("LoadFlag() Shape image did not load okay");
+                  haveShape = shape.IsOk();
+              } else if (name == "Banner.png" && keepImages) {
+                  const wxImage banner = crv::misc::DecodePng(data);
+                  if (banner.IsOk())
+                      _bannerImage = banner;
+              }
+              return true;
+          });
 
     auto& hooks = crv::EquipmentHooks::Get();
     CalCoreModel* core = hooks.HasModelGroup(kModelName) ? hooks.GetCoreModel(kModelName) : nullptr;
@@ -430,20 +432,22 @@ bool Flag::SaveFlag(const wxFileName& fileName)
             result = result && done;
         };
         note(crv::misc::WriteZipEntry(zip, "Flag.flg", GetXmlDocumentFlag()), "Adding .flg to Zip successful\n",
-             "Adding .flg to Zip NOT successful\n");
+            "Adding .flg to Zip NOT successful\n");
         note(crv::misc::WriteZipEntry(zip, "Flag.xrf", GetXmlDocumentMaterial(true)),
-             "Adding flag material to Zip successful\n", "Adding material to Zip NOT successful\n");
+            "Adding flag material to Zip successful\n", "Adding material to Zip NOT successful\n");
         note(crv::misc::WriteZipEntry(zip, "Pole.xrf", GetXmlDocumentMaterial(false)),
-             "Adding pole material to Zip successful\n", "Adding material to Zip NOT successful\n");
+            "Adding pole material to Zip successful\n", "Adding material to Zip NOT successful\n");
         const struct {
             const wxImage& image;
             const char* entry;
             const char* yes;
             const char* no;
         } images[] = {
-            { _textureImage, "Texture.png", "Adding texture to Zip successful\n", "Adding texture to Zip NOT successful\n" },
+            { _textureImage, "Texture.png", "Adding texture to Zip successful\n",
+                "Adding texture to Zip NOT successful\n" },
             { _shapeImage, "Shape.png", "Adding alpha to Zip successful\n", "Adding alpha to Zip NOT successful\n" },
-            { _bannerImage, "Banner.png", "Adding banner to Zip successful\n", "Adding banner to Zip NOT successful\n" },
+            { _bannerImage, "Banner.png", "Adding banner to Zip successful\n",
+                "Adding banner to Zip NOT successful\n" },
         };
         for (const auto& item : images) {
             if (!item.image.IsOk()) {

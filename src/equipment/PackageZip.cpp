@@ -27,8 +27,14 @@ ZipReadStatus ReadZipEntries(wxInputStream& in, const ZipEntryVisitor& visit)
         {
             wxLogNull quiet;
             entry.reset(zip->GetNextEntry());
-            if (!entry)
+            if (!entry) {
+                // A clean end reaches the central directory; a cut archive ends in a read error.
+                if (zip->GetLastError() == wxSTREAM_READ_ERROR) {
+                    badEntry = "<end of archive>";
+                    bad = true;
+                }
                 break;
+            }
             char chunk[8192];
             while (true) {
                 zip->Read(chunk, sizeof chunk);

@@ -1,0 +1,121 @@
+#include "equipment/PropMulti.h"
+
+#include "platform/json/wxJSONValue.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
+#include <boost/serialization/vector.hpp>
+
+BOOST_CLASS_EXPORT_IMPLEMENT(PropMulti)
+
+PropMulti::PropMulti(const PropMulti& other)
+    : PropBase(other)
+{
+    *this = other;
+}
+
+PropMulti& PropMulti::operator=(const PropMulti& other)
+{
+    if (this == &other)
+        return *this;
+    Clear();
+    for (const auto& child : other._children)
+        _children.push_back(std::make_unique<Prop>(*child));
+    return *this;
+}
+
+void PropMulti::ConvertJson(const wxJSONValue& props)
+{
+    for (int i = 0; i < props.Size(); ++i) {
+        auto prop = std::make_unique<Prop>();
+        prop->ConvertJson(props[i]);
+        _children.push_back(std::move(prop));
+    }
+}
+
+void PropMulti::DrawDC(wxDC& dc, bool noHighlight, bool selected, float carrierAngle, const VECTOR3& carrierCentre)
+{
+    for (auto& child : _children)
+        child->DrawDC(dc, noHighlight, selected, carrierAngle, carrierCentre);
+}
+
+void PropMulti::DrawGL(int renderMode, bool highlighted, const VECTOR3& highlightColour, float lineWidth)
+{
+    for (auto& child : _children)
+        child->DrawGL(renderMode, highlighted, highlightColour, lineWidth);
+}
+
+void PropMulti::EmitJson(wxJSONValue& performer) const
+{
+    wxJSONValue& props = performer["props"];
+    for (const auto& child : _children)
+        props.Append(child->ToJson());
+}
+
+float PropMulti::GetStandHeightAt(const VECTOR3& point, const VECTOR3& carrierOrigin, float carrierAngle) const
+{
+    float best = 0.0f;
+    for (const auto& child : _children)
+        best = std::max(best, child->GetStandHeightAt(point, carrierOrigin, carrierAngle));
+    return best;
+}
+
+bool PropMulti::IsStandable() const
+{
+    return !_children.empty() && _children.front()->IsStandable();
+}
+
+void PropMulti::SetStandable(bool standable)
+{
+    for (auto& child : _children)
+        child->SetStandable(standable);
+}
+
+void PropMulti::AddProp(std::unique_ptr<Prop> prop, float angle, const VECTOR3& position)
+{
+    if (!prop)
+        return;
+    prop->SetAngle(angle);
+    prop->SetPosition(position);
+    _children.push_back(std::move(prop));
+}
+
+void PropMulti::RemoveProp(unsigned index)
+{
+    if (index < _children.size())
+        _children.erase(_children.begin() + index);
+}
+
+Prop* PropMulti::GetProp(unsigned index) const
+{
+    return index < _children.size() ? _children[index].get() : nullptr;
+}
+
+template <class Archive> void PropMulti::save(Archive& ar, const unsigned int /*version*/) const
+{
+    // Boost's form of a list of base pointers: each child travels under its class key "Prop".
+    std::vector<PropBase*> children;
+    for (const auto& child : _children)
+        children.push_back(child.get());
+    ar& children;
+    ar& boost::serialization::base_object<PropBase>(*this);
+}
+
+template <class Archive> void PropMulti::load(Archive& ar, const unsigned int /*version*/)
+{
+    std::vector<PropBase*> children;
+    ar& children;
+    Clear();
+    for (PropBase* child : children) {
+        if (auto* prop = dynamic_cast<Prop*>(child))
+            _children.emplace_back(prop);
+        else
+            delete child; // only single props can be children
+    }
+    ar& boost::serialization::base_object<PropBase>(*this);
+}
+
+template void PropMulti::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
+template void PropMulti::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);

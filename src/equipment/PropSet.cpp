@@ -1,0 +1,88 @@
+#include "equipment/PropSet.h"
+
+#include "field/FieldHooks.h"
+
+#include <GL/gl.h>
+
+void PropSet::prv_MakeModelProp(Prop& prop, const wxString& configPath)
+{
+    prop.SetModelName(configPath);
+    prop.SetType(PROP_MODEL, false);
+}
+
+void PropSet::prv_DrawAt(Prop& prop, int renderMode, float x, float y, float angle)
+{
+    glPushMatrix();
+    glTranslatef(x, y, 0.0f);
+    glRotatef(angle, 0.0f, 0.0f, 1.0f);
+    prop.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
+    glPopMatrix();
+}
+
+PropStands::PropStands()
+{
+    prv_MakeModelProp(_stands, "data/Extras/Stands.cfg");
+}
+
+void PropStands::Draw(int /*renderMode*/)
+{
+    glEnable(GL_DEPTH_TEST);
+    prv_DrawAt(_stands, 7168, 0.0f, -16.0f, -90.0f);
+    prv_DrawAt(_stands, 7168, 0.0f, 16.0f, 90.0f);
+    glDisable(GL_DEPTH_TEST);
+}
+
+PropStadium::PropStadium()
+{
+    prv_MakeModelProp(_side, "data/Extras/StadiumSide.cfg");
+    prv_MakeModelProp(_end, "data/Extras/StadiumEnd.cfg");
+    prv_MakeModelProp(_lights, "data/Extras/Lights/StadiumLights.cfg");
+}
+
+void PropStadium::Draw(int /*renderMode*/)
+{
+    glEnable(GL_DEPTH_TEST);
+    prv_DrawAt(_side, 7168, 0.0f, -19.0f, -90.0f);
+    prv_DrawAt(_side, 7168, 0.0f, 19.0f, 90.0f);
+    prv_DrawAt(_end, 7168, 30.0f, 0.0f, -90.0f);
+    prv_DrawAt(_end, 7168, -30.0f, 0.0f, 90.0f);
+    for (float x : { -20.0f, 0.0f, 20.0f }) {
+        prv_DrawAt(_lights, 7168, x, 28.0f, 90.0f);
+        prv_DrawAt(_lights, 7168, x, -28.0f, -90.0f);
+    }
+    glDisable(GL_DEPTH_TEST);
+}
+
+PropUDArena::PropUDArena()
+{
+    prv_MakeModelProp(_arena, "data/Extras/BasketballArena.cfg");
+    // The floor model is not drawn by the arena (the canvas is its floor), so it is not loaded.
+    prv_MakeModelProp(_ceiling, "data/Extras/BasketballArenaCeiling.cfg");
+    prv_MakeModelProp(_outside, "data/Extras/BasketballArenaOutside.cfg");
+}
+
+void PropUDArena::Draw(int renderMode)
+{
+    glEnable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glTranslatef(0.0f, -0.65f, 0.0f);
+    glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
+    _arena.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
+    auto& field = crv::FieldHooks::Get();
+    if (field.HasCamera() && field.GetViewMode() == 701 && field.GetCameraLocation().z < 6.0f)
+        _ceiling.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
+    const float zoom = crv::EquipmentHooks::Get().GetZoomFraction();
+    if (zoom != _lastZoom) {
+        _lastZoom = zoom;
+        _outside.SetModelOpacity(std::clamp(5.0f * zoom - 0.2f, 0.0f, 1.0f));
+    }
+    _outside.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_NORMALIZE);
+    glPopMatrix();
+    glDisable(GL_DEPTH_TEST);
+}
