@@ -25,7 +25,9 @@ void CallyFemale::SetEquipment(const wxString& meshName, int coreMaterialId)
         }
     }
     _equipmentName = meshName;
-    const int meshId = meshName.empty() ? -1 : _coreModel->getCoreMeshId(meshName.ToStdString());
+    if (meshName.empty())
+        return; // Carrying nothing is a normal choice, not a failed attach.
+    const int meshId = _coreModel->getCoreMeshId(meshName.ToStdString());
     if (meshId < 0 || !_calModel->attachMesh(meshId)) {
         wxLogError("CallyFemale::attachMesh - Failed to attach mesh name=%s meshId=%d", meshName, meshId);
         GetDebugBuffer() << " CallyFemale:attachMesh Fail\n";

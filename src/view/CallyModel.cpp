@@ -13,8 +13,8 @@
 namespace {
 
 // Drawing buffers shared by every instance (drawn one after the other on the GUI thread); grown, never shrunk.
+// Positions and normals interleaved (x y z nx ny nz), as the renderer gives them in one skinning pass.
 std::vector<float> s_vertices;
-std::vector<float> s_normals;
 std::vector<float> s_texCoords;
 std::vector<CalIndex> s_faces;
 
@@ -149,16 +149,13 @@ void CallyModel::renderMesh(bool lighting)
             const int faceCount = renderer->getFaceCount();
             if (vertexCount <= 0 || faceCount <= 0)
                 continue;
-            if (s_vertices.size() < static_cast<size_t>(vertexCount) * 3)
-                s_vertices.resize(static_cast<size_t>(vertexCount) * 3);
-            if (s_normals.size() < static_cast<size_t>(vertexCount) * 3)
-                s_normals.resize(static_cast<size_t>(vertexCount) * 3);
+            if (s_vertices.size() < static_cast<size_t>(vertexCount) * 6)
+                s_vertices.resize(static_cast<size_t>(vertexCount) * 6);
             if (s_texCoords.size() < static_cast<size_t>(vertexCount) * 2)
                 s_texCoords.resize(static_cast<size_t>(vertexCount) * 2);
             if (s_faces.size() < static_cast<size_t>(faceCount) * 3)
                 s_faces.resize(static_cast<size_t>(faceCount) * 3);
-            renderer->getVertices(s_vertices.data());
-            renderer->getNormals(s_normals.data());
+            renderer->getVerticesAndNormals(s_vertices.data());
             const int texCount = renderer->getTextureCoordinates(0, s_texCoords.data());
             const int faces = renderer->getFaces(s_faces.data());
 
@@ -193,8 +190,8 @@ void CallyModel::renderMesh(bool lighting)
                     glTexCoordPointer(2, GL_FLOAT, 0, s_texCoords.data());
                 }
             }
-            glVertexPointer(3, GL_FLOAT, 0, s_vertices.data());
-            glNormalPointer(GL_FLOAT, 0, s_normals.data());
+            glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), s_vertices.data());
+            glNormalPointer(GL_FLOAT, 6 * sizeof(float), s_vertices.data() + 3);
             glDrawElements(
                 GL_TRIANGLES, faces * 3, sizeof(CalIndex) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, s_faces.data());
             if (multi) {

@@ -42,7 +42,7 @@ ConfigLineKind ParseConfigLine(const std::string& line, std::string& key, std::s
     return ConfigLineKind::Entry;
 }
 
-std::vector<ConfigLine> SplitConfigText(const std::string& text, bool* unterminatedTail)
+std::vector<ConfigLine> SplitConfigText(const std::string& text, bool* unterminatedTail, bool keepUnterminatedTail)
 {
     std::vector<ConfigLine> lines;
     if (unterminatedTail)
@@ -52,10 +52,13 @@ std::vector<ConfigLine> SplitConfigText(const std::string& text, bool* untermina
     while (pos < text.size()) {
         const size_t lf = text.find('\n', pos);
         if (lf == std::string::npos) {
-            if (unterminatedTail) {
-                std::string key, value;
-                *unterminatedTail = ParseConfigLine(text.substr(pos), key, value) != ConfigLineKind::Skip;
-            }
+            ConfigLine line;
+            line.number = number;
+            line.kind = ParseConfigLine(text.substr(pos), line.key, line.value);
+            if (unterminatedTail)
+                *unterminatedTail = line.kind != ConfigLineKind::Skip;
+            if (keepUnterminatedTail)
+                lines.push_back(std::move(line));
             break;
         }
         ConfigLine line;

@@ -22,9 +22,10 @@ struct ConfigLine {
 // by blanks gives an empty value.
 ConfigLineKind ParseConfigLine(const std::string& line, std::string& key, std::string& value);
 
-// Splits a whole file into classified lines. A last line that no line feed ends is not returned: the readers
-// only take terminated lines; unterminatedTail tells the caller so it can say why a line was ignored.
-std::vector<ConfigLine> SplitConfigText(const std::string& text, bool* unterminatedTail = nullptr);
+// Splits a whole file into classified lines. A last line that no line feed ends is returned only when
+// keepUnterminatedTail is set; unterminatedTail tells the caller such a line was there (and not blank).
+std::vector<ConfigLine> SplitConfigText(
+    const std::string& text, bool* unterminatedTail = nullptr, bool keepUnterminatedTail = false);
 
 // Reads a whole file in binary mode; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& out);

@@ -23,7 +23,7 @@ wxString ModelEquipmentHooks::GetEquipmentMaterialPath(const wxString& name)
             return entries;
         }
         wxString current;
-        for (const misc::ConfigLine& line : misc::SplitConfigText(text)) {
+        for (const misc::ConfigLine& line : misc::SplitConfigText(text, nullptr, true)) {
             if (line.kind != misc::ConfigLineKind::Entry)
                 continue;
             if (line.key == "name")

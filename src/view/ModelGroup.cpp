@@ -86,7 +86,7 @@ bool ModelGroup::LoadUniformParts(const wxString& folder)
         return false;
     }
     ModelPart* part = nullptr;
-    for (const crv::misc::ConfigLine& line : crv::misc::SplitConfigText(text)) {
+    for (const crv::misc::ConfigLine& line : crv::misc::SplitConfigText(text, nullptr, true)) {
         if (line.kind == crv::misc::ConfigLineKind::Skip)
             continue;
         const wxString value(line.value);

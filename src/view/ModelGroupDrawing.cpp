@@ -50,6 +50,12 @@ void ModelGroup::SetEquipment(const wxString& name)
     if (!instance)
         return;
     instance->SetEquipmentName(name);
+    if (name.empty() || name == "None") {
+        // No part is named "None": the instance simply carries nothing.
+        instance->top->SetEquipment(_name == "Sally" ? wxString() : name, -1);
+        instance->top->BlendEquipmentCycle(-1, 0.0f);
+        return;
+    }
     const ModelPart* part = GetModelPart(name);
     if (!part) {
         wxLogError("ModelGroup::SetEquipment %s type does not exist", name);

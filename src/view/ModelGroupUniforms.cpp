@@ -108,7 +108,7 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniformProfile(const wxFileName& 
     profile->SetFileName(file.GetFullName());
     profile->SetFolder(file.GetPath());
     wxString textureFolder = WithSeparator(file.GetPath());
-    for (const crv::misc::ConfigLine& line : crv::misc::SplitConfigText(text)) {
+    for (const crv::misc::ConfigLine& line : crv::misc::SplitConfigText(text, nullptr, true)) {
         if (line.kind == crv::misc::ConfigLineKind::Skip)
             continue;
         if (line.kind == crv::misc::ConfigLineKind::Invalid)
@@ -254,7 +254,7 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniform(const wxFileName& given)
         }
         return nullptr;
     };
-    for (const crv::misc::ConfigLine& line : crv::misc::SplitConfigText(text)) {
+    for (const crv::misc::ConfigLine& line : crv::misc::SplitConfigText(text, nullptr, true)) {
         if (line.kind == crv::misc::ConfigLineKind::Skip)
             continue;
         if (line.kind == crv::misc::ConfigLineKind::Invalid) {
