@@ -1,0 +1,365 @@
+#include "files/DrillDocument.h"
+
+#include "equipment/PackageZip.h"
+#include "field/Gui.h"
+#include "files/DrillArchiveCheck.h"
+#include "files/FileDialogs.h"
+#include "files/FileHooks.h"
+#include "files/IsolatedReader.h"
+#include "foundation/ArchiveTypes.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <new>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+const char* const kNoCanvasFile = "NONE";
+
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return length == 0 || file.Read(&bytes[0], bytes.size()) == bytes.size();
+}
+
+DrillReadResult ArchiveFailure(long code, const wxString& text)
+{
+    DrillReadResult r;
+    r.status = DrillReadResult::ArchiveError;
+    r.errorCode = code;
+    r.errorText = text;
+    r.message = _("An Error occurred while trying to load this file") + "\n" + "Error code "
+        + wxString::Format("%li", code) + ": " + text;
+    wxLogError("DrillFrame::LoadDrl EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s", code, text);
+    return r;
+}
+
+wxString NewerVersionMessage()
+{
+    return _("The file you are trying to open is from a newer version of Corvanta.") + "\n"
+        + _("To open this file you must update to a newer version.") + "\n"
+        + _("Please visit our web site for the latest version.");
+}
+
+DrillReadResult OtherFailure(const wxString& text)
+{
+    DrillReadResult r;
+    r.status = DrillReadResult::OtherError;
+    r.errorText = text;
+    r.message = _("An unknown Error occurred while trying to load this file") + "\n";
+    wxLogError("%s(%s)", r.message, text);
+    return r;
+}
+
+} // namespace
+
+void DrillDocument::SetTrialReadEnabled(bool enabled)
+{
+    crv::IsolatedReader::SetEnabled(enabled);
+}
+
+template <class Archive> void DrillDocument::save(Archive& ar, const unsigned int /*version*/) const
+{
+    wxLogStatus("DrillFrame::save");
+    const int drillVersion = kDrillVersion;
+    ar << drillVersion;
+    const float formatVersion = kFormatVersion;
+    ar << formatVersion;
+    // A show whose current index names no segment still gets a segment in the file, so the file stays readable.
+    const ProductionSegment fallback;
+    const ProductionSegment* current = m_show.GetCurrentSegment();
+    if (!current)
+        wxLogWarning("DrillFrame::save the show has no current production; writing a default one");
+    const ProductionSegment& segment = current ? *current : fallback;
+    ar << segment;
+    PerformerListSingleton::GetInstance().SaveToArchive(ar);
+    Gui* gui = Gui::GetInstance();
+    const wxString fieldPath = gui->GetCanvasName().empty() ? wxString(kNoCanvasFile) : gui->GetCanvasName();
+    ar << fieldPath;
+    if (fieldPath == kNoCanvasFile) {
+        const Gui& canvas = *gui;
+        ar << canvas;
+    }
+    DrillSetListSingleton::GetInstance().SaveToArchive(ar);
+    crv::FileHooks::Get().SaveTimeline(ar);
+}
+
+template <class Archive> void DrillDocument::load(Archive& ar, const unsigned int version)
+{
+    if (version > kArchiveVersion)
+        throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_class_version);
+    int loadFileVersion = 0;
+    if (version >= 5)
+        ar >> loadFileVersion;
+    const_cast<DrillDocument*>(this)->m_loadFileVersion = loadFileVersion;
+    wxLogStatus("DrillFrame::load loadFileVersion: %i", loadFileVersion);
+    if (loadFileVersion > kDrillVersion)
+        return;
+
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    wxLogStatus("DrillFrame::load drillVersion");
+    float formatVersion = kFormatVersion;
+    ar >> formatVersion;
+    if (!(formatVersion > 0.0f && formatVersion < 100.0f))
+        throw std::runtime_error("DrillFrame::load the format version is not a number");
+    sets.formatVersion = formatVersion;
+
+    if (version >= 1) {
+        wxLogStatus("DrillFrame::load productionSegment");
+        ProductionSegment segment;
+        ar >> segment;
+        wxLogStatus("DrillFrame::load pS .Crv path='%s'", segment.GetProductionPath());
+        if (m_mergeSegment)
+            m_show.MergeSegment(segment);
+        const ProductionSegment* current = m_show.GetCurrentSegment();
+        wxLogStatus("DrillFrame::load current .Crv path='%s'", current ? current->GetProductionPath() : wxString());
+    }
+
+    wxLogStatus("DrillFrame::load PLS");
+    PerformerListSingleton::GetInstance().LoadFromArchive(ar);
+
+    wxLogStatus("DrillFrame::load field");
+    if (version >= 1) {
+        wxString fieldPath;
+        ar >> fieldPath;
+        wxLogStatus("DrillFrame::load fieldPath: %s", fieldPath);
+        if (fieldPath != kNoCanvasFile) {
+            if (crv::IsolatedReader::InChild())
+                Gui::GetInstance()->SetCanvasName(fieldPath);
+            else
+                Gui::GetInstance()->LoadField(fieldPath, crv::FileDialogs::Get().GetParent());
+        } else if (version >= 4) {
+            ar >> *Gui::GetInstance();
+        }
+    }
+
+    crv::FileHooks::Get().ResetTimeline();
+    sets.ClearSets();
+    wxLogStatus("DrillFrame::load DLS");
+    sets.LoadFromArchive(ar);
+    if (version < 2)
+        sets.LoadLegacyForms(ar);
+    wxLogStatus("DrillFrame::load panelTimeline");
+    crv::FileHooks::Get().LoadTimeline(ar);
+    if (version < 3)
+        crv::FileHooks::Get().LoadLegacyTimeline(ar);
+
+    const auto& performers = PerformerListSingleton::GetInstance().GetPerformerList();
+    for (size_t i = 0; i < performers.size(); ++i) {
+        wxLogStatus(
+            "Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetPersonName());
+        performers[i]->DeleteOrphanedSetsAndSubsets();
+    }
+    sets.AdjustDrillFormNamesFrom(1);
+}
+
+template void DrillDocument::save<boost::archive::text_oarchive>(
+    boost::archive::text_oarchive&, const unsigned int) const;
+template void DrillDocument::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
+
+std::string DrillDocument::WriteToString(const ProductionInfo& show)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive ar(out);
+        const DrillDocument document(const_cast<ProductionInfo&>(show));
+        ar << document;
+    }
+    // The file ends right after the last token.
+    std::string text = out.str();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, wxString* error)
+{
+    wxLogStatus("DrillFrame::SaveDrl(%s)", path);
+    std::string bytes;
+    try {
+        bytes = WriteToString(show);
+    } catch (const std::exception& e) {
+        const wxString text = wxString::FromUTF8(e.what());
+        wxLogError("DrillFrame::SaveDrl caught exception! %s", text);
+        if (error)
+            *error = text;
+        return false;
+    }
+    const bool written = crv::misc::WriteFileSafely(path, [&bytes](wxOutputStream& os) {
+        os.Write(bytes.data(), bytes.size());
+        return os.IsOk() && os.LastWrite() == bytes.size();
+    });
+    if (!written) {
+        const wxString text = "cannot write the file " + path;
+        wxLogError("DrillFrame::SaveDrl caught exception! %s", text);
+        if (error)
+            *error = text;
+    }
+    return written;
+}
+
+DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& show)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return ArchiveFailure(
+            boost::archive::archive_exception::input_stream_error, "input stream error (cannot open " + path + ")");
+    return ReadString(bytes, show);
+}
+
+DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
+{
+    const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
+    if (!check.ok)
+        return ArchiveFailure(check.errorCode, check.reason);
+    if (!crv::IsolatedReader::IsEnabled() || crv::IsolatedReader::InChild())
+        return prv_ReadTrusted(bytes, show, true);
+
+    // The archive library trusts the class numbers, sizes and counts of the file; a crafted file can corrupt
+    // memory inside it. So the file is read in a child process first, and this process reads only what the
+    // child wrote back with this program's own writer.
+    bool started = false;
+    const std::optional<std::string> answer = crv::IsolatedReader::Run(
+        [&bytes] {
+            std::string reply;
+            try {
+                std::istringstream in(bytes);
+                boost::archive::text_iarchive ar(in);
+                ProductionInfo scratch;
+                scratch.Clear();
+                DrillDocument document(scratch);
+                ar >> document;
+                reply = "OK " + std::to_string(document.GetLoadFileVersion()) + " "
+                    + (scratch.GetSegmentCount() > 0 ? "1" : "0") + "\n";
+                if (document.GetLoadFileVersion() <= kDrillVersion)
+                    reply += WriteToString(scratch);
+            } catch (const boost::archive::archive_exception& e) {
+                reply = "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
+            } catch (const std::bad_alloc&) {
+                reply = "MEMORY 0\n";
+            } catch (const std::length_error&) {
+                reply = "MEMORY 0\n";
+            } catch (const std::exception& e) {
+                reply = "OTHER 0\n" + std::string(e.what());
+            }
+            return reply;
+        },
+        bytes.size(), &started);
+    if (!started) {
+        wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
+        return prv_ReadTrusted(bytes, show, true);
+    }
+    const std::string reply = answer.value_or(std::string());
+    const size_t eol = reply.find('\n');
+    if (reply.empty() || eol == std::string::npos)
+        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
+            "the file is damaged: reading it failed or did not end");
+    std::istringstream head(reply.substr(0, eol));
+    std::string kind;
+    long value = 0;
+    head >> kind >> value;
+    const std::string rest = reply.substr(eol + 1);
+    if (kind == "ARCHIVE")
+        return ArchiveFailure(value, wxString::FromUTF8(rest));
+    if (kind == "MEMORY")
+        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
+            "the file asks for more memory than a drill can need");
+    if (kind != "OK")
+        return OtherFailure(wxString::FromUTF8(rest));
+    int hasSegment = 0;
+    head >> hasSegment;
+    if (value > kDrillVersion) {
+        DrillReadResult r;
+        r.status = DrillReadResult::NewerVersion;
+        r.loadFileVersion = static_cast<int>(value);
+        r.message = NewerVersionMessage();
+        return r;
+    }
+    DrillReadResult r = prv_ReadTrusted(rest, show, hasSegment != 0);
+    if (r.IsOk())
+        r.loadFileVersion = static_cast<int>(value);
+    return r;
+}
+
+DrillReadResult DrillDocument::prv_ReadTrusted(const std::string& bytes, ProductionInfo& show, bool mergeSegment)
+{
+    try {
+        std::istringstream in(bytes);
+        boost::archive::text_iarchive ar(in);
+        DrillDocument document(show);
+        document.m_mergeSegment = mergeSegment;
+        ar >> document;
+        DrillReadResult r;
+        r.loadFileVersion = document.m_loadFileVersion;
+        r.status = r.loadFileVersion > kDrillVersion ? DrillReadResult::NewerVersion : DrillReadResult::Ok;
+        if (r.status == DrillReadResult::NewerVersion)
+            r.message = NewerVersionMessage();
+        return r;
+    } catch (const boost::archive::archive_exception& e) {
+        return ArchiveFailure(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+    } catch (const std::exception& e) {
+        return OtherFailure(wxString::FromUTF8(e.what()));
+    }
+}
+
+bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment)
+{
+    std::string bytes;
+    try {
+        if (!ReadWholeFile(path, bytes))
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+        const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
+        if (!check.ok)
+            throw boost::archive::archive_exception(
+                static_cast<boost::archive::archive_exception::exception_code>(check.errorCode));
+        std::istringstream in(bytes);
+        boost::archive::text_iarchive ar(in);
+        int drillVersion = 0;
+        if (check.documentVersion >= 5)
+            drillVersion = check.drillVersion;
+        if (drillVersion > kDrillVersion)
+            return false;
+        if (check.documentVersion >= 1) {
+            // Past the document preamble, the drill version and the format version: the segment.
+            bool tracking = false;
+            unsigned int classVersion = 0;
+            ar >> tracking >> classVersion;
+            if (classVersion >= 5)
+                ar >> drillVersion;
+            float formatVersion = 0.0f;
+            ar >> formatVersion;
+            ProductionSegment read;
+            ar >> read;
+            segment = read;
+        }
+        return true;
+    } catch (const boost::archive::archive_exception& e) {
+        wxLogError("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
+            static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+    } catch (const std::exception&) {
+        wxLogError("DrillFrame::LoadProduction An unknown Error occurred while trying to load this file");
+    }
+    return false;
+}

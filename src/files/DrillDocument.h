@@ -1,0 +1,78 @@
+#pragma once
+// The drill document (*.drl): the current production segment, the performers, the canvas, the sets and the
+// timeline, written from and read into the process-wide model objects, and the file operations around it.
+
+#include "files/ProductionInfo.h"
+
+#include <wx/string.h>
+
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+
+#include <string>
+
+// What one read of a drill file gave.
+struct DrillReadResult {
+    enum Status {
+        Ok, // read completely
+        NewerVersion, // from a newer program: read only up to the drill version
+        ArchiveError, // the archive library refused the file (bad header, damaged, too new a record)
+        OtherError // anything else went wrong while reading
+    };
+    Status status = OtherError;
+    int loadFileVersion = 0; // the drill version found in the file (0 below class version 5)
+    long errorCode = 0; // the archive library's error code for ArchiveError
+    wxString errorText; // the library's or the reader's text
+    // The text for the user ("An Error occurred while trying to load this file" ...), empty for Ok.
+    wxString message;
+    bool IsOk() const { return status == Ok; }
+};
+
+class DrillDocument {
+public:
+    static constexpr int kDrillVersion = 30;
+    static constexpr unsigned kArchiveVersion = 5;
+    static constexpr float kFormatVersion = 0.9f;
+
+    explicit DrillDocument(ProductionInfo& show)
+        : m_show(show)
+    {
+    }
+
+    // The drill version of the file read last.
+    int GetLoadFileVersion() const { return m_loadFileVersion; }
+
+    // The whole document as the text of a drill file.
+    static std::string WriteToString(const ProductionInfo& show);
+    // Writes the drill file through a temporary file renamed over the old one; false (logged, and error filled)
+    // when it cannot be written, and then the old file is untouched.
+    static bool WriteFile(const wxString& path, const ProductionInfo& show, wxString* error = nullptr);
+    // Reads a drill file into the model and the show (the caller has reset tool, view and undo first). On failure
+    // the model holds a half-read drill that the caller replaces by a new one.
+    static DrillReadResult ReadFile(const wxString& path, ProductionInfo& show);
+    static DrillReadResult ReadString(const std::string& bytes, ProductionInfo& show);
+    // A drill file is first read in a short-lived child process (a copy of this one, with no hooks up to the
+    // windows), which writes the drill back with this program's writer; only that is read here. So a file
+    // crafted to corrupt memory inside the archive library, to exhaust memory or to hang is refused without
+    // harm. On by default; the timeline hooks must only read and write their record (no window work).
+    static void SetTrialReadEnabled(bool enabled);
+    // Reads only the production segment a drill file stores; false for a newer or unreadable file. A file of class
+    // version 0 stores none and leaves the segment as it was.
+    static bool ReadSegment(const wxString& path, ProductionSegment& segment);
+
+    template <class Archive> void save(Archive& ar, const unsigned int version) const;
+    template <class Archive> void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+private:
+    static DrillReadResult prv_ReadTrusted(const std::string& bytes, ProductionInfo& show, bool mergeSegment);
+
+    ProductionInfo& m_show;
+    int m_loadFileVersion = 0;
+    bool m_mergeSegment = true; // false when re-reading a file that stored no segment
+};
+
+BOOST_CLASS_VERSION(DrillDocument, 5)
+BOOST_CLASS_TRACKING(DrillDocument, boost::serialization::track_never)

@@ -1,0 +1,162 @@
+#include "files/DrillFiles.h"
+
+#include "field/Gui.h"
+#include "files/FileHooks.h"
+#include "files/ShowFile.h"
+#include "foundation/MiscPaths.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <optional>
+
+namespace {
+
+// The busy cursor needs a display; without a GUI application there is nobody to show it to.
+struct BusyCursor {
+    BusyCursor()
+    {
+        if (wxTheApp && wxTheApp->IsGUI())
+            cursor.emplace();
+    }
+    std::optional<wxBusyCursor> cursor;
+};
+
+} // namespace
+
+DrillFiles::OpenKind DrillFiles::ClassifyOpenPath(const wxString& path)
+{
+    const wxString ext = wxFileName(path).GetExt();
+    if (ext == "drl")
+        return OpenKind::Drill;
+    if (ext == "Corvanta")
+        return OpenKind::ShowArchive;
+    if (ext == "Crv")
+        return OpenKind::ShowFile;
+    return OpenKind::Unknown;
+}
+
+wxString DrillFiles::OpenRefusalText(OpenKind kind)
+{
+    switch (kind) {
+    case OpenKind::ShowFile:
+        return _("You cannot open a .Crv file directly.  Please open a .drl file or a .Corvanta file.");
+    case OpenKind::Unknown:
+        return _("That file type cannot be opened.");
+    default:
+        return wxString();
+    }
+}
+
+wxString DrillFiles::WithDrillExtension(const wxString& path)
+{
+    return wxFileName(path).GetExt() == "drl" ? path : path + ".drl";
+}
+
+bool DrillFiles::Save(const wxString& chosen, ProductionInfo& show, wxString* writtenPath)
+{
+    wxLogStatus("DrillFrame::Save");
+    const BusyCursor busy;
+    wxString path = chosen;
+    crv::misc::NormalizePathSeparators(path);
+    show.SetSaveDate(wxDateTime::Now());
+    path = WithDrillExtension(path);
+    ProductionSegment& segment = show.EnsureCurrentSegment();
+    const wxFileName name(path);
+    segment.SetDirectory(name.GetPath(wxPATH_GET_VOLUME));
+    segment.SetFilename(name.GetFullName());
+
+    const wxString showPath = show.GetProductionPath();
+    if (showPath.empty() || !wxFileName::FileExists(showPath))
+        ShowFile::SaveProductionInfoAs(show);
+    else
+        ShowFile::SaveProductionInfo(showPath, show);
+
+    if (writtenPath)
+        *writtenPath = path;
+    if (!DrillDocument::WriteFile(path, show))
+        return false;
+    crv::FileHooks::Get().SetLastOpenedDrill(path);
+    crv::FileHooks::Get().SaveSettings();
+    UndoSingleton::GetInstance().SetSaved(true);
+    return true;
+}
+
+bool DrillFiles::IsSaveNeeded(bool hasDrillFile, const ProductionInfo& show)
+{
+    if (!UndoSingleton::GetInstance().IsSaved())
+        return true;
+    if (PerformerListSingleton::GetInstance().GetPerformerList().empty())
+        return false;
+    if (!hasDrillFile)
+        return true;
+    if (show.GetProductionPath().empty())
+        return true;
+    return !wxFileName::FileExists(show.GetProductionPath());
+}
+
+DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, bool recovering, bool switchingProduction)
+{
+    wxLogStatus("DrillFrame::Load");
+    const BusyCursor busy;
+    const wxFileName name(path);
+    if (!switchingProduction)
+        show.Clear();
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    UndoSingleton::GetInstance().Clear();
+    PerformerListSingleton::GetInstance().ClearSelection();
+    wxLogStatus("Load file Name: %s", path);
+
+    DrillReadResult result = DrillDocument::ReadFile(path, show);
+    if (result.status == DrillReadResult::ArchiveError || result.status == DrillReadResult::OtherError) {
+        wxLogError("DrillFrame::Load .drl didn't load properly");
+        return result;
+    }
+    // A file read as far as its drill version counts as read, also when it is refused as too new.
+    if (!recovering || path != crv::misc::GetAutoSaveFilePath()) {
+        crv::FileHooks::Get().SetLastOpenedDrill(path);
+        crv::FileHooks::Get().SaveSettings();
+    }
+    if (result.status == DrillReadResult::NewerVersion)
+        return result;
+
+    wxLogStatus("DrillFrame::load productionInfo");
+    if (!switchingProduction) {
+        const ProductionSegment drillSegment = show.EnsureCurrentSegment();
+        ShowFile::LoadProductionInfo(
+            drillSegment.GetProductionPath(), name.GetPath(wxPATH_GET_VOLUME), recovering, show);
+        show.MergeSegment(drillSegment);
+    }
+    ProductionSegment& current = show.EnsureCurrentSegment();
+    current.SetDirectory(name.GetPath(wxPATH_GET_VOLUME));
+    current.SetFilename(name.GetFullName());
+    current.SetStartingSet(DrillSetListSingleton::GetInstance().GetStartingSet());
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    wxLogStatus("DrillFrame::Load loading completed successfully");
+    return result;
+}
+
+void DrillFiles::NewDrill(ProductionInfo& show)
+{
+    UndoSingleton::GetInstance().Clear();
+    Gui::GetInstance()->Reinitialise();
+    show.Clear();
+    show.SetSegmentCount(1);
+    show.SetCurrentSegment(0);
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    performers.ClearSelection();
+    performers.GetGroups().RemoveGroup("SELECTION2", false);
+    performers.Reset();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.ClearFormSelection();
+    sets.ClearSets();
+    crv::FileHooks::Get().ResetTimeline();
+    sets.AddNewSet(8, -1, false, true);
+    sets.SetCurrentSetAndCount(1, 0);
+}

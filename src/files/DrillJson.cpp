@@ -1,0 +1,169 @@
+#include "files/DrillJson.h"
+
+#include "equipment/PackageZip.h"
+#include "field/Gui.h"
+#include "files/FileDialogs.h"
+#include "files/FileHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "model/PerformerMetadataList.h"
+#include "platform/json/wxJSONReader.h"
+#include "platform/json/wxJSONValue.h"
+#include "platform/json/wxJSONWriter.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+namespace {
+
+// JSON files larger than this are not drills; they are refused before being read into memory.
+constexpr wxFileOffset kMaxJsonBytes = wxFileOffset(256) << 20;
+
+bool ReadBytes(const wxString& path, std::string& bytes)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened() || file.Length() > kMaxJsonBytes)
+        return false;
+    bytes.resize(static_cast<size_t>(file.Length()));
+    return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
+}
+
+} // namespace
+
+wxString DrillJson::WithJsonExtension(const wxString& path)
+{
+    return wxFileName(path).GetExt() == "json" ? path : path + ".json";
+}
+
+bool DrillJson::WriteJsonFile(const wxString& path, const wxJSONValue& root)
+{
+    const std::string text = wxJSONWriter().WriteUtf8(root);
+    const bool ok = crv::misc::WriteFileSafely(path, [&text](wxOutputStream& os) {
+        os.Write(text.data(), text.size());
+        return os.IsOk() && os.LastWrite() == text.size();
+    });
+    if (!ok)
+        wxLogError("DrillJson::WriteJsonFile cannot write '%s'", path);
+    return ok;
+}
+
+wxJSONValue DrillJson::BuildDrill(const ProductionInfo& show)
+{
+    wxJSONValue root(wxJSONTYPE_OBJECT);
+    show.EmitJson(root);
+    Gui::GetInstance()->EmitJson(root);
+    crv::FileHooks::Get().WriteGridNamesJson(root);
+    DrillSetListSingleton::GetInstance().EmitJson(root);
+    PerformerListSingleton::GetInstance().EmitJson(root);
+    return root;
+}
+
+bool DrillJson::ExportDrill(const wxString& path, const ProductionInfo& show)
+{
+    return WriteJsonFile(WithJsonExtension(path), BuildDrill(show));
+}
+
+bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& message)
+{
+    std::string bytes;
+    if (!ReadBytes(path, bytes)) {
+        message = _("An Error occurred while trying to load this file") + "\n" + "Cannot open file" + path;
+        wxLogError("DrillJson::ParseFile cannot open '%s'", path);
+        return false;
+    }
+    wxJSONReader reader;
+    wxJSONValue parsed;
+    if (reader.ParseUtf8(bytes, &parsed) > 0 || !parsed.IsObject()) {
+        wxLogError("ERROR: the JSON document is not well-formed");
+        for (const wxString& e : reader.GetErrors())
+            wxLogError("%s", e);
+        if (reader.GetErrorCount() == 0)
+            wxLogError("DrillJson::ParseFile the document is not a JSON object");
+        message = _("An Error occurred while trying to load this file") + "\n";
+        return false;
+    }
+    for (const wxString& w : reader.GetWarnings())
+        wxLogWarning("%s", w);
+    root = parsed;
+    return true;
+}
+
+void DrillJson::ApplyDrill(const wxJSONValue& root, ProductionInfo& show)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    show.Clear();
+    sets.SetCurrentSetAndCount(1, 0);
+    UndoSingleton::GetInstance().Clear();
+    performers.ClearSelection();
+
+    const wxJSONValue& data = root["productionData"];
+    ProductionSegment segment;
+    segment.ConvertJson(data);
+    show.ConvertJson(data);
+    show.MergeSegment(segment);
+
+    if (root["canvas"].IsObject())
+        Gui::GetInstance()->ConvertJson(root["canvas"]);
+    // The grid names are the user's settings: only an object of names replaces them.
+    if (root["gridNames"].IsObject())
+        crv::FileHooks::Get().ReadGridNamesJson(root["gridNames"]);
+    sets.ClearFormSelection();
+    sets.ClearSets();
+    if (root["setData"].IsArray())
+        sets.ConvertJson(root["setData"]);
+    // The imported drill replaces the performers too, also when it has none.
+    performers.Reset();
+    performers.ConvertJson(root);
+    if (sets.GetNumberOfSets() == 0)
+        sets.AddNewSet(8, -1, true, true);
+    sets.SetCurrentSetAndCount(1, 0);
+}
+
+bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString& message)
+{
+    wxJSONValue root;
+    if (!ParseFile(path, root, message))
+        return false;
+    ApplyDrill(root, show);
+    return true;
+}
+
+wxJSONValue DrillJson::BuildEnsemble()
+{
+    wxJSONValue root(wxJSONTYPE_OBJECT);
+    root["type"] = "CorvantaEnsemble";
+    PerformerListSingleton::GetInstance().EmitEnsembleJson(root);
+    return root;
+}
+
+bool DrillJson::SaveEnsemble(const wxString& path)
+{
+    wxLogStatus("DrillFrame::SaveEnsemble");
+    return WriteJsonFile(WithJsonExtension(path), BuildEnsemble());
+}
+
+std::shared_ptr<PerformerMetadataList> DrillJson::LoadEnsemble(const wxString& path)
+{
+    std::string bytes;
+    if (!ReadBytes(path, bytes)) {
+        crv::FileDialogs::Get().ShowMessage("Cannot open file" + path, _("Message"));
+        return nullptr;
+    }
+    wxJSONReader reader;
+    wxJSONValue root;
+    if (reader.ParseUtf8(bytes, &root) > 0) {
+        wxLogError("ERROR: the JSON document is not well-formed");
+        for (const wxString& e : reader.GetErrors())
+            wxLogError("%s", e);
+        return nullptr;
+    }
+    auto list = std::make_shared<PerformerMetadataList>();
+    PerformerMetadataList::Parse(*list, root);
+    return list;
+}

@@ -1,0 +1,114 @@
+#include "files/FileDialogs.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <utility>
+
+namespace {
+
+crv::FileDialogs* g_dialogs = nullptr;
+
+// Without a GUI application there is nobody to ask: every question counts as cancelled.
+bool CanAsk()
+{
+    return wxTheApp && wxTheApp->IsGUI();
+}
+
+} // namespace
+
+namespace crv {
+
+std::optional<wxString> FileDialogs::AskSavePath(
+    const wxString& message, const wxString& folder, const wxString& wildcard)
+{
+    if (!CanAsk())
+        return std::nullopt;
+    wxFileDialog dialog(m_parent, message, folder, wxEmptyString, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+        wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
+}
+
+std::optional<wxString> FileDialogs::AskOpenPath(
+    const wxString& message, const wxString& folder, const wxString& wildcard)
+{
+    if (!CanAsk())
+        return std::nullopt;
+    wxFileDialog dialog(m_parent, message, folder, wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+        wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
+}
+
+FileDialogs::Answer FileDialogs::AskYesNo(const wxString& message, const wxString& caption, bool withCancel)
+{
+    if (!CanAsk())
+        return withCancel ? Answer::Cancel : Answer::No;
+    const long style = wxYES_NO | (withCancel ? wxCANCEL : 0) | wxICON_QUESTION | wxCENTRE | wxSTAY_ON_TOP;
+    const int result = wxMessageBox(message, caption, style, m_parent);
+    if (result == wxYES)
+        return Answer::Yes;
+    if (result == wxNO)
+        return Answer::No;
+    return withCancel ? Answer::Cancel : Answer::Closed;
+}
+
+FileDialogs::Answer FileDialogs::AskOverwrite(const wxString& message)
+{
+    if (!CanAsk())
+        return Answer::No;
+    wxDialog dialog(m_parent, wxID_ANY, _("Overwrite?"), wxDefaultPosition, wxSize(423, 146));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, message), 1, wxALL | wxEXPAND, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    for (const auto& [id, label] : { std::pair<int, wxString>(wxID_YES, _("Yes")),
+             std::pair<int, wxString>(wxID_YESTOALL, _("Yes To All")), std::pair<int, wxString>(wxID_NO, _("No")) }) {
+        auto* button = new wxButton(&dialog, id, label);
+        button->Bind(wxEVT_BUTTON, [&dialog, id = id](wxCommandEvent&) { dialog.EndModal(id); });
+        buttons->Add(button, 0, wxALL, 5);
+    }
+    sizer->Add(buttons, 0, wxALIGN_RIGHT);
+    dialog.SetSizer(sizer);
+    // Closing the box or pressing Escape answers No: a file is never overwritten without a Yes.
+    dialog.SetEscapeId(wxID_NO);
+    dialog.CentreOnParent();
+    switch (dialog.ShowModal()) {
+    case wxID_YES:
+        return Answer::Yes;
+    case wxID_YESTOALL:
+        return Answer::YesToAll;
+    default:
+        return Answer::No;
+    }
+}
+
+void FileDialogs::ShowMessage(const wxString& message, const wxString& caption)
+{
+    if (!CanAsk()) {
+        wxLogStatus("%s: %s", caption, message);
+        return;
+    }
+    wxMessageBox(message, caption, wxOK | wxCENTRE, m_parent);
+}
+
+FileDialogs& FileDialogs::Get()
+{
+    static FileDialogs defaults;
+    return g_dialogs ? *g_dialogs : defaults;
+}
+
+void FileDialogs::Register(FileDialogs* dialogs)
+{
+    g_dialogs = dialogs;
+}
+
+} // namespace crv

@@ -1,0 +1,160 @@
+#include "files/IsolatedReader.h"
+
+#include "field/FieldHooks.h"
+#include "files/FileDialogs.h"
+#include "files/FileHooks.h"
+#include "forms/FormHooks.h"
+#include "foundation/MiscFiles.h"
+#include "foundation/ViewHooks.h"
+#include "model/ModelHooks.h"
+#include "motion/MotionHooks.h"
+#include "undo/UndoHooks.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <wx/log.h>
+
+#include <cerrno>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace crv {
+
+namespace {
+
+bool g_enabled = true;
+bool g_inChild = false;
+int g_seconds = 20;
+
+size_t CurrentAddressSpace()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// In the child the legacy timeline section is only parsed: reopening music belongs to the program.
+class ChildFileHooks : public FileHooks {
+public:
+    explicit ChildFileHooks(FileHooks& real)
+        : m_real(real)
+    {
+    }
+    void SaveTimeline(boost::archive::text_oarchive& ar) override { m_real.SaveTimeline(ar); }
+    void LoadTimeline(boost::archive::text_iarchive& ar) override { m_real.LoadTimeline(ar); }
+    void ResetTimeline() override { m_real.ResetTimeline(); }
+
+private:
+    FileHooks& m_real;
+};
+
+// Only the calling thread exists in the child, and nothing may reach the windows, the display connection or
+// the parent's files.
+[[noreturn]] void RunChild(const std::function<std::string()>& work, size_t inputBytes, int out)
+{
+    g_inChild = true;
+    wxLog::EnableLogging(false);
+    static ChildFileHooks fileHooks(FileHooks::Get());
+    ViewHooks::Register(nullptr);
+    ModelHooks::Register(nullptr);
+    FormHooks::Register(nullptr);
+    MotionHooks::Register(nullptr);
+    FieldHooks::Register(nullptr);
+    UndoHooks::Register(nullptr);
+    FileHooks::Register(&fileHooks);
+    FileDialogs::Register(nullptr);
+    misc::SetMissingFileAsker([](wxString&) { return false; });
+    const rlim_t limit = CurrentAddressSpace() + (rlim_t(1) << 30) + 16 * inputBytes;
+    const rlimit as { limit, limit };
+    setrlimit(RLIMIT_AS, &as);
+    alarm(static_cast<unsigned>(g_seconds));
+    std::string reply;
+    try {
+        reply = work();
+    } catch (...) {
+        _exit(2);
+    }
+    _exit(WriteAll(out, reply) ? 0 : 1);
+}
+
+} // namespace
+
+std::optional<std::string> IsolatedReader::Run(
+    const std::function<std::string()>& work, size_t inputBytes, bool* started)
+{
+    if (started)
+        *started = false;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        RunChild(work, inputBytes, fds[1]);
+    }
+    if (started)
+        *started = true;
+    close(fds[1]);
+    std::string reply;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n > 0)
+            reply.append(buffer, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return reply;
+}
+
+bool IsolatedReader::InChild()
+{
+    return g_inChild;
+}
+bool IsolatedReader::IsEnabled()
+{
+    return g_enabled;
+}
+void IsolatedReader::SetEnabled(bool enabled)
+{
+    g_enabled = enabled;
+}
+int IsolatedReader::GetTimeLimit()
+{
+    return g_seconds;
+}
+void IsolatedReader::SetTimeLimit(int seconds)
+{
+    g_seconds = seconds > 0 ? seconds : 1;
+}
+
+} // namespace crv

@@ -1,0 +1,382 @@
+#include "files/ShowArchive.h"
+
+#include "equipment/DrumSet.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/Flag.h"
+#include "equipment/FlagSingleton.h"
+#include "field/Gui.h"
+#include "files/DrillDocument.h"
+#include "files/FileDialogs.h"
+#include "files/FileHooks.h"
+#include "files/ShowFile.h"
+#include "foundation/MiscPaths.h"
+#include "foundation/MiscZip.h"
+#include "model/PerformerListSingleton.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+namespace {
+
+bool ReadAllBytes(const wxString& path, std::string& bytes)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    if (length < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
+}
+
+// A zip file starts with a local header, or (empty) with the end of its central directory.
+bool LooksLikeZip(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    char head[4] = {};
+    if (!file.IsOpened() || file.Read(head, 4) != 4)
+        return false;
+    return head[0] == 'P' && head[1] == 'K' && ((head[2] == 3 && head[3] == 4) || (head[2] == 5 && head[3] == 6));
+}
+
+} // namespace
+
+ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath)
+    : m_target(archivePath)
+    , m_temp(archivePath + ".part")
+{
+    m_file = std::make_unique<wxFFileOutputStream>(m_temp, "wb");
+    if (!m_file->IsOk()) {
+        wxLogError("ShowArchiveWriter: cannot create '%s'", m_temp);
+        m_file.reset();
+        return;
+    }
+    // Entry names are written in UTF-8 and flagged so; the import reads them the same way.
+    m_zip = std::make_unique<wxZipOutputStream>(*m_file, -1, wxConvUTF8);
+    m_ok = true;
+}
+
+ShowArchiveWriter::~ShowArchiveWriter()
+{
+    if (m_finished)
+        return;
+    m_zip.reset();
+    m_file.reset();
+    if (wxFileName::FileExists(m_temp))
+        wxRemoveFile(m_temp);
+}
+
+bool ShowArchiveWriter::prv_Write(const void* data, size_t size, const wxString& entryName)
+{
+    if (!m_ok)
+        return false;
+    if (!m_zip->PutNextEntry(entryName) || (size > 0 && !m_zip->WriteAll(data, size)) || !m_zip->CloseEntry()) {
+        wxLogError("ShowArchiveWriter: cannot write entry '%s'", entryName);
+        m_ok = false;
+        return false;
+    }
+    m_entries.push_back(entryName);
+    return true;
+}
+
+bool ShowArchiveWriter::AddFileOnce(const wxString& file, const wxString& entryName)
+{
+    if (!m_names.insert(entryName).second)
+        return false;
+    std::string bytes;
+    if (!ReadAllBytes(file, bytes)) {
+        wxLogWarning("ShowArchiveWriter: cannot read '%s' for entry '%s'", file, entryName);
+        return false;
+    }
+    return prv_Write(bytes.data(), bytes.size(), entryName);
+}
+
+bool ShowArchiveWriter::AddBytesOnce(const std::string& bytes, const wxString& entryName)
+{
+    if (!m_names.insert(entryName).second)
+        return false;
+    return prv_Write(bytes.data(), bytes.size(), entryName);
+}
+
+bool ShowArchiveWriter::Finish()
+{
+    if (m_finished || !m_zip)
+        return false;
+    const bool closed = m_zip->Close() && m_file->Close();
+    m_zip.reset();
+    m_file.reset();
+    if (!m_ok || !closed) {
+        wxLogError(
+            "ShowArchiveWriter: the archive '%s' could not be written; the old file is left as it was", m_target);
+        wxRemoveFile(m_temp);
+        return false;
+    }
+    if (!wxRenameFile(m_temp, m_target, true)) {
+        wxLogError("ShowArchiveWriter: cannot replace '%s'", m_target);
+        wxRemoveFile(m_temp);
+        return false;
+    }
+    m_finished = true;
+    return true;
+}
+
+ExportTempFolder::ExportTempFolder()
+{
+    wxString path = crv::misc::GetUserDataDir(true) + "TEMPSS";
+    while (wxFileName::DirExists(path) || wxFileName::FileExists(path))
+        path += "S";
+    if (wxFileName::Mkdir(path, 0777, wxPATH_MKDIR_FULL))
+        m_path = path;
+    else
+        wxLogError("ExportTempFolder: cannot create '%s'", path);
+}
+
+ExportTempFolder::~ExportTempFolder()
+{
+    if (!m_path.empty() && !wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE))
+        wxLogWarning("ExportTempFolder: cannot remove '%s'", m_path);
+}
+
+wxString ShowArchive::WithArchiveExtension(const wxString& path)
+{
+    return wxFileName(path).GetExt() == "Corvanta" ? path : path + ".Corvanta";
+}
+
+wxString ShowArchive::ExportCompleteText(const wxString& archivePath)
+{
+    return _("Exporting to file ") + wxFileName(archivePath).GetFullName() + _(" has been completed successfully!");
+}
+
+wxString ShowArchive::ImportCompleteText(const wxString& drillPath)
+{
+    return _("Congratulations! You have just imported a production!") + "\n" + _("The drill file is saved at:") + "\n\n"
+        + drillPath;
+}
+
+wxString ShowArchive::EntryName(const wxString& folder, const wxString& fileName)
+{
+    return folder + "/" + fileName;
+}
+
+void ShowArchive::AddCanvasEntries(ShowArchiveWriter& zip, const wxString& tempFolder, bool rewriteCanvasPath)
+{
+    Gui* gui = Gui::GetInstance();
+    const wxString image = gui->GetFloorImageName();
+    if (!image.empty() && wxFileName::FileExists(image)) {
+        const wxString entry = EntryName("Canvases", wxFileName(image).GetFullName());
+        if (!zip.AddFileOnce(image, entry))
+            wxLogError("DrillFrame::OnExportShow: Adding canvas image failed. image=%s", image);
+    }
+    const wxString canvasFile = gui->GetCanvasName();
+    if (canvasFile != "NONE" && wxFileName::FileExists(canvasFile)) {
+        const wxString fileName = wxFileName(canvasFile).GetFullName();
+        const wxString copy = tempFolder + wxFileName::GetPathSeparator() + fileName;
+        // Writing the canvas file points the canvas at the copy; the entry name replaces that below.
+        if (gui->SaveCanvas(std::string(copy.fn_str())))
+            zip.AddFileOnce(copy, EntryName("Canvases", fileName));
+        gui->SetCanvasName(rewriteCanvasPath ? EntryName("Canvases", fileName) : canvasFile);
+    } else {
+        gui->SetCanvasName("NONE");
+    }
+}
+
+void ShowArchive::AddFlagEntries(ShowArchiveWriter& zip, const std::set<std::string>& names, bool allLoaded)
+{
+    FlagSingleton* flags = FlagSingleton::GetInstance();
+    std::vector<Flag*> chosen;
+    for (const std::string& name : names) {
+        Flag* flag = flags->GetFlagByName(wxString::FromUTF8(name));
+        if (!allLoaded && flag)
+            chosen.push_back(flag);
+    }
+    if (allLoaded)
+        for (int k = 0; k < flags->GetCount(); ++k) {
+            Flag* flag = flags->GetFlagAt(k);
+            if (!flag)
+                wxLogWarning("DrillFrame::OnExportShow: flagProfile(%i) doesn't exist", k);
+            else
+                chosen.push_back(flag);
+        }
+    for (Flag* flag : chosen)
+        if (flag->IsLoaded()) {
+            const wxString file = flag->GetFileName().GetFullPath();
+            zip.AddFileOnce(file, crv::misc::RemoveDocDir(file));
+        }
+}
+
+void ShowArchive::AddDrumSetEntries(ShowArchiveWriter& zip, const std::set<std::string>& names, bool allLoaded)
+{
+    DrumSetSingleton* drums = DrumSetSingleton::GetInstance();
+    std::vector<DrumSet*> chosen;
+    for (const std::string& name : names) {
+        DrumSet* drumSet = drums->GetDrumSetByName(wxString::FromUTF8(name));
+        if (!drumSet)
+            wxLogWarning("DialogExport::PopulateCheckList: drumSetProfile(%s) doesn't exist", name);
+        else if (!allLoaded)
+            chosen.push_back(drumSet);
+    }
+    if (allLoaded)
+        for (int k = 0; k < drums->GetCount(); ++k) {
+            DrumSet* drumSet = drums->GetDrumSetAt(k);
+            if (!drumSet)
+                wxLogError("DrillFrame::OnExportShow: drumSetProfile(%i) doesn't exist", k);
+            else
+                chosen.push_back(drumSet);
+        }
+    for (DrumSet* drumSet : chosen)
+        if (drumSet->IsLoaded()) {
+            const wxString file = drumSet->GetFileName().GetFullPath();
+            zip.AddFileOnce(file, crv::misc::RemoveDocDir(file));
+        }
+}
+
+void ShowArchive::AddMusicEntry(ShowArchiveWriter& zip, ProductionInfo& show, bool rewritePaths)
+{
+    const wxString music = crv::FileHooks::Get().GetMusicFileName();
+    if (music.empty() || !wxFileName::FileExists(music))
+        return;
+    const wxString entry = EntryName("Music", wxFileName(music).GetFullName());
+    zip.AddFileOnce(music, entry);
+    // The archived drill names its music inside the documents folder, where the import puts it; the live
+    // player keeps its file, so nothing ends up pointing at a removed temporary copy.
+    if (rewritePaths)
+        show.SetMusicPath(crv::misc::GetCrvDocumentsDir(true) + "Music" + wxFileName::GetPathSeparator()
+            + wxFileName(music).GetFullName());
+}
+
+void ShowArchive::AddUniformEntry(
+    ShowArchiveWriter& zip, const std::string& modelName, const std::string& uniform, bool absolute)
+{
+    const wxString package = crv::FileHooks::Get().ExportUniformPackage(modelName, uniform, absolute);
+    if (package.empty())
+        return;
+    zip.AddFileOnce(package, EntryName("Uniforms/" + wxString::FromUTF8(modelName), wxFileName(package).GetFullName()));
+}
+
+bool ShowArchive::AddDrillEntry(ShowArchiveWriter& zip, ProductionInfo& show)
+{
+    ProductionSegment& segment = show.EnsureCurrentSegment();
+    segment.SetDirectory("Drills");
+    const wxString fileName = segment.GetFilename().empty() ? wxString("drill.drl") : segment.GetFilename();
+    std::string bytes;
+    try {
+        bytes = DrillDocument::WriteToString(show);
+    } catch (const std::exception& e) {
+        wxLogError("DrillFrame::WriteProductionToArchive caught exception! %s", wxString::FromUTF8(e.what()));
+        return false;
+    }
+    return zip.AddBytesOnce(bytes, EntryName("Drills", fileName));
+}
+
+bool ShowArchive::ExportShow(const wxString& chosen, ProductionInfo& show, const DrillOpener& open)
+{
+    const wxString archivePath = WithArchiveExtension(chosen);
+    ExportTempFolder temp;
+    const wxString showFileName = wxFileName(show.GetProductionPath()).GetFullName();
+    const ProductionSegment* current = show.GetCurrentSegment();
+    const wxString openDrill = current ? current->GetFullPath() : wxString();
+    ShowArchiveWriter zip(archivePath);
+    bool ok = zip.IsOk() && temp.IsOk();
+
+    for (int i = 0; ok && i < show.GetSegmentCount(); ++i) {
+        const wxString drillPath = show.GetSegment(i)->GetFullPath();
+        wxLogStatus("DrillFrame::OnExportShow: i=%i, segmentPath=%s", i, drillPath);
+        if (!wxFileName::FileExists(drillPath))
+            continue;
+        if (!open(drillPath)) {
+            wxLogError("DrillFrame::OnExportShow: the drill '%s' could not be opened", drillPath);
+            ok = false;
+            break;
+        }
+        show.SetProductionPath(EntryName("Drills", showFileName));
+        AddCanvasEntries(zip, temp.GetPath(), true);
+        PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+        AddFlagEntries(zip, performers.GetUsedFlags(), true);
+        AddDrumSetEntries(zip, performers.GetUsedDrumSets(), true);
+        AddMusicEntry(zip, show, true);
+        for (const char* model : { "James", "Sally" })
+            for (const std::string& uniform : performers.GetUsedUniforms(model))
+                AddUniformEntry(zip, model, uniform, false);
+        ok = AddDrillEntry(zip, show) && zip.IsOk();
+    }
+    if (ok && !showFileName.empty())
+        ok = zip.AddBytesOnce(ShowFile::WriteToString(show), EntryName("Drills", showFileName));
+    ok = zip.Finish() && ok;
+    if (!openDrill.empty() && wxFileName::FileExists(openDrill))
+        open(openDrill);
+    return ok;
+}
+
+ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const wxString& documentsFolder, bool ask)
+{
+    ImportResult result;
+    crv::FileHooks::Get().UnloadMusic();
+    if (!wxFileName::FileExists(archivePath)) {
+        wxLogError("Cannot open file '%s'.", wxFileName(archivePath).GetFullName());
+        crv::FileHooks::Get().ReloadUniformProfiles();
+        return result;
+    }
+    if (!LooksLikeZip(archivePath)) {
+        wxLogError("DrillFrame::ImportProduction '%s' is not a show archive", wxFileName(archivePath).GetFullName());
+        crv::FileHooks::Get().ReloadUniformProfiles();
+        return result;
+    }
+    crv::FileDialogs& dialogs = crv::FileDialogs::Get();
+    std::vector<wxString> packages;
+    crv::misc::ZipExtractHandlers handlers;
+    handlers.onExisting = [&ask, &dialogs](const wxString& target) {
+        if (!ask)
+            return crv::misc::ZipExisting::Replace;
+        const wxString message
+            = _("The file '") + target + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?");
+        switch (dialogs.AskOverwrite(message)) {
+        case crv::FileDialogs::Answer::YesToAll:
+            ask = false;
+            return crv::misc::ZipExisting::Replace;
+        case crv::FileDialogs::Answer::Yes:
+            return crv::misc::ZipExisting::Replace;
+        default:
+            return crv::misc::ZipExisting::Skip;
+        }
+    };
+    handlers.onReplaceFailed = [&ask, &dialogs](const wxString& target) {
+        if (ask)
+            dialogs.ShowMessage(_("Overwrite failed, continuing on to next file.."), _("Overwrite Fail"));
+        else
+            wxLogError("Overwriting file %s failed, continuing on to next file..", wxFileName(target).GetFullName());
+    };
+    handlers.onWritten = [&result, &packages](const wxString& target) {
+        wxLogDebug("DrillFrame::ImportProduction: Filename: %s", target);
+        const wxString ext = wxFileName(target).GetExt();
+        if (ext == "drl" && result.drillPath.empty())
+            result.drillPath = target;
+        else if (ext == "uniform")
+            packages.push_back(target);
+    };
+    const crv::misc::ZipExtractResult extracted = crv::misc::ExtractZip(archivePath, documentsFolder, handlers);
+    result.written.assign(extracted.written.begin(), extracted.written.end());
+    result.refused.assign(extracted.refused.begin(), extracted.refused.end());
+    for (const wxString& entry : result.refused)
+        wxLogError("DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
+    result.ok = extracted.opened && extracted.complete && result.refused.empty();
+
+    // A uniform package's entries are relative to the documents folder too; they obey the same rules.
+    for (const wxString& package : packages) {
+        const crv::misc::ZipExtractResult nested = crv::misc::ExtractZip(package, documentsFolder);
+        for (const wxString& entry : nested.refused)
+            wxLogError("DrillFrame::ImportProduction refused the entry '%s' of '%s'", entry, package);
+        result.written.insert(result.written.end(), nested.written.begin(), nested.written.end());
+        wxRemoveFile(package);
+    }
+    crv::FileHooks::Get().ReloadUniformProfiles();
+    if (!result.drillPath.empty() && !wxFileName::FileExists(result.drillPath))
+        result.drillPath.clear();
+    return result;
+}

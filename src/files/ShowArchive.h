@@ -1,0 +1,105 @@
+#pragma once
+// The show archive (*.Corvanta): a zip whose entry names are paths relative to the documents folder. The writer
+// adds each name once and replaces the target file only when the whole archive was written; the export of a
+// whole show and the import build on it.
+
+#include "files/ProductionInfo.h"
+
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class wxFFileOutputStream;
+class wxZipOutputStream;
+
+class ShowArchiveWriter {
+public:
+    // Opens a temporary file beside archivePath; IsOk tells whether that worked.
+    explicit ShowArchiveWriter(const wxString& archivePath);
+    // Without Finish the temporary file is removed and the target left as it was.
+    ~ShowArchiveWriter();
+    ShowArchiveWriter(const ShowArchiveWriter&) = delete;
+    ShowArchiveWriter& operator=(const ShowArchiveWriter&) = delete;
+
+    bool IsOk() const { return m_ok; }
+    bool HasEntry(const wxString& entryName) const { return m_names.count(entryName) != 0; }
+    // The name is taken before the file is read, so a name stays taken even when its file cannot be added.
+    // False when the name is taken or the file cannot be read or written.
+    bool AddFileOnce(const wxString& file, const wxString& entryName);
+    bool AddBytesOnce(const std::string& bytes, const wxString& entryName);
+    // Entry names in the order written.
+    const std::vector<wxString>& GetEntries() const { return m_entries; }
+    // Closes the zip and renames it over the target; false (logged) when anything failed on the way.
+    bool Finish();
+
+private:
+    bool prv_Write(const void* data, size_t size, const wxString& entryName);
+
+    wxString m_target;
+    wxString m_temp;
+    std::unique_ptr<wxFFileOutputStream> m_file;
+    std::unique_ptr<wxZipOutputStream> m_zip;
+    std::set<wxString> m_names;
+    std::vector<wxString> m_entries;
+    bool m_ok = false;
+    bool m_finished = false;
+};
+
+// A fresh folder "<user data>/TEMPSS[S...]" removed with its content when the object goes.
+class ExportTempFolder {
+public:
+    ExportTempFolder();
+    ~ExportTempFolder();
+    ExportTempFolder(const ExportTempFolder&) = delete;
+    ExportTempFolder& operator=(const ExportTempFolder&) = delete;
+    const wxString& GetPath() const { return m_path; }
+    bool IsOk() const { return !m_path.empty(); }
+
+private:
+    wxString m_path;
+};
+
+class ShowArchive {
+public:
+    // path with ".Corvanta" appended unless its extension is exactly "Corvanta".
+    static wxString WithArchiveExtension(const wxString& path);
+    // The texts the main frame shows when an export or an import has ended well.
+    static wxString ExportCompleteText(const wxString& archivePath);
+    static wxString ImportCompleteText(const wxString& drillPath);
+    // "folder" + "/" + file name: the entry name of a file in a content folder.
+    static wxString EntryName(const wxString& folder, const wxString& fileName);
+
+    // Opens a drill into the model and the show (the main frame's Load); used for each production and to reopen
+    // the drill that was open. Returns whether it was read.
+    using DrillOpener = std::function<bool(const wxString& path)>;
+
+    // Writes the archive of every production whose drill file exists, then the show file, and reopens the drill
+    // that was open. False when the archive could not be written completely (the old target stays).
+    static bool ExportShow(const wxString& archivePath, ProductionInfo& show, const DrillOpener& open);
+
+    // The files one production contributes (canvas, profiles, music, uniforms), with the live model's paths
+    // rewritten to the entries; exportDrill also rewrites the canvas file path. Used by both exports.
+    static void AddCanvasEntries(ShowArchiveWriter& zip, const wxString& tempFolder, bool rewriteCanvasPath);
+    static void AddFlagEntries(ShowArchiveWriter& zip, const std::set<std::string>& names, bool allLoaded);
+    static void AddDrumSetEntries(ShowArchiveWriter& zip, const std::set<std::string>& names, bool allLoaded);
+    static void AddMusicEntry(ShowArchiveWriter& zip, ProductionInfo& show, bool rewritePaths);
+    static void AddUniformEntry(
+        ShowArchiveWriter& zip, const std::string& modelName, const std::string& uniform, bool absolute);
+    // The open drill as "Drills/<file name>" with the current segment's folder set to "Drills".
+    static bool AddDrillEntry(ShowArchiveWriter& zip, ProductionInfo& show);
+
+    struct ImportResult {
+        bool ok = false; // a zip that was opened and read completely, with no entry refused
+        wxString drillPath; // the first drill unpacked, empty when none
+        std::vector<wxString> written; // every file written, in archive order
+        std::vector<wxString> refused; // entries refused as unsafe
+    };
+    // Unpacks the archive into documentsFolder (asking before replacing a file when ask is on; "Yes To All"
+    // stops asking, closing the question means No), unpacks nested uniform packages the same way and deletes
+    // them, and reloads the uniform profiles. Opening the drill found is the caller's.
+    static ImportResult Import(const wxString& archivePath, const wxString& documentsFolder, bool ask);
+};

@@ -1,0 +1,157 @@
+// Saving, opening and starting drills: extensions, the show file asked for or written first, the saved mark,
+// version refusal and the production switch of the show manager.
+
+#include "FilesFixture.h"
+
+#include "files/DrillDocument.h"
+#include "files/DrillFiles.h"
+#include "files/ShowFile.h"
+#include "undo/UndoAction.h"
+
+using namespace filestest;
+
+namespace {
+
+class DrillFilesTest : public FilesFixture { };
+
+struct NoOpAction : UndoAction {
+    NoOpAction()
+        : UndoAction("UndoAction")
+    {
+    }
+    void HandleUndo() override { }
+};
+
+} // namespace
+
+TEST(DrillFilesNames, ExtensionsAndOpenRouting)
+{
+    const std::pair<const char*, const char*> drl[] = { { "Opener", "Opener.drl" }, { "Opener.DRL", "Opener.DRL.drl" },
+        { "Show.final", "Show.final.drl" }, { "a.drl", "a.drl" } };
+    for (const auto& [in, out] : drl)
+        EXPECT_EQ(DrillFiles::WithDrillExtension(in), out);
+    using K = DrillFiles::OpenKind;
+    const std::pair<const char*, K> kinds[] = { { "a.drl", K::Drill }, { "a.DRL", K::Unknown },
+        { "a.Corvanta", K::ShowArchive }, { "a.corvanta", K::Unknown }, { "a.Crv", K::ShowFile }, { "a", K::Unknown } };
+    for (const auto& [path, kind] : kinds)
+        EXPECT_EQ(DrillFiles::ClassifyOpenPath(path), kind) << path;
+    EXPECT_EQ(DrillFiles::OpenRefusalText(K::Unknown), "That file type cannot be opened.");
+    EXPECT_TRUE(DrillFiles::OpenRefusalText(K::ShowFile).StartsWith("You cannot open a .Crv file directly."));
+}
+
+TEST_F(DrillFilesTest, SaveWritesShowFileFirstThenTheDrill)
+{
+    BuildRichDrill();
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<NoOpAction>());
+    ASSERT_FALSE(UndoSingleton::GetInstance().IsSaved());
+    dialogs.savePaths = { Path("show") };
+    wxString written;
+    ASSERT_TRUE(DrillFiles::Save(m_folder + "\\Opener", show, &written));
+    EXPECT_TRUE(wxString(written).EndsWith("Opener.drl"));
+    EXPECT_TRUE(wxFileName::FileExists(Path("Opener.drl")));
+    EXPECT_TRUE(wxFileName::FileExists(Path("show.Crv")));
+    EXPECT_EQ(show.GetCurrentSegment()->GetFilename(), "Opener.drl");
+    EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved());
+    ASSERT_EQ(hooks.recent.size(), 1u);
+    EXPECT_GE(hooks.settingsSaved, 1);
+    EXPECT_TRUE(show.GetSaveDate().IsValid());
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "the notice before the show-file question";
+
+    // The show file lists the drill where it was saved, and the drill carries the same segment.
+    ProductionInfo fromShow;
+    ASSERT_TRUE(ShowFile::LoadProductionInfo(Path("show.Crv"), m_folder, true, fromShow));
+    EXPECT_EQ(fromShow.GetSegment(1)->GetFilename(), "Opener.drl");
+    ProductionSegment fromDrill;
+    ASSERT_TRUE(DrillDocument::ReadSegment(Path("Opener.drl"), fromDrill));
+    EXPECT_EQ(fromDrill, *fromShow.GetSegment(1));
+
+    // With a show file in place the next save asks nothing.
+    dialogs.asked.clear();
+    ASSERT_TRUE(DrillFiles::Save(Path("Opener.drl"), show));
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(DrillFilesTest, CancelledShowFileStillSavesTheDrill)
+{
+    BuildDrill(2, 2);
+    ASSERT_TRUE(DrillFiles::Save(Path("a"), show));
+    EXPECT_TRUE(wxFileName::FileExists(Path("a.drl")));
+    EXPECT_TRUE(show.GetProductionPath().empty());
+    EXPECT_TRUE(DrillFiles::IsSaveNeeded(true, show)) << "no show file yet";
+}
+
+TEST_F(DrillFilesTest, FailedSaveMarksNothing)
+{
+    BuildDrill(2, 2);
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<NoOpAction>());
+    wxFileName::Mkdir(Path("a.drl"));
+    EXPECT_FALSE(DrillFiles::Save(Path("a"), show));
+    EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
+    EXPECT_TRUE(hooks.recent.empty());
+}
+
+TEST_F(DrillFilesTest, IsSaveNeeded)
+{
+    DrillFiles::NewDrill(show);
+    EXPECT_FALSE(DrillFiles::IsSaveNeeded(false, show)) << "an empty new drill";
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<NoOpAction>());
+    EXPECT_TRUE(DrillFiles::IsSaveNeeded(false, show));
+    UndoSingleton::GetInstance().SetSaved(true);
+    BuildDrill(1, 1);
+    EXPECT_TRUE(DrillFiles::IsSaveNeeded(false, show)) << "performers and no drill file";
+    ASSERT_TRUE(ShowFile::SaveProductionInfo(Path("s.Crv"), show));
+    EXPECT_FALSE(DrillFiles::IsSaveNeeded(true, show));
+    wxRemoveFile(Path("s.Crv"));
+    EXPECT_TRUE(DrillFiles::IsSaveNeeded(true, show)) << "the show file was deleted";
+}
+
+TEST_F(DrillFilesTest, NewDrillIsOneSetOfEightCounts)
+{
+    BuildRichDrill();
+    DrillFiles::NewDrill(show);
+    ASSERT_EQ(Sets().GetNumberOfSets(), 1);
+    EXPECT_EQ(Sets().GetTotalCountsForSet(1), 8);
+    EXPECT_FLOAT_EQ(Sets().GetTempo(1), 160.0f);
+    EXPECT_EQ(Performers().GetPerformerCount(), 0);
+    EXPECT_EQ(show.GetSegmentCount(), 1);
+    EXPECT_EQ(show.GetCurrentSegment()->GetTitle(), "Best Drill Ever");
+    EXPECT_EQ(Gui::GetInstance()->GetCanvasName(), "NONE");
+    EXPECT_EQ(Gui::GetInstance()->GetFieldType(), 417);
+}
+
+TEST_F(DrillFilesTest, LoadReadsTheShowAndPointsTheSegmentAtTheFile)
+{
+    BuildRichDrill();
+    dialogs.savePaths = { Path("show.Crv") };
+    ASSERT_TRUE(DrillFiles::Save(Path("Ballad.drl"), show));
+    const std::string before = Snapshot();
+    // Copy the drill elsewhere: the show file still names the old place.
+    wxCopyFile(Path("Ballad.drl"), Path("copy.drl"));
+    DrillFiles::NewDrill(show);
+    hooks.recent.clear();
+
+    const DrillReadResult r = DrillFiles::Load(Path("copy.drl"), show, false, false);
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    EXPECT_TRUE(SameRecords(Snapshot(), before));
+    EXPECT_EQ(show.GetSegmentCount(), 2) << "the show file came back";
+    EXPECT_EQ(show.GetCurrentSegmentIndex(), 1);
+    EXPECT_EQ(show.GetCurrentSegment()->GetFilename(), "copy.drl");
+    EXPECT_EQ(show.GetName(), "Night Show");
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
+    ASSERT_EQ(hooks.recent.size(), 1u);
+
+    // The show manager switching productions keeps the show and does not read the show file.
+    show.GetSegment(0)->SetWriter("edited in memory");
+    ASSERT_TRUE(DrillFiles::Load(Path("copy.drl"), show, false, true).IsOk());
+    EXPECT_EQ(show.GetSegment(0)->GetWriter(), "edited in memory");
+}
+
+TEST_F(DrillFilesTest, LoadFailuresReport)
+{
+    WriteBytes(Path("bad.drl"), "not a drill");
+    const DrillReadResult bad = DrillFiles::Load(Path("bad.drl"), show, false, false);
+    EXPECT_EQ(bad.status, DrillReadResult::ArchiveError);
+    EXPECT_TRUE(hooks.recent.empty()) << "a failed read is not a recent drill";
+    EXPECT_EQ(log.Count("DrillFrame::Load .drl didn't load properly", wxLOG_Error), 1);
+    EXPECT_EQ(ReadBytes(Path("bad.drl")), "not a drill");
+}

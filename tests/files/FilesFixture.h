@@ -1,0 +1,309 @@
+#pragma once
+// A fresh model, canvas and undo stack for every drill-file test, with scripted answers to the user's questions,
+// recording upward hooks, a log recorder and a private folder for the files a test writes.
+
+#include "field/FieldHooks.h"
+#include "field/Gui.h"
+#include "files/FileDialogs.h"
+#include "files/FileHooks.h"
+#include "files/ProductionInfo.h"
+#include "forms/FormLine.h"
+#include "forms/FormPod.h"
+#include "foundation/ArchiveTypes.h"
+#include "foundation/MiscFiles.h"
+#include "foundation/MiscPaths.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEUniformChange.h"
+#include "motion/MORotate.h"
+#include "motion/MotionControl.h"
+#include "motion/PerformerCountEvents.h"
+#include "platform/json/wxJSONValue.h"
+#include "support/TestEnvironment.h"
+#include "undo/UndoSingleton.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace filestest {
+
+class ScriptedDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        return prv_Next(savePaths);
+    }
+    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        return prv_Next(openPaths);
+    }
+    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
+    {
+        asked.push_back(message);
+        if (answers.empty())
+            return withCancel ? Answer::Cancel : Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    Answer AskOverwrite(const wxString& message) override { return AskYesNo(message, "Overwrite?", false); }
+    void ShowMessage(const wxString& message, const wxString& caption) override
+    {
+        messages.push_back(caption + ": " + message);
+    }
+
+    std::deque<std::optional<wxString>> savePaths;
+    std::deque<std::optional<wxString>> openPaths;
+    std::deque<Answer> answers;
+    std::vector<wxString> asked;
+    std::vector<wxString> messages;
+
+private:
+    static std::optional<wxString> prv_Next(std::deque<std::optional<wxString>>& q)
+    {
+        if (q.empty())
+            return std::nullopt;
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+class RecordingHooks : public crv::FileHooks {
+public:
+    void WriteGridNamesJson(wxJSONValue& root) override;
+    void ReadGridNamesJson(const wxJSONValue& names) override;
+    void SetLastOpenedDrill(const wxString& path) override { recent.push_back(path); }
+    void SaveSettings() override { ++settingsSaved; }
+    wxString GetMusicFileName() override { return music; }
+    void UnloadMusic() override { ++unloads; }
+    std::set<std::string> GetLoadedUniforms(const std::string& model) override
+    {
+        return model == "James" ? std::set<std::string> { "Blue Coat" } : std::set<std::string> {};
+    }
+    wxString ExportUniformPackage(const std::string& model, const std::string& uniform, bool) override
+    {
+        packages.push_back(model + "/" + uniform);
+        return packageFile;
+    }
+    void ReloadUniformProfiles() override { ++reloads; }
+
+    std::vector<wxString> recent;
+    int settingsSaved = 0;
+    wxString music;
+    int unloads = 0;
+    int reloads = 0;
+    std::vector<std::string> packages;
+    wxString packageFile;
+    std::vector<wxString> gridNamesRead;
+    bool writeGridNames = true;
+};
+
+class LogRecorder : public wxLog {
+public:
+    LogRecorder()
+        : m_previous(wxLog::SetActiveTarget(this))
+    {
+        wxLog::SetLogLevel(wxLOG_Max);
+    }
+    ~LogRecorder() override { wxLog::SetActiveTarget(m_previous); }
+    int Count(const std::string& part, wxLogLevel level = wxLOG_Max) const
+    {
+        int n = 0;
+        for (const auto& [l, text] : lines)
+            n += l <= level && text.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::pair<wxLogLevel, std::string>> lines;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
+    {
+        lines.emplace_back(level, std::string(msg.utf8_str()));
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+class FilesFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
+    static PerformerListSingleton& Performers() { return PerformerListSingleton::GetInstance(); }
+    static std::shared_ptr<Performer> P(int n) { return Performers().FindPerformer(std::to_string(n)); }
+
+    // A drill of 3 sets (set 2 split into two subsets) and 4 performers, a line form in set 1, a rotate path, count
+    // events, a permanent group and a custom canvas; the show has two productions, the second current.
+    void BuildRichDrill();
+    // A plain drill of the given size, for the benchmark-sized cases.
+    static void BuildDrill(int performers, int sets);
+    // The performer and set records: equal texts mean equal models.
+    static std::string Snapshot();
+    // A path inside this test's own folder.
+    wxString Path(const wxString& name) const { return m_folder + "/" + name; }
+    static std::string ReadBytes(const wxString& path);
+    static void WriteBytes(const wxString& path, const std::string& bytes);
+
+    ProductionInfo show;
+    ScriptedDialogs dialogs;
+    RecordingHooks hooks;
+    LogRecorder log;
+    wxString m_folder;
+};
+
+inline void RecordingHooks::WriteGridNamesJson(wxJSONValue& root)
+{
+    if (writeGridNames)
+        root["gridNames"]["frontSideline"] = "Front Sideline";
+}
+
+inline void RecordingHooks::ReadGridNamesJson(const wxJSONValue& names)
+{
+    gridNamesRead.push_back(names["frontSideline"].AsString());
+}
+
+inline void FilesFixture::SetUp()
+{
+    crv::FileDialogs::Register(&dialogs);
+    crv::FileHooks::Register(&hooks);
+    crv::misc::SetMissingFileAsker([](wxString&) { return false; });
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    UndoSingleton::DestroyInstance();
+    Gui::DestroyInstance();
+    Gui::GetInstance()->InitCanvas();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_folder = wxString::FromUTF8(crvtest::TempHome()) + "/files/" + info->test_suite_name() + "." + info->name();
+    wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Mkdir(m_folder, 0777, wxPATH_MKDIR_FULL);
+    wxFileName::Rmdir(crv::misc::GetCrvDocumentsDir(false), wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Mkdir(crv::misc::GetDrillsDir(false), 0777, wxPATH_MKDIR_FULL);
+}
+
+inline void FilesFixture::TearDown()
+{
+    crv::FileDialogs::Register(nullptr);
+    crv::FileHooks::Register(nullptr);
+    crv::misc::SetMissingFileAsker(nullptr);
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    UndoSingleton::DestroyInstance();
+    Gui::DestroyInstance();
+}
+
+inline void FilesFixture::BuildDrill(int performers, int sets)
+{
+    for (int s = 0; s < sets; ++s)
+        Sets().AddNewSet(8, -1, false, true);
+    for (int i = 1; i <= performers; ++i) {
+        auto p = Performers().AddPerformer(static_cast<float>(i % 40), static_cast<float>(i / 40));
+        for (int s = 2; s <= sets; ++s)
+            p->SetPosition(VECTOR3(static_cast<float>(i % 40) + s * 0.5f, static_cast<float>(i / 40), 0.0f), s, 0);
+    }
+    Sets().SetCurrentSetAndCount(1, 0);
+}
+
+inline void FilesFixture::BuildRichDrill()
+{
+    BuildDrill(4, 3);
+    ASSERT_EQ(Sets().SplitSubsetAtCount(2, 4), 1);
+    P(1)->SetPersonName("Ada Ängström");
+    // A form of every kind the pod keeps would need the form tools; a line carries the pod's record.
+    auto* pod = dynamic_cast<FormPod*>(Sets().GetSubset(1, 0)->GetForms());
+    ASSERT_NE(pod, nullptr);
+    auto line = std::make_shared<FormLine>();
+    line->SetName("Form 1 Set 1 Subset 0");
+    line->SetPoint({ 0, 0 }, 0);
+    line->SetPoint({ 3, 0 }, 1);
+    line->SetComplete(true);
+    line->SetNumberOfDots(4);
+    pod->AddForm(line);
+    auto* motion = dynamic_cast<MotionControl*>(P(2)->GetSetData(1)->GetMotionControl());
+    ASSERT_NE(motion, nullptr);
+    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    auto* events = dynamic_cast<PerformerCountEvents*>(P(3)->GetSetData(2)->GetCountEvents());
+    ASSERT_NE(events, nullptr);
+    events->GetCountControl().SetEventAt(2, std::make_unique<CEAngleUpperBody>(90.0f, FacingType::side2, 1.0f));
+    events->GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
+    Performers().GetGroups().AddToPerformerGroup("Trumpets", P(1));
+    Performers().GetGroups().AddToPerformerGroup("Trumpets", P(4));
+    Gui::GetInstance()->SetFieldType(419, false);
+    Gui::GetInstance()->SetFieldSize(200.0f, 120.0f);
+    // The positions follow the paths just changed, as they would after any move in the program.
+    Sets().SetCurrentSetAndCount(2, 0);
+    Sets().SetCurrentSetAndCount(1, 0);
+
+    show.SetName("Night Show");
+    show.SetEnsemble("City Band");
+    show.SetNotes("line 1\nline 2");
+    show.SetSegmentCount(2);
+    show.GetSegment(0)->SetTitle("Opener");
+    show.GetSegment(1)->SetTitle("Ballad");
+    show.GetSegment(1)->SetWriter("J. Writer");
+    show.GetSegment(1)->SetStartingSet(5);
+    show.GetSegment(1)->SetStartingRehearsalMarkLetter('C');
+    show.SetCurrentSegment(1);
+}
+
+inline std::string FilesFixture::Snapshot()
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive ar(out);
+        Sets().SaveToArchive(ar);
+        Performers().SaveToArchive(ar);
+    }
+    return out.str();
+}
+
+// Equal record texts, or the place where they first differ.
+inline ::testing::AssertionResult SameRecords(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return ::testing::AssertionSuccess();
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const size_t from = i > 120 ? i - 120 : 0;
+    return ::testing::AssertionFailure() << "records differ at byte " << i << ":\n  " << a.substr(from, 200) << "\n  "
+                                         << b.substr(from, 200);
+}
+
+inline std::string FilesFixture::ReadBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string bytes;
+    if (!file.IsOpened())
+        return bytes;
+    bytes.resize(static_cast<size_t>(file.Length()));
+    if (!bytes.empty())
+        file.Read(&bytes[0], bytes.size());
+    return bytes;
+}
+
+inline void FilesFixture::WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+} // namespace filestest

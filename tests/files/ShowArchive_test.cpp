@@ -1,0 +1,253 @@
+// The show archive: exporting a whole show or chosen items, importing into a fresh documents folder, and the
+// entries and answers an import must refuse or respect.
+
+#include "FilesFixture.h"
+
+#include "files/DrillFiles.h"
+#include "files/ExportSelection.h"
+#include "files/ShowArchive.h"
+#include "files/ShowFile.h"
+
+#include <wx/dir.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <memory>
+
+using namespace filestest;
+
+namespace {
+
+class ShowArchiveTest : public FilesFixture {
+protected:
+    wxString Docs() const { return crv::misc::GetCrvDocumentsDir(false); }
+    wxString Doc(const wxString& relative) const { return crv::misc::GetCrvDocumentsDir(true) + relative; }
+
+    // Two productions of one show saved in "Drills", sharing one canvas file and one music file.
+    void SaveTwoProductionShow()
+    {
+        BuildRichDrill();
+        P(4)->SetUniform("Blue Coat");
+        wxFileName::Mkdir(Doc("Canvases"), 0777, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(Doc("Music"), 0777, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(Gui::GetInstance()->SaveCanvas(std::string(Doc("Canvases/field.cnv").fn_str())));
+        WriteBytes(Doc("Music/song.mp3"), "ID3 not really music");
+        hooks.music = Doc("Music/song.mp3");
+        WriteBytes(Path("Blue Coat.uniform"), "uniform package bytes");
+        hooks.packageFile = Path("Blue Coat.uniform");
+        show.SetCurrentSegment(0);
+        dialogs.savePaths = { Doc("Drills/show.Crv") };
+        ASSERT_TRUE(DrillFiles::Save(Doc("Drills/Opener.drl"), show));
+        show.SetCurrentSegment(1);
+        ASSERT_TRUE(DrillFiles::Save(Doc("Drills/Ballad.drl"), show));
+    }
+
+    ShowArchive::DrillOpener Opener()
+    {
+        return [this](const wxString& path) {
+            ++opened;
+            return DrillFiles::Load(path, show, false, false).IsOk();
+        };
+    }
+
+    static std::vector<wxString> EntriesOf(const wxString& archive)
+    {
+        std::vector<wxString> names;
+        wxFFileInputStream file(archive);
+        wxZipInputStream zip(file);
+        for (std::unique_ptr<wxZipEntry> e(zip.GetNextEntry()); e; e.reset(zip.GetNextEntry()))
+            names.push_back(e->GetName(wxPATH_UNIX));
+        return names;
+    }
+
+    static void WriteZip(const wxString& path, const std::vector<std::pair<wxString, std::string>>& entries)
+    {
+        wxFFileOutputStream file(path, "wb");
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        for (const auto& [name, bytes] : entries) {
+            auto* entry = new wxZipEntry(name);
+            zip.PutNextEntry(entry);
+            zip.Write(bytes.data(), bytes.size());
+        }
+        zip.Close();
+    }
+
+    int opened = 0;
+};
+
+} // namespace
+
+TEST_F(ShowArchiveTest, ExportShowWritesEveryProductionOnceAndTheShowLast)
+{
+    SaveTwoProductionShow();
+    const wxString archive = Path("tour");
+    ASSERT_TRUE(ShowArchive::ExportShow(archive, show, Opener()));
+    const std::vector<wxString> entries = EntriesOf(archive + ".Corvanta");
+    const std::vector<wxString> want = { "Canvases/field.cnv", "Music/song.mp3", "Uniforms/James/Blue Coat.uniform",
+        "Drills/Opener.drl", "Drills/Ballad.drl", "Drills/show.Crv" };
+    EXPECT_EQ(entries, want);
+    EXPECT_EQ(opened, 3) << "each production, then the drill that was open";
+    EXPECT_EQ(show.GetCurrentSegment()->GetFilename(), "Ballad.drl");
+    EXPECT_EQ(show.GetProductionPath(), Doc("Drills/show.Crv")) << "the reopened drill has its own paths back";
+    EXPECT_EQ(Gui::GetInstance()->GetCanvasName(), Doc("Canvases/field.cnv"));
+    wxString left;
+    EXPECT_FALSE(wxDir(crv::misc::GetUserDataDir(false)).GetFirst(&left, "TEMPSS*")) << left;
+}
+
+TEST_F(ShowArchiveTest, ImportIntoAFreshDocumentsFolderOpensTheFirstDrill)
+{
+    SaveTwoProductionShow();
+    const wxString archive = Path("tour.Corvanta");
+    ASSERT_TRUE(ShowArchive::ExportShow(archive, show, Opener()));
+    wxFileName::Rmdir(Docs(), wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Mkdir(Docs(), 0777, wxPATH_MKDIR_FULL);
+
+    dialogs.asked.clear();
+    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), true);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.drillPath, Doc("Drills/Opener.drl"));
+    for (const char* f : { "Canvases/field.cnv", "Music/song.mp3", "Drills/Ballad.drl", "Drills/show.Crv" })
+        EXPECT_TRUE(wxFileName::FileExists(Doc(f))) << f;
+    EXPECT_FALSE(wxFileName::FileExists(Doc("Uniforms/James/Blue Coat.uniform"))) << "packages are unpacked";
+    EXPECT_EQ(hooks.unloads, 1);
+    EXPECT_GE(hooks.reloads, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << "nothing existed, so nothing was asked";
+
+    // The imported drill finds its show file and canvas through the documents-relative names.
+    const DrillReadResult loaded = DrillFiles::Load(r.drillPath, show, false, false);
+    ASSERT_TRUE(loaded.IsOk()) << loaded.errorText;
+    EXPECT_EQ(show.GetSegmentCount(), 2);
+    EXPECT_EQ(show.GetProductionPath(), Doc("Drills/show.Crv"));
+    EXPECT_EQ(Gui::GetInstance()->GetFieldType(), 419);
+}
+
+TEST_F(ShowArchiveTest, OverwriteQuestionAnswers)
+{
+    const wxString archive = Path("a.Corvanta");
+    WriteZip(
+        archive, { { "Drills/one.drl", "new 1" }, { "Drills/two.txt", "new 2" }, { "Drills/three.txt", "new 3" } });
+    for (const char* f : { "Drills/one.drl", "Drills/two.txt", "Drills/three.txt" })
+        WriteBytes(Doc(f), "old");
+
+    // Closing the question is No: the file stays, and a drill not unpacked is not opened.
+    using A = crv::FileDialogs::Answer;
+    dialogs.answers = { A::Closed, A::No, A::Yes };
+    ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), true);
+    EXPECT_EQ(ReadBytes(Doc("Drills/one.drl")), "old");
+    EXPECT_EQ(ReadBytes(Doc("Drills/two.txt")), "old");
+    EXPECT_EQ(ReadBytes(Doc("Drills/three.txt")), "new 3");
+    EXPECT_TRUE(r.drillPath.empty());
+    EXPECT_EQ(dialogs.asked.size(), 3u);
+
+    dialogs.asked.clear();
+    dialogs.answers = { A::YesToAll };
+    r = ShowArchive::Import(archive, Docs(), true);
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "Yes To All asks no more";
+    EXPECT_EQ(ReadBytes(Doc("Drills/two.txt")), "new 2");
+    EXPECT_EQ(r.drillPath, Doc("Drills/one.drl"));
+}
+
+TEST_F(ShowArchiveTest, UnsafeEntriesAreRefusedAtEveryLevel)
+{
+    // A uniform package whose entries try to leave the documents folder too.
+    const wxString package = Path("evil.uniform");
+    WriteZip(package, { { "../../outside-package.txt", "x" }, { "Uniforms/James/ok.uni", "fine" } });
+    const std::string packageBytes = ReadBytes(package);
+    const wxString archive = Path("slip.Corvanta");
+    WriteZip(archive,
+        { { "../outside.txt", "x" }, { "/tmp/absolute.txt", "x" }, { "Drills/ok.drl", "d" },
+            { "Uniforms/James/evil.uniform", packageBytes } });
+
+    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+    EXPECT_FALSE(r.ok) << "refused entries make the import incomplete";
+    // The zip writer stores "/tmp/absolute.txt" without its leading "/", so only ".." is left to refuse here.
+    EXPECT_EQ(r.refused.size(), 1u);
+    EXPECT_FALSE(wxFileName::FileExists(Docs() + "/../outside.txt"));
+    EXPECT_FALSE(wxFileName::FileExists("/tmp/absolute.txt"));
+    EXPECT_FALSE(wxFileName::FileExists(Docs() + "/../../outside-package.txt"));
+    EXPECT_TRUE(wxFileName::FileExists(Doc("Drills/ok.drl")));
+    EXPECT_TRUE(wxFileName::FileExists(Doc("Uniforms/James/ok.uni")));
+    EXPECT_FALSE(wxFileName::FileExists(Doc("Uniforms/James/evil.uniform")));
+    EXPECT_EQ(log.Count("refused the entry", wxLOG_Error), 2);
+}
+
+TEST_F(ShowArchiveTest, NonZipAndMissingArchivesFail)
+{
+    WriteBytes(Path("fake.Corvanta"), "just text");
+    ShowArchive::ImportResult r = ShowArchive::Import(Path("fake.Corvanta"), Docs(), true);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.written.empty());
+    r = ShowArchive::Import(Path("missing.Corvanta"), Docs(), true);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(log.Count("Cannot open file 'missing.Corvanta'.", wxLOG_Error), 1);
+    EXPECT_EQ(hooks.reloads, 2) << "the uniform profiles are reloaded in every case";
+}
+
+TEST_F(ShowArchiveTest, NamesKeepTheirCharactersAndEachNameGoesInOnce)
+{
+    const wxString archive = Path("names.Corvanta");
+    {
+        ShowArchiveWriter zip(archive);
+        ASSERT_TRUE(zip.IsOk());
+        EXPECT_TRUE(zip.AddBytesOnce("1", wxString::FromUTF8("Music/Pièce für Blä.mp3")));
+        EXPECT_FALSE(zip.AddBytesOnce("2", wxString::FromUTF8("Music/Pièce für Blä.mp3")));
+        EXPECT_FALSE(zip.AddFileOnce(Path("missing.png"), "Props/missing.png"));
+        EXPECT_FALSE(zip.AddBytesOnce("3", "Props/missing.png")) << "a name stays taken after a failed add";
+        ASSERT_TRUE(zip.Finish());
+    }
+    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(ReadBytes(Doc(wxString::FromUTF8("Music/Pièce für Blä.mp3"))), "1");
+
+    EXPECT_EQ(ShowArchive::WithArchiveExtension("a"), "a.Corvanta");
+    EXPECT_EQ(ShowArchive::WithArchiveExtension("a.zip"), "a.zip.Corvanta");
+    EXPECT_EQ(ShowArchive::WithArchiveExtension("a.corvanta"), "a.corvanta.Corvanta");
+    EXPECT_EQ(ShowArchive::WithArchiveExtension("a.Corvanta"), "a.Corvanta");
+}
+
+TEST_F(ShowArchiveTest, UnfinishedArchiveLeavesTheOldFile)
+{
+    WriteBytes(Path("old.Corvanta"), "the old archive");
+    {
+        ShowArchiveWriter zip(Path("old.Corvanta"));
+        zip.AddBytesOnce("x", "Drills/x.drl");
+    }
+    EXPECT_EQ(ReadBytes(Path("old.Corvanta")), "the old archive");
+    ShowArchiveWriter nowhere(Path("no folder/x.Corvanta"));
+    EXPECT_FALSE(nowhere.IsOk());
+    EXPECT_FALSE(nowhere.Finish());
+}
+
+TEST_F(ShowArchiveTest, ExportDialogRowsAndChosenItems)
+{
+    SaveTwoProductionShow();
+    const std::vector<ExportItem> items = ExportSelection::BuildItems(show);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, ExportItem::Production);
+    EXPECT_EQ(items[0].label, "Production 2: Ballad");
+    std::vector<wxString> labels;
+    for (const auto& item : items)
+        labels.push_back(item.label);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Music: song.mp3"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "James Uniform: Blue Coat"), labels.end());
+
+    // Nothing checked: an empty archive, and the show keeps its path.
+    std::vector<wxString> entries;
+    ASSERT_TRUE(ExportSelection::Export(Path("none"), items, {}, show, Opener(), &entries));
+    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(show.GetProductionPath(), Doc("Drills/show.Crv"));
+    EXPECT_EQ(opened, 0);
+
+    // The production alone: the drill and a show file reduced to this production; then the show comes back.
+    ASSERT_TRUE(ExportSelection::Export(Path("one"), items, { true }, show, Opener(), &entries));
+    EXPECT_EQ(entries, (std::vector<wxString> { "Drills/Ballad.drl", "Drills/show.Crv" }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(show.GetSegmentCount(), 2);
+
+    wxFileName::Rmdir(Docs(), wxPATH_RMDIR_RECURSIVE);
+    ASSERT_TRUE(ShowArchive::Import(Path("one.Corvanta"), Docs(), false).ok);
+    ProductionInfo archived;
+    ASSERT_TRUE(ShowFile::LoadProductionInfo(Doc("Drills/show.Crv"), Docs(), true, archived));
+    ASSERT_EQ(archived.GetSegmentCount(), 1);
+    EXPECT_EQ(archived.GetSegment(0)->GetTitle(), "Ballad");
+}
