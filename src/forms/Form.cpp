@@ -759,3 +759,16 @@ VECTOR3 Form::prv_FindNearestDotsInRow(const VECTOR3& point, int n)
     pickedDotRange[1] = r1;
     return nearest;
 }
+
+bool Form::GetFieldBounds(float& minX, float& minY, float& maxX, float& maxY)
+{
+    BoundsAccumulator bounds;
+    GetBounds(bounds);
+    if (bounds.IsEmpty())
+        return false;
+    minX = bounds.GetMinXPoint().x;
+    maxX = bounds.GetMaxXPoint().x;
+    minY = bounds.GetMinYPoint().y;
+    maxY = bounds.GetMaxYPoint().y;
+    return true;
+}

@@ -81,6 +81,7 @@ public:
     virtual void AdjustPerformerLabels(bool all) { }
     virtual void Flip(int axis, const VECTOR3* centre) { }
     virtual void GetBounds(BoundsAccumulator& bounds) = 0;
+    bool GetFieldBounds(float& minX, float& minY, float& maxX, float& maxY) override;
     virtual std::shared_ptr<Form> Duplicate() = 0;
     virtual int GetNumberOfDots() { return static_cast<int>(dots.size()); }
     virtual void InsertGroup(Group* group);

@@ -152,6 +152,22 @@ public:
     crv::SubsetFormsBase* GetFormSelection() const { return m_formSelection.get(); }
     crv::SubsetFormsBase* GetFormClipboard() const { return m_formClipboard.get(); }
 
+    // Field view drawing and picking of the current subset's forms (render mode 7168 draw, 7170 pick).
+    void DrawForms(int renderMode);
+    void DrawFormsOfCurrentSet(int renderMode);
+    // The names of one hit record after its category name 203.
+    void ProcessMouseHits(int nameCount, const unsigned int* names);
+    void HoverHits(int nameCount, const unsigned int* names);
+    void ClearHover();
+    // Drags the picked forms or form parts to the field point; dragAnchor of the performer list is the previous one.
+    void DragForms(double x, double y);
+    // Selects the forms of the current subset that lie inside the rectangle of the two corners.
+    void SelectFormsInRect(const VECTOR3& firstCorner, const VECTOR3& secondCorner);
+    const std::vector<int>& GetPickedFormNames() const { return m_pickedFormNames; }
+    // The pointer's position read-outs of the information pane.
+    void SetMousePositionInfo(const wxString& horizontal, const wxString& vertical);
+    const wxString& GetMousePositionInfo(bool vertical) const { return vertical ? m_mouseInfo[1] : m_mouseInfo[0]; }
+
     // Read-out texts, shown through the view hooks.
     void SetSelectionInfo(const wxString& text);
     void SetRotationInfo(const wxString& text);
@@ -197,6 +213,9 @@ private:
     wxString m_selectionInfo;
     wxString m_rotationInfo;
     wxString m_largestStepInfo;
+    std::vector<int> m_pickedFormNames;
+    std::vector<int> m_hoverFormNames;
+    wxString m_mouseInfo[2];
 };
 
 BOOST_CLASS_VERSION(DrillSetListSingleton, 1)

@@ -19,6 +19,7 @@
 
 class wxJSONValue;
 class GroupableObject;
+class Group;
 class Performer;
 
 namespace boost::archive {
@@ -191,6 +192,20 @@ public:
     virtual std::shared_ptr<GroupableObject> CloneForm(bool withPerformers) const = 0;
     virtual void MoveBy(const VECTOR3& delta) = 0;
     virtual bool HasDotRange() const = 0;
+
+    // The field view's side of a form (render mode 7168 draw, 7170 pick); the defaults do nothing.
+    virtual void Draw(int /*mode*/, bool /*formMode*/) { }
+    virtual void DrawWidgets(int /*mode*/) { }
+    // Drags the picked part (names after the form's index) to the field point.
+    virtual void MoveControlPoints(double /*x*/, double /*y*/, int /*nameCount*/, const std::vector<int>& /*names*/) { }
+    virtual void HandlePick(int /*nameCount*/, const std::vector<int>& /*names*/) { }
+    virtual void Highlight() { }
+    virtual void Unhighlight() { }
+    virtual void Select(bool /*openTool*/) { }
+    // Puts the group's performers on the form's dots.
+    virtual void InsertGroup(Group* /*group*/) { }
+    // The form's extent on the field; false when it has none.
+    virtual bool GetFieldBounds(float& /*minX*/, float& /*minY*/, float& /*maxX*/, float& /*maxY*/) { return false; }
 };
 
 // A prop a performer carries (a PropBase implements it): the model asks only for the surface under a point.

@@ -1,5 +1,7 @@
 #include "model/PerformerListSingleton.h"
 
+#include "model/GOFunction.h"
+
 #include "foundation/ArchiveTypes.h"
 #include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
@@ -44,6 +46,16 @@ long NameNumber(const std::string& name)
 constexpr const char* kDrawCallback = "DrawAllPerformers";
 constexpr const char* kTickCallback = "update";
 
+std::shared_ptr<GroupableObject> MakeDrawCallback()
+{
+    return std::make_shared<GOFunction>(&PerformerListSingleton::DrawAllPerformersCallback, kDrawCallback);
+}
+
+std::shared_ptr<GroupableObject> MakeTickCallback()
+{
+    return std::make_shared<GOFunction>(&PerformerListSingleton::DrawPlaybackFrame, kTickCallback);
+}
+
 } // namespace
 
 PerformerListSingleton::PerformerListSingleton()
@@ -71,9 +83,9 @@ void PerformerListSingleton::DestroyInstance()
 
 void PerformerListSingleton::Initialize()
 {
-    // The per-frame callback group; the views put the drawing callback in place of this named placeholder.
+    // The per-frame callback group with the drawing callback that the field view calls every frame.
     if (!m_groups.GetObjectGroup(kCallbackGroupName))
-        m_groups.AddToObjectGroup(kCallbackGroupName, std::make_shared<GroupableObject>(kDrawCallback));
+        m_groups.AddToObjectGroup(kCallbackGroupName, MakeDrawCallback());
     m_drawPerformers = true;
     m_drawProps = true;
     m_hidden = false;
@@ -734,7 +746,7 @@ void PerformerListSingleton::StartPlayback()
     m_nextCountTime = 0;
     m_playing = true;
     if (ObjectGroup* callbacks = GetCallbackGroup())
-        callbacks->Replace(kDrawCallback, std::make_shared<GroupableObject>(kTickCallback));
+        callbacks->Replace(kDrawCallback, MakeTickCallback());
     Sets().UpdateTimeline();
 }
 
@@ -743,7 +755,7 @@ void PerformerListSingleton::StopPlayback()
     wxLogStatus("PLS::StopPlayback()");
     const bool was = m_playing.exchange(false);
     if (ObjectGroup* callbacks = GetCallbackGroup())
-        callbacks->Replace(kTickCallback, std::make_shared<GroupableObject>(kDrawCallback));
+        callbacks->Replace(kTickCallback, MakeDrawCallback());
     if (was && Sets().GetNumberOfSets() > 0)
         Sets().SetCurrentCountInSubset(0);
 }

@@ -24,6 +24,7 @@
 
 class Performer;
 class ObjectGroup;
+class RasterFont;
 class wxJSONValue;
 
 namespace boost::archive {
@@ -153,6 +154,44 @@ public:
     VECTOR3 dragAnchor;
     VECTOR3 dragPoint;
 
+    // Field view drawing; render mode 7168 draws, 7170 draws for picking with GL names. Set -1 is the current set
+    // and subset, -2 the same for picking.
+    void DrawAllPerformers(int renderMode, int set = -1, int subset = -1);
+    // The per-frame callbacks of "PLS" (the argument is ignored): the drill as it stands, and during playback.
+    void DrawAllPerformersCallback(int);
+    void DrawPlaybackFrame(int);
+    void DrawPaths(int renderMode);
+    // Labels of the shown performers with a line to each; the text is drawn through the view's hooks.
+    void DrawPerformerLabels(const RasterFont* rasterFont);
+    void DrawSelectionGroup(int renderMode);
+    void DrawHoverHighlights(int renderMode);
+    void DrawGroups(int renderMode);
+    void DrawPathHandles(int renderMode, int set, int subset, bool withNames);
+    // The rubber-band square from dragAnchor to dragPoint.
+    void DrawSelectionSquare(int);
+
+    // Field view picking: the names of one hit record after its category name 204.
+    void ProcessMouseHits(int nameCount, const unsigned int* names);
+    void HoverHits(int nameCount, const unsigned int* names);
+    void ClearHover();
+    bool IsHoverHighlighted(const std::string& name) const { return m_hoverNames.count(name) != 0; }
+    // Drags the picked performers to the field point (x, y), snapped to the grid.
+    void MouseInput(double x, double y);
+    void EndDrag();
+    // Records a move of the selection at the current set and subset on the undo list.
+    void RecordMoveUndo();
+    const std::vector<unsigned int>& GetSelectionNames() const { return m_selectionNames; }
+    // Re-centres the selection's handles around the selected performers' current positions.
+    void UpdateSelectionWidgets(bool placeRotate, bool second);
+    // The selection's bounds after the last UpdateSelectionWidgets: min x, min y, max x, max y.
+    const float* GetSelectionBounds() const { return m_selectionBounds; }
+
+    // The follow camera.
+    bool IsFollowCam() const { return m_followCam; }
+    bool SetFollowCam(bool on);
+    void SetFollowTarget(const std::string& name) { m_followTarget = name; }
+    std::shared_ptr<Performer> GetFollowedPerformer() const;
+
     // "performers" (roster) and "positionData"; nothing and a log line without performers.
     void EmitJson(wxJSONValue& root) const;
     void EmitEnsembleJson(wxJSONValue& root) const;
@@ -202,6 +241,15 @@ private:
     bool m_drawPerformers = true;
     bool m_drawProps = true;
     bool m_hidden = false;
+
+    // Picking state of the field view.
+    std::vector<unsigned int> m_selectionNames;
+    std::set<std::string> m_hoverNames;
+    std::string m_grabbedName;
+    VECTOR3 m_grabOffset;
+    float m_selectionBounds[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    bool m_followCam = false;
+    std::string m_followTarget;
 
     std::atomic<bool> m_playing { false };
     std::atomic<int64_t> m_msPerCount { 0 };

@@ -1,0 +1,284 @@
+#include "app/Corvanta.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/AppHooks.h"
+#include "app/ContentFolders.h"
+#include "app/CorvantaLog.h"
+#include "app/GlobalSettings.h"
+#include "foundation/wxTranslationHelper.h"
+
+#include <wx/cmdline.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/splash.h>
+#include <wx/stdpaths.h>
+#include <wx/stdstream.h>
+#include <wx/utils.h>
+
+#include <csignal>
+
+namespace {
+// A logout or a terminal's interrupt closes the window the way its close box does, so the settings are saved and
+// the next start does not take the run for a crash. Runs from the event loop, not inside the signal.
+void CloseOnSignal(int)
+{
+    wxLogStatus("Corvanta: termination requested, closing the main window.");
+    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+        top->Close(true);
+    else if (wxTheApp)
+        wxTheApp->ExitMainLoop();
+}
+
+constexpr int kMajor = 2;
+constexpr int kMinor = 0;
+constexpr int kRevision = 4;
+} // namespace
+
+Corvanta::Corvanta()
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    const wxString logPath = settings->GetAdministrationSettings()->GetCurrentLogFilePath(true);
+    {
+        // An open failure is reported by InitLogging once the program's own log target can say so.
+        wxLogNull quiet;
+        m_logFileStream = std::make_unique<wxFileOutputStream>(logPath);
+    }
+    m_logTextStream = std::make_unique<wxStdOutputStream>(*m_logFileStream);
+    InitBuildConfig();
+    Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, STARTUP_COMPLETE_ID);
+}
+
+Corvanta::~Corvanta()
+{
+    // No message may reach the log target after its streams are gone.
+    if (m_logTarget && wxLog::GetActiveTarget() == m_logTarget)
+        delete wxLog::SetActiveTarget(nullptr);
+}
+
+wxString Corvanta::FormatVersion(int major, int minor, int revision)
+{
+    return wxString::Format("%d.%d.%s%d", major, minor, revision < 10 ? "0" : "", revision);
+}
+
+wxString Corvanta::ProgramVersion()
+{
+    return FormatVersion(kMajor, kMinor, kRevision);
+}
+
+Corvanta* Corvanta::GetRunning()
+{
+    return dynamic_cast<Corvanta*>(wxApp::GetInstance());
+}
+
+void Corvanta::SetVersion()
+{
+    m_major = kMajor;
+    m_minor = kMinor;
+    m_revision = kRevision;
+    m_versionText = FormatVersion(m_major, m_minor, m_revision);
+    drillVersion = DRILL_VERSION;
+}
+
+void Corvanta::InitBuildConfig()
+{
+    // The update service's address is a setting of the deployment; empty means the feature is not configured.
+    m_buildConfig["TN_API_URL"] = "";
+    m_buildConfig["ENABLE_CASCADE_TOOL"] = "false";
+}
+
+wxString Corvanta::GetBuildConfigValue(const wxString& key) const
+{
+    auto it = m_buildConfig.find(std::string(key.mb_str()));
+    return it == m_buildConfig.end() ? wxString() : wxString(it->second.c_str(), wxConvLibc);
+}
+
+bool Corvanta::IsBuildFlagEnabled(const wxString& key) const
+{
+    return GetBuildConfigValue(key) == "true";
+}
+
+void Corvanta::InitLogging()
+{
+    if (crv::InitCorvantaLogging(m_logFileStream.get(), m_logTextStream.get(), m_versionText))
+        m_logTarget = wxLog::GetActiveTarget();
+}
+
+// Windows marks the running program with a named mutex; here the single-instance checker already does.
+void Corvanta::CreateInstanceMutex() { }
+
+bool Corvanta::IsAnotherRunning()
+{
+    if (!m_instanceChecker) {
+        m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
+        m_instanceChecker->CreateDefault();
+    }
+    return m_instanceChecker->IsAnotherRunning();
+}
+
+bool Corvanta::IsChineseLocale()
+{
+    if (m_chineseLocale != 2)
+        return m_chineseLocale == 1;
+    const wxString translated = wxGetTranslation("Set: ");
+    m_chineseLocale = translated == wxString::FromUTF8("\xE5\x9C\xBA\xE6\x99\xAF\xEF\xBC\x9A") ? 1 : 0;
+    wxLogDebug("Corvanta::IsChineseLocale: (%s)", m_chineseLocale == 1 ? "true" : "false");
+    return m_chineseLocale == 1;
+}
+
+void Corvanta::ParseCommandLineArgs()
+{
+    wxLogStatus("Corvanta::ParseCommandLineArgs");
+    // The arguments are only logged, never interpreted.
+    const wxString first = argc > 0 ? wxString(argv[0]) : wxString();
+    wxLogStatus("Corvanta::ParseCommandLineArgs: AppName=%s", first.AfterLast(wxFileName::GetPathSeparator()));
+    for (int i = 1; i < argc; ++i)
+        wxLogStatus("Corvanta::ParseCommandLineArgs: argument %d=%s", i, wxString(argv[i]));
+}
+
+void Corvanta::PrepareProgramFolder(const wxString& programFolder)
+{
+    wxInitAllImageHandlers();
+    if (!programFolder.empty())
+        wxSetWorkingDirectory(programFolder);
+}
+
+void Corvanta::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam("argument", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+}
+
+bool Corvanta::OnCmdLineError(wxCmdLineParser&)
+{
+    return true;
+}
+
+bool Corvanta::OnInit()
+{
+    if (!wxApp::OnInit())
+        return false;
+    m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
+    m_instanceChecker->CreateDefault();
+    SetVersion();
+    InitLogging();
+    CreateInstanceMutex();
+    SetSignalHandler(SIGTERM, &CloseOnSignal);
+    SetSignalHandler(SIGINT, &CloseOnSignal);
+
+    const wxString programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    PrepareProgramFolder(programFolder);
+    // The user data folder is a directory of the same name as the toolkit's default configuration file, so the
+    // configuration goes into a file inside that folder.
+    if (!wxConfigBase::Get(false))
+        wxConfigBase::Set(new wxFileConfig(
+            GetAppName(), wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
+    m_translationHelper = std::make_unique<wxTranslationHelper>(this);
+    IsChineseLocale();
+    wxLogDebug("Corvanta::OnInit: fontPath=%s", programFolder + "/Fonts");
+
+    wxSplashScreen* splash = nullptr;
+    wxBitmap splashBitmap;
+    {
+        wxLogNull quiet;
+        splashBitmap.LoadFile("bitmaps/Corvanta_Splash_Screen.jpg", wxBITMAP_TYPE_JPEG);
+    }
+    if (splashBitmap.IsOk())
+        splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 100, nullptr, wxID_ANY,
+            wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+
+    crv::MoveContentDirectories({ programFolder });
+
+    _drillFrame = prv_DoCreateFrame();
+    if (!_drillFrame) {
+        wxLogError("Corvanta::OnInit _drillFrame failed to create");
+        OnExit();
+        if (splash)
+            splash->Destroy();
+        return false;
+    }
+    wxLogStatus("Corvanta::OnInit delete splash screen.");
+    if (splash)
+        splash->Destroy();
+    wxLogStatus("Corvanta::OnInit Done");
+    QueueEvent(new wxCommandEvent(wxEVT_BUTTON, STARTUP_COMPLETE_ID));
+    return true;
+}
+
+wxFrame* Corvanta::CreateMainWindow()
+{
+    crv::AppHooks& hooks = crv::AppHooks::Get();
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (top && hooks.IsMainFrame(top)) {
+        if (!top->Close(false))
+            return nullptr;
+        if (!top->Destroy())
+            return nullptr;
+        wxTheApp->SetTopWindow(nullptr);
+    }
+    wxFrame* frame = hooks.CreateMainFrame();
+    if (!frame)
+        return nullptr;
+    frame->Maximize();
+    if (wxTheApp)
+        wxTheApp->SetTopWindow(frame);
+    if (Corvanta* app = GetRunning())
+        app->ParseCommandLineArgs();
+    wxLogStatus("Corvanta::OnInit Show the frame.");
+    frame->Show();
+    wxLogStatus("Corvanta::OnInit Initialize PanelMain.");
+    hooks.InitializeMainPanel(frame);
+    wxLogStatus("Corvanta::OnInit OnFirstSet.");
+    return frame;
+}
+
+wxFrame* Corvanta::prv_DoCreateFrame()
+{
+    return CreateMainWindow();
+}
+
+void Corvanta::QueueFrameStartup(wxFrame* frame)
+{
+    if (frame)
+        frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, FRAME_STARTUP_COMMAND));
+}
+
+void Corvanta::prv_OnInitDrillFrame(wxCommandEvent& event)
+{
+    // A click of some window's button with id 1 rises to the application too; only our own queued event, which
+    // carries no window, completes start-up, and only once.
+    if (event.GetId() != STARTUP_COMPLETE_ID || event.GetEventObject() != nullptr || m_startupHandled) {
+        event.Skip();
+        return;
+    }
+    m_startupHandled = true;
+    if (_drillFrame) {
+        wxLogStatus("Corvanta::prv_OnInitDrillFrame");
+        QueueFrameStartup(_drillFrame);
+    } else {
+        wxLogError("Corvanta::prv_OnInitDrillFrame - DrillFrame is NULL");
+    }
+}
+
+bool Corvanta::SwitchLanguage()
+{
+    if (!m_translationHelper)
+        return false;
+    wxArrayString names;
+    wxArrayLong identifiers;
+    m_translationHelper->GetInstalledLanguages(names, identifiers);
+    if (!m_translationHelper->AskUserForLanguage(names, identifiers))
+        return false;
+    IsChineseLocale();
+    if (wxFrame* frame = prv_DoCreateFrame())
+        _drillFrame = frame;
+    return true;
+}
+
+int Corvanta::OnExit()
+{
+    m_translationHelper.reset();
+    return wxApp::OnExit();
+}

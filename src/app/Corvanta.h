@@ -1,0 +1,88 @@
+#pragma once
+// The application object: owns what lives for the whole run and belongs to no drill (log streams, the
+// single-instance checker, the interface-language helper, version numbers, build configuration), carries out
+// start-up, creates the main frame and re-creates it when the interface language changes.
+
+#include <wx/app.h>
+#include <wx/snglinst.h>
+#include <wx/wfstream.h>
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+class wxFrame;
+class wxStdOutputStream;
+class wxTranslationHelper;
+
+class Corvanta : public wxApp {
+public:
+    enum { STARTUP_COMPLETE_ID = 1, FRAME_STARTUP_COMMAND = 337, DRILL_VERSION = 30 };
+
+    Corvanta();
+    ~Corvanta() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    // Arguments the toolkit's parser does not know are not an error: the command line is only logged.
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineError(wxCmdLineParser& parser) override;
+
+    void SetVersion();
+    wxString GetVersionString() const { return m_versionText; }
+    wxString GetVersion() const { return m_versionText; }
+    int GetDrillVersion() const { return drillVersion; }
+    void SetLoadFileVersion(int version) { loadFileVersion = version; }
+    int GetLoadFileVersion() const { return loadFileVersion; }
+
+    void CreateInstanceMutex();
+    bool IsAnotherRunning();
+    bool IsAnotherInstanceRunning() { return IsAnotherRunning(); }
+    bool IsChineseLocale();
+    void InitBuildConfig();
+    wxString GetBuildConfigValue(const wxString& key) const;
+    bool IsBuildFlagEnabled(const wxString& key) const;
+    void ParseCommandLineArgs();
+    bool SwitchLanguage();
+    void InitLogging();
+    wxFrame* GetDrillFrame() const { return _drillFrame; }
+
+    // The version text of this release's numbers: revision below 10 gets a leading "0" (2.0.04).
+    static wxString FormatVersion(int major, int minor, int revision);
+    // The version of this build, for code that runs without the application object (tests, dialogs).
+    static wxString ProgramVersion();
+    // The running application object, or null when the process runs another wxApp (the test harness). Library
+    // code asks this rather than wxGetApp, which only the program's entry defines.
+    static Corvanta* GetRunning();
+
+    // Start-up steps shared with the GUI tests: image handlers and working directory (programFolder), then the
+    // move of old content folders.
+    static void PrepareProgramFolder(const wxString& programFolder);
+    // Closes an existing main frame (it may refuse: null) and creates, shows and initialises a new one.
+    static wxFrame* CreateMainWindow();
+    // The start-up-complete hand-over: queues command 337 to the frame.
+    static void QueueFrameStartup(wxFrame* frame);
+
+private:
+    wxFrame* prv_DoCreateFrame();
+    void prv_OnInitDrillFrame(wxCommandEvent& event);
+
+    wxFrame* _drillFrame = nullptr;
+    wxString m_versionText;
+    int m_major = 0;
+    int m_minor = 0;
+    int m_revision = 0;
+    int m_chineseLocale = 2;
+    bool m_startupHandled = false;
+    std::unique_ptr<wxTranslationHelper> m_translationHelper;
+    std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
+    std::unique_ptr<wxFileOutputStream> m_logFileStream;
+    std::unique_ptr<wxStdOutputStream> m_logTextStream;
+    std::map<std::string, std::string> m_buildConfig;
+    wxLog* m_logTarget = nullptr;
+
+public:
+    int drillVersion = DRILL_VERSION;
+    int loadFileVersion = 0;
+};

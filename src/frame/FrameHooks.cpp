@@ -1,0 +1,115 @@
+#include "frame/FrameHooks.h"
+
+#include "app/AppHooks.h"
+#include "app/GlobalSettings.h"
+#include "app/SettingsHooks.h"
+#include "field/Gui.h"
+#include "foundation/ViewHooks.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameToolHooks.h"
+#include "frame/PanelMain.h"
+#include "model/ModelHooks.h"
+#include "undo/UndoHooks.h"
+
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+class FrameAppHooks : public crv::AppHooks {
+public:
+    wxFrame* CreateMainFrame() override
+    {
+        return new DrillFrame(
+            nullptr, wxID_ANY, _("Corvanta"), wxPoint(0, 0), wxSize(980, 750), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    }
+    bool IsMainFrame(wxWindow* window) override { return dynamic_cast<DrillFrame*>(window) != nullptr; }
+    void InitializeMainPanel(wxFrame* frame) override
+    {
+        if (auto* drillFrame = dynamic_cast<DrillFrame*>(frame))
+            if (PanelMain* panel = drillFrame->GetPanelMain()) {
+                panel->Initialize();
+                if (PanelMainFieldView* view = panel->GetFieldView())
+                    view->CentreOnField();
+            }
+    }
+};
+
+class FrameViewHooks : public crv::ViewHooks {
+public:
+    void RefreshViews() override
+    {
+        if (DrillFrame* frame = GetDrillFrame(); frame && !DrillFrame::IsClosing())
+            frame->RefreshViews();
+    }
+    void UpdateToolDisplay() override { crv::FrameToolHooks::Get().UpdateToolDisplay(); }
+    void RedrawPage() override
+    {
+        if (DrillFrame* frame = GetDrillFrame(); frame && frame->GetPanelMain())
+            if (wxWindow* page = frame->GetPanelMain()->GetDrillPanel())
+                page->Refresh(false);
+    }
+};
+
+class FrameSettingsHooks : public crv::SettingsHooks {
+public:
+    void CreateSkyboxTextures() override
+    {
+        if (Gui* gui = Gui::GetInstance())
+            gui->CreateSkyboxTextures();
+    }
+    void CreateField() override
+    {
+        if (Gui* gui = Gui::GetInstance())
+            gui->CreateField();
+    }
+    void CreateGrid() override
+    {
+        if (Gui* gui = Gui::GetInstance())
+            gui->CreateGrid();
+    }
+    int GetDisplayMode() override
+    {
+        DrillFrame* frame = GetDrillFrame();
+        return frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetDisplayMode() : 702;
+    }
+};
+
+class FrameModelHooks : public crv::ModelHooks {
+public:
+    bool GetSkipHaltSubsets() override { return GlobalSettings::GetInstance()->GetSkipHaltSubsets(); }
+    bool GetDotSheetColloquialStepSize() override { return GlobalSettings::GetInstance()->GetColloquialStepSize(); }
+    bool IsToolBusy() override { return crv::FrameToolHooks::Get().IsToolBusy(); }
+    void Beep() override { wxBell(); }
+    void ShowMessage(const wxString& text, const wxString& caption) override
+    {
+        wxMessageBox(text, caption, wxOK | wxCENTRE | wxSTAY_ON_TOP | wxICON_WARNING, GetDrillFrame());
+    }
+};
+
+class FrameUndoHooks : public crv::UndoHooks {
+public:
+    bool IsToolActive() override { return crv::FrameToolHooks::Get().IsToolActive(); }
+    void SetDefaultTool() override { crv::FrameToolHooks::Get().SetTool(0); }
+};
+
+} // namespace
+
+namespace crv {
+
+void RegisterFrameHooks()
+{
+    static FrameAppHooks app;
+    static FrameViewHooks view;
+    static FrameSettingsHooks settings;
+    static FrameModelHooks model;
+    static FrameUndoHooks undo;
+    AppHooks::Register(&app);
+    ViewHooks::Register(&view);
+    SettingsHooks::Register(&settings);
+    ModelHooks::Register(&model);
+    UndoHooks::Register(&undo);
+}
+
+} // namespace crv

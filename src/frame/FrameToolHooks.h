@@ -1,0 +1,33 @@
+#pragma once
+// What the main frame needs of the tool framework, which lives in a higher subsystem: the tool framework
+// registers an implementation at start-up; with none registered the frame runs without tools.
+
+class DrillFrame;
+class wxAuiManager;
+
+namespace crv {
+
+class FrameToolHooks {
+public:
+    virtual ~FrameToolHooks() = default;
+
+    // Gives the tool switch the frame's dock manager and the frame, then opens the welcome tool.
+    virtual void AttachFrame(wxAuiManager* /*manager*/, DrillFrame* /*frame*/) { }
+    virtual bool SetTool(int /*toolId*/) { return true; }
+    virtual bool IsCurrentTool(int /*toolId*/) { return false; }
+    virtual int GetToolId() { return 0; }
+    virtual int GetToolMode() { return 1101; }
+    virtual void SetToolMode(int /*mode*/) { }
+    virtual void SetViewMode(int /*viewMode*/) { }
+    virtual bool IsToolActive() { return false; }
+    virtual bool IsToolBusy() { return false; }
+    virtual void UpdateToolDisplay() { }
+    // Shut-down: the tool switch (with the welcome tool), then, separately, the skin image store.
+    virtual void DestroyTools() { }
+    virtual void DestroySkinImages() { }
+
+    static FrameToolHooks& Get();
+    static void Register(FrameToolHooks* hooks);
+};
+
+} // namespace crv

@@ -1,0 +1,193 @@
+#include "frame/PanelMain.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "field/Gui.h"
+#include "model/DrillSet.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/time.h>
+
+namespace {
+PanelMain::FieldViewFactory& Factory()
+{
+    static PanelMain::FieldViewFactory factory;
+    return factory;
+}
+
+PanelMain::MusicClock& Music()
+{
+    static PanelMain::MusicClock clock;
+    return clock;
+}
+
+constexpr int kPanelId = 208;
+// Frame-stepped playback advances by one frame of 30 a second, whatever the repaint takes.
+constexpr int64_t kFrameStepMs = 33;
+} // namespace
+
+void PanelMain::SetFieldViewFactory(FieldViewFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+void PanelMain::SetMusicClock(MusicClock clock)
+{
+    Music() = std::move(clock);
+}
+
+PanelMain::PanelMain(wxWindow* parent)
+    : wxPanel(parent, kPanelId, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE, "panel")
+{
+    m_playbackClock = 0;
+    prv_CreateControls();
+    m_displayMode = MODE_2D;
+    m_performers = &PerformerListSingleton::GetInstance();
+}
+
+PanelMain::~PanelMain() = default;
+
+void PanelMain::prv_CreateControls()
+{
+    m_sizer = new wxBoxSizer(wxHORIZONTAL);
+    if (Factory())
+        m_fieldView = Factory()(this);
+    if (!m_fieldView)
+        wxLogWarning("PanelMain::CreateControls no field view is registered");
+    if (m_fieldView)
+        m_sizer->Add(m_fieldView->GetViewWindow(), 1, wxEXPAND, 0);
+    SetSizer(m_sizer);
+}
+
+void PanelMain::SetDrillPanel(wxWindow* pageView)
+{
+    if (m_pageView == pageView)
+        return;
+    if (m_pageView)
+        m_sizer->Detach(m_pageView);
+    m_pageView = pageView;
+    if (m_pageView) {
+        m_sizer->Add(m_pageView, 1, wxEXPAND, 0);
+        m_pageView->Show(m_displayMode == MODE_PRINT);
+    }
+    Layout();
+}
+
+void PanelMain::Initialize()
+{
+    wxLogStatus("PanelMain::Initialize");
+    Show();
+    if (m_fieldView) {
+        m_fieldView->GetViewWindow()->Show();
+        m_fieldView->InitGL();
+        Gui::GetInstance()->InitGL();
+    }
+    wxLogStatus("PanelMain::Initialize SetDisplayMode");
+    SetDisplayMode(m_displayMode);
+
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    auto set = std::make_unique<DrillSet>();
+    set->SetTotalCounts(8);
+    DrillSet* first = set.get();
+    sets.AppendSet(std::move(set));
+    sets.SetCurrentSetAndCount(1, 0);
+    const double scale = Gui::GetInstance()->GetFieldType() == FIELD_CUSTOM ? 0.1 : 0.07;
+    first->SetPageScale(scale, scale);
+    wxLogStatus("PanelMain::Initialize Done.");
+}
+
+void PanelMain::SetDisplayMode(int mode)
+{
+    const int textureBefore = GlobalSettings::GetCurrentDisplaySettings().GetCanvasTextureType();
+    Gui* gui = Gui::GetInstance();
+    if (mode == MODE_3D || mode == MODE_3D_ALT) {
+        m_displayMode = MODE_3D;
+        if (m_fieldView)
+            m_fieldView->SetViewMode(mode);
+        if (gui->IsGLReady()) {
+            gui->CreateGrid();
+            gui->CreateField();
+        }
+    } else if (mode == MODE_FRAME_STEPPED || mode == MODE_PRINT) {
+        m_displayMode = mode;
+    } else {
+        m_displayMode = mode;
+        if (m_fieldView)
+            m_fieldView->SetViewMode(MODE_2D);
+        if (gui->IsGLReady()) {
+            gui->CreateGrid();
+            gui->CreateField();
+        }
+    }
+    if (m_fieldView)
+        m_fieldView->DisplayModeChanged(m_displayMode);
+    if (GlobalSettings::GetCurrentDisplaySettings().GetCanvasTextureType() != textureBefore && gui->IsGLReady())
+        gui->CreateSkyboxTextures();
+}
+
+void PanelMain::prv_ShowViews(bool field, bool page)
+{
+    if (m_fieldView)
+        m_fieldView->GetViewWindow()->Show(field);
+    if (m_pageView)
+        m_pageView->Show(page);
+}
+
+void PanelMain::ChangeDisplayMode(int mode)
+{
+    if (mode == MODE_PRINT)
+        prv_ShowViews(false, true);
+    else if (mode >= MODE_3D && mode <= MODE_3D_ALT)
+        prv_ShowViews(true, false);
+    SetDisplayMode(mode);
+    Layout();
+    RefreshView();
+}
+
+void PanelMain::RefreshView()
+{
+    const bool playing = m_performers->IsPlaying();
+    if (playing) {
+        int64_t musicMs = 0;
+        if (m_displayMode == MODE_FRAME_STEPPED)
+            m_playbackClock += kFrameStepMs;
+        else if (Music() && Music()(musicMs))
+            m_playbackClock = musicMs;
+        else
+            m_playbackClock = wxGetUTCTimeMillis().GetValue();
+        // The drill counts its time from the start of the playback, so the first refresh anchors the clock.
+        if (!m_wasPlaying)
+            m_playbackStart = m_playbackClock;
+        m_performers->update(m_playbackClock - m_playbackStart);
+    }
+    m_wasPlaying = playing && m_performers->IsPlaying();
+    if (m_displayMode == MODE_PRINT) {
+        if (m_pageView) {
+            m_pageView->Refresh(true);
+            m_pageView->Update();
+        }
+        return;
+    }
+    if (m_fieldView) {
+        wxWindow* view = m_fieldView->GetViewWindow();
+        view->Refresh(false);
+        view->Update();
+    }
+}
+
+void PanelMain::Zoom(int steps)
+{
+    if (m_displayMode == MODE_PRINT)
+        return; // the page view's zoom belongs to the printing subsystem
+    if ((m_displayMode == MODE_3D || m_displayMode == MODE_2D || m_displayMode == MODE_FRAME_STEPPED) && m_fieldView)
+        m_fieldView->Zoom(static_cast<float>(steps));
+}
+
+void PanelMain::ResetFieldViewPick()
+{
+    if (m_fieldView)
+        m_fieldView->ResetPickState();
+}

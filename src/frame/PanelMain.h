@@ -1,0 +1,90 @@
+#pragma once
+// The frame's centre pane: holds the field view and the page view, shows one of them by the display mode, and is
+// where a redraw request meets the playback clock.
+
+#include <wx/panel.h>
+
+#include <cstdint>
+#include <functional>
+
+class GL_Window;
+class PerformerListSingleton;
+class wxBoxSizer;
+
+// What the panel needs of the field view, which lives in a higher subsystem; the view implements it and
+// registers a factory at start-up (PanelMain::SetFieldViewFactory).
+class PanelMainFieldView {
+public:
+    virtual ~PanelMainFieldView() = default;
+    virtual wxWindow* GetViewWindow() = 0;
+    virtual GL_Window* GetGLWindow() = 0;
+    // The GL context and GL state; once, after the frame is shown.
+    virtual void InitGL() = 0;
+    // The camera takes the mode (701 ... 704); the tool switch learns the panel's display mode.
+    virtual void SetViewMode(int cameraMode) = 0;
+    virtual void DisplayModeChanged(int displayMode) = 0;
+    virtual void Zoom(float steps) = 0;
+    virtual void ResetPickState() = 0;
+    // Places the camera so that the field's centre is in the middle of the view.
+    virtual void CentreOnField() = 0;
+};
+
+class PanelMain : public wxPanel {
+public:
+    // Main view modes.
+    enum {
+        MODE_FRAME_STEPPED = 99,
+        MODE_PRINT = 700,
+        MODE_3D = 701,
+        MODE_2D = 702,
+        MODE_2D_ALT = 703,
+        MODE_3D_ALT = 704
+    };
+
+    using FieldViewFactory = std::function<PanelMainFieldView*(wxWindow* parent)>;
+    // The music position in ms while the music plays; false when it does not play.
+    using MusicClock = std::function<bool(int64_t& ms)>;
+
+    explicit PanelMain(wxWindow* parent);
+    ~PanelMain() override;
+
+    // Registered by the field view (and the music player) at start-up.
+    static void SetFieldViewFactory(FieldViewFactory factory);
+    static void SetMusicClock(MusicClock clock);
+
+    // First-time set-up after the frame has been shown: GL state, display mode and the initial drill.
+    void Initialize();
+    // Records the mode and prepares the field view for it.
+    void SetDisplayMode(int mode);
+    // Shows the right view for the mode, records it, refreshes tool bars and layout, redraws.
+    void ChangeDisplayMode(int mode);
+    // Advances the playback clock while playing, then repaints the visible view at once.
+    void RefreshView();
+    // Zooms the visible view by the given steps.
+    void Zoom(int steps);
+    // Makes the field view forget its drag and hover names (before performers are deleted).
+    void ResetFieldViewPick();
+
+    int GetDisplayMode() const { return m_displayMode; }
+    GL_Window* GetGLWindow() const { return m_fieldView ? m_fieldView->GetGLWindow() : nullptr; }
+    PanelMainFieldView* GetFieldView() const { return m_fieldView; }
+    // The page (print layout) view; null until the printing subsystem provides one.
+    wxWindow* GetDrillPanel() const { return m_pageView; }
+    // Installs the page view (a child of this panel) beside the field view.
+    void SetDrillPanel(wxWindow* pageView);
+    int64_t GetPlaybackClock() const { return m_playbackClock; }
+
+private:
+    void prv_CreateControls();
+    void prv_ShowViews(bool field, bool page);
+
+    int m_displayMode = MODE_2D;
+    wxWindow* m_pageView = nullptr;
+    PanelMainFieldView* m_fieldView = nullptr;
+    int64_t m_playbackClock = 0;
+    // The clock at the first refresh of the running playback: the drill is handed the time since then.
+    int64_t m_playbackStart = 0;
+    bool m_wasPlaying = false;
+    wxBoxSizer* m_sizer = nullptr;
+    PerformerListSingleton* m_performers = nullptr;
+};

@@ -1,0 +1,173 @@
+// The set list's field-view side: drawing, picking, hovering and dragging the forms of the current subset.
+
+#include "foundation/ViewHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/GroupableObject.h"
+#include "model/ModelExtensions.h"
+#include "model/ModelViewHooks.h"
+#include "model/PerformerListSingleton.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+constexpr int kDraw = 7168;
+constexpr int kFormMode = 1102;
+constexpr unsigned kFormBody = 201;
+constexpr unsigned kFormHandles = 909;
+constexpr int kPartBody = 527;
+
+crv::ModelViewHooks& Hooks()
+{
+    return crv::ModelViewHooks::Get();
+}
+
+crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
+{
+    return dynamic_cast<crv::FormLinkBase*>(form.get());
+}
+
+} // namespace
+
+void DrillSetListSingleton::DrawForms(int renderMode)
+{
+    if (!Hooks().GetShowForms())
+        return;
+    Subset* subset = GetSubset(-1, -1);
+    if (!subset || !subset->GetForms())
+        return;
+    const bool formMode = Hooks().GetToolMode() == kFormMode;
+    crv::SubsetFormsBase* forms = subset->GetForms();
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glPushName(kFormHandles);
+    glLoadName(kFormBody);
+    for (int i = 0; i < forms->GetCount(); ++i) {
+        auto* link = Link(forms->GetAt(i));
+        if (!link)
+            continue;
+        glPushName(static_cast<GLuint>(i));
+        glPushMatrix();
+        link->Draw(renderMode, formMode);
+        glPopMatrix();
+        if (formMode)
+            link->DrawWidgets(renderMode);
+        glPopName();
+    }
+    glPopName();
+    glPopAttrib();
+}
+
+void DrillSetListSingleton::DrawFormsOfCurrentSet(int renderMode)
+{
+    // The marks of a subset's forms that stay during playback are drawn with the forms themselves.
+    (void)renderMode;
+}
+
+void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* names)
+{
+    if (nameCount < 2 || !names || names[0] != kFormBody)
+        return;
+    Subset* subset = GetSubset(-1, -1);
+    if (!subset || !subset->GetForms() || names[1] >= static_cast<unsigned>(subset->GetForms()->GetCount()))
+        return;
+    auto form = subset->GetForms()->GetAt(static_cast<int>(names[1]));
+    auto* link = Link(form);
+    if (!link)
+        return;
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    const auto onForm = link->GetPerformerNames();
+    if (!onForm.empty()) {
+        performers.ClearSelection();
+        for (const auto& name : onForm)
+            performers.SelectPerformer(name, false);
+    }
+    if (Hooks().GetToolMode() != kFormMode)
+        return;
+    m_pickedFormNames.assign(names, names + nameCount);
+    if (!Hooks().IsControlAloneDown())
+        DeSelectAllForms(form->GetName());
+    Hooks().RecordFormChangeUndo(form);
+    link->SetSelectedState();
+    if (m_formSelection && !m_formSelection->FindByName(form->GetName()))
+        m_formSelection->Add(form);
+    link->HandlePick(nameCount - 2, std::vector<int>(names + 2, names + nameCount));
+    if (prv_SelectedForms().size() == 1)
+        link->Select(true);
+}
+
+void DrillSetListSingleton::HoverHits(int nameCount, const unsigned int* names)
+{
+    ClearHover();
+    if (!names || nameCount <= 0)
+        return;
+    m_hoverFormNames.assign(names, names + nameCount);
+    if (nameCount >= 2 && names[0] == kFormBody)
+        if (Subset* subset = GetSubset(-1, -1);
+            subset && subset->GetForms() && names[1] < static_cast<unsigned>(subset->GetForms()->GetCount()))
+            if (auto* link = Link(subset->GetForms()->GetAt(static_cast<int>(names[1]))))
+                link->Highlight();
+}
+
+void DrillSetListSingleton::ClearHover()
+{
+    const auto names = std::move(m_hoverFormNames);
+    m_hoverFormNames.clear();
+    if (names.size() < 2 || names[0] != static_cast<int>(kFormBody))
+        return;
+    Subset* subset = GetSubset(-1, -1);
+    if (subset && subset->GetForms() && names[1] >= 0 && names[1] < subset->GetForms()->GetCount())
+        if (auto* link = Link(subset->GetForms()->GetAt(names[1])))
+            link->Unhighlight();
+}
+
+void DrillSetListSingleton::DragForms(double x, double y)
+{
+    if (m_pickedFormNames.size() < 2 || m_pickedFormNames[0] != static_cast<int>(kFormBody))
+        return;
+    Subset* subset = GetSubset(-1, -1);
+    if (!subset || !subset->GetForms() || m_pickedFormNames[1] >= subset->GetForms()->GetCount())
+        return;
+    auto* link = Link(subset->GetForms()->GetAt(m_pickedFormNames[1]));
+    if (!link)
+        return;
+    const int part = m_pickedFormNames.size() > 2 ? m_pickedFormNames[2] : kPartBody;
+    if (part == kPartBody) {
+        // The body moves the selected forms by the pointer's step.
+        const VECTOR3& previous = PerformerListSingleton::GetInstance().dragAnchor;
+        MoveSelectedForms(VECTOR3(static_cast<float>(x) - previous.x, static_cast<float>(y) - previous.y, 0.0f));
+        return;
+    }
+    link->MoveControlPoints(x, y, static_cast<int>(m_pickedFormNames.size()), m_pickedFormNames);
+}
+
+void DrillSetListSingleton::SelectFormsInRect(const VECTOR3& a, const VECTOR3& b)
+{
+    ClearFormSelection();
+    Subset* subset = GetSubset(-1, -1);
+    if (!subset || !subset->GetForms())
+        return;
+    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    for (int i = 0; i < subset->GetForms()->GetCount(); ++i) {
+        auto form = subset->GetForms()->GetAt(i);
+        auto* link = Link(form);
+        float fx0, fy0, fx1, fy1;
+        if (!link || !link->GetFieldBounds(fx0, fy0, fx1, fy1))
+            continue;
+        if (fx0 >= x0 && fx1 <= x1 && fy0 >= y0 && fy1 <= y1) {
+            link->SetSelectedState();
+            if (m_formSelection)
+                m_formSelection->Add(form);
+        } else if (link->GetFormState() == 531) {
+            link->SetNormalState();
+        }
+    }
+}
+
+void DrillSetListSingleton::SetMousePositionInfo(const wxString& horizontal, const wxString& vertical)
+{
+    m_mouseInfo[0] = horizontal;
+    m_mouseInfo[1] = vertical;
+}

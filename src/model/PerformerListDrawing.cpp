@@ -1,0 +1,480 @@
+// The performer list's field-view side: drawing in draw and pick mode, picks, hover and drags.
+
+#include "model/DrillSetListSingleton.h"
+#include "model/GOFunction.h"
+#include "model/ModelViewHooks.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+
+#include <GL/gl.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kDraw = 7168;
+constexpr unsigned kPerformerName = 200;
+constexpr unsigned kGroupMembers = 1081;
+constexpr unsigned kRotateHandle = 902;
+constexpr unsigned kScaleHandles = 909;
+constexpr unsigned kNextPath = 320;
+constexpr unsigned kPreviousPath = 321;
+constexpr int kPathsTool = 1103;
+// Radius of a performer's dot in field units (about half a pace).
+constexpr float kDotRadius = 0.09f;
+// Height above the ground at which the top-down views draw a performer's dot.
+constexpr float kDotHeight = 0.05f;
+// Height of a performer's stand-in figure in 3D (six feet).
+constexpr float kFigureHeight = 0.6f;
+
+crv::ModelViewHooks& Hooks()
+{
+    return crv::ModelViewHooks::Get();
+}
+
+DrillSetListSingleton& Sets()
+{
+    return DrillSetListSingleton::GetInstance();
+}
+
+bool Is3D()
+{
+    const int mode = Hooks().GetViewMode();
+    return mode == 701 || mode == 704;
+}
+
+void Disc(const VECTOR3& c, float r, float z = 0.01f)
+{
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(c.x, c.y, z);
+    for (int i = 0; i <= 16; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
+        glVertex3f(c.x + r * std::cos(a), c.y + r * std::sin(a), z);
+    }
+    glEnd();
+}
+
+void Ring(const VECTOR3& c, float r, float z = 0.06f)
+{
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < 20; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 20.0f;
+        glVertex3f(c.x + r * std::cos(a), c.y + r * std::sin(a), z);
+    }
+    glEnd();
+}
+
+// An upright box standing on the point: the figure of a performer without a 3D model, and its pick shape.
+void Figure(const VECTOR3& p, float half, float height)
+{
+    const float x0 = p.x - half, x1 = p.x + half, y0 = p.y - half, y1 = p.y + half;
+    const float z0 = p.z, z1 = p.z + height;
+    glBegin(GL_QUADS);
+    glNormal3f(0, -1, 0);
+    glVertex3f(x0, y0, z0), glVertex3f(x1, y0, z0), glVertex3f(x1, y0, z1), glVertex3f(x0, y0, z1);
+    glNormal3f(1, 0, 0);
+    glVertex3f(x1, y0, z0), glVertex3f(x1, y1, z0), glVertex3f(x1, y1, z1), glVertex3f(x1, y0, z1);
+    glNormal3f(0, 1, 0);
+    glVertex3f(x1, y1, z0), glVertex3f(x0, y1, z0), glVertex3f(x0, y1, z1), glVertex3f(x1, y1, z1);
+    glNormal3f(-1, 0, 0);
+    glVertex3f(x0, y1, z0), glVertex3f(x0, y0, z0), glVertex3f(x0, y0, z1), glVertex3f(x0, y1, z1);
+    glNormal3f(0, 0, 1);
+    glVertex3f(x0, y0, z1), glVertex3f(x1, y0, z1), glVertex3f(x1, y1, z1), glVertex3f(x0, y1, z1);
+    glEnd();
+}
+
+void Diamond(const VECTOR3& c, float r)
+{
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(c.x + r, c.y, 0.065f);
+    glVertex3f(c.x, c.y + r, 0.065f);
+    glVertex3f(c.x - r, c.y, 0.065f);
+    glVertex3f(c.x, c.y - r, 0.065f);
+    glEnd();
+}
+
+// Field units of one window pixel under the current top-down projection; 0 when it cannot be told.
+float PixelSize()
+{
+    GLdouble proj[16];
+    GLint viewport[4];
+    glGetDoublev(GL_PROJECTION_MATRIX, proj);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (proj[0] == 0.0 || viewport[2] <= 0)
+        return 0.0f;
+    return static_cast<float>(2.0 / (std::fabs(proj[0]) * viewport[2]));
+}
+
+// A dot stays at least a few pixels wide when the whole field is in view.
+float DotRadius()
+{
+    return std::max(kDotRadius, 4.0f * PixelSize());
+}
+
+} // namespace
+
+void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subset)
+{
+    const bool pick = renderMode != kDraw || set == -2;
+    if (set < 0)
+        set = Sets().GetCurrentSet(&subset);
+    const bool threeD = Is3D();
+    const float radius = threeD ? kDotRadius : DotRadius();
+    if (pick) {
+        glPushName(kGroupMembers);
+        if (Hooks().GetShowGroups())
+            DrawGroups(renderMode);
+        DrawPathHandles(renderMode, set, subset, true);
+        if (!Hooks().IsKeyDown('S')) {
+            glLoadName(kPerformerName);
+            for (size_t i = 0; i < m_performers.size(); ++i) {
+                const Performer& p = *m_performers[i];
+                if (!p.IsShown())
+                    continue;
+                glPushName(static_cast<GLuint>(i));
+                if (threeD)
+                    Figure(p.GetCurrentPosition(), 0.08f, kFigureHeight);
+                else
+                    Disc(p.GetCurrentPosition(), radius * 1.4f);
+                glPopName();
+            }
+        }
+        glPopName();
+        return;
+    }
+    if (!m_drawPerformers)
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    if (threeD) {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_DEPTH_TEST);
+    }
+    for (const auto& performer : m_performers) {
+        const Performer& p = *performer;
+        if (!p.IsShown())
+            continue;
+        const VECTOR4& c = p.GetColour();
+        if (threeD) {
+            if (!Hooks().DrawPerformerModel(p, renderMode)) {
+                glColor4f(c[0], c[1], c[2], 1.0f);
+                Figure(p.GetCurrentPosition(), 0.06f, kFigureHeight);
+            }
+        } else {
+            glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+            // Above the form dots and paths (z 0.02), which the performers stand on.
+            Disc(p.GetCurrentPosition(), radius * 1.25f, kDotHeight);
+            glColor4f(c[0], c[1], c[2], 1.0f);
+            Disc(p.GetCurrentPosition(), radius, kDotHeight + 0.005f);
+        }
+    }
+    glPopAttrib();
+}
+
+void PerformerListSingleton::DrawAllPerformersCallback(int)
+{
+    DrawAllPerformers(kDraw, -1, -1);
+}
+
+void PerformerListSingleton::DrawPlaybackFrame(int)
+{
+    DrawAllPerformers(kDraw, -1, -1);
+}
+
+void PerformerListSingleton::DrawPaths(int renderMode)
+{
+    if (renderMode != kDraw || !Hooks().GetShowPaths() || m_performers.empty())
+        return;
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    if (set >= Sets().GetNumberOfSets())
+        return;
+    const int counts = Sets().GetTotalCountsForSet(set);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glLineWidth(1.5f);
+    glColor4f(1.0f, 0.85f, 0.2f, 0.9f);
+    for (const auto& p : m_performers) {
+        if (!p->IsShown())
+            continue;
+        glBegin(GL_LINE_STRIP);
+        for (int count = 0; count <= counts; ++count) {
+            const VECTOR3 q = p->GetPositionAtCount(set, count);
+            glVertex3f(q.x, q.y, 0.02f);
+        }
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
+{
+    if (!Hooks().GetShowLabels() || m_performers.empty())
+        return;
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    const bool threeD = Is3D();
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    for (const auto& p : m_performers) {
+        if (!p->IsShown())
+            continue;
+        // Label offsets are kept in page units (100 a field unit).
+        const VECTOR2 offset = p->GetLabelOffset(set, subset) * 0.01f;
+        const VECTOR3 at = p->GetCurrentPosition();
+        const float z = threeD ? kFigureHeight + 0.1f : 0.02f;
+        const VECTOR3 label(at.x + offset.x, at.y + offset.y, z);
+        glColor4f(1.0f, 1.0f, 1.0f, 0.8f);
+        glBegin(GL_LINES);
+        glVertex3f(at.x, at.y, threeD ? kFigureHeight : 0.02f);
+        glVertex3f(label.x, label.y, label.z);
+        glEnd();
+        glPushMatrix();
+        glTranslatef(label.x, label.y, label.z);
+        Hooks().DrawLabelText(wxString::FromUTF8(p->GetName()));
+        glPopMatrix();
+    }
+    glPopAttrib();
+}
+
+void PerformerListSingleton::DrawSelectionGroup(int renderMode)
+{
+    if (renderMode != kDraw)
+        return;
+    const auto selected = m_selection.GetPerformers();
+    if (selected.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    glColor4f(1.0f, 1.0f, 0.0f, 1.0f);
+    for (const auto& p : selected)
+        if (p->IsShown())
+            Ring(p->GetCurrentPosition(), (Is3D() ? kDotRadius : DotRadius()) * 1.8f);
+    glPopAttrib();
+}
+
+void PerformerListSingleton::DrawHoverHighlights(int renderMode)
+{
+    if (renderMode != kDraw || m_hoverNames.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    glColor4f(0.0f, 1.0f, 1.0f, 1.0f);
+    for (const auto& name : m_hoverNames)
+        if (auto p = FindPerformer(name))
+            Diamond(p->GetCurrentPosition(), (Is3D() ? kDotRadius : DotRadius()) * 2.2f);
+    glPopAttrib();
+}
+
+void PerformerListSingleton::DrawGroups(int renderMode)
+{
+    if (!Hooks().GetShowGroups())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    for (int g = 0; g < m_groups.GetSize(); ++g) {
+        const Group* group = m_groups.GetGroupAt(g);
+        if (!group || group->GetKind() != Group::kPerformerGroup || group->GetName() == "SELECTION2"
+            || group->GetName() == "COPY")
+            continue;
+        const VECTOR4& c = group->GetColour();
+        glColor4f(c[0], c[1], c[2], 1.0f);
+        if (renderMode != kDraw)
+            glPushName(static_cast<GLuint>(g));
+        glBegin(GL_LINE_STRIP);
+        for (int i = 0; i < group->GetCount(); ++i)
+            if (auto p = group->GetPerformerAt(i)) {
+                const VECTOR3 q = p->GetCurrentPosition();
+                glVertex3f(q.x, q.y, 0.02f);
+            }
+        glEnd();
+        if (renderMode != kDraw)
+            glPopName();
+    }
+    glPopAttrib();
+}
+
+void PerformerListSingleton::DrawPathHandles(int renderMode, int set, int subset, bool withNames)
+{
+    // The next and previous path toggles sit beside the selected performers in path mode.
+    if (Hooks().GetToolMode() != kPathsTool)
+        return;
+    const bool pick = renderMode != kDraw && withNames;
+    for (size_t i = 0; i < m_performers.size(); ++i) {
+        const Performer& p = *m_performers[i];
+        if (!p.IsShown() || !p.IsSelected())
+            continue;
+        const VECTOR3 q = p.GetCurrentPosition();
+        for (unsigned name : { kNextPath, kPreviousPath }) {
+            const float dx = name == kNextPath ? 0.25f : -0.25f;
+            if (pick) {
+                glPushName(name);
+                glPushName(static_cast<GLuint>(i));
+            } else {
+                glColor4f(name == kNextPath ? 0.2f : 0.9f, 0.6f, 0.2f, 1.0f);
+            }
+            Disc(VECTOR3(q.x + dx, q.y, 0.0f), kDotRadius * 0.8f, 0.02f);
+            if (pick) {
+                glPopName();
+                glPopName();
+            }
+        }
+    }
+}
+
+void PerformerListSingleton::DrawSelectionSquare(int)
+{
+    const VECTOR3& a = dragAnchor;
+    const VECTOR3& b = dragPoint;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(2, 0xAAAA);
+    glColor4f(1.0f, 0.6f, 0.0f, 1.0f);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(a.x, a.y, 0.03f);
+    glVertex3f(b.x, a.y, 0.03f);
+    glVertex3f(b.x, b.y, 0.03f);
+    glVertex3f(a.x, b.y, 0.03f);
+    glEnd();
+    glPopAttrib();
+}
+
+void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int* names)
+{
+    if (nameCount <= 0 || !names || Sets().GetCurrentCountInSubset() != 0)
+        return;
+    m_selectionNames.assign(names, names + nameCount);
+    m_grabbedName.clear();
+    const unsigned first = names[0];
+    if (first == kPerformerName && nameCount >= 2) {
+        if (names[1] >= m_performers.size())
+            return;
+        const auto& performer = m_performers[names[1]];
+        const std::string& name = performer->GetName();
+        if (Hooks().IsControlAloneDown()) {
+            if (performer->IsSelected())
+                DeselectPerformer(name);
+            else
+                SelectPerformer(name, false);
+        } else if (!performer->IsSelected()) {
+            SelectPerformer(name, true);
+        }
+        m_pickedGroupName.clear();
+        if (performer->IsSelected()) {
+            m_grabbedName = name;
+            m_grabOffset = performer->GetCurrentPosition() - dragAnchor;
+        }
+    } else if ((first == kNextPath || first == kPreviousPath) && nameCount >= 2) {
+        if (Hooks().GetCurrentToolId() != kPathsTool && !Hooks().SetTool(kPathsTool)) {
+            wxLogWarning(first == kNextPath ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
+                                            : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
+            return;
+        }
+    }
+    RecordMoveUndo();
+    UpdateSelectionWidgets(true, true);
+}
+
+void PerformerListSingleton::HoverHits(int nameCount, const unsigned int* names)
+{
+    m_hoverNames.clear();
+    if (nameCount >= 2 && names && names[0] == kPerformerName && names[1] < m_performers.size()) {
+        const std::string& name = m_performers[names[1]]->GetName();
+        m_hoverNames.insert(name);
+        Hooks().SetKeyHintContext(_("Performer"), name);
+    }
+}
+
+void PerformerListSingleton::ClearHover()
+{
+    m_hoverNames.clear();
+}
+
+void PerformerListSingleton::MouseInput(double x, double y)
+{
+    if (m_selectionNames.empty()) {
+        wxLogDebug("PLS::MouseInput selectionNames is empty.");
+        return;
+    }
+    if (Sets().GetCurrentCountInSubset() != 0 || m_grabbedName.empty())
+        return;
+    const auto grabbed = FindPerformer(m_grabbedName);
+    if (!grabbed)
+        return;
+    // The grabbed performer keeps its offset to the pointer and lands on the grid; the others follow it.
+    const VECTOR3 target = Hooks().SnapToGrid(
+        VECTOR3(static_cast<float>(x) + m_grabOffset.x, static_cast<float>(y) + m_grabOffset.y, 0.0f));
+    const VECTOR3 current = grabbed->GetCurrentPosition();
+    const VECTOR3 delta(target.x - current.x, target.y - current.y, 0.0f);
+    if (delta.x == 0.0f && delta.y == 0.0f)
+        return;
+    MoveSelectedPerformers(delta);
+    UpdateSelectionWidgets(true, true);
+}
+
+void PerformerListSingleton::EndDrag()
+{
+    if (m_selectionNames.empty() || Sets().GetCurrentCountInSubset() != 0)
+        return;
+    m_selectionNames.clear();
+    m_grabbedName.clear();
+    UpdateSelectionWidgets(true, true);
+}
+
+void PerformerListSingleton::RecordMoveUndo()
+{
+    if (m_selection.IsEmpty())
+        return;
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    const int count = Sets().GetCurrentCount();
+    if (Sets().GetCurrentCountInSubset() > 0 && Hooks().InsertSubsetAtCount(set, subset, count))
+        Sets().GetCurrentSet(&subset);
+    Hooks().RecordMoveUndo(set, subset, m_selection);
+}
+
+void PerformerListSingleton::UpdateSelectionWidgets(bool, bool)
+{
+    const auto selected = m_selection.GetPerformers();
+    if (selected.empty())
+        return;
+    float b[4] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest() };
+    for (const auto& p : selected) {
+        const VECTOR3 q = p->GetCurrentPosition();
+        b[0] = std::min(b[0], q.x);
+        b[1] = std::min(b[1], q.y);
+        b[2] = std::max(b[2], q.x);
+        b[3] = std::max(b[3], q.y);
+    }
+    std::copy(b, b + 4, m_selectionBounds);
+}
+
+bool PerformerListSingleton::SetFollowCam(bool on)
+{
+    m_followCam = on && !m_performers.empty();
+    return m_followCam;
+}
+
+std::shared_ptr<Performer> PerformerListSingleton::GetFollowedPerformer() const
+{
+    if (!m_followTarget.empty())
+        if (auto p = FindPerformer(m_followTarget))
+            return p;
+    return m_selection.IsEmpty() ? nullptr : m_selection.GetPerformerAt(0);
+}

@@ -1,0 +1,46 @@
+#include "tools/ToolFrameworkHooks.h"
+
+#include "frame/DrillFrame.h"
+#include "frame/FrameToolHooks.h"
+#include "tools/SkinImageSingleton.h"
+#include "tools/ToolSingleton.h"
+
+namespace {
+
+class ToolSwitchHooks : public crv::FrameToolHooks {
+public:
+    void AttachFrame(wxAuiManager* manager, DrillFrame* frame) override
+    {
+        ToolSingleton::Instance()->SetFrame(manager, frame, frame);
+    }
+    bool SetTool(int toolId) override { return ToolSingleton::Instance()->SetTool(toolId); }
+    bool IsCurrentTool(int toolId) override
+    {
+        return ToolSingleton::HasInstance() && ToolSingleton::Instance()->IsCurrentTool(toolId);
+    }
+    int GetToolId() override { return ToolSingleton::HasInstance() ? ToolSingleton::Instance()->GetToolId() : 0; }
+    int GetToolMode() override { return ToolSingleton::Instance()->GetToolMode(); }
+    void SetToolMode(int mode) override { ToolSingleton::Instance()->SetToolMode(mode); }
+    void SetViewMode(int viewMode) override { ToolSingleton::Instance()->SetViewMode(viewMode); }
+    bool IsToolActive() override { return ToolSingleton::HasInstance() && ToolSingleton::Instance()->IsToolActive(); }
+    bool IsToolBusy() override { return ToolSingleton::HasInstance() && ToolSingleton::Instance()->IsToolBusy(); }
+    void UpdateToolDisplay() override
+    {
+        if (ToolSingleton::HasInstance())
+            ToolSingleton::Instance()->UpdateToolDisplay();
+    }
+    void DestroyTools() override { ToolSingleton::DestroyInstance(); }
+    void DestroySkinImages() override { SkinImageSingleton::DestroyInstance(); }
+};
+
+} // namespace
+
+namespace crv {
+
+void RegisterToolFramework()
+{
+    static ToolSwitchHooks hooks;
+    FrameToolHooks::Register(&hooks);
+}
+
+} // namespace crv

@@ -1,0 +1,358 @@
+#include "tools/ToolSingleton.h"
+
+#include "app/GlobalSettings.h"
+#include "foundation/DebugBuffer.h"
+#include "foundation/ViewHooks.h"
+#include "frame/DrillFrame.h"
+#include "model/PerformerListSingleton.h"
+#include "tools/Tool.h"
+#include "tools/ToolPanel.h"
+#include "tools/ToolWelcome.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+ToolSingleton* ToolSingleton::s_instance = nullptr;
+
+namespace {
+struct ToolEntry {
+    int id;
+    const char* caption;
+};
+
+// Every tool id with its pane caption (translated at use).
+const ToolEntry kToolTable[] = {
+    { 99, "Render to Video" },
+    { 311, "New Performers" },
+    { 700, "Print Mode" },
+    { 802, "Groups" },
+    { 804, "Set Properties" },
+    { 805, "Canvas Editor" },
+    { 806, "Camera" },
+    { 808, "Show Manager" },
+    { 809, "Ordering" },
+    { 810, "Curve Tool" },
+    { 811, "Line Tool" },
+    { 812, "Circle Tool" },
+    { 813, "Block Tool" },
+    { 814, "Arc Tool" },
+    { 815, "Clone Tool" },
+    { 820, "Performance Detail" },
+    { 821, "Performer Label" },
+    { 822, "Revert To..." },
+    { 823, "Create & Edit Props" },
+    { 824, "Switch Performers" },
+    { 825, "Performer Editor" },
+    { 830, "Follow the Leader" },
+    { 831, "Rotate Path" },
+    { 832, "Cascade Stepoff/Halt" },
+    { 839, "Canvas Usage Mapping" },
+    { 840, "Text Boxes" },
+    { 841, "Arrows" },
+    { 842, "Dot Sheets" },
+    { 850, "Uniform Editor" },
+    { 851, "Flag Editor" },
+    { 852, "Drum Editor" },
+    { 860, "Options" },
+    { 861, "Display Options" },
+    { 899, "" },
+    { 1103, "Paths" },
+};
+
+std::map<int, ToolSingleton::Factory>& Factories()
+{
+    static std::map<int, ToolSingleton::Factory> factories;
+    return factories;
+}
+
+bool IsFormTool(int id)
+{
+    return id >= 810 && id <= 815;
+}
+bool IsPathTool(int id)
+{
+    return id == 830 || id == 831 || id == 832 || id == 1103;
+}
+
+// Clears the switching flag on every way out of SetTool.
+class ToolSwitchGuard {
+public:
+    explicit ToolSwitchGuard(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~ToolSwitchGuard() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+} // namespace
+
+ToolSingleton* ToolSingleton::GetInstance()
+{
+    if (!s_instance)
+        s_instance = new ToolSingleton();
+    return s_instance;
+}
+
+void ToolSingleton::DestroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void ToolSingleton::RegisterTool(int toolId, Factory factory)
+{
+    if (factory)
+        Factories()[toolId] = std::move(factory);
+    else
+        Factories().erase(toolId);
+}
+
+bool ToolSingleton::IsToolRegistered(int toolId)
+{
+    return toolId == WELCOME_TOOL || Factories().count(toolId) > 0;
+}
+
+bool ToolSingleton::IsKnownToolId(int toolId)
+{
+    for (const auto& entry : kToolTable)
+        if (entry.id == toolId)
+            return true;
+    return false;
+}
+
+wxString ToolSingleton::GetToolCaption(int toolId)
+{
+    for (const auto& entry : kToolTable)
+        if (entry.id == toolId)
+            return entry.caption;
+    return wxString();
+}
+
+ToolSingleton::ToolSingleton() = default;
+
+ToolSingleton::~ToolSingleton()
+{
+    // At shut-down the dock manager is already detached; the panels are the frame's children and go with it.
+    m_manager = nullptr;
+    SetTool(0);
+    m_currentTool = nullptr;
+    m_ownedTool.reset();
+    m_welcomeTool.reset();
+}
+
+void ToolSingleton::SetFrame(wxAuiManager* manager, wxWindow* parent, DrillFrame* frame)
+{
+    m_manager = manager;
+    m_parent = parent;
+    m_frame = frame;
+}
+
+int ToolSingleton::prv_DefaultToolId() const
+{
+    // A default that nobody can build yet falls back to the welcome tool, so "close the tool" always works.
+    if (m_viewMode == VIEW_PRINT && IsToolRegistered(PRINT_MODE_TOOL))
+        return PRINT_MODE_TOOL;
+    if (m_toolMode == MODE_PATH && IsToolRegistered(PATH_TOOL))
+        return PATH_TOOL;
+    return WELCOME_TOOL;
+}
+
+void ToolSingleton::prv_ShowPane(const wxString& name, bool show)
+{
+    if (!m_manager)
+        return;
+    wxAuiPaneInfo& pane = m_manager->GetPane(name);
+    if (pane.IsOk())
+        pane.Show(show);
+}
+
+bool ToolSingleton::prv_IsInformationHidden() const
+{
+    if (!m_manager)
+        return false;
+    const wxAuiPaneInfo& pane = m_manager->GetPane("Information");
+    return pane.IsOk() && !pane.IsShown();
+}
+
+void ToolSingleton::prv_EnsureWelcomeTool()
+{
+    if (m_welcomeTool)
+        return;
+    m_welcomeTool = std::make_unique<ToolWelcome>();
+    if (!m_parent || !m_manager)
+        return;
+    ToolPanel* panel = m_welcomeTool->CreatePanel(m_parent);
+    m_manager->AddPane(panel,
+        wxAuiPaneInfo()
+            .Name("Welcome")
+            .Left()
+            .Position(0)
+            .MinSize(155, 150)
+            .DestroyOnClose()
+            .Floatable(false)
+            .Fixed()
+            .CloseButton(false)
+            .Caption(_("Welcome")));
+    prv_ShowPane("Welcome", true);
+}
+
+bool ToolSingleton::SetTool(int toolId)
+{
+    wxLogStatus("ToolSingleton::SetTool: %i", toolId);
+    if (m_switching)
+        return false;
+    ToolSwitchGuard guard(m_switching);
+
+    bool printDefault = false;
+    if (toolId == 0 || toolId == WELCOME_TOOL) {
+        toolId = prv_DefaultToolId();
+        printDefault = toolId == PRINT_MODE_TOOL;
+    }
+    if (!IsToolRegistered(toolId)) {
+        wxLogWarning("ToolSingleton::SetTool: no tool %i in this program.", toolId);
+        return false;
+    }
+
+    prv_EnsureWelcomeTool();
+    if (m_frame && prv_IsInformationHidden())
+        m_frame->TogglePanes(DrillFrame::TOGGLE_INFORMATION);
+
+    if (m_toolId == WELCOME_TOOL) {
+        if (toolId == WELCOME_TOOL)
+            return true;
+        prv_ShowPane("Welcome", false);
+    }
+
+    if (m_currentTool) {
+        if (toolId == m_toolId) {
+            wxLogStatus("ToolSingleton::SetTool: New tool is same as old tool.");
+            m_switching = false;
+            UpdateToolDisplay();
+            if (IsFormTool(toolId))
+                SetToolMode(MODE_FORM);
+            else if (IsPathTool(toolId))
+                SetToolMode(MODE_PATH);
+            return true;
+        }
+        if (m_toolId != WELCOME_TOOL) {
+            if (!m_currentTool->ClosePanel()) {
+                wxLogStatus("ToolSingleton::SetTool: Closing old tool failed. %i", m_toolId);
+                return false;
+            }
+            // The panel detached its own pane while closing; the tool goes now.
+            m_currentTool = nullptr;
+            m_ownedTool.reset();
+        }
+        m_currentTool = nullptr;
+    }
+
+    m_toolId = toolId;
+    wxString caption;
+    if (toolId == WELCOME_TOOL) {
+        m_currentTool = m_welcomeTool.get();
+        prv_ShowPane("Welcome", true);
+    } else {
+        if (IsFormTool(toolId))
+            m_toolMode = MODE_FORM;
+        m_ownedTool = Factories()[toolId](printDefault);
+        m_currentTool = m_ownedTool.get();
+        caption = wxGetTranslation(GetToolCaption(toolId));
+        if (m_currentTool && m_parent && m_manager) {
+            wxWindow* panel = m_currentTool->CreatePanel(m_parent);
+            if (panel)
+                m_manager->AddPane(panel,
+                    wxAuiPaneInfo()
+                        .Name("ToolPane")
+                        .Left()
+                        .Position(0)
+                        .MinSize(155, 150)
+                        .Floatable(false)
+                        .Fixed()
+                        .CloseButton(toolId != PRINT_MODE_TOOL)
+                        .Caption(caption));
+        }
+    }
+    wxLogStatus("ToolSingleton::SetTool: %s", caption);
+    if (m_manager)
+        m_manager->Update();
+    crv::ViewHooks::Get().RefreshViews();
+    return true;
+}
+
+void ToolSingleton::SetToolMode(int mode)
+{
+    if (mode < MODE_MIN || mode > MODE_MAX) {
+        GetDebugBuffer().Append("\nToolSingleton::SetToolMode mode is out of range\n");
+        return;
+    }
+    const int oldMode = m_toolMode;
+    m_toolMode = mode;
+    if (oldMode == MODE_PATH && m_toolId == PATH_TOOL && mode != MODE_PATH)
+        SetTool(0);
+    if (mode == MODE_PERFORMER)
+        PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
+    if (mode == MODE_FORM) {
+        GlobalSettings::GetCurrentDisplaySettings().SetShowForms(true);
+    }
+}
+
+bool ToolSingleton::ToolTakesFieldClicks() const
+{
+    return IsToolActive() && m_currentTool && m_currentTool->TakesFieldClicks();
+}
+
+void ToolSingleton::DrawTool(int renderMode)
+{
+    if (IsToolActive() && m_currentTool)
+        m_currentTool->Draw(renderMode);
+}
+
+void ToolSingleton::OnMouseMotion(double x, double y)
+{
+    if (IsToolActive() && m_currentTool)
+        m_currentTool->OnMouseMotion(VECTOR3(static_cast<float>(x), static_cast<float>(y), 0.0f));
+}
+
+void ToolSingleton::ClearSelection()
+{
+    m_pickedNames.clear();
+    if (IsToolActive() && m_currentTool)
+        m_currentTool->OnSelectionCleared();
+}
+
+void ToolSingleton::SetSelection(int count, const unsigned* names)
+{
+    if (!IsToolActive() || !m_currentTool)
+        return;
+    ClearSelection();
+    for (int i = 0; i < count && names; ++i)
+        m_pickedNames.push_back(names[i]);
+    // The first name is the tool's own id; the tool gets only its element's names.
+    if (count > 0 && names)
+        m_currentTool->SetSelection(count - 1, names + 1);
+    else
+        m_currentTool->SetSelection(0, nullptr);
+}
+
+bool ToolSingleton::IsToolBusy() const
+{
+    return IsToolActive() && m_currentTool && m_currentTool->IsBusy();
+}
+
+void ToolSingleton::UpdateToolDisplay()
+{
+    if (IsToolActive() && m_currentTool && !PerformerListSingleton::GetInstance().IsPlaying())
+        m_currentTool->UpdateToolDisplay();
+}
+
+void ToolSingleton::QueueSetTool(int toolId)
+{
+    wxWindow* target = m_frame ? static_cast<wxWindow*>(m_frame) : m_parent;
+    if (!target)
+        return;
+    target->GetEventHandler()->QueueEvent(new wxCommandEvent(EVT_SET_TOOL, toolId));
+}

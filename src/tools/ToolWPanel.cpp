@@ -1,0 +1,9 @@
+#include "tools/ToolWPanel.h"
+
+ToolWPanel::ToolWPanel(wxWindow* parent)
+    : ToolPanel(parent, false)
+{
+    LayoutSections();
+    Layout();
+    UpdateToolDisplay();
+}

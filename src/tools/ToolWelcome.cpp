@@ -1,0 +1,15 @@
+#include "tools/ToolWelcome.h"
+
+#include "tools/ToolWPanel.h"
+
+ToolWelcome::ToolWelcome()
+    : Tool(false)
+{
+}
+
+ToolPanel* ToolWelcome::CreatePanel(wxWindow* mainFrame)
+{
+    auto* panel = new ToolWPanel(mainFrame);
+    SetPanel(panel);
+    return panel;
+}

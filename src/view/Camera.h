@@ -1,0 +1,109 @@
+#pragma once
+// How the field view looks at the field: an orbiting eye for the perspective views and a zoomed pixel rectangle
+// for the top-down views, turned into the OpenGL projection; a stack lets editors borrow and give back the view.
+
+#include "foundation/VECTOR2.h"
+#include "foundation/VECTOR3.h"
+
+#include <wx/string.h>
+
+#include <array>
+#include <vector>
+
+class Camera {
+public:
+    enum { VIEW_3D = 701, VIEW_2D = 702, VIEW_2D_FIELD_ONLY = 703, VIEW_PREVIEW = 704 };
+
+    // The part of the camera that PushState saves and PopState restores.
+    struct CameraState {
+        VECTOR3 _location;
+        VECTOR3 _focus { 0.0f, 0.0f, 0.0f };
+        VECTOR3 _direction { 0.0f, -1.0f, -1.0f };
+        float _elevation = 45.0f;
+        float _azimuth = -90.0f;
+        float _distance = 15.0f;
+        // x, y, width, height in window pixels.
+        std::array<int, 4> _orthoLocation { -360, -160, 720, 320 };
+        float _orthoZoom = 0.04f;
+        float _minOrthoZoom = 0.001f;
+        float _maxOrthoZoom = 0.4f;
+        float _minDistance = 0.65f;
+        float _maxDistance = 500.0f;
+        int _viewMode = VIEW_2D;
+        bool _panMode = true;
+    };
+
+    Camera();
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
+    void ComputeLocation();
+    // Loads (or with keep, multiplies onto the current matrix) the projection and eye transform of the mode.
+    void ApplyProjection(bool keep);
+    void LookAt(bool keep);
+    void SetViewport(int w, int h);
+    void SetContentScale(double s) { _contentScale = s; }
+    double GetContentScale() const { return _contentScale; }
+
+    void SetViewMode(int mode);
+    int GetViewMode() const { return _state._viewMode; }
+    void SetViewModeLocked(bool locked) { _viewModeLocked = locked; }
+    bool IsViewModeLocked() const { return _viewModeLocked; }
+    void SetPanMode(bool pan) { _state._panMode = pan; }
+    bool IsPanMode() const { return _state._panMode; }
+    // Makes (x, y) the start point of a mouse drag.
+    void SetLastMouse(float x, float y) { _lastMouse = VECTOR3(x, y, 0.0f); }
+    const VECTOR3& GetLastMouse() const { return _lastMouse; }
+
+    void Pan(float x, float y);
+    void Orbit(float x, float y);
+    void Zoom(float step);
+    void RotateAzimuth(float a);
+    void SetAzimuth(float a);
+    void AddElevation(float a);
+    void SetElevation(float a);
+    void ClampElevation();
+    void SetFocus(const VECTOR3& p);
+    void SetFollowFocus(float z);
+    void SetLocationAndFocus(const VECTOR3& eye, const VECTOR3& focus);
+    void SetLocation(const VECTOR3& p);
+    void Reset();
+    void SetZoomMax(float v, int mode);
+    void SetZoomMin(float v, int mode);
+    void SetOrthoZoom(float z) { _state._orthoZoom = z; }
+
+    float GetZoom() const;
+    float GetOrthoZoom() const { return _state._orthoZoom; }
+    float GetDistance() const { return _state._distance; }
+    float GetElevation() const { return _state._elevation; }
+    float GetAzimuth() const { return _state._azimuth; }
+    float GetZoomFraction() const;
+    VECTOR3 GetLocation() const { return _state._location; }
+    VECTOR3 GetFocus() const { return _state._focus; }
+    VECTOR3 GetDirection() const { return _state._direction; }
+    const std::array<int, 4>& GetOrthoLocation() const { return _state._orthoLocation; }
+    // The field rectangle the top-down views show: left, right, bottom, top.
+    std::array<double, 4> GetOrthoBounds() const;
+    void NormalizeFocus();
+
+    void PushState();
+    void PopState();
+    int GetStateStackSize() const { return static_cast<int>(_stateStack.size()); }
+    const CameraState& GetState() const { return _state; }
+
+    VECTOR2 ToPhysical(float x, float y) const;
+    // The scene point under a window point (origin top left, logical pixels) at a depth of 0 ... 1.
+    void UnProject(double x, double y, double depth, double& ox, double& oy, double& oz) const;
+    void LogState() const;
+    void LogViewport(const wxString& text) const;
+
+private:
+    bool prv_IsPerspective() const { return _state._viewMode == VIEW_3D || _state._viewMode == VIEW_PREVIEW; }
+
+    CameraState _state;
+    std::vector<CameraState> _stateStack;
+    bool _viewModeLocked = false;
+    double _contentScale = 1.0;
+    int _viewportWidth = 1;
+    VECTOR3 _lastMouse;
+};

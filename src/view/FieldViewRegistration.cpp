@@ -1,0 +1,181 @@
+#include "view/FieldViewRegistration.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "field/FieldHooks.h"
+#include "field/Gui.h"
+#include "frame/PanelMain.h"
+#include "model/Group.h"
+#include "model/ModelViewHooks.h"
+#include "model/Performer.h"
+#include "tools/ToolSingleton.h"
+#include "undo/UAMovePerformer.h"
+#include "undo/UndoHooks.h"
+#include "undo/UndoSingleton.h"
+#include "view/GL_Window.h"
+#include "view/ModelControl.h"
+#include "view/ModelGroup.h"
+#include "view/RasterFont.h"
+
+#include <wx/utils.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace crv {
+
+namespace {
+
+Camera* CurrentCamera()
+{
+    GL_Window* view = GL_Window::GetCurrent();
+    return view ? &view->GetCamera() : nullptr;
+}
+
+const DisplaySettings& Display()
+{
+    return GlobalSettings::GetCurrentDisplaySettings();
+}
+
+class FieldViewModelHooks : public ModelViewHooks {
+public:
+    int GetToolMode() override { return ToolSingleton::GetInstance()->GetToolMode(); }
+    int GetCurrentToolId() override { return ToolSingleton::GetInstance()->GetToolId(); }
+    bool SetTool(int toolId) override { return ToolSingleton::GetInstance()->SetTool(toolId); }
+    int GetViewMode() override
+    {
+        Camera* camera = CurrentCamera();
+        return camera ? camera->GetViewMode() : 702;
+    }
+    bool GetShowLabels() override { return Display().GetShowLabels(); }
+    bool GetShowPaths() override
+    {
+        return Display().GetShowAllPaths() || Display().GetShowPathsFrom() || Display().GetShowPathsTo();
+    }
+    bool GetShowForms() override { return Display().GetShowForms(); }
+    bool GetShowGroups() override { return Display().GetShowGroups(); }
+    VECTOR3 SnapToGrid(const VECTOR3& p) override { return Gui::GetInstance()->SnapToGrid(p); }
+    void DrawLabelText(const wxString& text) override
+    {
+        GL_Window* view = GL_Window::GetCurrent();
+        RasterFont* font = view ? view->GetRasterFont() : nullptr;
+        if (!font)
+            return;
+        const std::string bytes = text.Upper().ToStdString();
+        glRasterPos3f(0.0f, 0.0f, 0.0f);
+        // Centred on the label point: the raster position moves back half the text's width first.
+        glBitmap(0, 0, 0.0f, 0.0f, -static_cast<float>(bytes.size()) * RasterFont::kAdvance / 2.0f, -5.0f, nullptr);
+        font->PrintString(bytes);
+    }
+    bool DrawPerformerModel(const Performer& performer, int renderMode) override
+    {
+        if (!withModels)
+            return false;
+        const wxString name = wxString::FromUTF8(performer.GetModelName());
+        if (m_unavailable.count(name))
+            return false;
+        ModelControl& models = ModelControl::GetInstance();
+        ModelGroup* group = models.GetModelGroup(name);
+        if (!group) {
+            // Logged once by the registry; the performer is drawn as a plain figure from now on.
+            m_unavailable.insert(name);
+            return false;
+        }
+        // Every performer owns one model set of its model (its uniform and pose), made on first drawing.
+        int index = performer.GetModelSetIndex();
+        if (index < 0 || index >= group->GetModelSetCount()) {
+            const auto key = performer.GetName();
+            auto it = m_instances.find(key);
+            if (it == m_instances.end() || it->second >= group->GetModelSetCount())
+                it = m_instances.insert_or_assign(key, models.NewModelSetInstance(name)).first;
+            index = it->second;
+        }
+        if (index < 0)
+            return false;
+        models.SetCurrentModel(name, index);
+        const VECTOR3 p = performer.GetCurrentPosition();
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        models.RenderCurrentModelBottom(true);
+        models.RenderCurrentModelTop(true);
+        glPopMatrix();
+        (void)renderMode;
+        return true;
+    }
+    void RecordMoveUndo(int set, int subset, const Group& group) override
+    {
+        UndoSingleton::GetInstance().AddUndo(std::make_unique<UAMovePerformer>(set, subset, group));
+    }
+    bool InsertSubsetAtCount(int set, int subset, int count) override
+    {
+        return UndoHooks::Get().InsertSubsetAtCount(set, subset, count);
+    }
+    bool IsKeyDown(int key) override { return wxGetKeyState(static_cast<wxKeyCode>(key)); }
+    bool IsControlAloneDown() override { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; }
+
+    bool withModels = true;
+
+private:
+    std::set<wxString> m_unavailable;
+    std::map<std::string, int> m_instances;
+};
+
+// The field model asks for the camera and the current view's display settings.
+class FieldViewFieldHooks : public FieldHooks {
+public:
+    int GetCanvasTextureType() override { return Display().GetCanvasTextureType(); }
+    bool GetShowGrid() override { return Display().GetShowGrid(); }
+    bool GetShowScenery() override { return Display().GetShowScenery(); }
+    bool HasCamera() override { return CurrentCamera() != nullptr; }
+    int GetViewMode() override
+    {
+        Camera* camera = CurrentCamera();
+        return camera ? camera->GetViewMode() : 702;
+    }
+    float GetZoom() override
+    {
+        Camera* camera = CurrentCamera();
+        return camera ? camera->GetZoom() : 1.0f;
+    }
+    float GetOrthoZoom() override
+    {
+        Camera* camera = CurrentCamera();
+        return camera ? camera->GetOrthoZoom() : 0.04f;
+    }
+    VECTOR3 GetCameraLocation() override
+    {
+        Camera* camera = CurrentCamera();
+        return camera ? camera->GetLocation() : VECTOR3(0.0f, 0.0f, 10.0f);
+    }
+    bool IsKeyDown(int key) override { return wxGetKeyState(static_cast<wxKeyCode>(key)); }
+    bool IsControlAloneDown() override { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; }
+};
+
+FieldViewModelHooks g_modelHooks;
+FieldViewFieldHooks g_fieldHooks;
+
+PanelMainFieldView* CreateFieldView(wxWindow* parent)
+{
+    return new GL_Window(parent, GL_Window::DefaultAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
+        wxBORDER_NONE | wxCLIP_CHILDREN, "myGLCanvas");
+}
+
+} // namespace
+
+void RegisterFieldView(bool withModels)
+{
+    g_modelHooks.withModels = withModels;
+    PanelMain::SetFieldViewFactory(&CreateFieldView);
+    ModelViewHooks::Register(&g_modelHooks);
+    FieldHooks::Register(&g_fieldHooks);
+}
+
+void UnregisterFieldView()
+{
+    PanelMain::SetFieldViewFactory(nullptr);
+    ModelViewHooks::Register(nullptr);
+    FieldHooks::Register(nullptr);
+}
+
+} // namespace crv

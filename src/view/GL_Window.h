@@ -1,0 +1,104 @@
+#pragma once
+// The OpenGL view of the field in 2D and 3D: draws one frame in a fixed order of layers, turns mouse points into
+// field points, picks what lies under the cursor and hands presses, drags and releases to the model and the
+// current tool.
+
+#include "foundation/VECTOR3.h"
+#include "frame/PanelMain.h"
+#include "view/Camera.h"
+
+#include <GL/gl.h>
+#include <wx/glcanvas.h>
+
+#include <memory>
+
+class DrillSetListSingleton;
+class Gui;
+class PerformerListSingleton;
+class RasterFont;
+class ToolSingleton;
+
+class GL_Window : public wxGLCanvas, public PanelMainFieldView {
+public:
+    enum { RENDER_DRAW = 7168, RENDER_PICK = 7170, PICK_BUFFER_SIZE = 512 };
+    enum { NAME_TOOL = 800, NAME_FORMS = 203, NAME_PERFORMERS = 204, NAME_GROUPS = 1082 };
+
+    GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindowID id, const wxPoint& pos, const wxSize& size,
+        long style, const wxString& name);
+    ~GL_Window() override;
+
+    // The display attributes the main view panel asks for: RGBA 8 bits each, double buffer, 24-bit depth.
+    static wxGLAttributes DefaultAttributes();
+
+    void InitGL() override;
+    bool SetCurrentContext();
+    void display();
+    void CameraFollowPerformer();
+    void DrawToolOverlay(int mode);
+    void DrawEdgeBars();
+    void SetViewMode(int mode) override;
+    void Zoom(float step) override;
+    void ResetPickState() override;
+    void SetDragName(int name) { dragName = name; }
+    int GetDragName() const { return dragName; }
+    int GetHoverName() const { return hoverName; }
+
+    Camera& GetCamera() { return camera; }
+    RasterFont* GetRasterFont() const { return rasterFont.get(); }
+    bool HasContext() const { return context != nullptr; }
+
+    // The field point on the ground plane under a window point (logical pixels, origin top left).
+    VECTOR3 ScreenToField(int x, int y);
+    // Draws the pickable layers around the point into the current selection buffer; the number of hit records.
+    int PickRender(int x, int y);
+    void processHits(int hitCount, const GLuint* buffer);
+    void HoverHits(int hitCount, const GLuint* buffer);
+
+    // The field view of the program (the last one made), or null; the field model's and the drill model's hooks
+    // reach the camera and the font through it.
+    static GL_Window* GetCurrent() { return s_current; }
+
+    // Repaints that camera drags asked for and that no frame has served yet.
+    static int pendingRedraws;
+
+    // PanelMainFieldView.
+    wxWindow* GetViewWindow() override { return this; }
+    GL_Window* GetGLWindow() override { return this; }
+    void DisplayModeChanged(int displayMode) override;
+    void CentreOnField() override;
+
+    // Event handlers (public so tests can drive them with synthetic events).
+    void idle(wxIdleEvent& event);
+    void leftMouseDown(wxMouseEvent& event);
+    void rightMouseDown(wxMouseEvent& event);
+    void middleMouseDown(wxMouseEvent& event);
+    void mouseUp(wxMouseEvent& event);
+    void mouseMotion(wxMouseEvent& event);
+    void mouseWheel(wxMouseEvent& event);
+    void mouseLeave(wxMouseEvent& event);
+    void charHook(wxKeyEvent& event);
+    void keyUp(wxKeyEvent& event);
+    void resize(wxSizeEvent& event);
+    void captureLost(wxMouseCaptureLostEvent& event);
+    void paint(wxPaintEvent& event);
+
+private:
+    PanelMain* prv_Panel() const;
+    void prv_CallFrameCallbacks();
+    void prv_EndRubberBand();
+    bool prv_EdgeToggle(int x, int y);
+    void prv_Pick(int x, int y, GLuint* buffer, int& hits);
+
+    Gui* gui = nullptr;
+    Camera camera;
+    PanelMain* parentPanel = nullptr;
+    PerformerListSingleton* performerList = nullptr;
+    DrillSetListSingleton* setList = nullptr;
+    std::unique_ptr<wxGLContext> context;
+    std::unique_ptr<RasterFont> rasterFont;
+    int dragName = -1;
+    int hoverName = -1;
+    GLuint selectBuffer[PICK_BUFFER_SIZE] = {};
+
+    static GL_Window* s_current;
+};

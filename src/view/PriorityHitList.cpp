@@ -1,0 +1,71 @@
+#include "view/PriorityHitList.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+constexpr unsigned kToolItem = 800;
+constexpr unsigned kFormBody = 201;
+} // namespace
+
+PriorityHitList::PriorityHitList(int hitCount, const GLuint* buffer, int bufferSize)
+    : priorities { 800, 1, 902, 0, 909, 2, 3, 200, 525, 526, 527 }
+{
+    if (hitCount <= 0 || !buffer)
+        return;
+    int at = 0;
+    for (int record = 0; record < hitCount; ++record) {
+        if (at + 3 > bufferSize)
+            break;
+        const int count = static_cast<int>(buffer[at]);
+        if (count < 0 || at + 3 + count > bufferSize)
+            break;
+        PriorityHit hit;
+        hit.zMin = static_cast<double>(buffer[at + 1]);
+        hit.zMax = static_cast<double>(buffer[at + 2]);
+        hit.names.assign(buffer + at + 3, buffer + at + 3 + count);
+        at += 3 + count;
+        hits.push_back(std::move(hit));
+    }
+    for (auto& hit : hits)
+        hit.key = prv_Key(hit.names);
+}
+
+int PriorityHitList::prv_Key(const std::vector<unsigned int>& names)
+{
+    // A record too short for the rule has no key and is ranked below every listed name.
+    if (names.empty())
+        return -1;
+    if (names[0] == kToolItem)
+        return static_cast<int>(kToolItem);
+    if (names.size() < 2)
+        return -1;
+    if (names[1] == kFormBody)
+        return names.size() >= 4 ? static_cast<int>(names[3]) : -1;
+    return static_cast<int>(names[1]);
+}
+
+const std::vector<unsigned int>& PriorityHitList::GetHighestPriorityHit() const
+{
+    if (hits.empty()) {
+        wxLogError("PriorityHitList::GetHighestPriorityIndex Candidate list is empty.");
+        throw std::out_of_range("Hitlist is empty");
+    }
+    if (hits.size() == 1)
+        return hits.front().names;
+    const PriorityHit* best = nullptr;
+    size_t bestRank = priorities.size();
+    for (const auto& hit : hits) {
+        if (hit.key < 0)
+            continue;
+        const auto it = std::find(priorities.begin(), priorities.end(), hit.key);
+        const size_t rank = static_cast<size_t>(it - priorities.begin());
+        if (rank < bestRank) {
+            bestRank = rank;
+            best = &hit;
+        }
+    }
+    return best ? best->names : hits.front().names;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A small bitmap font in display lists (upper-case letters, digits, space and colon, 8 x 13 pixels each) for
+// text drawn at a raster position in the field view.
+
+#include <GL/gl.h>
+
+#include <string>
+
+class RasterFont {
+public:
+    static constexpr int kListCount = 128;
+    static constexpr int kAdvance = 10;
+
+    // Needs a current GL context; sets the unpack alignment to 1, on which the view's other bitmaps rely.
+    RasterFont();
+    ~RasterFont();
+    RasterFont(const RasterFont&) = delete;
+    RasterFont& operator=(const RasterFont&) = delete;
+
+    // Draws the text at the current raster position; characters without a glyph draw nothing.
+    void PrintString(const char* text) const;
+    void PrintString(const std::string& text) const { PrintString(text.c_str()); }
+    GLuint GetListBase() const { return listBase; }
+    // Whether the character has a glyph.
+    static bool HasGlyph(unsigned char c);
+    // The 13 rows of a character's glyph from the bottom row up; null without one.
+    static const GLubyte* GetGlyph(unsigned char c);
+
+private:
+    GLuint listBase = 0;
+};

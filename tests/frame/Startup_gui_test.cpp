@@ -1,0 +1,202 @@
+// The program's start-up road in a real window: the application's frame creation, the frame's panes and the
+// welcome tool, the start-up command, the pane toggles, view switching with tools, and a clean shut-down.
+
+#include "app/AdministrationSettings.h"
+#include "app/Corvanta.h"
+#include "app/GlobalSettings.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/SkinImageSingleton.h"
+#include "tools/Tool.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolPanel.h"
+#include "tools/ToolSingleton.h"
+#include "view/FieldViewRegistration.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+
+namespace {
+
+bool g_refuseClose = false;
+
+class StubPanel : public ToolPanel {
+public:
+    explicit StubPanel(wxWindow* parent)
+        : ToolPanel(parent, false)
+    {
+        Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+            if (g_refuseClose && event.CanVeto())
+                event.Veto();
+            else
+                event.Skip();
+        });
+    }
+};
+
+class StubTool : public Tool {
+public:
+    StubTool()
+        : Tool(false)
+    {
+    }
+    ToolPanel* CreatePanel(wxWindow* frame) override
+    {
+        auto* panel = new StubPanel(frame);
+        SetPanel(panel);
+        return panel;
+    }
+};
+
+const int kStubIds[] = { 700, 806, 850 };
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_refuseClose = false;
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        for (int id : kStubIds)
+            ToolSingleton::RegisterTool(id, [](bool) { return std::make_unique<StubTool>(); });
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        wxFrame* created = Corvanta::CreateMainWindow();
+        frame = dynamic_cast<DrillFrame*>(created);
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+    }
+    void TearDown() override
+    {
+        g_refuseClose = false;
+        if (frame && GetDrillFrame() == frame) {
+            frame->Close(true);
+            wxTheApp->Yield();
+        }
+        for (int id : kStubIds)
+            ToolSingleton::RegisterTool(id, nullptr);
+    }
+    bool Shown(const wxString& name)
+    {
+        wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(name);
+        return pane.IsOk() && pane.IsShown();
+    }
+    // The tool bars come with their own subsystem; the toggles are checked on panes of those names.
+    void AddToolbarPanes()
+    {
+        for (const char* name : { "tb", "tbt" })
+            frame->GetAuiManager().AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().Name(name).Top());
+        frame->GetAuiManager().Update();
+    }
+
+    DrillFrame* frame = nullptr;
+};
+
+TEST_F(StartupTest, StartsWithItsPanesAndTheWelcomeToolAndClosesCleanly)
+{
+    EXPECT_EQ(GetDrillFrame(), frame);
+    EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
+    for (const char* name : { "panelMain", "PanelTimeline", "Information", "Welcome" })
+        EXPECT_TRUE(Shown(name)) << name;
+    EXPECT_TRUE(ToolSingleton::Instance()->IsCurrentTool(899));
+    ASSERT_NE(frame->GetPanelMain(), nullptr);
+    EXPECT_NE(frame->GetPanelMain()->GetGLWindow(), nullptr);
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 1) << "the initial drill";
+
+    // The start-up command: the crash mark is armed, the view is 2D.
+    GlobalSettings::GetInstance()->GetAdministrationSettings()->SetClosedProperly(true);
+    Corvanta::QueueFrameStartup(frame);
+    wxTheApp->Yield();
+    EXPECT_FALSE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), 702);
+
+    ASSERT_TRUE(frame->Close(false));
+    EXPECT_FALSE(ToolSingleton::HasInstance());
+    EXPECT_FALSE(SkinImageSingleton::HasInstance());
+    // The settings were saved with the proper-close mark and destroyed; reading them again finds it.
+    EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0);
+    wxTheApp->Yield();
+    EXPECT_EQ(GetDrillFrame(), nullptr);
+    frame = nullptr;
+}
+
+TEST_F(StartupTest, PaneToggleMasks)
+{
+    AddToolbarPanes();
+    struct Case {
+        const char* what;
+        int mask;
+        bool timelineBefore, toolbarsBefore;
+        // timeline, tb, tbt, information, welcome after
+        bool after[5];
+    };
+    const Case cases[] = {
+        { "16 toggles information and the tool pane", 16, true, true, { true, true, true, false, false } },
+        { "64 toggles both tool bars", 64, true, true, { true, false, false, true, true } },
+        { "128 toggles the timeline", 128, true, true, { false, true, true, true, true } },
+        { "240 with the timeline shown hides all", 240, true, true, { false, false, false, false, false } },
+        { "240 with the timeline hidden shows all", 240, false, true, { true, true, true, true, true } },
+        { "32 changes nothing", 32, true, true, { true, true, true, true, true } },
+    };
+    const char* names[] = { "PanelTimeline", "tb", "tbt", "Information", "Welcome" };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : names)
+            frame->GetAuiManager().GetPane(name).Show(true);
+        frame->GetAuiManager().GetPane("PanelTimeline").Show(c.timelineBefore);
+        frame->GetAuiManager().GetPane("tb").Show(c.toolbarsBefore);
+        frame->GetAuiManager().GetPane("tbt").Show(c.toolbarsBefore);
+        frame->TogglePanes(c.mask);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Shown(names[i]), c.after[i]) << names[i];
+    }
+    // With another tool current, the tool pane goes with the information pane.
+    for (const char* name : names)
+        frame->GetAuiManager().GetPane(name).Show(true);
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(806));
+    frame->TogglePanes(16);
+    EXPECT_FALSE(Shown("ToolPane"));
+    EXPECT_FALSE(Shown("Information"));
+    // Any switch brings a hidden information pane back.
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(0));
+    EXPECT_TRUE(Shown("Information"));
+    EXPECT_TRUE(Shown("Welcome"));
+}
+
+TEST_F(StartupTest, ViewModesOpenAndCloseTheirTools)
+{
+    frame->SetViewMode(700, true);
+    EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 700) << "the print layout opens the print-mode tool";
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), 700);
+    frame->SetViewMode(702, true);
+    EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 899) << "leaving it closes that tool";
+
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(850));
+    g_refuseClose = true;
+    frame->SetViewMode(701, true);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), 702) << "a refusing editor keeps the view";
+    EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 850);
+
+    // A refusing tool also refuses the close of the window.
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_TRUE(ToolSingleton::HasInstance());
+    g_refuseClose = false;
+}
+
+TEST_F(StartupTest, QueuedToolSwitchRunsOnALaterTurn)
+{
+    ToolSingleton::Instance()->QueueSetTool(806);
+    EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 899);
+    wxTheApp->Yield();
+    EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 806);
+    EXPECT_TRUE(Shown("ToolPane"));
+}
+
+} // namespace

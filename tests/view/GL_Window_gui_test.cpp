@@ -1,0 +1,365 @@
+// The field view in a real shown window: a drill of 3 sets and 20 performers on a line form, driven by synthetic
+// mouse events through the view's own handlers. Assertions are on the model, plus pixel checks that the field
+// and the performers are drawn. With CORVANTA_SCREENSHOT_DIR set, the 2D and 3D frames are saved as PNG files.
+
+#include "field/Gui.h"
+#include "forms/FormLine.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSet.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerGroup.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+#include "view/GL_Window.h"
+#include "view/RasterFont.h"
+#include "view/ViewTestSupport.h"
+
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kPerformers = 20;
+
+class FieldViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        viewtest::UseInstalledAssets();
+        // The skinned models only for pictures: the model registry is one per process and other tests build
+        // their own.
+        crv::RegisterFieldView(std::getenv("CORVANTA_SCREENSHOT_DIR") != nullptr);
+        frame = new wxFrame(nullptr, wxID_ANY, "field view", wxDefaultPosition, wxSize(840, 640));
+        panel = new PanelMain(frame);
+        frame->Show();
+        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        wxTheApp->Yield();
+        panel->Initialize();
+        view = panel->GetGLWindow();
+        ASSERT_TRUE(view->HasContext());
+        BuildDrill();
+        // As the program does after start-up: the field centred in the window.
+        view->CentreOnField();
+    }
+
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->Yield();
+        UndoSingleton::GetInstance().Clear();
+        PerformerListSingleton::DestroyInstance();
+        DrillSetListSingleton::DestroyInstance();
+        // The field model's selection shapes keep the list they were made with; a fresh model needs a fresh one.
+        Gui::DestroyInstance();
+        crv::UnregisterFieldView();
+    }
+
+    // Three sets; performers "1" ... "20" on a line across the 50 in set 1, marching 2 units upfield by set 2.
+    void BuildDrill()
+    {
+        auto& sets = DrillSetListSingleton::GetInstance();
+        sets.AddNewSet(8, -1, false, true);
+        sets.AddNewSet(8, -1, false, true);
+        auto& list = PerformerListSingleton::GetInstance();
+        PerformerGroup all("ALL");
+        for (int i = 0; i < kPerformers; ++i) {
+            auto p = list.AddPerformer(-4.75f + 0.5f * i, 0.0f);
+            p->SetColour(VECTOR4(0.9f, 0.1f, 0.1f, 1.0f));
+            for (int set = 2; set <= 3; ++set)
+                p->SetPosition(VECTOR3(-4.75f + 0.5f * i, 2.0f, 0.0f), set, 0);
+            all.Insert(p);
+        }
+        auto line = std::make_shared<FormLine>();
+        line->SetPoint(VECTOR2(-4.75f, 0.0f), 0);
+        line->SetPoint(VECTOR2(4.75f, 0.0f), 1);
+        line->SetComplete(true);
+        ASSERT_TRUE(sets.GetDrillSetAt(1)->AddForm(line, 1, false));
+        line->InsertGroup(&all);
+        sets.SetCurrentSetAndCount(1, 0);
+        form = line;
+    }
+
+    // The window point (logical pixels, origin top left) of a field point on the ground.
+    wxPoint ToWindow(const VECTOR3& p)
+    {
+        EXPECT_TRUE(view->SetCurrentContext());
+        view->GetCamera().ApplyProjection(false);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        GLdouble model[16], proj[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, proj);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        double wx = 0, wy = 0, wz = 0;
+        gluProject(p.x, p.y, p.z, model, proj, viewport, &wx, &wy, &wz);
+        return wxPoint(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(viewport[3] - wy)));
+    }
+
+    static wxMouseEvent Mouse(wxEventType type, wxPoint at, bool leftDown)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_leftDown = leftDown;
+        return event;
+    }
+
+    void Press(wxPoint at)
+    {
+        auto e = Mouse(wxEVT_LEFT_DOWN, at, true);
+        view->leftMouseDown(e);
+    }
+    void DragTo(wxPoint at)
+    {
+        auto e = Mouse(wxEVT_MOTION, at, true);
+        view->mouseMotion(e);
+    }
+    void Release(wxPoint at)
+    {
+        auto e = Mouse(wxEVT_LEFT_UP, at, false);
+        view->mouseUp(e);
+    }
+
+    // RGB of the frame just shown at a window point.
+    std::array<int, 3> PixelAt(wxPoint at)
+    {
+        view->SetCurrentContext();
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        GLubyte rgb[3] = { 0, 0, 0 };
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(at.x, viewport[3] - 1 - at.y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        return { rgb[0], rgb[1], rgb[2] };
+    }
+
+    void Screenshot(const char* name)
+    {
+        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
+        if (!dir)
+            return;
+        view->SetCurrentContext();
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        wxImage image(viewport[2], viewport[3]);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
+        image.Mirror(false).SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+
+    std::shared_ptr<Performer> P(int n)
+    {
+        return PerformerListSingleton::GetInstance().FindPerformer(std::to_string(n));
+    }
+
+    wxFrame* frame = nullptr;
+    PanelMain* panel = nullptr;
+    GL_Window* view = nullptr;
+    std::shared_ptr<FormLine> form;
+};
+
+bool Near(const VECTOR3& a, const VECTOR3& b, float eps = 1e-3f)
+{
+    return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps;
+}
+
+TEST_F(FieldViewFixture, StartsIn2DWithTheFieldAndPerformersDrawn)
+{
+    EXPECT_EQ(panel->GetDisplayMode(), 702);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), 702);
+    ASSERT_NE(view->GetRasterFont(), nullptr);
+    view->display();
+    Screenshot("field_2d");
+    const auto ground = PixelAt(ToWindow(VECTOR3(3.1f, -3.3f, 0.0f)));
+    // Not the clear colour (0.2, 0.2, 0.3): the field covers the window, green stronger than blue.
+    EXPECT_FALSE(ground[0] == 51 && ground[1] == 51 && ground[2] == 77) << "only the clear colour";
+    EXPECT_GT(ground[1], ground[2]) << ground[0] << "," << ground[1] << "," << ground[2];
+    const auto performer = PixelAt(ToWindow(P(10)->GetCurrentPosition()));
+    EXPECT_GT(performer[0], 150) << "a red performer dot";
+    EXPECT_LT(performer[1], 100);
+}
+
+TEST_F(FieldViewFixture, ScreenToFieldInvertsTheProjectionIn2DAnd3D)
+{
+    for (int mode : { 702, 701 }) {
+        panel->ChangeDisplayMode(mode);
+        for (const VECTOR3& p : { VECTOR3(0, 0, 0), VECTOR3(3.5f, -2.0f, 0), VECTOR3(-6.0f, 4.0f, 0) }) {
+            const VECTOR3 back = view->ScreenToField(ToWindow(p).x, ToWindow(p).y);
+            EXPECT_TRUE(Near(back, p, mode == 701 ? 0.05f : 0.03f))
+                << mode << ": " << p.x << "," << p.y << " -> " << back.x << "," << back.y;
+        }
+    }
+}
+
+TEST_F(FieldViewFixture, SwitchesBetween2DAnd3DAndDrawsBoth)
+{
+    panel->ChangeDisplayMode(701);
+    EXPECT_EQ(panel->GetDisplayMode(), 701);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), 701);
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetViewMode(), 701);
+    view->display();
+    Screenshot("field_3d");
+    const auto sky = PixelAt(wxPoint(400, 5));
+    const auto ground = PixelAt(ToWindow(VECTOR3(0.3f, -4.0f, 0.0f)));
+    EXPECT_NE(sky, ground) << "sky and field differ";
+
+    panel->SetDisplayMode(704);
+    EXPECT_EQ(panel->GetDisplayMode(), 701);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), 704);
+    panel->SetDisplayMode(703);
+    EXPECT_EQ(panel->GetDisplayMode(), 703);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), 702);
+    panel->ChangeDisplayMode(702);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), 702);
+}
+
+TEST_F(FieldViewFixture, MovingThroughCountsMovesThePerformers)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const VECTOR3 start = P(1)->GetCurrentPosition();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(sets.NextCount());
+    panel->RefreshView();
+    EXPECT_NEAR(P(1)->GetCurrentPosition().y, start.y + 1.0f, 1e-3f) << "half way to set 2";
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(sets.NextCount());
+    EXPECT_EQ(sets.GetCurrentSet(), 2);
+    EXPECT_NEAR(P(1)->GetCurrentPosition().y, 2.0f, 1e-3f);
+    ASSERT_TRUE(sets.PreviousCount());
+    EXPECT_EQ(sets.GetCurrentSet(), 1);
+}
+
+TEST_F(FieldViewFixture, ClickSelectsDragMovesWithSnappingAndUndoPutsBack)
+{
+    auto& list = PerformerListSingleton::GetInstance();
+    const VECTOR3 before = P(5)->GetCurrentPosition();
+    const wxPoint at = ToWindow(before);
+    Press(at);
+    Release(at);
+    EXPECT_EQ(list.GetSelectionCount(), 1);
+    EXPECT_TRUE(P(5)->IsSelected());
+    EXPECT_EQ(view->GetDragName(), GL_Window::NAME_PERFORMERS);
+
+    const int undos = UndoSingleton::GetInstance().GetUndoCount();
+    Press(at);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undos + 1) << "the move is recorded at the press";
+    const wxPoint to(at.x + 37, at.y - 23);
+    DragTo(wxPoint(at.x + 15, at.y - 10));
+    DragTo(to);
+    Release(to);
+    const VECTOR3 after = P(5)->GetCurrentPosition();
+    const VECTOR3 pointer = view->ScreenToField(to.x, to.y);
+    EXPECT_FALSE(Near(after, before)) << "moved";
+    EXPECT_TRUE(Near(after, pointer, 0.2f)) << "with the pointer";
+    EXPECT_TRUE(Near(after, Gui::GetInstance()->SnapToGrid(after), 1e-4f)) << "on the grid";
+    EXPECT_TRUE(Near(P(6)->GetCurrentPosition(), VECTOR3(-4.75f + 2.5f, 0, 0))) << "the others stay";
+
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_TRUE(Near(P(5)->GetCurrentPosition(), before)) << "one undo puts it back";
+}
+
+TEST_F(FieldViewFixture, RubberBandSelectsThePerformersInside)
+{
+    auto& list = PerformerListSingleton::GetInstance();
+    // From above-left of performer 3 to below-right of performer 7: performers 3 ... 7.
+    const wxPoint from = ToWindow(VECTOR3(-4.75f + 0.5f * 2 - 0.2f, 1.0f, 0.0f));
+    const wxPoint to = ToWindow(VECTOR3(-4.75f + 0.5f * 6 + 0.2f, -1.0f, 0.0f));
+    Press(from);
+    EXPECT_EQ(view->GetDragName(), -1);
+    DragTo(wxPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+    DragTo(to);
+    Release(to);
+    EXPECT_EQ(list.GetSelectionCount(), 5);
+    for (int n = 3; n <= 7; ++n)
+        EXPECT_TRUE(P(n)->IsSelected()) << n;
+    EXPECT_FALSE(P(2)->IsSelected());
+
+    // An empty click clears the selection.
+    const wxPoint empty = ToWindow(VECTOR3(0.0f, 5.0f, 0.0f));
+    Press(empty);
+    Release(empty);
+    EXPECT_EQ(list.GetSelectionCount(), 0);
+}
+
+TEST_F(FieldViewFixture, EdgePressOnlyTogglesPanes)
+{
+    auto& list = PerformerListSingleton::GetInstance();
+    list.SelectPerformer("4", true);
+    const wxSize size = view->GetClientSize();
+    for (const wxPoint at :
+        { wxPoint(3, size.y - 3), wxPoint(size.x / 2, 2), wxPoint(2, size.y / 2), wxPoint(size.x - 2, size.y / 2) }) {
+        Press(at);
+        EXPECT_FALSE(view->HasCapture()) << at.x << "," << at.y;
+        EXPECT_EQ(list.GetSelectionCount(), 1) << "no pick, no rubber band";
+    }
+}
+
+TEST_F(FieldViewFixture, WheelZoomsByItsSteps)
+{
+    struct Case {
+        int rotation;
+        bool ctrl;
+        float factor;
+    };
+    for (const Case& c : { Case { 120, false, 0.92f }, Case { 120, true, 0.98f }, Case { -120, false, 1.08f } }) {
+        const float before = view->GetCamera().GetOrthoZoom();
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = c.rotation;
+        wheel.m_wheelDelta = 120;
+        wheel.m_controlDown = c.ctrl;
+        view->mouseWheel(wheel);
+        EXPECT_NEAR(view->GetCamera().GetOrthoZoom(), before * c.factor, 1e-6f) << c.rotation << c.ctrl;
+    }
+    panel->Zoom(1);
+    panel->SetDisplayMode(703);
+    const float z = view->GetCamera().GetOrthoZoom();
+    panel->Zoom(5);
+    EXPECT_FLOAT_EQ(view->GetCamera().GetOrthoZoom(), z) << "no zoom in mode 703";
+}
+
+TEST_F(FieldViewFixture, FrameSteppedPlaybackAdvancesExactly33MsARefresh)
+{
+    auto& list = PerformerListSingleton::GetInstance();
+    panel->SetDisplayMode(99);
+    list.StartPlayback();
+    ASSERT_TRUE(list.IsPlaying());
+    const int64_t start = panel->GetPlaybackClock();
+    for (int i = 0; i < 10; ++i)
+        panel->RefreshView();
+    EXPECT_EQ(panel->GetPlaybackClock() - start, 330);
+    // 330 ms at tempo 160 (375 ms a count) is still count 0; 24 more frames pass count 1 and 2.
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCurrentCount(), 0);
+    for (int i = 0; i < 24; ++i)
+        panel->RefreshView();
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCurrentCount(), 2);
+    list.StopPlayback();
+}
+
+TEST_F(FieldViewFixture, PrintLayoutAndHiddenWindowDrawNothing)
+{
+    GL_Window::pendingRedraws = 0;
+    panel->SetDisplayMode(700);
+    view->display();
+    EXPECT_EQ(GL_Window::pendingRedraws, 0) << "never below 0";
+    panel->SetDisplayMode(702);
+    frame->Hide();
+    EXPECT_FALSE(view->SetCurrentContext());
+    frame->Show();
+}
+
+} // namespace
