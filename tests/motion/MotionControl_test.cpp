@@ -21,7 +21,7 @@ void ExpectNear(const VECTOR3& a, const VECTOR3& b, float tol = 1e-4f)
     EXPECT_NEAR(a.y, b.y, tol);
 }
 
-struct Spec {
+struct PathDesc {
     int subset;
     int counts;
     VECTOR3 start, end;
@@ -30,12 +30,12 @@ struct Spec {
 };
 
 // A motion control made of straight paths; percents are recomputed from the counts.
-MotionControl Make(const std::vector<Spec>& specs)
+MotionControl Make(const std::vector<PathDesc>& descs)
 {
     MotionControl mc;
     MotionControl::PathList list;
     int total = 0;
-    for (const auto& s : specs) {
+    for (const auto& s : descs) {
         auto p = MotionObject::CreateMO(0);
         p->SetStartPoint(s.start);
         p->SetEndPoint(s.end);

@@ -115,12 +115,12 @@ EquipmentModels::Carrier EquipmentModels::prv_Carrier(const EquipmentItem& item)
     }
 }
 
-EquipmentModels::Spec EquipmentModels::prv_Spec(const EquipmentItem& item, const std::string& anim, float p) const
+EquipmentModels::Placement EquipmentModels::prv_Placement(const EquipmentItem& item, const std::string& anim, float p) const
 {
     const float L = item.size;
     const CalVector o = m_figure.UpperOffset();
     const bool play = anim == "Play", att = anim == "Attention", pop = anim == "Pop";
-    Spec s;
+    Placement s;
     s.carrier = prv_Carrier(item);
     auto turnX = [](float deg) { return Rot(kX, deg); };
 
@@ -372,7 +372,7 @@ EquipmentModels::Spec EquipmentModels::prv_Spec(const EquipmentItem& item, const
     return s;
 }
 
-Pose EquipmentModels::prv_Solve(const EquipmentItem& item, const Spec& s, const Pose* reference) const
+Pose EquipmentModels::prv_Solve(const EquipmentItem& item, const Placement& s, const Pose* reference) const
 {
     UpperGoal goal;
     goal.spinePitch = s.spinePitch;
@@ -387,7 +387,7 @@ Pose EquipmentModels::prv_Solve(const EquipmentItem& item, const Spec& s, const 
         ArmGoal other = right ? s.left : s.right;
         if (s.otherFollows && other.active && reference) {
             // The other hand keeps its grip: it moves rigidly with the carrying hand.
-            const Spec ref = prv_Spec(item, ReferenceAnimation(item), 0);
+            const Placement ref = prv_Placement(item, ReferenceAnimation(item), 0);
             const ArmGoal& refOther = right ? ref.left : ref.right;
             other.wrist = Rotated(refOther.wrist - ref.mainWrist + s.otherDelta, s.turn) + s.mainWrist;
             other.turn = s.turn;
@@ -400,13 +400,13 @@ Pose EquipmentModels::prv_Solve(const EquipmentItem& item, const Spec& s, const 
 
 Pose EquipmentModels::ReferencePose(const EquipmentItem& item) const
 {
-    return prv_Solve(item, prv_Spec(item, ReferenceAnimation(item), 0), nullptr);
+    return prv_Solve(item, prv_Placement(item, ReferenceAnimation(item), 0), nullptr);
 }
 
 Pose EquipmentModels::AnimationPose(const EquipmentItem& item, const std::string& animation, float phase) const
 {
     const Pose reference = ReferencePose(item);
-    return prv_Solve(item, prv_Spec(item, animation, phase), &reference);
+    return prv_Solve(item, prv_Placement(item, animation, phase), &reference);
 }
 
 void EquipmentModels::prv_Place(MeshBuilder& mesh, const Pose& reference, const char* bone) const

@@ -27,7 +27,7 @@ public:
 private:
     enum class Carrier { HandR, HandL, Chest };
     // What a pose asks of the body; for hand carriers the other hand keeps its grip on the item.
-    struct Spec {
+    struct Placement {
         Carrier carrier = Carrier::HandR;
         CalVector mainWrist { 0, 0, 0 };
         CalQuaternion turn { 0, 0, 0, 1 };
@@ -37,8 +37,8 @@ private:
         float spinePitch = 0, spineTwist = 0, headPitch = 0;
     };
 
-    Spec prv_Spec(const assets::EquipmentItem& item, const std::string& animation, float phase) const;
-    Pose prv_Solve(const assets::EquipmentItem& item, const Spec& spec, const Pose* reference) const;
+    Placement prv_Placement(const assets::EquipmentItem& item, const std::string& animation, float phase) const;
+    Pose prv_Solve(const assets::EquipmentItem& item, const Placement& placement, const Pose* reference) const;
     static Carrier prv_Carrier(const assets::EquipmentItem& item);
     void prv_Place(MeshBuilder& mesh, const Pose& reference, const char* bone) const;
 
