@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include "foundation/Bezier.h"
+
 #include "forms/FormArc.h"
 #include "forms/FormArchiveHelpers.h"
 #include "forms/FormBezier.h"
@@ -197,10 +199,70 @@ void Form::DragRotateWidget(const VECTOR3& /*point*/, int /*handle*/)
     DrillSetListSingleton::GetInstance().SetRotationInfo(rotateWidget.GetAngleText());
 }
 
-void Form::Select(bool /*openTool*/)
+namespace {
+// The looks of the form states, the same for every kind.
+const VECTOR4 kHighlightLook { 1.0f, 0.0f, 0.0f, 1.0f };
+const VECTOR4 kPlainLook { 1.0f, 1.0f, 1.0f, 1.0f };
+const VECTOR4 kSelectedLook { 0.0f, 0.0f, 0.0f, 1.0f };
+const VECTOR4 kNormalLook { 1.0f, 1.0f, 0.0f, 1.0f };
+const VECTOR4 kInactiveLook { 1.0f, 1.0f, 1.0f, 0.5f };
+} // namespace
+
+void Form::Select(bool openTool)
 {
     state = FORM_STATE_SELECTED;
     UpdateWidgets(true);
+    if (Bezier* outline = prv_Outline())
+        outline->SetStateEdit();
+    prv_SetLook(kSelectedLook, 1.0f);
+    if (openTool)
+        prv_OpenTool(prv_ToolId());
+}
+
+void Form::SetNormalState()
+{
+    state = FORM_STATE_NORMAL;
+    if (Bezier* outline = prv_Outline())
+        outline->SetStateSelected();
+    prv_SetLook(kNormalLook, 3.0f);
+}
+
+void Form::SetInactiveState()
+{
+    state = FORM_STATE_INACTIVE;
+    if (Bezier* outline = prv_Outline())
+        outline->SetStateNormal();
+    prv_SetLook(kInactiveLook, 1.0f);
+    prv_NotifyToolDeactivated(prv_ToolId());
+}
+
+void Form::SetInactiveIfNormal()
+{
+    if (state != FORM_STATE_NORMAL)
+        return;
+    state = FORM_STATE_INACTIVE;
+    prv_SetLook(kInactiveLook, 1.0f);
+}
+
+void Form::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
+{
+    if (state != FORM_STATE_SELECTED)
+        SetNormalState();
+}
+
+void Form::Highlight()
+{
+    highlighted = true;
+    prv_SetLook(kHighlightLook, 3.0f);
+}
+
+void Form::Unhighlight()
+{
+    highlighted = false;
+    if (state == FORM_STATE_SELECTED)
+        Select(true);
+    else
+        prv_SetLook(kPlainLook, 1.0f);
 }
 
 Form& Form::operator=(const Form& other)

@@ -6,6 +6,7 @@
 #include "forms/Dot.h"
 #include "forms/WidgetExpand.h"
 #include "forms/WidgetRotate.h"
+#include "foundation/VECTOR4.h"
 #include "model/GroupableObject.h"
 #include "model/ModelExtensions.h"
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class Bezier;
 class Group;
 class PerformerGroup;
 
@@ -86,18 +88,18 @@ public:
     virtual int GetNumberOfDots() { return static_cast<int>(dots.size()); }
     virtual void InsertGroup(Group* group);
     virtual void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) = 0;
-    virtual void RestoreState(int nameCount, const std::vector<int>& names) { }
-    virtual void SetInactiveIfNormal() { }
+    virtual void RestoreState(int nameCount, const std::vector<int>& names);
+    virtual void SetInactiveIfNormal();
     virtual void HandlePick(int nameCount, const std::vector<int>& names) { }
     virtual void UpdateWidgets(bool withRotate) { }
     virtual void Rotate(double angle) = 0;
     virtual void DragRotateWidget(const VECTOR3& point, int handle);
     virtual void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) = 0;
-    virtual void Highlight() { highlighted = true; }
-    virtual void Unhighlight() { highlighted = false; }
+    virtual void Highlight();
+    virtual void Unhighlight();
     virtual void Select(bool openTool);
-    void SetNormalState() override { state = FORM_STATE_NORMAL; }
-    void SetInactiveState() override { state = FORM_STATE_INACTIVE; }
+    void SetNormalState() override;
+    void SetInactiveState() override;
     // Copies the common part; the kinds accept only a form of their own kind.
     virtual Form& operator=(const Form& other);
     virtual void AddFirstDot(const VECTOR3& point);
@@ -185,6 +187,11 @@ protected:
     // The kinds' common look change on SetInactiveState: the open tool of the kind drops the form.
     void prv_NotifyToolDeactivated(int toolId);
     void prv_OpenTool(int toolId);
+    // Each kind shows the form's state in its own colour and line width, and names the tool that edits it.
+    virtual void prv_SetLook(const VECTOR4& colour, float width) = 0;
+    virtual int prv_ToolId() const = 0;
+    // The kinds drawn along an editable path switch that path's state with the form's.
+    virtual Bezier* prv_Outline() { return nullptr; }
     // The nearest dot and the range of free dots for count performers around it, walking along the dot list
     // without wrapping (line, arc, block, multi-curve and clone forms).
     VECTOR3 prv_FindNearestDotsInRow(const VECTOR3& point, int count);

@@ -402,61 +402,11 @@ void FormArc::MoveControlPoints(double x, double y, int /*nameCount*/, const std
         hooks.UpdateToolDisplay();
 }
 
-void FormArc::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
-{
-    if (state != FORM_STATE_SELECTED)
-        SetNormalState();
-}
-
-void FormArc::SetInactiveIfNormal()
-{
-    if (state != FORM_STATE_NORMAL)
-        return;
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-}
-
 void FormArc::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
     const int code = type;
     ar << code;
     ar << *this;
-}
-
-void FormArc::Highlight()
-{
-    Form::Highlight();
-    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormArc::Unhighlight()
-{
-    Form::Unhighlight();
-    if (state == FORM_STATE_SELECTED)
-        Select(true);
-    else
-        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
-}
-
-void FormArc::Select(bool openTool)
-{
-    Form::Select(openTool);
-    prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
-    if (openTool)
-        prv_OpenTool(TOOL_ID);
-}
-
-void FormArc::SetNormalState()
-{
-    Form::SetNormalState();
-    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormArc::SetInactiveState()
-{
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-    prv_NotifyToolDeactivated(TOOL_ID);
 }
 
 Form& FormArc::operator=(const Form& other)

@@ -271,20 +271,6 @@ void FormBezier::MoveControlPoints(double x, double y, int nameCount, const std:
     hooks.UpdateToolDisplay();
 }
 
-void FormBezier::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
-{
-    if (state != FORM_STATE_SELECTED)
-        SetNormalState();
-}
-
-void FormBezier::SetInactiveIfNormal()
-{
-    if (state != FORM_STATE_NORMAL)
-        return;
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-}
-
 void FormBezier::HandlePick(int nameCount, const std::vector<int>& names)
 {
     const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
@@ -328,45 +314,6 @@ void FormBezier::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*
     const int code = type;
     ar << code;
     ar << *this;
-}
-
-void FormBezier::Highlight()
-{
-    Form::Highlight();
-    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormBezier::Unhighlight()
-{
-    Form::Unhighlight();
-    if (state == FORM_STATE_SELECTED)
-        Select(true);
-    else
-        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
-}
-
-void FormBezier::Select(bool openTool)
-{
-    Form::Select(openTool);
-    bezier->SetStateEdit();
-    prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
-    if (openTool)
-        prv_OpenTool(TOOL_ID);
-}
-
-void FormBezier::SetNormalState()
-{
-    Form::SetNormalState();
-    bezier->SetStateSelected();
-    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormBezier::SetInactiveState()
-{
-    Form::SetInactiveState();
-    bezier->SetStateNormal();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-    prv_NotifyToolDeactivated(TOOL_ID);
 }
 
 Form& FormBezier::operator=(const Form& other)

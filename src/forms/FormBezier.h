@@ -42,18 +42,11 @@ public:
     int GetNumberOfDots() override { return numberOfDots; }
     void InsertGroup(Group* group) override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
-    void RestoreState(int nameCount, const std::vector<int>& names) override;
-    void SetInactiveIfNormal() override;
     void HandlePick(int nameCount, const std::vector<int>& names) override;
     void UpdateWidgets(bool withRotate) override;
     void Rotate(double angle) override;
     void DragRotateWidget(const VECTOR3& point, int handle) override;
     void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) override;
-    void Highlight() override;
-    void Unhighlight() override;
-    void Select(bool openTool) override;
-    void SetNormalState() override;
-    void SetInactiveState() override;
     Form& operator=(const Form& other) override;
     // Same-kind assignment goes through the checked virtual one (the implicit one would share owned data).
     FormBezier& operator=(const FormBezier& other)
@@ -68,7 +61,9 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    void prv_SetLook(const VECTOR4& c, float width);
+    void prv_SetLook(const VECTOR4& c, float width) override;
+    int prv_ToolId() const override { return TOOL_ID; }
+    Bezier* prv_Outline() override { return bezier.get(); }
     // Every node position and, for each cubic segment, its two control points, node by node.
     std::vector<VECTOR3*> prv_PointList();
 

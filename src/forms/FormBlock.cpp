@@ -421,20 +421,6 @@ void FormBlock::MoveControlPoints(double x, double y, int nameCount, const std::
         hooks.UpdateToolDisplay();
 }
 
-void FormBlock::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
-{
-    if (state != FORM_STATE_SELECTED)
-        SetNormalState();
-}
-
-void FormBlock::SetInactiveIfNormal()
-{
-    if (state != FORM_STATE_NORMAL)
-        return;
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-}
-
 void FormBlock::HandlePick(int nameCount, const std::vector<int>& names)
 {
     const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
@@ -490,45 +476,6 @@ void FormBlock::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*v
     const int code = type;
     ar << code;
     ar << *this;
-}
-
-void FormBlock::Highlight()
-{
-    Form::Highlight();
-    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormBlock::Unhighlight()
-{
-    Form::Unhighlight();
-    if (state == FORM_STATE_SELECTED)
-        Select(true);
-    else
-        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
-}
-
-void FormBlock::Select(bool openTool)
-{
-    Form::Select(openTool);
-    bezier->SetStateEdit();
-    prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
-    if (openTool)
-        prv_OpenTool(TOOL_ID);
-}
-
-void FormBlock::SetNormalState()
-{
-    Form::SetNormalState();
-    bezier->SetStateSelected();
-    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormBlock::SetInactiveState()
-{
-    Form::SetInactiveState();
-    bezier->SetStateNormal();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-    prv_NotifyToolDeactivated(TOOL_ID);
 }
 
 Form& FormBlock::operator=(const Form& other)

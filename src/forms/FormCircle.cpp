@@ -483,61 +483,11 @@ void FormCircle::MoveControlPoints(double x, double y, int /*nameCount*/, const 
         hooks.UpdateToolDisplay();
 }
 
-void FormCircle::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
-{
-    if (state != FORM_STATE_SELECTED)
-        SetNormalState();
-}
-
-void FormCircle::SetInactiveIfNormal()
-{
-    if (state != FORM_STATE_NORMAL)
-        return;
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-}
-
 void FormCircle::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
     const int code = type;
     ar << code;
     ar << *this;
-}
-
-void FormCircle::Highlight()
-{
-    Form::Highlight();
-    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormCircle::Unhighlight()
-{
-    Form::Unhighlight();
-    if (state == FORM_STATE_SELECTED)
-        Select(true);
-    else
-        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
-}
-
-void FormCircle::Select(bool openTool)
-{
-    Form::Select(openTool);
-    prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
-    if (openTool)
-        prv_OpenTool(TOOL_ID);
-}
-
-void FormCircle::SetNormalState()
-{
-    Form::SetNormalState();
-    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormCircle::SetInactiveState()
-{
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-    prv_NotifyToolDeactivated(TOOL_ID);
 }
 
 Form& FormCircle::operator=(const Form& other)

@@ -57,17 +57,10 @@ public:
     int GetNumberOfDots() override { return numberOfDots; }
     void InsertGroup(Group* group) override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
-    void RestoreState(int nameCount, const std::vector<int>& names) override;
-    void SetInactiveIfNormal() override;
     void UpdateWidgets(bool withRotate) override;
     void Rotate(double angle) override;
     void DragRotateWidget(const VECTOR3& point, int handle) override;
     void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) override;
-    void Highlight() override;
-    void Unhighlight() override;
-    void Select(bool openTool) override;
-    void SetNormalState() override;
-    void SetInactiveState() override;
     Form& operator=(const Form& other) override;
     // Same-kind assignment goes through the checked virtual one (the implicit one would share owned data).
     FormCircle& operator=(const FormCircle& other)
@@ -84,7 +77,8 @@ public:
 private:
     void ClearPoints();
     float prv_Chord() const;
-    void prv_SetLook(const VECTOR4& c, float width);
+    void prv_SetLook(const VECTOR4& c, float width) override;
+    int prv_ToolId() const override { return TOOL_ID; }
     void prv_FitDotsToLocks();
     void prv_TransformControlPoints(const std::function<void(const std::vector<VECTOR3*>&)>& apply);
 

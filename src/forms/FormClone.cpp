@@ -235,20 +235,6 @@ void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::
         hooks.UpdateToolDisplay();
 }
 
-void FormClone::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
-{
-    if (state != FORM_STATE_SELECTED)
-        SetNormalState();
-}
-
-void FormClone::SetInactiveIfNormal()
-{
-    if (state != FORM_STATE_NORMAL)
-        return;
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-}
-
 void FormClone::HandlePick(int nameCount, const std::vector<int>& names)
 {
     const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
@@ -356,47 +342,6 @@ void FormClone::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*v
     const int code = type;
     ar << code;
     ar << *this;
-}
-
-void FormClone::Highlight()
-{
-    Form::Highlight();
-    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormClone::Unhighlight()
-{
-    Form::Unhighlight();
-    if (state == FORM_STATE_SELECTED)
-        Select(true);
-    else
-        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
-}
-
-void FormClone::Select(bool openTool)
-{
-    Form::Select(openTool);
-    if (cloneBezier) {
-        cloneBezier->SetStateEdit();
-        prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
-    }
-    if (openTool)
-        prv_OpenTool(TOOL_ID);
-}
-
-void FormClone::SetNormalState()
-{
-    Form::SetNormalState();
-    cloneBezier->SetStateSelected();
-    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormClone::SetInactiveState()
-{
-    Form::SetInactiveState();
-    cloneBezier->SetStateNormal();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-    prv_NotifyToolDeactivated(TOOL_ID);
 }
 
 Form& FormClone::operator=(const Form& other)

@@ -253,20 +253,6 @@ void FormLine::MoveControlPoints(double x, double y, int /*nameCount*/, const st
         hooks.UpdateToolDisplay();
 }
 
-void FormLine::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
-{
-    if (state != FORM_STATE_SELECTED)
-        SetNormalState();
-}
-
-void FormLine::SetInactiveIfNormal()
-{
-    if (state != FORM_STATE_NORMAL)
-        return;
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-}
-
 void FormLine::DragExpandWidget(const VECTOR3& point, int handle)
 {
     VECTOR3 a(endPoints[0]);
@@ -319,42 +305,6 @@ void FormLine::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*ve
     const int code = type;
     ar << code;
     ar << *this;
-}
-
-void FormLine::Highlight()
-{
-    Form::Highlight();
-    prv_SetLook({ 1.0f, 0.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormLine::Unhighlight()
-{
-    Form::Unhighlight();
-    if (state == FORM_STATE_SELECTED)
-        Select(true);
-    else
-        prv_SetLook({ 1.0f, 1.0f, 1.0f, 1.0f }, 1.0f);
-}
-
-void FormLine::Select(bool openTool)
-{
-    Form::Select(openTool);
-    prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
-    if (openTool)
-        prv_OpenTool(TOOL_ID);
-}
-
-void FormLine::SetNormalState()
-{
-    Form::SetNormalState();
-    prv_SetLook({ 1.0f, 1.0f, 0.0f, 1.0f }, 3.0f);
-}
-
-void FormLine::SetInactiveState()
-{
-    Form::SetInactiveState();
-    prv_SetLook({ 1.0f, 1.0f, 1.0f, 0.5f }, 1.0f);
-    prv_NotifyToolDeactivated(TOOL_ID);
 }
 
 Form& FormLine::operator=(const Form& other)

@@ -40,17 +40,10 @@ public:
     int GetNumberOfDots() override { return numberOfDots; }
     void InsertGroup(Group* group) override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
-    void RestoreState(int nameCount, const std::vector<int>& names) override;
-    void SetInactiveIfNormal() override;
     void UpdateWidgets(bool withRotate) override;
     void Rotate(double angle) override;
     void DragRotateWidget(const VECTOR3& point, int handle) override;
     void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) override;
-    void Highlight() override;
-    void Unhighlight() override;
-    void Select(bool openTool) override;
-    void SetNormalState() override;
-    void SetInactiveState() override;
     Form& operator=(const Form& other) override;
     // Same-kind assignment goes through the checked virtual one (the implicit one would share owned data).
     FormLine& operator=(const FormLine& other)
@@ -63,7 +56,8 @@ public:
     template <class Archive> void serialize(Archive& ar, const unsigned int version);
 
 private:
-    void prv_SetLook(const VECTOR4& c, float width);
+    void prv_SetLook(const VECTOR4& c, float width) override;
+    int prv_ToolId() const override { return TOOL_ID; }
     // After a change of the end points: the locks decide whether length, count or interval is kept.
     void prv_ApplyLocks(float oldLength);
 
