@@ -6,6 +6,10 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "field/Gui.h"
+#include "files/DrillFiles.h"
+#include "files/DrillJson.h"
+#include "files/FileDialogs.h"
+#include "files/ShowArchive.h"
 #include "foundation/MiscPaths.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/PanelMain.h"
@@ -19,6 +23,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/panel.h>
+#include <wx/utils.h>
 
 wxDEFINE_EVENT(EVT_SET_TOOL, wxCommandEvent);
 
@@ -69,7 +74,9 @@ DrillFrame::DrillFrame(
 
     m_setList = &DrillSetListSingleton::GetInstance();
     m_performerList = &PerformerListSingleton::GetInstance();
-    m_hasFile = false;
+    _hasDrillFile = false;
+    m_show.SetSegmentCount(1);
+    crv::FileDialogs::Get().SetParent(this);
 
     InitPageSetup();
     CreatePanes();
@@ -89,6 +96,8 @@ DrillFrame::~DrillFrame()
     // A frame destroyed without its close handler (a test, a failed start) must not leave the manager attached.
     if (m_auiManager.GetManagedWindow())
         m_auiManager.UnInit();
+    if (crv::FileDialogs::Get().GetParent() == this)
+        crv::FileDialogs::Get().SetParent(nullptr);
     if (g_drillFrame == this)
         g_drillFrame = nullptr;
 }
@@ -289,6 +298,11 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    // A forced close cannot be refused, so it is not asked (the Exit command asks before forcing).
+    if (event.CanVeto() && !AskToSaveChanges()) {
+        event.Veto();
+        return;
+    }
     g_closing = true;
 
     PerformerListSingleton::GetInstance().ClearSelection();
@@ -321,4 +335,214 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     GlobalSettings::Destroy();
     wxLogStatus("Shutdown completed successfully");
     event.Skip();
+}
+
+bool DrillFrame::Save(const wxString& path)
+{
+    wxString written;
+    if (!DrillFiles::Save(path, m_show, &written)) {
+        crv::FileDialogs::Get().ShowMessage(
+            _("The drill could not be saved to ") + written + "\n" + _("The file on disk was not changed."),
+            _("Corvanta Error"));
+        return false;
+    }
+    SetTitle(_("Corvanta ~ ") + wxFileName(written).GetFullName());
+    _hasDrillFile = true;
+    RefreshViews();
+    return true;
+}
+
+bool DrillFrame::SaveAs()
+{
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskSavePath(
+        _("Save Drill As"), crv::misc::GetDrillsDir(true), _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
+    Refresh(false);
+    return path && Save(*path);
+}
+
+bool DrillFrame::SaveCurrent()
+{
+    const ProductionSegment* segment = m_show.GetCurrentSegment();
+    if (!_hasDrillFile || !segment || segment->GetFilename().empty())
+        return SaveAs();
+    return Save(segment->GetFullPath());
+}
+
+bool DrillFrame::IsSaveNeeded() const
+{
+    return DrillFiles::IsSaveNeeded(_hasDrillFile, m_show);
+}
+
+bool DrillFrame::AskToSaveChanges()
+{
+    if (!IsSaveNeeded())
+        return true;
+    const wxString text = _("Warning: Some changes have not been saved,") + "\n" + _("would you like to save them now?")
+        + "\n" + _("Any unsaved changes may be lost.");
+    switch (crv::FileDialogs::Get().AskYesNo(text, _("Corvanta"), true)) {
+    case crv::FileDialogs::Answer::Yes:
+        // A save that was cancelled or failed keeps the work: the caller must not discard it.
+        return SaveCurrent();
+    case crv::FileDialogs::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DrillFrame::OnOpen()
+{
+    if (!AskToSaveChanges())
+        return;
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskOpenPath(_("Choose a file to open"),
+        crv::misc::GetDrillsDir(true), _("Drill Files (*.drl;*.Corvanta)|*.drl;*.Corvanta|All Files (*.*)|*.*"));
+    if (path) {
+        Refresh(false);
+        Update();
+        const DrillFiles::OpenKind kind = DrillFiles::ClassifyOpenPath(*path);
+        if (kind == DrillFiles::OpenKind::Drill)
+            Load(*path, false);
+        else if (kind == DrillFiles::OpenKind::ShowArchive)
+            ImportProduction(*path, true);
+        else
+            crv::FileDialogs::Get().ShowMessage(DrillFiles::OpenRefusalText(kind), _("Message"));
+    }
+    RefreshViews();
+}
+
+bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProduction)
+{
+    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    tools.SetToolMode(1101);
+    SetViewMode(VIEW_2D, true);
+    if (!switchingProduction)
+        tools.SetTool(0);
+    const DrillReadResult result = DrillFiles::Load(path, m_show, recovering, switchingProduction);
+    if (!result.IsOk()) {
+        prv_ShowLoadErrorAndReset(result.message);
+        return false;
+    }
+    SetTitle(_("Corvanta ~ ") + wxFileName(path).GetFullName());
+    _hasDrillFile = true;
+    prv_AfterDocumentReplaced();
+    return true;
+}
+
+void DrillFrame::prv_ShowLoadErrorAndReset(const wxString& message)
+{
+    crv::FileDialogs::Get().ShowMessage(message, _("Corvanta Error"));
+    SetTitle(_("Corvanta"));
+    _hasDrillFile = false;
+    NewDrill();
+}
+
+void DrillFrame::prv_AfterDocumentReplaced()
+{
+    if (Gui* gui = Gui::GetInstance()) {
+        gui->CreateGrid();
+        gui->CreateField();
+    }
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    RefreshViews();
+}
+
+void DrillFrame::NewDrill()
+{
+    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    if (!tools.IsCurrentTool(808))
+        tools.SetTool(0);
+    DrillFiles::NewDrill(m_show);
+    SetTitle(_("Corvanta ~ New Drill"));
+    _hasDrillFile = false;
+    prv_AfterDocumentReplaced();
+}
+
+void DrillFrame::OnExportJSON()
+{
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskSavePath(
+        _("Save JSON As"), crv::misc::GetDrillsDir(true), _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
+    Refresh(false);
+    Update();
+    if (path && !DrillJson::ExportDrill(DrillJson::WithJsonExtension(*path), m_show))
+        crv::FileDialogs::Get().ShowMessage(_("The JSON file could not be written."), _("Corvanta Error"));
+}
+
+void DrillFrame::OnImportJSON()
+{
+    if (!AskToSaveChanges())
+        return;
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskOpenPath(
+        _("Load JSON file"), crv::misc::GetDrillsDir(true), _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
+    Refresh(false);
+    Update();
+    if (!path)
+        return;
+    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    tools.SetToolMode(1101);
+    SetViewMode(VIEW_2D, true);
+    tools.SetTool(0);
+    wxString message;
+    if (!DrillJson::ImportDrill(*path, m_show, message)) {
+        // The open drill stays as it was.
+        crv::FileDialogs::Get().ShowMessage(message, _("Corvanta Error"));
+        return;
+    }
+    SetTitle(_("Corvanta ~ Imported Json"));
+    _hasDrillFile = false;
+    prv_AfterDocumentReplaced();
+}
+
+void DrillFrame::SaveEnsemble()
+{
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskSavePath(_("Save Ensemble As"),
+        crv::misc::GetDrillsDir(true), _("json Ensemble files (*.json)|*.json|All Files (*.*)|*.*"));
+    if (path && !DrillJson::SaveEnsemble(DrillJson::WithJsonExtension(*path)))
+        crv::FileDialogs::Get().ShowMessage(_("The ensemble file could not be written."), _("Corvanta Error"));
+}
+
+std::shared_ptr<PerformerMetadataList> DrillFrame::LoadEnsemble()
+{
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskOpenPath(_("Choose an ensemble file to open"),
+        crv::misc::GetDrillsDir(true), _("json Ensemble files (*.json)|*.json|All Files (*.*)|*.*"));
+    if (!path)
+        return nullptr;
+    Refresh(false);
+    Update();
+    return DrillJson::LoadEnsemble(*path);
+}
+
+void DrillFrame::OnExportShow()
+{
+    if (IsSaveNeeded()) {
+        const wxString text = _("Warning: This Production must be saved before exporting,") + "\n"
+            + _("would you like to save it now?");
+        const crv::FileDialogs::Answer answer = crv::FileDialogs::Get().AskYesNo(text, _("Save?"), true);
+        if (answer != crv::FileDialogs::Answer::Yes || !SaveCurrent())
+            return;
+    }
+    const std::optional<wxString> path = crv::FileDialogs::Get().AskSavePath(_("Save Archive As"),
+        crv::misc::GetDrillsDir(true), _("Corvanta Files(*.Corvanta)|*.Corvanta|All Files (*.*)|*.*"));
+    if (!path)
+        return;
+    const wxString archive = ShowArchive::WithArchiveExtension(*path);
+    const bool ok
+        = ShowArchive::ExportShow(archive, m_show, [this](const wxString& drill) { return Load(drill, false, true); });
+    if (ok)
+        crv::FileDialogs::Get().ShowMessage(ShowArchive::ExportCompleteText(archive), _("Export Complete"));
+    else
+        crv::FileDialogs::Get().ShowMessage(_("The show archive could not be written."), _("Corvanta Error"));
+}
+
+bool DrillFrame::ImportProduction(const wxString& path, bool ask)
+{
+    const ShowArchive::ImportResult result = ShowArchive::Import(path, crv::misc::GetCrvDocumentsDir(false), ask);
+    if (!result.ok)
+        crv::FileDialogs::Get().ShowMessage(
+            _("The show archive could not be imported completely."), _("Corvanta Error"));
+    if (result.drillPath.empty() || !wxFileName::FileExists(result.drillPath))
+        return false;
+    if (!Load(result.drillPath, false))
+        return false;
+    crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportCompleteText(result.drillPath), _("Import Complete"));
+    return true;
 }

@@ -7,9 +7,12 @@
 #include <wx/cmndata.h>
 #include <wx/frame.h>
 
+#include "files/ProductionInfo.h"
+
 #include <memory>
 
 class DrillSetListSingleton;
+class PerformerMetadataList;
 class PanelMain;
 class PerformerListSingleton;
 
@@ -31,7 +34,7 @@ public:
     wxAuiManager& GetAuiManager() { return m_auiManager; }
     PanelMain* GetPanelMain() const { return m_panelMain; }
     wxString GetAutoSavePath() const { return m_autoSavePath; }
-    bool HasFile() const { return m_hasFile; }
+    bool HasFile() const { return _hasDrillFile; }
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
 
     // The common redraw after a change.
@@ -47,6 +50,31 @@ public:
     // Whether the frame's close handler is running or has run.
     static bool IsClosing();
 
+    // The drill document: the one show of the run and the file operations the File commands call.
+    ProductionInfo& GetShow() { return m_show; }
+    // The full save to path; false (after telling the user) when the drill file could not be written.
+    bool Save(const wxString& path);
+    // Asks for a drill file name, then saves; false on Cancel or a failed save.
+    bool SaveAs();
+    // Save to the current drill file, or Save As when there is none yet.
+    bool SaveCurrent();
+    bool IsSaveNeeded() const;
+    // When there is unsaved work: Yes saves (Save As without a file), No discards, Cancel refuses. False when the
+    // caller must not go on: Cancel, or a save that was cancelled or failed.
+    bool AskToSaveChanges();
+    // Opens a chosen drill file or show archive.
+    void OnOpen();
+    // Opens a drill file; on failure the user is told and a new empty drill replaces the document.
+    bool Load(const wxString& path, bool recovering, bool switchingProduction = false);
+    void NewDrill();
+    void OnExportJSON();
+    void OnImportJSON();
+    void SaveEnsemble();
+    std::shared_ptr<PerformerMetadataList> LoadEnsemble();
+    void OnExportShow();
+    // Unpacks a show archive, then opens the drill it held.
+    bool ImportProduction(const wxString& path, bool ask);
+
 private:
     void CreatePanes();
     void CreatePanelMain();
@@ -60,15 +88,18 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnQueuedToolSwitch(wxCommandEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
+    void prv_ShowLoadErrorAndReset(const wxString& message);
+    void prv_AfterDocumentReplaced();
 
     DrillSetListSingleton* m_setList = nullptr;
     PerformerListSingleton* m_performerList = nullptr;
     PanelMain* m_panelMain = nullptr;
     wxPrintDialogData m_printDialogData;
     std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
-    bool m_hasFile = false;
     wxAuiManager m_auiManager;
     wxString m_autoSavePath;
+    ProductionInfo m_show;
+    bool _hasDrillFile = false;
 };
 
 // The one main frame; null before it is constructed.

@@ -1,9 +1,11 @@
 #include "frame/FrameHooks.h"
 
+#include "app/AdministrationSettings.h"
 #include "app/AppHooks.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsHooks.h"
 #include "field/Gui.h"
+#include "files/FileHooks.h"
 #include "foundation/ViewHooks.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
@@ -94,6 +96,22 @@ public:
     void SetDefaultTool() override { crv::FrameToolHooks::Get().SetTool(0); }
 };
 
+// The drill files' calls into the settings; the timeline, music and uniform calls keep their defaults until
+// those subsystems register their own.
+class FrameFileHooks : public crv::FileHooks {
+public:
+    void WriteGridNamesJson(wxJSONValue& root) override { GlobalSettings::GetInstance()->WriteGridNamesJson(root); }
+    void ReadGridNamesJson(const wxJSONValue& names) override
+    {
+        GlobalSettings::GetInstance()->ReadGridNamesJson(names);
+    }
+    void SetLastOpenedDrill(const wxString& path) override
+    {
+        GlobalSettings::GetInstance()->GetAdministrationSettings()->SetLastOpenedDrill(path);
+    }
+    void SaveSettings() override { GlobalSettings::GetInstance()->Save(); }
+};
+
 } // namespace
 
 namespace crv {
@@ -105,11 +123,13 @@ void RegisterFrameHooks()
     static FrameSettingsHooks settings;
     static FrameModelHooks model;
     static FrameUndoHooks undo;
+    static FrameFileHooks files;
     AppHooks::Register(&app);
     ViewHooks::Register(&view);
     SettingsHooks::Register(&settings);
     ModelHooks::Register(&model);
     UndoHooks::Register(&undo);
+    FileHooks::Register(&files);
 }
 
 } // namespace crv

@@ -1,0 +1,225 @@
+// The main frame's drill-file commands in a real window: a save read back by a load, the unsaved-work question
+// on closing, and a damaged file that must neither be changed nor leave a half-read drill behind.
+
+#include "app/Corvanta.h"
+#include "files/FileDialogs.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "view/FieldViewRegistration.h"
+
+#include <boost/archive/text_oarchive.hpp>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <deque>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using Answer = crv::FileDialogs::Answer;
+
+class ScriptedDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        return prv_Next(paths);
+    }
+    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        return prv_Next(paths);
+    }
+    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
+    {
+        asked.push_back(message);
+        if (answers.empty())
+            return withCancel ? Answer::Cancel : Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    Answer AskOverwrite(const wxString& message) override { return AskYesNo(message, "", false); }
+    void ShowMessage(const wxString& message, const wxString& caption) override
+    {
+        messages.push_back(caption + ": " + message);
+    }
+
+    std::deque<std::optional<wxString>> paths;
+    std::deque<Answer> answers;
+    std::vector<wxString> asked;
+    std::vector<wxString> messages;
+
+private:
+    static std::optional<wxString> prv_Next(std::deque<std::optional<wxString>>& q)
+    {
+        if (q.empty())
+            return std::nullopt;
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+class DrillFileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        crv::FileDialogs::Register(&dialogs);
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = wxString::FromUTF8(crvtest::TempHome()) + "/frame-files/" + info->name();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    }
+    void TearDown() override
+    {
+        if (frame && GetDrillFrame() == frame)
+            frame->Close(true);
+        wxTheApp->Yield();
+        crv::FileDialogs::Register(nullptr);
+    }
+
+    // Two sets and three named performers that move between them.
+    static void BuildDrill()
+    {
+        DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
+        auto& list = PerformerListSingleton::GetInstance();
+        for (int i = 0; i < 3; ++i) {
+            auto p = list.AddPerformer(1.0f * i, 0.5f);
+            p->SetPersonName("Player " + std::to_string(i));
+            p->SetPosition(VECTOR3(1.0f * i, 3.0f, 0.0f), 2, 0);
+        }
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    }
+    static std::string PerformerRecord()
+    {
+        std::ostringstream out;
+        {
+            boost::archive::text_oarchive ar(out);
+            PerformerListSingleton::GetInstance().SaveToArchive(ar);
+        }
+        return out.str();
+    }
+    bool Asked(const wxString& part) const
+    {
+        for (const wxString& text : dialogs.asked)
+            if (text.Contains(part))
+                return true;
+        return false;
+    }
+
+    ScriptedDialogs dialogs;
+    DrillFrame* frame = nullptr;
+    wxString folder;
+};
+
+TEST_F(DrillFileCommandsTest, SavedDrillLoadsBackWithTheSamePerformers)
+{
+    BuildDrill();
+    const std::string before = PerformerRecord();
+    const wxString drill = folder + "/Road Show.drl";
+    dialogs.paths = { folder + "/Road Show.Crv" }; // the show file the first save asks for
+    ASSERT_TRUE(frame->Save(drill));
+    EXPECT_TRUE(wxFileName::FileExists(drill));
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Road Show.drl");
+    EXPECT_TRUE(frame->HasFile());
+    EXPECT_FALSE(frame->IsSaveNeeded());
+
+    frame->NewDrill();
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 0u);
+    EXPECT_FALSE(frame->HasFile());
+
+    ASSERT_TRUE(frame->Load(drill, false)) << (dialogs.messages.empty() ? wxString() : dialogs.messages.back());
+    EXPECT_EQ(PerformerRecord(), before);
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 2);
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Road Show.drl");
+    EXPECT_TRUE(frame->HasFile());
+    // Right after a load nothing needs saving, so closing asks nothing.
+    dialogs.asked.clear();
+    EXPECT_TRUE(frame->AskToSaveChanges());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// Cancel, and a Yes whose Save As is cancelled, keep the window and the work; No closes without saving.
+TEST_F(DrillFileCommandsTest, ClosingWithUnsavedWorkAsksFirst)
+{
+    BuildDrill();
+    ASSERT_TRUE(frame->IsSaveNeeded());
+
+    dialogs.answers = { Answer::Cancel };
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_TRUE(Asked("Warning: Some changes have not been saved,"));
+    EXPECT_EQ(GetDrillFrame(), frame);
+    EXPECT_FALSE(DrillFrame::IsClosing());
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 3u);
+
+    dialogs.asked.clear();
+    dialogs.answers = { Answer::Yes };
+    dialogs.paths = { std::nullopt };
+    EXPECT_FALSE(frame->Close(false)) << "a cancelled Save As must not lose the work";
+    EXPECT_TRUE(Asked("Save Drill As"));
+    EXPECT_EQ(GetDrillFrame(), frame);
+
+    dialogs.answers = { Answer::No };
+    EXPECT_TRUE(frame->Close(false));
+    EXPECT_TRUE(DrillFrame::IsClosing());
+    wxTheApp->Yield();
+    frame = nullptr;
+}
+
+TEST_F(DrillFileCommandsTest, YesOnCloseSavesThroughSaveAs)
+{
+    BuildDrill();
+    const wxString drill = folder + "/Kept";
+    dialogs.answers = { Answer::Yes };
+    dialogs.paths = { drill, folder + "/Kept.Crv" };
+    EXPECT_TRUE(frame->Close(false));
+    wxTheApp->Yield();
+    frame = nullptr;
+    EXPECT_TRUE(wxFileName::FileExists(drill + ".drl"));
+}
+
+TEST_F(DrillFileCommandsTest, GarbageFileGivesTheErrorAndANewDrillAndStaysUntouched)
+{
+    BuildDrill();
+    const wxString garbage = folder + "/broken.drl";
+    const std::string bytes = "22 serialization::archive 17 not a drill at all \x01\x02\xff";
+    {
+        wxFFile file(garbage, "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    EXPECT_FALSE(frame->Load(garbage, false));
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().Contains("An Error occurred while trying to load this file"))
+        << dialogs.messages.back();
+    EXPECT_TRUE(dialogs.messages.back().StartsWith("Corvanta Error"));
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 0u);
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 1);
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
+    EXPECT_FALSE(frame->HasFile());
+
+    wxFFile file(garbage, "rb");
+    std::string after(static_cast<size_t>(file.Length()), '\0');
+    file.Read(&after[0], after.size());
+    EXPECT_EQ(after, bytes);
+}
+
+} // namespace
