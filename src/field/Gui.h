@@ -120,6 +120,7 @@ public:
     int GetGridAlignDepthType() const { return _depthAlignment; }
     float GetScale() const { return _scale; }
     int GetSnapSize() const { return _snapSize; }
+    bool IsSnappingOn() const { return _snappingOn; }
     int GetGridType() const { return _gridType; }
     int GetSelectionType() const { return _selectionType; }
     const wxString& GetCanvasName() const { return _canvasName; }

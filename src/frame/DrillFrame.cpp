@@ -3,6 +3,8 @@
 #include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"
 #include "app/GlobalSettings.h"
+#include "app/UpdateService.h"
+#include "app/WebJobs.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "field/Gui.h"
@@ -89,6 +91,9 @@ DrillFrame::DrillFrame(
     Bind(wxEVT_MENU, &DrillFrame::OnInit, this, CMD_STARTUP);
     Bind(EVT_SET_TOOL, &DrillFrame::OnQueuedToolSwitch, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &DrillFrame::OnPaneClose, this);
+    InitMenus();
+    InitBars();
+    InitLifecycle();
 }
 
 DrillFrame::~DrillFrame()
@@ -269,18 +274,30 @@ void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
 void DrillFrame::OnInit(wxCommandEvent&)
 {
     wxLogStatus("DrillFrame::OnInit: start");
-    GlobalSettings* settings = GlobalSettings::GetInstance();
-    AdministrationSettings* admin = settings->GetAdministrationSettings();
+    prv_CheckPreviousRun();
+    crv::UpdateService::CheckForNewVersion();
+
     Corvanta* app = Corvanta::GetRunning();
-    if (admin->GetClosedProperly() || (app && app->IsAnotherInstanceRunning()))
-        wxLogStatus("DrillFrame::OnInit: Corvanta closed properly last time");
-    else
-        wxLogStatus("Corvanta didn't close properly last time! Asking to send log");
-    // From here until the close handler, a crash is noticed at the next start.
-    admin->SetClosedProperly(false);
-    settings->Save();
+    const wxString version
+        = app && !app->GetVersionString().empty() ? app->GetVersionString() : Corvanta::ProgramVersion();
+    if (GlobalSettings::GetInstance()->IsNewVersion(version)) {
+        // The reply may come at any later moment, even after the frame has closed.
+        crv::UpdateService::FetchVersionUpdatesFromAPI(version, [version](const wxString& notes) {
+            DrillFrame* frame = GetDrillFrame();
+            if (frame && !IsClosing())
+                frame->ShowWhatsNew(version, notes);
+        });
+    }
 
     m_autoSavePath = crv::misc::GetAutoSaveFilePath();
+    m_autoSaveTimer = std::make_unique<wxTimer>(this, ID_AUTOSAVE_TIMER);
+    m_autoSaveTimer->Start(60000, wxTIMER_CONTINUOUS);
+    if (!RecoverAutoSave()) {
+        // This build has no new-drill wizard: the user starts from a new empty drill.
+        wxLogStatus("DrillFrame::OnInit: no new-drill wizard; a new empty drill is open");
+        NewDrill();
+    }
+
     crv::FrameToolHooks::Get().SetToolMode(1101);
     SetViewMode(VIEW_2D, true);
     RefreshViews();
@@ -305,6 +322,15 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     }
     g_closing = true;
 
+    // Nothing may touch the drill while it is taken apart: the autosave, playback, delayed count events and the
+    // web fetches stop (and their threads are joined) first.
+    if (m_autoSaveTimer)
+        m_autoSaveTimer->Stop();
+    if (PerformerListSingleton::GetInstance().IsPlaying())
+        PerformerListSingleton::GetInstance().StopPlayback();
+    crv::DelayedCountEvents::Get().Shutdown();
+    crv::WebJobs::JoinAll();
+
     PerformerListSingleton::GetInstance().ClearSelection();
     DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
     UndoSingleton::GetInstance().SetSaved(true);
@@ -314,7 +340,6 @@ void DrillFrame::OnClose(wxCloseEvent& event)
 
     tools.DestroyTools();
     UndoSingleton::DestroyInstance();
-    crv::DelayedCountEvents::Get().Shutdown();
     PerformerListSingleton::GetInstance().ClearAll();
     // The sets go before the performers: set destruction still reaches performers through their forms.
     DrillSetListSingleton::DestroyInstance();

@@ -6,6 +6,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/cmndata.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "files/ProductionInfo.h"
 
@@ -74,6 +75,65 @@ public:
     void OnExportShow();
     // Unpacks a show archive, then opens the drill it held.
     bool ImportProduction(const wxString& path, bool ask);
+
+    // Start-up completion, autosave and recovery, shut-down (DrillFrameLifecycle.cpp).
+    void InitLifecycle();
+    // One autosave attempt: writes the drill to the autosave path when it has unsaved work and the user works here.
+    void OnTimerAutoSave(wxTimerEvent& event);
+    // Offers the autosave file of a run that ended abnormally; true when it was opened as the current drill.
+    bool RecoverAutoSave();
+    // The message after an upgrade; records the version as the last run.
+    void ShowWhatsNew(const wxString& version, const wxString& notes);
+    wxTimer* GetAutoSaveTimer() const { return m_autoSaveTimer.get(); }
+
+private:
+    bool prv_IsMainWindowActive() const;
+    void prv_CheckPreviousRun();
+    std::unique_ptr<wxTimer> m_autoSaveTimer;
+
+    // Tool bars, information pane, dock art and key hints (DrillFrameBars.cpp).
+public:
+    void InitBars();
+    void HighlightToolButton(int id, bool on);
+    void UpdateUndoRedoButtons();
+    void UpdateToggleToolbar();
+    class MainToolbar* GetMainToolbar() const { return m_mainToolbar; }
+    class ToggleToolbar* GetToggleToolbar() const { return m_toggleToolbar; }
+    class InfoPanel* GetInfoPanel() const { return m_infoPanel; }
+
+private:
+    class MainToolbar* m_mainToolbar = nullptr;
+    class ToggleToolbar* m_toggleToolbar = nullptr;
+    class InfoPanel* m_infoPanel = nullptr;
+
+    // Menu bar, accelerators and the menu commands, with the structural drill edits they share.
+public:
+    void InitMenus();
+    void AddSet();
+    void DeleteSet(int set, int subset, bool mergeCounts, bool refresh);
+    bool InsertSubsetAtCount(int set, int subset, int count);
+    void OnMoveSelected(int keyCode);
+    wxMenu* GetRecentMenu() const { return m_recentMenu; }
+
+private:
+    void CreateMenu();
+    void CreateAcceleratorTable();
+    void prv_BindMenuCommands();
+    void prv_RefreshRecentMenu();
+    void prv_Undo(bool redo);
+    void prv_OnAddSet();
+    void prv_OnDeleteSet();
+    void prv_OnInsertSubset();
+    void prv_OnConvertSetToSubset();
+    void prv_OnConvertSubsetToSet();
+    void prv_OnRemoveOrCrop(bool crop);
+    void prv_OnSpeed(wxCommandEvent& event);
+    void prv_OnCharHook(wxKeyEvent& event);
+    void prv_OnUpdateUi(wxUpdateUIEvent& event);
+    void prv_OnExit();
+    wxMenuBar* m_menuBar = nullptr;
+    wxMenu* m_editMenu = nullptr;
+    wxMenu* m_recentMenu = nullptr;
 
 private:
     void CreatePanes();

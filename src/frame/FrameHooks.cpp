@@ -16,6 +16,9 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
+
+#include <optional>
 
 namespace {
 
@@ -94,6 +97,28 @@ class FrameUndoHooks : public crv::UndoHooks {
 public:
     bool IsToolActive() override { return crv::FrameToolHooks::Get().IsToolActive(); }
     void SetDefaultTool() override { crv::FrameToolHooks::Get().SetTool(0); }
+    // Structural edits go through the frame, which closes the current tool first and keeps the window frozen.
+    void AddSetAt(int set) override
+    {
+        DrillFrame* frame = GetDrillFrame();
+        std::optional<wxWindowUpdateLocker> freeze;
+        if (frame)
+            freeze.emplace(frame);
+        crv::UndoHooks::AddSetAt(set);
+    }
+    void DeleteSet(int set, int subset, bool keepMusicTimes, bool moveCurrent) override
+    {
+        if (DrillFrame* frame = GetDrillFrame())
+            frame->DeleteSet(set, subset, keepMusicTimes, moveCurrent);
+        else
+            crv::UndoHooks::DeleteSet(set, subset, keepMusicTimes, moveCurrent);
+    }
+    bool InsertSubsetAtCount(int set, int subset, int count) override
+    {
+        if (DrillFrame* frame = GetDrillFrame())
+            return frame->InsertSubsetAtCount(set, subset, count);
+        return crv::UndoHooks::InsertSubsetAtCount(set, subset, count);
+    }
 };
 
 // The drill files' calls into the settings; the timeline, music and uniform calls keep their defaults until

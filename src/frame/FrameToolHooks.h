@@ -15,6 +15,8 @@ public:
     virtual void AttachFrame(wxAuiManager* /*manager*/, DrillFrame* /*frame*/) { }
     virtual bool SetTool(int /*toolId*/) { return true; }
     virtual bool IsCurrentTool(int /*toolId*/) { return false; }
+    // Whether a tool of that id can be opened (its subsystem is present).
+    virtual bool HasTool(int /*toolId*/) { return true; }
     virtual int GetToolId() { return 0; }
     virtual int GetToolMode() { return 1101; }
     virtual void SetToolMode(int /*mode*/) { }

@@ -173,6 +173,9 @@ public:
     void SetRotationInfo(const wxString& text);
     void SetAngleInfo(const wxString& text) { SetRotationInfo(text); }
     void SetLargestStepInfo(const wxString& text);
+    const wxString& GetSelectionInfo() const { return m_selectionInfo; }
+    const wxString& GetRotationInfo() const { return m_rotationInfo; }
+    const wxString& GetLargestStepInfo() const { return m_largestStepInfo; }
     void UpdateTimeline();
 
     // "setData": one object per set.

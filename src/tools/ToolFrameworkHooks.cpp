@@ -3,6 +3,7 @@
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
 #include "tools/SkinImageSingleton.h"
+#include "tools/ToolOptions.h"
 #include "tools/ToolSingleton.h"
 
 namespace {
@@ -18,6 +19,7 @@ public:
     {
         return ToolSingleton::HasInstance() && ToolSingleton::Instance()->IsCurrentTool(toolId);
     }
+    bool HasTool(int toolId) override { return ToolSingleton::IsToolRegistered(toolId); }
     int GetToolId() override { return ToolSingleton::HasInstance() ? ToolSingleton::Instance()->GetToolId() : 0; }
     int GetToolMode() override { return ToolSingleton::Instance()->GetToolMode(); }
     void SetToolMode(int mode) override { ToolSingleton::Instance()->SetToolMode(mode); }
@@ -41,6 +43,7 @@ void RegisterToolFramework()
 {
     static ToolSwitchHooks hooks;
     FrameToolHooks::Register(&hooks);
+    ToolOptions::Register();
 }
 
 } // namespace crv

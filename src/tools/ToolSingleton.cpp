@@ -250,6 +250,7 @@ bool ToolSingleton::SetTool(int toolId)
         m_currentTool = nullptr;
     }
 
+    const int previousId = m_toolId;
     m_toolId = toolId;
     wxString caption;
     if (toolId == WELCOME_TOOL) {
@@ -277,6 +278,10 @@ bool ToolSingleton::SetTool(int toolId)
         }
     }
     wxLogStatus("ToolSingleton::SetTool: %s", caption);
+    if (m_frame) {
+        m_frame->HighlightToolButton(previousId, false);
+        m_frame->HighlightToolButton(toolId, true);
+    }
     if (m_manager)
         m_manager->Update();
     crv::ViewHooks::Get().RefreshViews();

@@ -91,7 +91,8 @@ protected:
     void AddToolbarPanes()
     {
         for (const char* name : { "tb", "tbt" })
-            frame->GetAuiManager().AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().Name(name).Top());
+            if (!frame->GetAuiManager().GetPane(name).IsOk())
+                frame->GetAuiManager().AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().Name(name).Top());
         frame->GetAuiManager().Update();
     }
 
@@ -111,6 +112,7 @@ TEST_F(StartupTest, StartsWithItsPanesAndTheWelcomeToolAndClosesCleanly)
 
     // The start-up command: the crash mark is armed, the view is 2D.
     GlobalSettings::GetInstance()->GetAdministrationSettings()->SetClosedProperly(true);
+    GlobalSettings::GetInstance()->SetLastRunVersion(Corvanta::ProgramVersion()); // no what's-new message
     Corvanta::QueueFrameStartup(frame);
     wxTheApp->Yield();
     EXPECT_FALSE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());

@@ -1,0 +1,47 @@
+#pragma once
+// The addresses and the account of the online services (update service, log server, mail script), kept in a
+// file of their own; every value is empty until the installation sets it, and an empty one switches its service off.
+
+#include <wx/string.h>
+
+class ServiceSettings {
+public:
+    // The process-wide settings, read from their file on first use.
+    static ServiceSettings& Get();
+
+    // Base address of the update service ("TN_API_URL"), e.g. "https://updates.example.org/api".
+    wxString GetUpdateApiUrl() const { return m_updateApiUrl; }
+    void SetUpdateApiUrl(const wxString& value) { m_updateApiUrl = value; }
+    // Host of the FTP log server and its site folder (the upload goes to "/<folder>/html/CorvantaLogs").
+    wxString GetLogServerHost() const { return m_logServerHost; }
+    void SetLogServerHost(const wxString& value) { m_logServerHost = value; }
+    wxString GetLogServerFolder() const { return m_logServerFolder; }
+    void SetLogServerFolder(const wxString& value) { m_logServerFolder = value; }
+    // Full address of the script that mails the maker when a log arrives.
+    wxString GetMailScriptUrl() const { return m_mailScriptUrl; }
+    void SetMailScriptUrl(const wxString& value) { m_mailScriptUrl = value; }
+    wxString GetFtpUser() const { return m_ftpUser; }
+    void SetFtpUser(const wxString& value) { m_ftpUser = value; }
+    // Never written to the log.
+    wxString GetFtpPassword() const { return m_ftpPassword; }
+    void SetFtpPassword(const wxString& value) { m_ftpPassword = value; }
+
+    // The settings file: "services.ini" in the user data folder, readable by its owner only.
+    static wxString GetFilePath();
+    // Replaces the values by those of the file (all empty when it is missing).
+    void Load();
+    // Writes the file (through a temporary file, owner-only permissions); false when it cannot be written.
+    bool Save() const;
+    // Empties every value (tests, and a fresh start).
+    void Clear();
+
+private:
+    ServiceSettings() = default;
+
+    wxString m_updateApiUrl;
+    wxString m_logServerHost;
+    wxString m_logServerFolder;
+    wxString m_mailScriptUrl;
+    wxString m_ftpUser;
+    wxString m_ftpPassword;
+};

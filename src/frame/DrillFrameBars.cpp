@@ -1,0 +1,194 @@
+// The main frame's tool bars and information pane: creating them in their panes and routing their clicks to the
+// frame's commands.
+
+#include "frame/DrillFrame.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "foundation/ViewHooks.h"
+#include "frame/FrameToolHooks.h"
+#include "frame/InfoPanel.h"
+#include "frame/MainToolbar.h"
+#include "frame/ToggleToolbar.h"
+#include "frame/myAuiDockArt.h"
+#include "model/PerformerListSingleton.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/bmpbuttn.h>
+#include <wx/tglbtn.h>
+
+#include <functional>
+
+namespace {
+// Buttons whose command id differs from the id of the tool it opens.
+int ToolIdOfButton(int id)
+{
+    return id == 1009 ? 822 : id;
+}
+
+bool IsToolButton(int id)
+{
+    return (id >= 800 && id < 900) || id == 311 || id == 1009;
+}
+
+bool InGroup(int id, int first, int last)
+{
+    return id >= first && id <= last;
+}
+
+// Flips a display option when no frame command took the toggle.
+bool FlipDisplayOption(int id)
+{
+    DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    switch (id) {
+    case 400:
+        view.SetShowGrid(!view.GetShowGrid());
+        return true;
+    case 321:
+        view.SetShowPathsFrom(!view.GetShowPathsFrom());
+        return true;
+    case 320:
+        view.SetShowPathsTo(!view.GetShowPathsTo());
+        return true;
+    case 346:
+        view.SetShowPathColours(!view.GetShowPathColours());
+        return true;
+    case 352:
+        view.SetShowAllPaths(!view.GetShowAllPaths());
+        return true;
+    case 323:
+        view.SetShowLabels(!view.GetShowLabels());
+        return true;
+    case 322:
+        view.SetShowGroups(!view.GetShowGroups());
+        return true;
+    case 325:
+        view.SetShowForms(!view.GetShowForms());
+        return true;
+    case 353:
+        view.SetShowScenery(!view.GetShowScenery());
+        return true;
+    case 345:
+        view.SetCanvasTextures(!view.GetCanvasTextures());
+        return true;
+    case 343:
+        performers.SetDrawProps(!performers.GetDrawProps());
+        return true;
+    case 342:
+        performers.SetDrawPerformers(!performers.GetDrawPerformers());
+        return true;
+    case 351:
+        performers.SetFollowCam(!performers.IsFollowCam());
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void DrillFrame::InitBars()
+{
+    // The pane manager owns its art provider.
+    m_auiManager.SetArtProvider(new myAuiDockArt());
+    m_mainToolbar = new MainToolbar(this);
+    m_auiManager.AddPane(m_mainToolbar,
+        wxAuiPaneInfo()
+            .Name("tb")
+            .ToolbarPane()
+            .Top()
+            .Row(0)
+            .CaptionVisible(false)
+            .PaneBorder(false)
+            .Gripper(false)
+            .Floatable(false)
+            .Movable(false)
+            .MinSize(-1, 39)
+            .BestSize(m_mainToolbar->GetBestSize()));
+    m_toggleToolbar = new ToggleToolbar(this);
+    m_auiManager.AddPane(m_toggleToolbar,
+        wxAuiPaneInfo()
+            .Name("tbt")
+            .ToolbarPane()
+            .Top()
+            .Row(1)
+            .CaptionVisible(false)
+            .PaneBorder(false)
+            .Gripper(false)
+            .Floatable(false)
+            .Movable(false)
+            .MinSize(-1, 24)
+            .BestSize(m_toggleToolbar->GetBestSize()));
+
+    wxAuiPaneInfo& information = m_auiManager.GetPane("Information");
+    if (information.IsOk()) {
+        wxWindow* placeholder = information.window;
+        m_infoPanel = new InfoPanel(this);
+        m_infoPanel->SetSize(130, 170);
+        information.Window(m_infoPanel);
+        if (placeholder)
+            placeholder->Destroy();
+    }
+
+    // A button stands for its menu command; a tool button without a command of that id opens its tool itself.
+    m_mainToolbar->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+        wxCommandEvent command(wxEVT_MENU, event.GetId());
+        command.SetEventObject(this);
+        if (!ProcessWindowEvent(command) && IsToolButton(event.GetId()))
+            crv::FrameToolHooks::Get().SetTool(ToolIdOfButton(event.GetId()));
+        UpdateUndoRedoButtons();
+    });
+    for (const auto& [id, record] : m_mainToolbar->GetButtons())
+        if (IsToolButton(id) && !crv::FrameToolHooks::Get().HasTool(ToolIdOfButton(id)))
+            record.button->Disable();
+
+    // The toggle's state is always written back from the value it mirrors, whoever changed that value.
+    m_toggleToolbar->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& event) {
+        const int id = event.GetId();
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(this);
+        command.SetInt(event.GetInt());
+        const bool handled = ProcessWindowEvent(command);
+        if (InGroup(id, 700, 702)) {
+            if (!handled)
+                SetViewMode(id, true);
+            m_toggleToolbar->SetViewToggle(id);
+        } else if (InGroup(id, 1101, 1103)) {
+            if (!handled)
+                crv::FrameToolHooks::Get().SetToolMode(id);
+            m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
+        } else if (InGroup(id, 1150, 1152)) {
+            m_toggleToolbar->SetSelectionShapeToggle(id);
+        } else {
+            if (!handled && FlipDisplayOption(id))
+                crv::ViewHooks::Get().RefreshViews();
+            m_toggleToolbar->UpdateToggles();
+        }
+    });
+
+    m_toggleToolbar->SetViewToggle(VIEW_2D);
+    m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
+    m_toggleToolbar->SetSelectionShapeToggle(1150);
+    UpdateUndoRedoButtons();
+    prv_SetPaneShown("tb", true);
+    prv_SetPaneShown("tbt", true);
+    m_auiManager.Update();
+}
+
+void DrillFrame::HighlightToolButton(int id, bool on)
+{
+    if (m_mainToolbar)
+        m_mainToolbar->HighlightTool(id, on);
+}
+
+void DrillFrame::UpdateUndoRedoButtons()
+{
+    if (m_mainToolbar)
+        m_mainToolbar->UpdateUndoRedoButtons();
+}
+
+void DrillFrame::UpdateToggleToolbar()
+{
+    if (m_toggleToolbar)
+        m_toggleToolbar->UpdateToggles();
+}

@@ -1,0 +1,87 @@
+#include "frame/InfoPanel.h"
+
+#include "model/DrillSetListSingleton.h"
+#include "tools/myStaticText.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+namespace {
+constexpr long kTransparent = wxTRANSPARENT_WINDOW;
+constexpr long kCentred = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
+
+void MakeWhiteBold(myStaticText* text)
+{
+    text->SetForegroundColour(*wxWHITE);
+    wxFont font = text->GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    text->SetFont(font);
+}
+} // namespace
+
+InfoPanel::InfoPanel(wxWindow* parent)
+    : ToolPanel(parent, false)
+{
+    // Light read-outs on the panel's dark background; the labels inherit it.
+    SetForegroundColour(wxColour(214, 222, 232));
+    m_timePanel.LoadFile("bitmaps/Interface/TimePanelBKG.bmp", wxBITMAP_TYPE_BMP);
+    const auto text
+        = [this](const wxString& label, const wxPoint& pos, const wxSize& size, long style, const wxString& name) {
+              return new myStaticText(this, wxID_ANY, label, pos, size, style, name);
+          };
+    const wxString spaces(' ', 10);
+    m_texts[HORIZONTAL] = text(
+        _("Horz Position") + spaces, wxDefaultPosition, wxDefaultSize, kTransparent | wxST_NO_AUTORESIZE, "staticText");
+    m_texts[VERTICAL] = text(
+        _("Vert Position") + spaces, wxDefaultPosition, wxDefaultSize, kTransparent | wxST_NO_AUTORESIZE, "staticText");
+    auto* positions = new wxBoxSizer(wxVERTICAL);
+    positions->Add(m_texts[HORIZONTAL], 0, wxEXPAND);
+    positions->Add(m_texts[VERTICAL], 0, wxEXPAND);
+    m_texts[SELECTION] = text(_("# Selected: "), wxDefaultPosition, wxDefaultSize, kTransparent, "staticText");
+    m_texts[LARGEST_STEP] = text(_("Largest Pace: "), wxDefaultPosition, wxDefaultSize, kTransparent, "staticText");
+    m_texts[ANGLE] = text(_("Angle: 0"), wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT, "rotateAndExpandTxt");
+    m_texts[TEMPO]
+        = text(wxString("00:00:00     ") + _("Tempo:") + "0", wxPoint(9, 77), wxDefaultSize, kCentred, "tempoTxt");
+    MakeWhiteBold(m_texts[TEMPO]);
+    m_texts[SET_COUNT]
+        = text(_("Set:") + " 1           " + _("Count:") + " 0", wxPoint(9, 92), wxSize(100, 32), kCentred, "setTxt");
+    MakeWhiteBold(m_texts[SET_COUNT]);
+
+    wxSizer* content = GetSizer()->GetItem(size_t(0))->GetSizer();
+    content->Add(m_texts[SELECTION], 0, wxALL, 1);
+    content->Add(m_texts[LARGEST_STEP], 0, wxBOTTOM, 1);
+    content->Add(positions, 0, wxALIGN_LEFT);
+    content->Add(m_texts[ANGLE], 0, wxALL, 1);
+    Layout();
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        UpdateReadouts();
+        event.Skip();
+    });
+}
+
+void InfoPanel::prv_Set(Readout which, const wxString& text)
+{
+    if (!text.empty() && m_texts[which]->GetLabel() != text)
+        m_texts[which]->SetLabel(text);
+}
+
+void InfoPanel::UpdateReadouts()
+{
+    const DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    prv_Set(HORIZONTAL, sets.GetMousePositionInfo(false));
+    prv_Set(VERTICAL, sets.GetMousePositionInfo(true));
+    prv_Set(SELECTION, sets.GetSelectionInfo());
+    prv_Set(LARGEST_STEP, sets.GetLargestStepInfo());
+    prv_Set(ANGLE, sets.GetRotationInfo());
+    prv_Set(TEMPO, sets.GetTempoInfo());
+    prv_Set(SET_COUNT, sets.GetSetCountInfo());
+}
+
+void InfoPanel::OnPaint(wxPaintEvent& /*event*/)
+{
+    wxBufferedPaintDC dc(this);
+    PaintBackground(dc);
+    if (m_timePanel.IsOk())
+        dc.DrawBitmap(m_timePanel, 5, 75, false);
+}

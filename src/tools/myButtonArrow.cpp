@@ -1,0 +1,18 @@
+#include "tools/myButtonArrow.h"
+
+#include "tools/SkinImageSingleton.h"
+
+#include <algorithm>
+
+myButtonArrow::myButtonArrow(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+    const wxSize& size, long style, int index, const wxString& name)
+    : wxSkinButton(parent, id, label, pos, size, style, name)
+{
+    const auto& images = SkinImageSingleton::GetInstance()->arrowImages[std::clamp(index, 0, 4)];
+    SetNormalImage(images[0]);
+    SetPressedImage(images[1]);
+    SetOverImage(images[2]);
+    SetDisabledImage(images[3]);
+    SetMinSize(wxSize(20, 18));
+    SetShape(images[0]);
+}

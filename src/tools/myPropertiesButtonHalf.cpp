@@ -1,0 +1,25 @@
+#include "tools/myPropertiesButtonHalf.h"
+
+#include "tools/SkinImageSingleton.h"
+
+myPropertiesButtonHalf::myPropertiesButtonHalf(
+    wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, long style, const wxString& name)
+    : wxSkinButton(parent, id, label, pos, wxSize(66, 18), style, name)
+{
+    InheritAttributes();
+    const auto& images = SkinImageSingleton::GetInstance()->halfButtonImages;
+    SetNormalImage(images[0]);
+    SetPressedImage(images[1]);
+    SetOverImage(images[2]);
+    SetDisabledImage(images[3]);
+    SetMinSize(wxSize(66, 18));
+    SetShape(images[0]);
+}
+
+void myPropertiesButtonHalf::SetHighlighted(bool highlighted)
+{
+    const auto* store = SkinImageSingleton::GetInstance();
+    SetNormalImage(highlighted ? store->halfButtonHighlightImages[0] : store->halfButtonImages[0]);
+    SetPressedImage(highlighted ? store->halfButtonHighlightImages[1] : store->halfButtonImages[1]);
+    SetOverImage(highlighted ? store->halfButtonHighlightImages[2] : store->halfButtonImages[2]);
+}

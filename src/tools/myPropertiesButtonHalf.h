@@ -1,0 +1,11 @@
+#pragma once
+// The half-width (66 x 18) skinned push button of the tool panels, with a highlighted look for the chosen one.
+
+#include "platform/skin/wxSkinButton.h"
+
+class myPropertiesButtonHalf : public wxSkinButton {
+public:
+    myPropertiesButtonHalf(wxWindow* parent, wxWindowID id, const wxString& label,
+        const wxPoint& pos = wxDefaultPosition, long style = wxBORDER_NONE, const wxString& name = "wxSkinButton");
+    void SetHighlighted(bool highlighted);
+};

@@ -1,0 +1,80 @@
+#include "tools/myStaticText.h"
+
+#include <wx/dcclient.h>
+
+wxBEGIN_EVENT_TABLE(myStaticText, wxStaticText) EVT_PAINT(myStaticText::OnPaint) EVT_MOUSE_EVENTS(myStaticText::OnMouse)
+    EVT_MAGNIFY(myStaticText::OnMouse) wxEND_EVENT_TABLE()
+
+        myStaticText::myStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+            const wxSize& size, long style, const wxString& name)
+    : wxStaticText(parent, id, label, pos, size, style | wxTRANSPARENT_WINDOW, name)
+{
+    InheritAttributes();
+    wxFont font = GetFont();
+    font.SetPixelSize(wxSize(0, 10));
+    SetFont(font);
+}
+
+void myStaticText::SetLabel(const wxString& label)
+{
+    Freeze();
+    wxStaticText::SetLabel(label);
+    Thaw();
+    if (GetParent())
+        GetParent()->Refresh(false);
+}
+
+wxArrayString myStaticText::SplitLines(const wxString& label)
+{
+    wxArrayString lines;
+    wxString rest = label;
+    while (!rest.empty()) {
+        const int nl = rest.Find('\n');
+        if (nl == wxNOT_FOUND) {
+            lines.Add(rest);
+            rest.clear();
+        } else {
+            lines.Add(nl == 0 ? wxString(" ") : rest.Left(nl));
+            rest = rest.Mid(nl + 1);
+        }
+    }
+    return lines;
+}
+
+int myStaticText::LineX(long style, int clientWidth, int lineWidth)
+{
+    if (style & (wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL))
+        return (clientWidth - lineWidth) / 2;
+    if (style & wxALIGN_RIGHT)
+        return clientWidth - lineWidth;
+    return 0;
+}
+
+void myStaticText::OnPaint(wxPaintEvent& /*event*/)
+{
+    wxPaintDC dc(this);
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(192, 192, 192));
+    const wxSize client = GetClientSize();
+    dc.DestroyClippingRegion();
+    dc.SetClippingRegion(0, 0, client.GetWidth(), client.GetHeight());
+    int y = 0;
+    for (const wxString& line : SplitLines(GetLabel())) {
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(line, &w, &h);
+        dc.DrawText(line, LineX(GetWindowStyleFlag(), client.GetWidth(), w), y);
+        y += h;
+    }
+}
+
+// Only y is moved into the parent's coordinates: the panels scroll by y alone.
+void myStaticText::OnMouse(wxMouseEvent& event)
+{
+    if (wxWindow* parent = GetParent()) {
+        wxMouseEvent copy(event);
+        copy.m_y += GetPosition().y;
+        copy.SetEventObject(this);
+        parent->GetEventHandler()->QueueEvent(copy.Clone());
+    }
+    event.Skip();
+}

@@ -1,0 +1,298 @@
+// The main window's tool bars and information pane: buttons and their tools, toggles mirroring their values,
+// and the read-outs.
+
+#include "app/Corvanta.h"
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "frame/InfoPanel.h"
+#include "frame/KeyHintSingleton.h"
+#include "frame/MainToolbar.h"
+#include "frame/ToggleToolbar.h"
+#include "frame/myAuiDockArt.h"
+#include "model/DrillSetListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/Tool.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolPanel.h"
+#include "tools/ToolPanelEditor.h"
+#include "tools/ToolSingleton.h"
+#include "tools/myStaticText.h"
+#include "undo/UndoAction.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/dcmemory.h>
+#include <wx/tglbtn.h>
+
+#include <cstring>
+
+namespace {
+
+class StubTool : public Tool {
+public:
+    StubTool()
+        : Tool(false)
+    {
+    }
+    ToolPanel* CreatePanel(wxWindow* frame) override
+    {
+        auto* panel = new ToolPanel(frame, false);
+        SetPanel(panel);
+        return panel;
+    }
+};
+
+class StubEditor : public Tool {
+public:
+    StubEditor()
+        : Tool(false)
+    {
+    }
+    ToolPanel* CreatePanel(wxWindow* frame) override
+    {
+        auto* panel = new ToolPanelEditor(frame);
+        SetPanel(panel);
+        return panel;
+    }
+};
+
+struct CountingAction : UndoAction {
+    explicit CountingAction(int& calls)
+        : calls(calls)
+    {
+    }
+    void HandleUndo() override { ++calls; }
+    int& calls;
+};
+
+const int kStubIds[] = { 811, 814 };
+constexpr int kEditorId = 850;
+
+bool SameImage(const wxBitmap& bitmap, const wxImage& image)
+{
+    if (!bitmap.IsOk() || !image.IsOk())
+        return false;
+    const wxImage shown = bitmap.ConvertToImage();
+    return shown.GetSize() == image.GetSize()
+        && std::memcmp(shown.GetData(), image.GetData(), size_t(image.GetWidth()) * image.GetHeight() * 3) == 0;
+}
+
+class BarsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        for (int id : kStubIds)
+            ToolSingleton::RegisterTool(id, [](bool) { return std::make_unique<StubTool>(); });
+        ToolSingleton::RegisterTool(kEditorId, [](bool) { return std::make_unique<StubEditor>(); });
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        ASSERT_NE(frame->GetMainToolbar(), nullptr);
+        ASSERT_NE(frame->GetToggleToolbar(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (frame && GetDrillFrame() == frame) {
+            frame->Close(true);
+            wxTheApp->Yield();
+        }
+        for (int id : kStubIds)
+            ToolSingleton::RegisterTool(id, nullptr);
+        ToolSingleton::RegisterTool(kEditorId, nullptr);
+        UndoSingleton::GetInstance().Clear();
+    }
+    void Toggle(int id)
+    {
+        auto* toggle = dynamic_cast<wxToggleButton*>(frame->GetToggleToolbar()->FindWindow(id));
+        ASSERT_NE(toggle, nullptr);
+        toggle->SetValue(!toggle->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, id);
+        event.SetEventObject(toggle);
+        event.SetInt(toggle->GetValue());
+        toggle->GetEventHandler()->ProcessEvent(event);
+    }
+
+    DrillFrame* frame = nullptr;
+};
+
+TEST_F(BarsTest, MainBarHasItsButtonsInPanesAndTheToolButtonsFollowTheToolSwitch)
+{
+    MainToolbar* bar = frame->GetMainToolbar();
+    EXPECT_TRUE(frame->GetAuiManager().GetPane("tb").IsShown());
+    EXPECT_TRUE(frame->GetAuiManager().GetPane("tbt").IsShown());
+    EXPECT_EQ(frame->GetAuiManager().GetPane("Information").window, frame->GetInfoPanel());
+    EXPECT_EQ(bar->GetButtons().size(), 27u);
+    EXPECT_EQ(bar->GetButtons().count(832), 0u);
+
+    const ToolbarButton& line = bar->GetButtons().at(811);
+    const ToolbarButton& arc = bar->GetButtons().at(814);
+    ASSERT_TRUE(line.images[1].IsOk()) << "the tool bar pictures are generated into the build tree";
+    EXPECT_TRUE(line.button->IsEnabled());
+    EXPECT_FALSE(bar->GetButtons().at(851).button->IsEnabled()); // no flag editor in this program yet
+
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
+    EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[1]));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(814));
+    EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[0]));
+    EXPECT_TRUE(SameImage(arc.button->GetBitmapLabel(), arc.images[1]));
+    bar->HighlightTool(814, true);
+    EXPECT_TRUE(SameImage(arc.button->GetBitmapLabel(), arc.images[1]));
+}
+
+TEST_F(BarsTest, ClickingAToolButtonOpensItsTool)
+{
+    wxBitmapButton* line = frame->GetMainToolbar()->GetButtons().at(811).button;
+    wxCommandEvent click(wxEVT_BUTTON, 811);
+    click.SetEventObject(line);
+    line->GetEventHandler()->ProcessEvent(click);
+    wxTheApp->Yield();
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 811);
+}
+
+TEST_F(BarsTest, UndoAndRedoButtonsFollowTheUndoStack)
+{
+    frame->UpdateUndoRedoButtons();
+    EXPECT_EQ(
+        frame->GetMainToolbar()->FindWindow(MainToolbar::ID_UNDO)->IsEnabled(), UndoSingleton::GetInstance().CanUndo());
+    EXPECT_EQ(
+        frame->GetMainToolbar()->FindWindow(MainToolbar::ID_REDO)->IsEnabled(), UndoSingleton::GetInstance().CanRedo());
+}
+
+TEST_F(BarsTest, DisplayTogglesMirrorTheCurrentViewAndWriteItBack)
+{
+    ToggleToolbar* bar = frame->GetToggleToolbar();
+    DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
+    EXPECT_EQ(bar->IsToggleOn(400), view.GetShowGrid());
+    EXPECT_EQ(bar->IsToggleOn(323), view.GetShowLabels());
+
+    const bool grid = view.GetShowGrid();
+    Toggle(400);
+    EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowGrid(), !grid);
+    EXPECT_EQ(bar->IsToggleOn(400), !grid);
+
+    const std::pair<int, bool> styles[] = { { 40, true }, { 41, false }, { 42, false } };
+    for (const auto& [style, pressed] : styles) {
+        view.SetPerformerStyle(style);
+        bar->UpdateToggles();
+        EXPECT_EQ(bar->IsToggleOn(327), pressed) << style;
+    }
+}
+
+TEST_F(BarsTest, GroupSettersPressExactlyOneOfTheirGroup)
+{
+    ToggleToolbar* bar = frame->GetToggleToolbar();
+    bar->SetSelectionShapeToggle(1152);
+    bar->SetSelectionShapeToggle(1150);
+    EXPECT_TRUE(bar->IsToggleOn(1150));
+    EXPECT_FALSE(bar->IsToggleOn(1152));
+    bar->SetSelectionShapeToggle(1150);
+    EXPECT_TRUE(bar->IsToggleOn(1150));
+    bar->SetViewToggle(701);
+    EXPECT_TRUE(bar->IsToggleOn(701));
+    EXPECT_FALSE(bar->IsToggleOn(702));
+    EXPECT_TRUE(bar->IsToggleOn(1150)); // other groups are left alone
+}
+
+TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
+{
+    InfoPanel* info = frame->GetInfoPanel();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel().StartsWith("Largest Pace: "));
+    EXPECT_EQ(info->GetReadout(InfoPanel::SET_COUNT)->GetPosition(), wxPoint(9, 92));
+
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetMousePositionInfo("On 50", "Front hash");
+    sets.SetSelectionInfo("# Selected: 0");
+    sets.SetLargestStepInfo("8 to 5");
+    info->UpdateReadouts();
+    EXPECT_EQ(info->GetReadout(InfoPanel::HORIZONTAL)->GetLabel(), "On 50");
+    EXPECT_EQ(info->GetReadout(InfoPanel::VERTICAL)->GetLabel(), "Front hash");
+    EXPECT_EQ(info->GetReadout(InfoPanel::SELECTION)->GetLabel(), "# Selected: 0");
+    EXPECT_EQ(info->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel(), "Largest Step: 8 to 5");
+    if (!sets.GetSetCountInfo().empty())
+        EXPECT_EQ(info->GetReadout(InfoPanel::SET_COUNT)->GetLabel(), sets.GetSetCountInfo());
+}
+
+TEST_F(BarsTest, AnEditorsPrivateUndoStackDrivesTheUndoButtonsWhileItIsCurrent)
+{
+    int drillCalls = 0;
+    int editorCalls = 0;
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<CountingAction>(drillCalls));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(kEditorId));
+    wxWindow* undo = frame->GetMainToolbar()->FindWindow(MainToolbar::ID_UNDO);
+    frame->UpdateUndoRedoButtons();
+    EXPECT_FALSE(undo->IsEnabled());
+
+    Tool* editor = ToolSingleton::GetInstance()->GetCurrentTool();
+    auto* panel = dynamic_cast<ToolPanelEditor*>(editor->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->GetUndoStack().AddUndo(std::make_unique<CountingAction>(editorCalls));
+    frame->UpdateUndoRedoButtons();
+    EXPECT_TRUE(undo->IsEnabled());
+    EXPECT_TRUE(editor->Undo());
+    EXPECT_EQ(editorCalls, 1);
+    EXPECT_EQ(drillCalls, 0);
+    EXPECT_TRUE(UndoSingleton::GetInstance().CanUndo());
+
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(kEditorId));
+    auto* reopened = dynamic_cast<ToolPanelEditor*>(ToolSingleton::GetInstance()->GetCurrentTool()->GetPanel());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->CanUndo());
+    EXPECT_FALSE(reopened->CanRedo());
+}
+
+TEST(CaptionText, FitsUnchangedOrIsCutBeforeAnEllipsis)
+{
+    wxBitmap scratch(200, 20);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(*wxNORMAL_FONT);
+    const wxString title = "Set Properties";
+    const int full = dc.GetTextExtent(title).GetWidth();
+    const int dots = dc.GetTextExtent("...").GetWidth();
+    EXPECT_EQ(crv::misc::ChopCaptionText(dc, title, full), title);
+    const wxString cut = crv::misc::ChopCaptionText(dc, title, full - 1);
+    EXPECT_TRUE(cut.EndsWith("...")) << cut;
+    EXPECT_TRUE(title.StartsWith(cut.Left(cut.length() - 3)));
+    EXPECT_LE(dc.GetTextExtent(cut).GetWidth(), full - 1);
+    EXPECT_EQ(crv::misc::ChopCaptionText(dc, title, dots - 1), "...");
+}
+
+TEST(CaptionText, EachCaptionButtonTakesItsWidthFromTheTitle)
+{
+    wxAuiPaneInfo pane;
+    pane.CloseButton(true).MaximizeButton(true).PinButton(false);
+    EXPECT_EQ(myAuiDockArt::TitleWidth(wxRect(0, 0, 155, 18), pane, 14), 155 - 5 - 28);
+    pane.CloseButton(false).MaximizeButton(false);
+    EXPECT_EQ(myAuiDockArt::TitleWidth(wxRect(0, 0, 155, 18), pane, 14), 150);
+}
+
+TEST(KeyHints, OnlyKnownContextsChangeTheSubjectAndAFreshInstanceHasOnlyPerformer)
+{
+    KeyHintSingleton::DestroyInstance();
+    KeyHintSingleton::DestroyInstance(); // none: nothing happens
+    KeyHintSingleton* hints = KeyHintSingleton::GetInstance();
+    hints->SetContext("Performer", "A1");
+    EXPECT_EQ(hints->GetSubject(), "A1");
+    EXPECT_EQ(hints->GetCurrentContextName(), "Performer");
+    hints->SetContext("Executant", "B2"); // a translated name finds no context
+    EXPECT_EQ(hints->GetSubject(), "A1");
+    KeyHintSingleton::DestroyInstance();
+    EXPECT_TRUE(KeyHintSingleton::GetInstance()->GetCurrentContextName().empty());
+
+    KeyHintSingleton::Context context;
+    context.hints = { { 4, "add to selection" }, { 0, "select" }, { 7, "odd" } };
+    EXPECT_EQ(KeyHintSingleton::FormatHints(context), "0: No Key: select\n1: Shift Key: add to selection\n2: : odd\n");
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+// The main window's life around the drill in a real window: the start-up command (crash check, ask-to-send,
+// what's-new message, recovery offer), the autosave tick, and what a close keeps or removes.
+
+#include "app/AdministrationSettings.h"
+#include "app/Corvanta.h"
+#include "app/DialogAskToSendLog.h"
+#include "app/GlobalSettings.h"
+#include "files/DrillDocument.h"
+#include "files/FileDialogs.h"
+#include "foundation/MiscPaths.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+using Answer = crv::FileDialogs::Answer;
+
+class ScriptedDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        if (paths.empty())
+            return std::nullopt;
+        const wxString p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
+    {
+        asked.push_back(message);
+        if (answers.empty())
+            return withCancel ? Answer::Cancel : Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
+    bool AskedStarting(const wxString& start) const
+    {
+        for (const wxString& a : asked)
+            if (a.StartsWith(start))
+                return true;
+        return false;
+    }
+
+    std::deque<wxString> paths;
+    std::deque<Answer> answers;
+    std::vector<wxString> asked;
+    std::vector<wxString> messages;
+};
+
+// Records the texts logged while it lives.
+class LogCapture : public wxLog {
+public:
+    LogCapture()
+        : m_old(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~LogCapture() override { wxLog::SetActiveTarget(m_old); }
+    bool Has(const wxString& start) const
+    {
+        for (const wxString& line : lines)
+            if (line.StartsWith(start))
+                return true;
+        return false;
+    }
+    std::vector<wxString> lines;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override { lines.push_back(msg); }
+
+private:
+    wxLog* m_old;
+};
+
+const char* const kRecoverQuestion = "Corvanta did not close properly and it has detected an automatically saved";
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        crv::FileDialogs::Register(&dialogs);
+        DialogAskToSendLog::AskHook() = [this](wxWindow*, bool) {
+            ++sendQuestions;
+            return sendAnswer;
+        };
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        autoSave = crv::misc::GetAutoSaveFilePath();
+        if (wxFileName::FileExists(autoSave))
+            wxRemoveFile(autoSave);
+        OpenFrame();
+    }
+    void TearDown() override
+    {
+        if (frame && GetDrillFrame() == frame)
+            frame->Close(true);
+        wxTheApp->Yield();
+        DialogAskToSendLog::AskHook() = nullptr;
+        crv::FileDialogs::Register(nullptr);
+        if (wxFileName::FileExists(autoSave))
+            wxRemoveFile(autoSave);
+    }
+    void OpenFrame()
+    {
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+    }
+    // The start-up command as the application queues it; closedProperly is what the last run left.
+    void StartUp(bool closedProperly, bool sameVersion = true)
+    {
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+        settings->GetAdministrationSettings()->SetClosedProperly(closedProperly);
+        settings->SetLastRunVersion(sameVersion ? Corvanta::ProgramVersion() : wxString("1.0.01"));
+        Corvanta::QueueFrameStartup(frame);
+        wxTheApp->Yield();
+    }
+    void CloseFrame(bool force)
+    {
+        ASSERT_TRUE(frame->Close(force));
+        wxTheApp->Yield();
+        frame = nullptr;
+    }
+    // Three performers over two sets, with an edit the undo stack has not seen saved.
+    static void BuildUnsavedDrill()
+    {
+        DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
+        auto& list = PerformerListSingleton::GetInstance();
+        for (int i = 0; i < 3; ++i)
+            list.AddPerformer(1.0f * i, 0.5f)->SetPersonName("Player " + std::to_string(i));
+        UndoSingleton::GetInstance().SetSaved(false);
+    }
+    void Tick()
+    {
+        frame->GetPanelMain()->SetFocus();
+        wxTheApp->Yield();
+        wxTimerEvent tick;
+        frame->OnTimerAutoSave(tick);
+    }
+
+    ScriptedDialogs dialogs;
+    int sendQuestions = 0;
+    int sendAnswer = DialogAskToSendLog::RESULT_DONT_SEND;
+    wxString autoSave;
+    DrillFrame* frame = nullptr;
+};
+
+TEST_F(LifecycleTest, StartUpAfterACleanRunArmsTheCrashMarkAndTheTimer)
+{
+    StartUp(true);
+    EXPECT_EQ(sendQuestions, 0);
+    EXPECT_FALSE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+    ASSERT_NE(frame->GetAutoSaveTimer(), nullptr);
+    EXPECT_TRUE(frame->GetAutoSaveTimer()->IsRunning());
+    EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), 60000);
+    EXPECT_FALSE(frame->GetAutoSaveTimer()->IsOneShot());
+    EXPECT_EQ(frame->GetAutoSavePath(), autoSave);
+    EXPECT_FALSE(dialogs.AskedStarting(kRecoverQuestion)) << "no autosave file, no question";
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
+}
+
+// A bad close asks whether to send the log; the answer is stored (the upload itself has no server here).
+TEST_F(LifecycleTest, StartUpAfterABadCloseAsksToSendTheLog)
+{
+    AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings();
+    sendAnswer = DialogAskToSendLog::RESULT_SEND;
+    StartUp(false);
+    EXPECT_EQ(sendQuestions, 1);
+    EXPECT_TRUE(admin->GetSendLogs());
+
+    // Not asked again when the user said so; the stored answer stays.
+    admin->SetAskToSendLog(false);
+    StartUp(false);
+    EXPECT_EQ(sendQuestions, 1);
+    EXPECT_TRUE(admin->GetSendLogs());
+
+    admin->SetAskToSendLog(true);
+    sendAnswer = DialogAskToSendLog::RESULT_DONT_SEND;
+    StartUp(false);
+    EXPECT_EQ(sendQuestions, 2);
+    EXPECT_FALSE(admin->GetSendLogs());
+}
+
+// Without a configured service the notes are empty, but the upgrade message still appears once and is recorded.
+TEST_F(LifecycleTest, NewVersionShowsWhatsNewOnceAndRecordsIt)
+{
+    StartUp(true, false);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "You have just installed Corvanta version " + Corvanta::ProgramVersion());
+    EXPECT_FALSE(GlobalSettings::GetInstance()->IsNewVersion(Corvanta::ProgramVersion()));
+}
+
+TEST_F(LifecycleTest, AutosaveTickWritesOnlyUnsavedWorkAndLeavesItUnsaved)
+{
+    StartUp(true);
+    Tick();
+    EXPECT_FALSE(wxFileName::FileExists(autoSave)) << "nothing unsaved: revoked";
+
+    BuildUnsavedDrill();
+    Tick();
+    ASSERT_TRUE(wxFileName::FileExists(autoSave)) << "is the frame focused under Xvfb?";
+    EXPECT_TRUE(frame->IsSaveNeeded()) << "an autosave is not a save";
+    EXPECT_FALSE(frame->HasFile());
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
+
+    // A write that fails (the path is taken by a folder) is logged as failed, never as "Saved.".
+    ASSERT_TRUE(wxRemoveFile(autoSave));
+    ASSERT_TRUE(wxFileName::Mkdir(autoSave));
+    LogCapture log;
+    Tick();
+    EXPECT_TRUE(log.Has("Auto Save Failed!"));
+    EXPECT_FALSE(log.Has("Saved."));
+    EXPECT_TRUE(wxFileName::DirExists(autoSave));
+    wxFileName::Rmdir(autoSave, wxPATH_RMDIR_RECURSIVE);
+}
+
+// A run that ended without closing left its autosave file: the next start offers it and restores the drill.
+TEST_F(LifecycleTest, RecoveryAfterABadCloseRestoresTheAutosavedDrill)
+{
+    StartUp(true);
+    BuildUnsavedDrill();
+    Tick();
+    ASSERT_TRUE(wxFileName::FileExists(autoSave));
+    const wxString copy = autoSave + ".keep";
+    ASSERT_TRUE(wxCopyFile(autoSave, copy));
+    dialogs.answers = { Answer::No };
+    CloseFrame(false);
+    EXPECT_FALSE(wxFileName::FileExists(autoSave)) << "a clean close removes the autosave";
+    EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+
+    ASSERT_TRUE(wxRenameFile(copy, autoSave));
+    OpenFrame();
+    dialogs.answers = { Answer::Yes };
+    StartUp(false);
+    EXPECT_TRUE(dialogs.AskedStarting(kRecoverQuestion));
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 3u);
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Recovered File");
+    EXPECT_FALSE(frame->HasFile());
+    EXPECT_TRUE(frame->IsSaveNeeded()) << "a recovered drill is untitled";
+}
+
+TEST_F(LifecycleTest, DeclinedOrUnreadableAutosaveGivesANewDrillAndKeepsTheFile)
+{
+    wxFileName::Mkdir(wxFileName(autoSave).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(wxFFile(autoSave, "w").Write("not a drill"));
+    for (Answer answer : { Answer::No, Answer::Yes }) {
+        dialogs.asked.clear();
+        dialogs.answers = { answer };
+        StartUp(true);
+        EXPECT_TRUE(dialogs.AskedStarting(kRecoverQuestion));
+        EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill") << (answer == Answer::Yes ? "unreadable" : "declined");
+        EXPECT_TRUE(wxFileName::FileExists(autoSave));
+    }
+}
+
+// Closing with unsaved work: Cancel keeps window, work and autosave; Yes saves through Save As and removes it.
+TEST_F(LifecycleTest, CloseWithUnsavedWorkCancelKeepsTheAutosaveYesSaves)
+{
+    StartUp(true);
+    BuildUnsavedDrill();
+    Tick();
+    ASSERT_TRUE(wxFileName::FileExists(autoSave));
+
+    dialogs.answers = { Answer::Cancel };
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_EQ(GetDrillFrame(), frame);
+    EXPECT_TRUE(wxFileName::FileExists(autoSave));
+    EXPECT_FALSE(DrillFrame::IsClosing());
+
+    const wxString drill = wxString::FromUTF8(crvtest::TempHome()) + "/lifecycle-saved";
+    dialogs.answers = { Answer::Yes };
+    dialogs.paths = { drill };
+    CloseFrame(false);
+    EXPECT_TRUE(wxFileName::FileExists(drill + ".drl"));
+    EXPECT_FALSE(wxFileName::FileExists(autoSave));
+    EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+}
+
+} // namespace

@@ -1,0 +1,482 @@
+// The main frame's menu bar, keys and menu commands in a real window: labels and keys as the program shows them,
+// the structural drill edits and their undo, the edit commands by selection mode, and the enable rules.
+
+#include "app/AdministrationSettings.h"
+#include "app/Corvanta.h"
+#include "app/GlobalSettings.h"
+#include "field/Gui.h"
+#include "files/FileDialogs.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+
+#include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+
+#include <deque>
+#include <map>
+#include <set>
+
+namespace {
+
+using Answer = crv::FileDialogs::Answer;
+
+class AnsweringDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override
+    {
+        return std::nullopt;
+    }
+    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
+    {
+        ++asked;
+        if (answers.empty())
+            return withCancel ? Answer::Cancel : Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    Answer AskOverwrite(const wxString&) override { return Answer::No; }
+    void ShowMessage(const wxString&, const wxString&) override { }
+
+    std::deque<Answer> answers;
+    int asked = 0;
+};
+
+class MenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        crv::FileDialogs::Register(&dialogs);
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+    }
+    void TearDown() override
+    {
+        if (frame && GetDrillFrame() == frame) {
+            UndoSingleton::GetInstance().SetSaved(true);
+            frame->Close(true);
+        }
+        wxTheApp->Yield();
+        crv::FileDialogs::Register(nullptr);
+    }
+
+    // Sets of 8, 16 and 12 counts and four performers that stand still in set 1.
+    static void BuildDrill()
+    {
+        auto& sets = DrillSetListSingleton::GetInstance();
+        sets.SetCountsForSet(1, 8);
+        sets.AddNewSet(16, -1, false, true);
+        sets.AddNewSet(12, -1, false, true);
+        auto& list = PerformerListSingleton::GetInstance();
+        for (int i = 0; i < 4; ++i)
+            list.AddPerformer(1.0f * i, 2.0f);
+        sets.SetCurrentSetAndCount(1, 0);
+        UndoSingleton::GetInstance().Clear();
+        UndoSingleton::GetInstance().SetSaved(true);
+    }
+    void Command(int id, bool checked = false)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
+    // The menu-state answer for an id: -1 no answer, else enabled (or checked).
+    int Answer(int id, bool check = false)
+    {
+        wxUpdateUIEvent event(id);
+        frame->ProcessWindowEvent(event);
+        if (check)
+            return event.GetSetChecked() ? event.GetChecked() : -1;
+        return event.GetSetEnabled() ? event.GetEnabled() : -1;
+    }
+    static std::vector<int> Counts()
+    {
+        auto& sets = DrillSetListSingleton::GetInstance();
+        std::vector<int> counts;
+        for (int s = 1; s <= sets.GetNumberOfSets(); ++s)
+            counts.push_back(sets.GetTotalCountsForSet(s));
+        return counts;
+    }
+    static int SubsetsOf(int set)
+    {
+        return DrillSetListSingleton::GetInstance().GetDrillSetAt(set)->GetNumberOfSubsets();
+    }
+
+    AnsweringDialogs dialogs;
+    DrillFrame* frame = nullptr;
+};
+
+wxString Accel(const wxMenuItem* item)
+{
+    std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    return accel ? accel->ToRawString() : wxString();
+}
+
+void CollectItems(const wxMenu* menu, std::vector<const wxMenuItem*>& out)
+{
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        out.push_back(item);
+        if (item->GetSubMenu())
+            CollectItems(item->GetSubMenu(), out);
+    }
+}
+
+TEST_F(MenusTest, MenuBarCarriesTheTitlesLabelsKeysAndHelpTexts)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const char* titles[] = { "&File", "&Edit", "&Selection", "D&rill", "For&ms", "&Performer", "&Design", "Playb&ack",
+        "&View", "&Help" };
+    ASSERT_EQ(bar->GetMenuCount(), std::size(titles));
+    for (size_t i = 0; i < std::size(titles); ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+
+    struct Row {
+        int id;
+        const char* label;
+        const char* help;
+        wxItemKind kind;
+    };
+    const Row rows[] = {
+        { 5002, "New\tCtrl-Shift-Alt-N", "New Drill", wxITEM_NORMAL },
+        { 5003, "Save\tCtrl-S", "Save Current Drill", wxITEM_NORMAL },
+        { 5006, "E&xit\tAlt-X", "Quit Corvanta", wxITEM_NORMAL },
+        { 331, "Print to PDF\tCtrl-Alt+F", "", wxITEM_NORMAL },
+        { 1101, "Peformer Mode\tAlt-3", "Edit Performer Locations", wxITEM_RADIO },
+        { 16019, "Flip Verticallly\tCtrl-Shift-V", "", wxITEM_NORMAL },
+        { 413, "&Snap to 1 pace\tCtrl-Alt-1", "Snap to 1 Pace", wxITEM_RADIO },
+        { 100, "Next Set\tCtrl+]", "Move to the Next Set", wxITEM_NORMAL },
+        { 316, "&Crop Selected From Subset\tCtrl-Alt-Q",
+            "Keep Selected Performers on Subset, Remove all others (they will no longer have a subset here)",
+            wxITEM_NORMAL },
+        { 1221, "&Loop\tctrl-l", "Toggle the looping of the current playback", wxITEM_CHECK },
+        // The toolkit keeps no text after a tab that names no key it knows.
+        { 104, "Play &Range", "Play the range defined by the green and red markers in the timeline", wxITEM_NORMAL },
+        { 50, "Lighting\tCtrl-I", "Toggle Lighting", wxITEM_CHECK },
+        { 700, "Print Layout\tF4", "View Print Layout", wxITEM_RADIO },
+        { 5009, "&Online Help\tF1", "Go to online Help", wxITEM_NORMAL },
+        // Keys moved off a clash keep their labels.
+        { 825, "Performer Editor\tCtrl-Shift-7", "Edit Performer Properties", wxITEM_NORMAL },
+        { 810, "Multi-Curve\tAlt-Shift-M", "Open Multi-Curve Tool", wxITEM_NORMAL },
+        { 830, "Follow Leader\tAlt-Shift-F", "Open Follow the Leader Tool", wxITEM_NORMAL },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const wxMenuItem* item = bar->FindItem(row.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemLabel(), row.label);
+        EXPECT_EQ(item->GetHelp(), row.help);
+        EXPECT_EQ(item->GetKind(), row.kind);
+    }
+
+    // Performer menu: nine items, three separators, no cascade item without its build flag.
+    const wxMenu* performer = bar->GetMenu(5);
+    int separators = 0;
+    for (const wxMenuItem* item : performer->GetMenuItems())
+        separators += item->IsSeparator();
+    EXPECT_EQ(performer->GetMenuItemCount() - separators, 9u);
+    EXPECT_EQ(separators, 3);
+    EXPECT_EQ(performer->GetMenuItems().GetLast()->GetData()->GetId(), 830);
+
+    // Starting checks of the radio groups and the lighting item.
+    for (int id : { 1101, 702, 413, 1150, 50 })
+        EXPECT_TRUE(bar->IsChecked(id)) << id;
+
+    // Every key is unique across the bar, and none is the Alt+letter of a menu title.
+    std::vector<const wxMenuItem*> items;
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m)
+        CollectItems(bar->GetMenu(m), items);
+    std::map<wxString, int> seen;
+    const std::set<wxString> mnemonics
+        = { "Alt+F", "Alt+E", "Alt+S", "Alt+R", "Alt+M", "Alt+P", "Alt+D", "Alt+A", "Alt+V", "Alt+H" };
+    for (const wxMenuItem* item : items) {
+        const wxString key = Accel(item);
+        if (key.empty())
+            continue;
+        EXPECT_EQ(seen.count(key), 0u) << key << " on " << item->GetId() << " and " << seen[key];
+        seen[key] = item->GetId();
+        EXPECT_EQ(mnemonics.count(key), 0u) << key << " on " << item->GetId();
+    }
+}
+
+TEST_F(MenusTest, RecentDrillsFillTheSubmenuAndFollowTheSettings)
+{
+    wxMenu* recent = frame->GetRecentMenu();
+    ASSERT_NE(recent, nullptr);
+    AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings();
+    auto shown = [&] { return std::min<size_t>(admin->GetRecentDrills().size(), 5); };
+    // Built from the settings as they were at start-up (earlier runs in this home may have left some).
+    EXPECT_EQ(recent->GetMenuItemCount(), shown());
+
+    const wxString dir = wxString::FromUTF8(crvtest::TempHome()) + "/Shows";
+    for (const char* name : { "Spring.drl", "Summer.drl", "Fall.drl" })
+        admin->SetLastOpenedDrill(dir + "/" + name);
+    Answer(16002);
+    ASSERT_EQ(recent->GetMenuItemCount(), shown());
+    EXPECT_EQ(recent->FindItem(16002)->GetItemLabelText(), "Fall.drl");
+    EXPECT_EQ(recent->FindItem(16002)->GetHelp(), dir + "/Fall.drl");
+    EXPECT_EQ(recent->FindItem(16004)->GetItemLabelText(), "Spring.drl");
+
+    admin->SetLastOpenedDrill(dir + "/Winter.drl");
+    Answer(16002);
+    EXPECT_EQ(recent->GetMenuItemCount(), shown());
+    EXPECT_EQ(recent->FindItem(16002)->GetItemLabelText(), "Winter.drl");
+    EXPECT_EQ(recent->FindItem(16005)->GetItemLabelText(), "Spring.drl");
+}
+
+TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
+{
+    BuildDrill();
+    frame->DeleteSet(3, 0, true, false);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 28 }));
+
+    frame->NewDrill();
+    BuildDrill();
+    frame->DeleteSet(3, 0, false, false);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 16 }));
+
+    // Through the command, at set 2: recorded, unsaved, and one undo restores the three sets.
+    frame->NewDrill();
+    BuildDrill();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetAndCount(2, 0);
+    Command(301);
+    EXPECT_EQ(Counts(), (std::vector<int> { 24, 12 }));
+    EXPECT_TRUE(frame->IsSaveNeeded());
+    Command(5007);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
+}
+
+TEST_F(MenusTest, DeleteKeepsTheLastSetButNotItsLaterSubsets)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCountsForSet(1, 8);
+    PerformerListSingleton::GetInstance().AddPerformer(0, 0);
+    sets.SetCurrentSetAndCount(1, 4);
+    ASSERT_TRUE(frame->InsertSubsetAtCount(1, 0, 4));
+    EXPECT_FALSE(frame->InsertSubsetAtCount(1, 0, 4)) << "the count already starts a subset";
+    ASSERT_EQ(SubsetsOf(1), 2);
+
+    sets.SetCurrentSetAndCount(1, 0);
+    Command(301);
+    EXPECT_EQ(sets.GetNumberOfSets(), 1);
+    EXPECT_EQ(SubsetsOf(1), 2);
+
+    sets.SetCurrentSubsetAndCount(1, 1, 0);
+    Command(301);
+    EXPECT_EQ(SubsetsOf(1), 1);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8 }));
+    Command(5007);
+    EXPECT_EQ(SubsetsOf(1), 2);
+}
+
+TEST_F(MenusTest, AddAndInsertSplitInsideASetAndUndoRestoresIt)
+{
+    BuildDrill();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& undo = UndoSingleton::GetInstance();
+
+    // Inside set 1: split at count 6, the second part becomes set 2.
+    sets.SetCurrentSetAndCount(1, 6);
+    Command(300);
+    EXPECT_EQ(Counts(), (std::vector<int> { 6, 2, 16, 12 }));
+    EXPECT_EQ(sets.GetCurrentSet(), 2);
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    Command(5007);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
+    EXPECT_EQ(SubsetsOf(1), 1);
+
+    // At count 0 of the last set: a set of 8 counts after it, made current; undo takes it away.
+    sets.SetCurrentSetAndCount(3, 0);
+    Command(300);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12, 8 }));
+    EXPECT_EQ(sets.GetCurrentSet(), 4);
+    Command(5007);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
+
+    // Insert Subset: nothing at count 0; at count 4 a subset starting there, undoable.
+    sets.SetCurrentSetAndCount(2, 0);
+    Command(304);
+    EXPECT_EQ(SubsetsOf(2), 1);
+    sets.SetCurrentSetAndCount(2, 4);
+    Command(304);
+    EXPECT_EQ(SubsetsOf(2), 2);
+    EXPECT_TRUE(sets.IsSubsetStart(2, 4));
+    Command(5007);
+    EXPECT_EQ(SubsetsOf(2), 1);
+    EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
+}
+
+TEST_F(MenusTest, ArrowNudgeMovesOneMinorGridStepOnlyAtASubsetStart)
+{
+    BuildDrill();
+    Gui* gui = Gui::GetInstance();
+    gui->SetGridDistanceBetweenMajorLines(20.0f, GRID_AXIS_WIDTH);
+    gui->SetGridDistanceBetweenMajorLines(20.0f, GRID_AXIS_DEPTH);
+    ASSERT_FLOAT_EQ(gui->GetMinorGridSpacing(0), 5.0f);
+    auto& list = PerformerListSingleton::GetInstance();
+    auto first = list.GetPerformerList().front();
+    list.SelectPerformer(first->GetName(), true);
+    const VECTOR3 before = first->GetPositionAtSubset(1, 0);
+
+    frame->OnMoveSelected(WXK_RIGHT);
+    frame->OnMoveSelected(WXK_UP);
+    const VECTOR3 after = first->GetPositionAtSubset(1, 0);
+    EXPECT_NEAR(after.x - before.x, 0.5f, 1e-4);
+    EXPECT_NEAR(after.y - before.y, 0.5f, 1e-4);
+    EXPECT_TRUE(frame->IsSaveNeeded());
+    Command(5007);
+    Command(5007);
+    EXPECT_NEAR(first->GetPositionAtSubset(1, 0).x, before.x, 1e-4);
+
+    // Inside a subset the key only beeps.
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
+    const int undoCount = UndoSingleton::GetInstance().GetUndoCount();
+    frame->OnMoveSelected(WXK_LEFT);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undoCount);
+    EXPECT_NEAR(first->GetPositionAtSubset(1, 0).x, before.x, 1e-4);
+}
+
+TEST_F(MenusTest, EditCommandsActOnPerformersAndAreUndoable)
+{
+    BuildDrill();
+    auto& list = PerformerListSingleton::GetInstance();
+    auto& undo = UndoSingleton::GetInstance();
+    ASSERT_EQ(ToolSingleton::Instance()->GetToolMode(), 1101);
+    auto first = list.GetPerformerList()[0];
+    auto second = list.GetPerformerList()[1];
+
+    Command(5037);
+    EXPECT_EQ(list.GetSelectionCount(), 4);
+
+    // Hide and show all, each recorded.
+    list.SelectPerformer(first->GetName(), true);
+    Command(340);
+    EXPECT_TRUE(first->IsHidden());
+    EXPECT_TRUE(frame->IsSaveNeeded());
+    EXPECT_EQ(Answer(341), 1);
+    Command(5007);
+    EXPECT_FALSE(first->IsHidden());
+
+    // Flip horizontally mirrors x; undo puts it back.
+    list.SelectPerformer(second->GetName(), true);
+    const VECTOR3 p = second->GetPositionAtSubset(1, 0);
+    const int before = undo.GetUndoCount();
+    Command(16018);
+    EXPECT_EQ(undo.GetUndoCount(), before + 1);
+    Command(5007);
+    EXPECT_NEAR(second->GetPositionAtSubset(1, 0).x, p.x, 1e-4);
+
+    // Copy with an empty selection keeps nothing; copy and paste onto set 2.
+    list.ClearSelection();
+    Command(5032);
+    EXPECT_FALSE(list.HasCopiedPositions());
+    list.SelectPerformer(second->GetName(), true);
+    Command(5032);
+    EXPECT_TRUE(list.HasCopiedPositions());
+    EXPECT_EQ(Answer(5033), 1);
+    const VECTOR3 copied = second->GetPositionAtSubset(1, 0);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    second->SetPosition(VECTOR3(copied.x + 3.0f, copied.y, 0.0f), 2, 0);
+    Command(5033);
+    EXPECT_NEAR(second->GetPositionAtSubset(2, 0).x, copied.x, 1e-4);
+    Command(5007);
+    EXPECT_NEAR(second->GetPositionAtSubset(2, 0).x, copied.x + 3.0f, 1e-4) << "paste is undoable";
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+
+    // Path mode: Select All does nothing.
+    ToolSingleton::Instance()->SetToolMode(1103);
+    list.ClearSelection();
+    Command(5037);
+    EXPECT_EQ(list.GetSelectionCount(), 0);
+    EXPECT_EQ(Answer(5032), 0);
+}
+
+TEST_F(MenusTest, MenuStateFollowsTheDrillPosition)
+{
+    // One set: playback, next set and the set conversions are off; previous set is off at subset 0.
+    auto& sets = DrillSetListSingleton::GetInstance();
+    struct Case {
+        int id;
+        int expected;
+    };
+    for (const Case& c : { Case { 105, 0 }, { 104, 0 }, { 100, 0 }, { 101, 0 }, { 832, 0 }, { 302, 0 }, { 340, 0 },
+             { 341, 0 }, { 5007, 0 }, { 312, 0 } })
+        EXPECT_EQ(Answer(c.id), c.expected) << c.id;
+
+    BuildDrill();
+    sets.SetCurrentSetAndCount(2, 0);
+    for (const Case& c : { Case { 105, 1 }, { 100, 1 }, { 101, 1 }, { 302, 1 }, { 303, 0 } })
+        EXPECT_EQ(Answer(c.id), c.expected) << c.id;
+    // An item whose tool is not in this build stays off whatever the drill says.
+    EXPECT_EQ(ToolSingleton::IsToolRegistered(832) ? 1 : 0, Answer(832));
+    sets.SetCurrentSetAndCount(2, 3);
+    EXPECT_EQ(Answer(302), 0) << "not inside a subset";
+    sets.SetCurrentSetAndCount(3, 0);
+    EXPECT_EQ(Answer(302), 0) << "not on the last set";
+    EXPECT_EQ(Answer(100), 0);
+
+    // Checks follow the model.
+    PerformerListSingleton::GetInstance().SetPlaybackSpeed(2);
+    EXPECT_EQ(Answer(1220, true), 1);
+    EXPECT_EQ(Answer(1219, true), 0);
+    EXPECT_EQ(Answer(1101, true), 1);
+    EXPECT_EQ(Answer(1102, true), 0);
+
+    // Turtle off returns to normal speed.
+    Command(1220, false);
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPlaybackSpeed(), 0);
+}
+
+TEST_F(MenusTest, ExitAsksAndCancelKeepsTheProgramAndTheAutosave)
+{
+    BuildDrill();
+    PerformerListSingleton::GetInstance().SelectAll();
+    Command(340); // an undoable edit: the drill needs saving
+    ASSERT_TRUE(frame->IsSaveNeeded());
+    const wxString autosave = frame->GetAutoSavePath();
+    if (!autosave.empty()) {
+        wxFileName::Mkdir(wxFileName(autosave).GetPath(), 0777, wxPATH_MKDIR_FULL);
+        wxFFile(autosave, "w").Write("kept");
+    }
+
+    dialogs.answers = { Answer::Cancel };
+    Command(5006);
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(GetDrillFrame(), frame);
+    EXPECT_FALSE(DrillFrame::IsClosing());
+    if (!autosave.empty())
+        EXPECT_TRUE(wxFileName::FileExists(autosave));
+
+    dialogs.answers = { Answer::No };
+    Command(5006);
+    EXPECT_EQ(dialogs.asked, 2) << "the forced close asks no second time";
+    EXPECT_TRUE(DrillFrame::IsClosing());
+    wxTheApp->Yield();
+    frame = nullptr;
+}
+
+} // namespace
