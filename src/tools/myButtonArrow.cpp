@@ -9,10 +9,6 @@ myButtonArrow::myButtonArrow(wxWindow* parent, wxWindowID id, const wxString& la
     : wxSkinButton(parent, id, label, pos, size, style, name)
 {
     const auto& images = SkinImageSingleton::GetInstance()->arrowImages[std::clamp(index, 0, 4)];
-    SetNormalImage(images[0]);
-    SetPressedImage(images[1]);
-    SetOverImage(images[2]);
-    SetDisabledImage(images[3]);
+    SetStateImages(images);
     SetMinSize(wxSize(20, 18));
-    SetShape(images[0]);
 }

@@ -8,12 +8,8 @@ myPropertiesButton::myPropertiesButton(
 {
     InheritAttributes();
     const auto& images = SkinImageSingleton::GetInstance()->buttonImages;
-    SetNormalImage(images[0]);
-    SetPressedImage(images[1]);
-    SetOverImage(images[2]);
-    SetDisabledImage(images[3]);
+    SetStateImages(images);
     SetMinSize(wxSize(132, 18));
-    SetShape(images[0]);
 }
 
 void myPropertiesButton::SetHighlighted(bool highlighted)

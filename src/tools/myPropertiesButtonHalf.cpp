@@ -8,12 +8,8 @@ myPropertiesButtonHalf::myPropertiesButtonHalf(
 {
     InheritAttributes();
     const auto& images = SkinImageSingleton::GetInstance()->halfButtonImages;
-    SetNormalImage(images[0]);
-    SetPressedImage(images[1]);
-    SetOverImage(images[2]);
-    SetDisabledImage(images[3]);
+    SetStateImages(images);
     SetMinSize(wxSize(66, 18));
-    SetShape(images[0]);
 }
 
 void myPropertiesButtonHalf::SetHighlighted(bool highlighted)

@@ -12,15 +12,6 @@ namespace {
 constexpr int kTimerId = 2;
 constexpr int kTypingDelayMs = 650;
 constexpr long kWrapStyle = 0x8000;
-
-void SetSpinImages(wxSkinButton* button, const std::array<wxImage, 4>& images)
-{
-    button->SetNormalImage(images[0]);
-    button->SetPressedImage(images[1]);
-    button->SetOverImage(images[2]);
-    button->SetDisabledImage(images[3]);
-    button->SetShape(images[0]);
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(mySpinCtrlFloat, wxPanel) EVT_TIMER(kTimerId, mySpinCtrlFloat::OnTimer) wxEND_EVENT_TABLE()
@@ -39,8 +30,8 @@ wxBEGIN_EVENT_TABLE(mySpinCtrlFloat, wxPanel) EVT_TIMER(kTimerId, mySpinCtrlFloa
     row->Add(arrows, 0, wxFIXED_MINSIZE);
     m_up = new wxSkinButton(this, 0, wxEmptyString, wxDefaultPosition, wxSize(20, 9), 0, "wxSkinButton");
     m_down = new wxSkinButton(this, 1, wxEmptyString, wxDefaultPosition, wxSize(20, 9), 0, "wxSkinButton");
-    SetSpinImages(m_up, SkinImageSingleton::GetInstance()->spinUpImages);
-    SetSpinImages(m_down, SkinImageSingleton::GetInstance()->spinDownImages);
+    m_up->SetStateImages(SkinImageSingleton::GetInstance()->spinUpImages);
+    m_down->SetStateImages(SkinImageSingleton::GetInstance()->spinDownImages);
     arrows->Add(m_up, 0, wxALL, 0);
     arrows->Add(m_down, 0, 0);
     SetSizer(row);

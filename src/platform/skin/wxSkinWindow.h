@@ -2,6 +2,7 @@
 // The base of the skinned controls: a custom-drawn window with four image slots (normal, pressed or checked,
 // hover, disabled) that paints the image of its current state, stretched to its client size unless told not to.
 
+#include <array>
 #include <wx/bitmap.h>
 #include <wx/control.h>
 #include <wx/image.h>
@@ -19,6 +20,15 @@ public:
     void SetPressedImage(const wxImage& image) { prv_SetSlot(SLOT_PRESSED, image); }
     void SetOverImage(const wxImage& image) { prv_SetSlot(SLOT_OVER, image); }
     void SetDisabledImage(const wxImage& image) { prv_SetSlot(SLOT_DISABLED, image); }
+    // The four looks in the skin store's order (normal, pressed, over, disabled); the normal one gives the shape.
+    void SetStateImages(const std::array<wxImage, 4>& images)
+    {
+        SetNormalImage(images[0]);
+        SetPressedImage(images[1]);
+        SetOverImage(images[2]);
+        SetDisabledImage(images[3]);
+        SetShape(images[0]);
+    }
     const wxImage& GetSlotImage(Slot slot) const { return m_images[slot]; }
 
     // Off: images are drawn at their own size from the top-left corner.
