@@ -3,6 +3,7 @@
 
 #include "app/Corvanta.h"
 #include "field/FieldFormHooks.h"
+#include "files/FormFile.h"
 #include "forms/FormsRegistration.h"
 #include "frame/FrameHooks.h"
 #include "motion/MotionRegistration.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     crv::RegisterFormsExtensions();
     crv::RegisterFieldFormHooks();
     crv::RegisterMotionExtensions();
+    crv::RegisterFormFileHooks();
     crv::RegisterFrameHooks();
     crv::RegisterToolFramework();
     crv::RegisterFieldView();

@@ -87,6 +87,8 @@ void Corvanta::InitBuildConfig()
     // The update service's address is a setting of the deployment; empty means the feature is not configured.
     m_buildConfig["TN_API_URL"] = "";
     m_buildConfig["ENABLE_CASCADE_TOOL"] = "false";
+    // The maker's online help page; the program ships without one.
+    m_buildConfig["HELP_URL"] = "";
 }
 
 wxString Corvanta::GetBuildConfigValue(const wxString& key) const

@@ -3,13 +3,11 @@
 #include "app/AdministrationSettings.h"
 #include "app/GlobalSettings.h"
 #include "app/ServiceSettings.h"
+#include "platform/web/FtpUpload.h"
 #include "platform/web/WebsiteMessage.h"
 
+#include <wx/file.h>
 #include <wx/log.h>
-#include <wx/protocol/ftp.h>
-#include <wx/wfstream.h>
-
-#include <memory>
 
 wxString LogUpload::MakeRemoteFileName(const wxDateTime& time)
 {
@@ -38,12 +36,16 @@ bool LogUpload::SendLogToServer(bool previousRun)
     if (!settings)
         return false;
 
-    wxFTP ftp;
-    ftp.SetUser(services.GetFtpUser());
-    ftp.SetPassword(services.GetFtpPassword());
-    ftp.SetTimeout(20);
-    if (!ftp.Connect(host)) {
+    crv::misc::FtpAccount account;
+    account.host = host;
+    account.user = services.GetFtpUser();
+    account.password = services.GetFtpPassword();
+    account.allowPlain = services.GetFtpAllowPlain();
+    crv::misc::FtpSession ftp;
+    wxString error;
+    if (!ftp.Connect(account, &error)) {
         wxLogError("Couldn't connect to %s with ftp", host);
+        wxLogDebug("Corvanta::SendLogToServer - %s", error);
         return false;
     }
     const wxString remoteName = MakeRemoteFileName(wxDateTime::Now());
@@ -59,29 +61,19 @@ bool LogUpload::SendLogToServer(bool previousRun)
         }
     }
 
-    if (!ftp.ChDir(MakeRemoteFolder(services.GetLogServerFolder()))) {
-        wxLogError("Corvanta::SendLogToServer - cannot enter the log folder on %s", host);
+    if (!ftp.ChangeDir(MakeRemoteFolder(services.GetLogServerFolder()), &error)) {
+        wxLogError("Corvanta::SendLogToServer - cannot enter the log folder on %s: %s", host, error);
         return false;
     }
     AdministrationSettings* admin = settings->GetAdministrationSettings();
     const wxString localPath = previousRun ? admin->GetNextLogFilePath() : admin->GetCurrentLogFilePath(false);
-    wxFileInputStream local(localPath);
-    if (!local.IsOk()) {
+    if (!wxFile::Access(localPath, wxFile::read)) {
         wxLogError("Failed to open %s", localPath);
         return false;
     }
-    ftp.SetBinary();
-    std::unique_ptr<wxOutputStream> remote(ftp.GetOutputStream(remoteName));
-    if (!remote) {
-        wxLogError("Corvanta::SendLogToServer - the server refused %s", remoteName);
-        return false;
-    }
-    local.Read(*remote);
-    // A copy that broke off part-way is not a sent log.
-    const bool complete = local.GetLastError() == wxSTREAM_EOF && remote->GetLastError() == wxSTREAM_NO_ERROR;
-    remote.reset();
-    if (!complete) {
-        wxLogError("Corvanta::SendLogToServer - the upload of %s broke off", remoteName);
+    // A copy that broke off part-way or that the server did not confirm is not a sent log.
+    if (!ftp.Upload(remoteName, localPath, &error)) {
+        wxLogError("Corvanta::SendLogToServer - the upload of %s failed: %s", remoteName, error);
         return false;
     }
     wxLogStatus("Wrote Log to server successfully. %s", remoteName);

@@ -48,6 +48,7 @@ void ServiceSettings::Load()
         = { &m_updateApiUrl, &m_logServerHost, &m_logServerFolder, &m_mailScriptUrl, &m_ftpUser, &m_ftpPassword };
     for (size_t i = 0; i < WXSIZEOF(kKeys); ++i)
         config.Read(kKeys[i], fields[i]);
+    config.Read("FtpAllowPlain", &m_ftpAllowPlain, false);
 }
 
 bool ServiceSettings::Save() const
@@ -61,6 +62,7 @@ bool ServiceSettings::Save() const
         = { &m_updateApiUrl, &m_logServerHost, &m_logServerFolder, &m_mailScriptUrl, &m_ftpUser, &m_ftpPassword };
     for (size_t i = 0; i < WXSIZEOF(kKeys); ++i)
         config.Write(kKeys[i], *fields[i]);
+    config.Write("FtpAllowPlain", m_ftpAllowPlain);
     if (!config.Flush()) {
         wxLogError("ServiceSettings::Save cannot write %s", path);
         return false;

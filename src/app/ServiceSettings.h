@@ -12,7 +12,8 @@ public:
     // Base address of the update service ("TN_API_URL"), e.g. "https://updates.example.org/api".
     wxString GetUpdateApiUrl() const { return m_updateApiUrl; }
     void SetUpdateApiUrl(const wxString& value) { m_updateApiUrl = value; }
-    // Host of the FTP log server and its site folder (the upload goes to "/<folder>/html/CorvantaLogs").
+    // Host of the FTP log server ("name" or "name:port") and its site folder (the upload goes to
+    // "/<folder>/html/CorvantaLogs").
     wxString GetLogServerHost() const { return m_logServerHost; }
     void SetLogServerHost(const wxString& value) { m_logServerHost = value; }
     wxString GetLogServerFolder() const { return m_logServerFolder; }
@@ -25,6 +26,10 @@ public:
     // Never written to the log.
     wxString GetFtpPassword() const { return m_ftpPassword; }
     void SetFtpPassword(const wxString& value) { m_ftpPassword = value; }
+    // Off by default: the log upload then insists on TLS, so the account's password never travels in clear. An
+    // installation whose log server has no TLS switches this on knowingly ("FtpAllowPlain=1").
+    bool GetFtpAllowPlain() const { return m_ftpAllowPlain; }
+    void SetFtpAllowPlain(bool value) { m_ftpAllowPlain = value; }
 
     // The settings file: "services.ini" in the user data folder, readable by its owner only.
     static wxString GetFilePath();
@@ -44,4 +49,5 @@ private:
     wxString m_mailScriptUrl;
     wxString m_ftpUser;
     wxString m_ftpPassword;
+    bool m_ftpAllowPlain = false;
 };

@@ -9,10 +9,14 @@
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/progdlg.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace crv {
 namespace {
@@ -60,10 +64,10 @@ void OfferUpdate(const UpdateOffer& offer)
         accept(offer);
         return;
     }
-    // Nothing downloaded is run: the user installs the new version from its address.
-    FileDialogs::Get().ShowMessage(
-        _("The new version can be downloaded from:") + "\n" + offer.downloadUrl, _("Corvanta Update"));
+    UpdateService::DownloadOffer(offer);
 }
+
+const char* const kDefaultInstallerName = "Corvanta_Update.exe";
 
 } // namespace
 
@@ -94,10 +98,10 @@ std::optional<UpdateOffer> UpdateService::ParseUpdateReply(const wxString& body)
         UpdateOffer offer;
         const wxString protocol = ReadText(response, "version");
         offer.downloadUrl = ReadText(response, "downloadUrl");
-        const wxString filename = ReadText(response, "filename");
+        offer.filename = ReadText(response, "filename");
         offer.releaseNotes = ReadText(response, "releaseNotes");
         wxLogDebug("Corvanta::CheckForNewVersion: protocolVersion=%s, updateDownloadLocation=%s, filename=%s", protocol,
-            offer.downloadUrl, filename);
+            offer.downloadUrl, offer.filename);
         if (offer.downloadUrl.empty()) {
             wxLogDebug("Corvanta::CheckForNewVersion: No update needed");
             return std::nullopt;
@@ -171,6 +175,9 @@ wxString UpdateService::ParseReleaseNotesReply(const wxString& body)
 void UpdateService::CheckForNewVersion()
 {
     wxLogStatus("Corvanta::CheckForNewVersion");
+    const wxString leftover = wxFileName::GetTempDir() + wxFileName::GetPathSeparator() + "CorvantaUpdate" + ".exe";
+    if (wxFileName::FileExists(leftover))
+        wxRemoveFile(leftover);
     const wxString base = ServiceSettings::Get().GetUpdateApiUrl();
     if (base.empty()) {
         wxLogStatus("Corvanta::CheckForNewVersion - the update service is not configured");
@@ -234,6 +241,60 @@ std::function<void(const UpdateOffer&)>& UpdateService::AcceptHook()
 {
     static std::function<void(const UpdateOffer&)> hook;
     return hook;
+}
+
+wxString UpdateService::GetInstallerPath(const UpdateOffer& offer)
+{
+    return wxFileName::GetTempDir() + wxFileName::GetPathSeparator()
+        + misc::MakePlainFileName(offer.filename, kDefaultInstallerName);
+}
+
+misc::DownloadResult UpdateService::DownloadInstaller(const UpdateOffer& offer, const misc::DownloadProgress& progress)
+{
+    const wxString path = GetInstallerPath(offer);
+    misc::DownloadResult result = misc::DownloadToFile(offer.downloadUrl, path, progress);
+    if (!result.ok && !result.cancelled)
+        wxLogError("Download failed: %s", result.error);
+    return result;
+}
+
+void UpdateService::DownloadOffer(const UpdateOffer& offer)
+{
+    misc::DownloadResult result;
+    {
+        wxProgressDialog progress(_("Downloading Update"), _("Downloading Corvanta update..."), 100, nullptr,
+            wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME);
+        result = DownloadInstaller(offer, [&progress](std::uint64_t received, std::uint64_t expected) {
+            bool going = true;
+            if (expected > 0) {
+                // The full bar would hide the window before the file is complete; more bytes than announced
+                // stay at the end.
+                const int percent = static_cast<int>(std::min<std::uint64_t>(received * 100 / expected, 99));
+                going = progress.Update(percent);
+            } else {
+                going = progress.Pulse();
+            }
+            if (going)
+                return true;
+            if (FileDialogs::Get().AskYesNo(_("Do you really want to cancel?"), _("Corvanta Update"), false)
+                == FileDialogs::Answer::Yes)
+                return false;
+            progress.Resume();
+            return true;
+        });
+    }
+    if (result.cancelled)
+        return;
+    if (!result.ok) {
+        FileDialogs::Get().ShowMessage(
+            _("The update could not be downloaded.") + "\n\n" + result.error, _("Corvanta Update"));
+        return;
+    }
+    // Nothing downloaded is ever started by the program: the user installs it from there.
+    wxLogStatus("Corvanta update downloaded to %s", GetInstallerPath(offer));
+    FileDialogs::Get().ShowMessage(_("The update has been downloaded to:") + "\n" + GetInstallerPath(offer) + "\n\n"
+            + _("Close Corvanta and install it from there."),
+        _("Corvanta Update"));
 }
 
 } // namespace crv

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "platform/web/FileDownload.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -16,6 +18,8 @@ struct UpdateOffer {
     int minor = 0;
     int revision = 0;
     wxString downloadUrl;
+    // The installer's name as the service gives it; only its plain file name is ever used.
+    wxString filename;
     wxString releaseNotes;
     // major.minor.revision, the revision with a leading "0" below 10 (2.1.05).
     wxString GetVersionText() const;
@@ -46,8 +50,17 @@ public:
     // thread, unless the program shuts down first.
     static void FetchVersionUpdatesFromAPI(const wxString& version, std::function<void(const wxString&)> callback);
 
-    // What happens when the user accepts an offer; by default the user is told the installer's address.
+    // What happens when the user accepts an offer; when empty, DownloadOffer.
     static std::function<void(const UpdateOffer&)>& AcceptHook();
+
+    // Temporary folder + the offer's plain file name ("Corvanta_Update.exe" when it has none that is safe).
+    static wxString GetInstallerPath(const UpdateOffer& offer);
+    // Downloads the offer's installer to GetInstallerPath, replacing an older one there; nothing is left behind
+    // when it fails or is cancelled.
+    static misc::DownloadResult DownloadInstaller(const UpdateOffer& offer, const misc::DownloadProgress& progress);
+    // The accepted offer: the download under a cancellable progress window, then the user is told where the
+    // installer is (it is never started here) or why the download failed.
+    static void DownloadOffer(const UpdateOffer& offer);
 };
 
 } // namespace crv

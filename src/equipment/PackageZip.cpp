@@ -171,9 +171,15 @@ bool WriteFileSafely(const wxString& target, const std::function<bool(wxOutputSt
     }
     bool ok = false;
     {
-        wxFFileOutputStream out(temp, "wb");
-        ok = out.IsOk() && writer(out);
-        ok = out.Close() && ok;
+        wxFFile file(temp, "wb");
+        wxFFileOutputStream out(file);
+        ok = file.IsOpened() && out.IsOk() && writer(out);
+        // A failing fclose (disk full when the buffer is flushed) still frees the stream, but wxFFile keeps the
+        // pointer and would close it a second time: forget it instead.
+        if (!file.Close()) {
+            file.Detach();
+            ok = false;
+        }
     }
     if (ok)
         ok = wxRenameFile(temp, target, true);

@@ -100,6 +100,9 @@ public:
     void SerGridDivisionsBetweenMajorLines(int divisions, int axis);
     int SetGridType(int type);
     void SetSnapMode(int snapSize);
+    void SetSnapOn(bool on) { _snappingOn = on; }
+    // 40 draws the field and its performers lit, 0 unlit.
+    void SetLightingType(int type) { _lightingValue = type; }
     void SetSelectionType(int type);
     void SetUseFloorImage(bool use);
 

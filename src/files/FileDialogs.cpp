@@ -1,5 +1,7 @@
 #include "files/FileDialogs.h"
 
+#include "foundation/MiscPaths.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -98,6 +100,38 @@ void FileDialogs::ShowMessage(const wxString& message, const wxString& caption)
         return;
     }
     wxMessageBox(message, caption, wxOK | wxCENTRE, m_parent);
+}
+
+FileDialogs::Answer FileDialogs::AskWarningYesNoCancel(const wxString& message, const wxString& caption)
+{
+    if (!CanAsk())
+        return Answer::Cancel;
+    const long style = wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE | wxSTAY_ON_TOP;
+    switch (wxMessageBox(message, caption, style, m_parent)) {
+    case wxYES:
+        return Answer::Yes;
+    case wxNO:
+        return Answer::No;
+    case wxCANCEL:
+        return Answer::Cancel;
+    default:
+        return Answer::Closed;
+    }
+}
+
+wxString FileDialogs::FormFileWildcard()
+{
+    return _("Form files (*.frm)|*.frm");
+}
+
+std::optional<wxString> FileDialogs::AskFormFileToLoad()
+{
+    return AskOpenPath(_("Load Forms"), misc::GetFormsDir(true), FormFileWildcard());
+}
+
+std::optional<wxString> FileDialogs::AskFormFileToSave()
+{
+    return AskSavePath(_("Save Selected Forms"), misc::GetFormsDir(true), FormFileWildcard());
 }
 
 FileDialogs& FileDialogs::Get()

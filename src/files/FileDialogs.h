@@ -29,6 +29,15 @@ public:
     // A message with an OK button.
     virtual void ShowMessage(const wxString& message, const wxString& caption);
 
+    // A warning with Yes, No and Cancel (the export asks it before saving an unsaved production).
+    virtual Answer AskWarningYesNoCancel(const wxString& message, const wxString& caption);
+
+    // Form files (*.frm): the choosers' file type and the two questions of the Forms menu, put through the
+    // open and save choosers above (in the user's forms folder).
+    static wxString FormFileWildcard();
+    std::optional<wxString> AskFormFileToLoad();
+    std::optional<wxString> AskFormFileToSave();
+
     // The parent of the toolkit's dialogs (the main frame registers itself).
     void SetParent(wxWindow* parent) { m_parent = parent; }
     wxWindow* GetParent() const { return m_parent; }

@@ -14,6 +14,7 @@
 #include "files/ShowArchive.h"
 #include "foundation/MiscPaths.h"
 #include "frame/FrameToolHooks.h"
+#include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
@@ -331,10 +332,16 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     crv::DelayedCountEvents::Get().Shutdown();
     crv::WebJobs::JoinAll();
 
+    // A close forced from outside (the session ending) asked nobody: unsaved work stays in the autosave file, and
+    // the run counts as not closed properly, so the next start offers it back.
+    const bool keepWork = !event.CanVeto() && !m_exitAsked && IsSaveNeeded() && WriteAutoSave();
+    if (keepWork)
+        wxLogStatus("DrillFrame::OnClose: unsaved work kept in the autosave file.");
+
     PerformerListSingleton::GetInstance().ClearSelection();
     DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
     UndoSingleton::GetInstance().SetSaved(true);
-    if (!m_autoSavePath.empty() && wxFileName::FileExists(m_autoSavePath))
+    if (!keepWork && !m_autoSavePath.empty() && wxFileName::FileExists(m_autoSavePath))
         wxRemoveFile(m_autoSavePath);
     m_auiManager.UnInit();
 
@@ -353,9 +360,10 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     m_panelMain = nullptr;
     DestroyChildren();
     tools.DestroySkinImages();
+    KeyHintSingleton::DestroyInstance();
 
     GlobalSettings* settings = GlobalSettings::GetInstance();
-    settings->GetAdministrationSettings()->SetClosedProperly(true);
+    settings->GetAdministrationSettings()->SetClosedProperly(!keepWork);
     settings->Save();
     GlobalSettings::Destroy();
     wxLogStatus("Shutdown completed successfully");

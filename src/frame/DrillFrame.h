@@ -80,6 +80,8 @@ public:
     void InitLifecycle();
     // One autosave attempt: writes the drill to the autosave path when it has unsaved work and the user works here.
     void OnTimerAutoSave(wxTimerEvent& event);
+    // Writes the drill to the autosave path; false (logged) when it could not be written.
+    bool WriteAutoSave();
     // Offers the autosave file of a run that ended abnormally; true when it was opened as the current drill.
     bool RecoverAutoSave();
     // The message after an upgrade; records the version as the last run.
@@ -90,6 +92,8 @@ private:
     bool prv_IsMainWindowActive() const;
     void prv_CheckPreviousRun();
     std::unique_ptr<wxTimer> m_autoSaveTimer;
+    // Set by Exit once the user has answered the save question, so the forced close that follows knows it.
+    bool m_exitAsked = false;
 
     // Tool bars, information pane, dock art and key hints (DrillFrameBars.cpp).
 public:
@@ -113,6 +117,8 @@ public:
     void DeleteSet(int set, int subset, bool mergeCounts, bool refresh);
     bool InsertSubsetAtCount(int set, int subset, int count);
     void OnMoveSelected(int keyCode);
+    // Asks, then deletes the selected performers (no undo step; the drill counts as unsaved).
+    void DeleteSelectedPerformers();
     wxMenu* GetRecentMenu() const { return m_recentMenu; }
 
 private:
@@ -131,6 +137,12 @@ private:
     void prv_OnCharHook(wxKeyEvent& event);
     void prv_OnUpdateUi(wxUpdateUIEvent& event);
     void prv_OnExit();
+    // Display toggles, lighting, camera presets and performer deletion (DrillFrameViewCommands.cpp).
+    void prv_BindViewCommands();
+    void prv_OnToggleFollowCam(wxCommandEvent& event);
+    void prv_OnCameraPreset(wxCommandEvent& event);
+    void prv_OnOnlineHelp(wxCommandEvent& event);
+    void prv_OnPageSetup(wxCommandEvent& event);
     wxMenuBar* m_menuBar = nullptr;
     wxMenu* m_editMenu = nullptr;
     wxMenu* m_recentMenu = nullptr;

@@ -36,55 +36,6 @@ bool InGroup(int id, int first, int last)
     return id >= first && id <= last;
 }
 
-// Flips a display option when no frame command took the toggle.
-bool FlipDisplayOption(int id)
-{
-    DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
-    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
-    switch (id) {
-    case 400:
-        view.SetShowGrid(!view.GetShowGrid());
-        return true;
-    case 321:
-        view.SetShowPathsFrom(!view.GetShowPathsFrom());
-        return true;
-    case 320:
-        view.SetShowPathsTo(!view.GetShowPathsTo());
-        return true;
-    case 346:
-        view.SetShowPathColours(!view.GetShowPathColours());
-        return true;
-    case 352:
-        view.SetShowAllPaths(!view.GetShowAllPaths());
-        return true;
-    case 323:
-        view.SetShowLabels(!view.GetShowLabels());
-        return true;
-    case 322:
-        view.SetShowGroups(!view.GetShowGroups());
-        return true;
-    case 325:
-        view.SetShowForms(!view.GetShowForms());
-        return true;
-    case 353:
-        view.SetShowScenery(!view.GetShowScenery());
-        return true;
-    case 345:
-        view.SetCanvasTextures(!view.GetCanvasTextures());
-        return true;
-    case 343:
-        performers.SetDrawProps(!performers.GetDrawProps());
-        return true;
-    case 342:
-        performers.SetDrawPerformers(!performers.GetDrawPerformers());
-        return true;
-    case 351:
-        performers.SetFollowCam(!performers.IsFollowCam());
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 void DrillFrame::InitBars()
@@ -160,8 +111,6 @@ void DrillFrame::InitBars()
         } else if (InGroup(id, 1150, 1152)) {
             m_toggleToolbar->SetSelectionShapeToggle(id);
         } else {
-            if (!handled && FlipDisplayOption(id))
-                crv::ViewHooks::Get().RefreshViews();
             m_toggleToolbar->UpdateToggles();
         }
     });

@@ -72,21 +72,29 @@ void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
         wxLogStatus("Auto Save Revoked");
         return;
     }
+    if (WriteAutoSave())
+        wxLogStatus("Saved.");
+}
+
+bool DrillFrame::WriteAutoSave()
+{
+    if (m_autoSavePath.empty())
+        return false;
     try {
         wxFileName::Mkdir(wxFileName(m_autoSavePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxString error;
         if (!DrillDocument::WriteFile(m_autoSavePath, m_show, &error)) {
             wxLogStatus("Auto Save Failed! %s", error);
-            return;
+            return false;
         }
     } catch (const std::exception& e) {
         wxLogStatus("Auto Save Failed! %s", e.what());
-        return;
+        return false;
     } catch (...) {
         wxLogStatus("Auto Save Failed!");
-        return;
+        return false;
     }
-    wxLogStatus("Saved.");
+    return true;
 }
 
 bool DrillFrame::RecoverAutoSave()

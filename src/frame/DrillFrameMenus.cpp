@@ -14,6 +14,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ObjectGroup.h"
 #include "model/Subset.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAConvertSetToSubset.h"
@@ -23,6 +24,7 @@
 #include "undo/UAInsertSetAtCount.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAMultipleUndos.h"
+#include "undo/UAPasteForms.h"
 #include "undo/UAPrependSet.h"
 #include "undo/UARemoveFromSubset.h"
 #include "undo/UndoHooks.h"
@@ -282,6 +284,10 @@ const ToolCommand kToolCommands[] = {
     { 814, 814, false },
 };
 
+// Commands whose part of the program (wizard, music, printing, the timeline's loop) this build does not have: shown,
+// never enabled.
+const int kNotInThisBuild[] = { 335, 1011, 1202, 5013, 330, 5010, 331, 1221 };
+
 const ToolCommand* prv_FindToolCommand(int id)
 {
     for (const ToolCommand& c : kToolCommands)
@@ -320,6 +326,26 @@ void RecordSelectedFormsUndo()
             changes->AddUndo(std::make_unique<UAChangeForm>(form));
     if (changes->GetCount() > 0)
         UndoSingleton::GetInstance().AddUndo(std::move(changes));
+}
+
+// Adds forms to the current subset through add (which returns how many it added) as one undo step that takes
+// them away again.
+void prv_AddFormsWithUndo(int (DrillSetListSingleton::*add)())
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    const Subset* current = Sets().GetSubset(set, subset);
+    const auto* pod = current ? dynamic_cast<const FormPod*>(current->GetForms()) : nullptr;
+    const int before = pod ? pod->GetNumberOfForms() : 0;
+    if ((Sets().*add)() == 0 || !pod)
+        return;
+    FormPod added;
+    added.GetGroup().SetNotifyMembers(false);
+    added.GetGroup().SetIsCopy(true);
+    for (int i = before; i < pod->GetNumberOfForms(); ++i)
+        if (std::shared_ptr<Form> form = pod->GetFormAt(i))
+            added.AddForm(form);
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<UAPasteForms>(set, subset, added, true));
 }
 
 } // namespace
@@ -529,11 +555,17 @@ bool DrillFrame::InsertSubsetAtCount(int set, int /*subset*/, int count)
 void DrillFrame::prv_Undo(bool redo)
 {
     wxBusyCursor busy;
+    // An editor with a history of its own undoes inside itself and leaves the drill alone.
+    if (Tools().ToolUndo(redo)) {
+        UpdateUndoRedoButtons();
+        return;
+    }
     auto& undo = UndoSingleton::GetInstance();
     if (redo)
         undo.Redo();
     else
         undo.Undo();
+    UpdateUndoRedoButtons();
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
     Sets().SetCurrentSubsetAndCount(set, subset, 0);
@@ -735,6 +767,7 @@ void DrillFrame::prv_OnExit()
     // Exit asks here, where Cancel can still keep the program open; the forced close then asks nothing more.
     if (!AskToSaveChanges())
         return;
+    m_exitAsked = true;
     Close(true);
 }
 
@@ -781,6 +814,10 @@ void DrillFrame::prv_OnUpdateUi(wxUpdateUIEvent& event)
         UpdateUiEnable(event, false);
         return;
     }
+    if (std::find(std::begin(kNotInThisBuild), std::end(kNotInThisBuild), id) != std::end(kNotInThisBuild)) {
+        UpdateUiEnable(event, false);
+        return;
+    }
     switch (id) {
     case 1101:
     case 1102:
@@ -815,10 +852,10 @@ void DrillFrame::prv_OnUpdateUi(wxUpdateUIEvent& event)
         UpdateUiEnable(event, performers.HasHiddenPerformers());
         break;
     case 5007:
-        UpdateUiEnable(event, UndoSingleton::GetInstance().CanUndo());
+        UpdateUiEnable(event, Tools().CanUndo());
         break;
     case 5008:
-        UpdateUiEnable(event, UndoSingleton::GetInstance().CanRedo());
+        UpdateUiEnable(event, Tools().CanRedo());
         break;
     case 5032:
         UpdateUiEnable(event, mode == 1101 ? selected != 0 : mode == 1102 && FormOfCurrentSetSelected());
@@ -853,11 +890,11 @@ void DrillFrame::prv_OnUpdateUi(wxUpdateUIEvent& event)
         UpdateUiEnable(event, selected != 0);
         break;
     case 824:
-        UpdateUiEnable(event, selected > 1);
+        UpdateUiEnable(event, Tools().HasTool(id) && selected > 1);
         break;
     case 830:
     case 831:
-        UpdateUiEnable(event, selected != 0 && (set > 1 || subset > 0));
+        UpdateUiEnable(event, Tools().HasTool(id) && selected != 0 && (set > 1 || subset > 0));
         break;
     case 832:
         UpdateUiEnable(event, set < n);
@@ -947,9 +984,9 @@ void DrillFrame::prv_BindMenuCommands()
                 everyone.InsertName(p->GetName());
             UndoSingleton::GetInstance().AddUndo(std::make_unique<UAMovePerformer>(set, subset, everyone));
             Performers().PastePerformerPositions(set, subset);
-        } else if (Tools().GetToolMode() == 1102)
-            Sets().PasteForms();
-        else
+        } else if (Tools().GetToolMode() == 1102) {
+            prv_AddFormsWithUndo(&DrillSetListSingleton::PasteForms);
+        } else
             return;
         RefreshViews();
     });
@@ -1079,6 +1116,30 @@ void DrillFrame::prv_BindMenuCommands()
                 m_panelMain->RefreshView();
         });
 
+    // Form files.
+    on(333, [this](wxCommandEvent&) {
+        prv_AddFormsWithUndo(&DrillSetListSingleton::LoadForms);
+        UpdateUndoRedoButtons();
+        RefreshViews();
+    });
+    on(332, [](wxCommandEvent&) { Sets().SaveSelectedForms(); });
+
+    // Tools that start from the performer selection.
+    for (int id : { 824, 830, 831 })
+        on(id, [this](wxCommandEvent& e) {
+            const int toolId = e.GetId();
+            int subset = 0;
+            const int set = Sets().GetCurrentSet(&subset);
+            if (Performers().GetSelectionCount() == 0)
+                return;
+            if (toolId != 824 && set == 1 && subset == 0)
+                return;
+            if (Tools().SetTool(toolId))
+                Tools().HandSelectionToTool(toolId);
+            if (m_panelMain)
+                m_panelMain->RefreshView();
+        });
+
     // Playback and view.
     on(105, [this](wxCommandEvent&) {
         Performers().StartPlayback();
@@ -1132,6 +1193,7 @@ void DrillFrame::prv_BindMenuCommands()
         wxPostEvent(this, toggle);
     });
     Bind(wxEVT_CHAR_HOOK, &DrillFrame::prv_OnCharHook, this);
+    prv_BindViewCommands();
 
     const std::pair<int, int> updateRanges[]
         = { { 1101, 1103 }, { 1150, 1152 }, { 700, 702 }, { 413, 415 }, { 1202, 1202 }, { 16002, 16002 },
@@ -1139,6 +1201,8 @@ void DrillFrame::prv_BindMenuCommands()
               { 312, 312 }, { 830, 832 }, { 824, 824 }, { 1009, 1009 }, { 1219, 1221 }, { 104, 105 } };
     for (const auto& [first, last] : updateRanges)
         Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, first, last);
+    for (int id : kNotInThisBuild)
+        Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, id);
     for (const ToolCommand& command : kToolCommands)
         Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, command.commandId);
 }

@@ -1,5 +1,7 @@
 #include "frame/FrameToolHooks.h"
 
+#include "undo/UndoSingleton.h"
+
 namespace crv {
 
 namespace {
@@ -10,6 +12,16 @@ FrameToolHooks* g_hooks = nullptr;
 FrameToolHooks& FrameToolHooks::Get()
 {
     return g_hooks ? *g_hooks : g_defaultHooks;
+}
+
+bool FrameToolHooks::CanUndo()
+{
+    return UndoSingleton::GetInstance().CanUndo();
+}
+
+bool FrameToolHooks::CanRedo()
+{
+    return UndoSingleton::GetInstance().CanRedo();
 }
 
 void FrameToolHooks::Register(FrameToolHooks* hooks)

@@ -24,6 +24,14 @@ public:
     virtual bool IsToolActive() { return false; }
     virtual bool IsToolBusy() { return false; }
     virtual void UpdateToolDisplay() { }
+    // Gives a tool that works on the performer selection (switch performer, follow the leader, rotate path) the
+    // current selection, right after it was opened.
+    virtual void HandSelectionToTool(int /*toolId*/) { }
+    // An open tool's own undo and redo: true when the tool handled the request (it keeps its own history).
+    virtual bool ToolUndo(bool /*redo*/) { return false; }
+    // Whether undo and redo can do anything: in the current tool's own history when it keeps one, else the drill's.
+    virtual bool CanUndo();
+    virtual bool CanRedo();
     // Shut-down: the tool switch (with the welcome tool), then, separately, the skin image store.
     virtual void DestroyTools() { }
     virtual void DestroySkinImages() { }

@@ -1,9 +1,7 @@
 #include "frame/MainToolbar.h"
 
 #include "app/Corvanta.h"
-#include "tools/Tool.h"
-#include "tools/ToolSingleton.h"
-#include "undo/UndoSingleton.h"
+#include "frame/FrameToolHooks.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dc.h>
@@ -126,16 +124,9 @@ void MainToolbar::HighlightTool(int id, bool on)
 
 void MainToolbar::UpdateUndoRedoButtons()
 {
-    bool canUndo = false;
-    bool canRedo = false;
-    Tool* tool = ToolSingleton::GetInstance()->GetCurrentTool();
-    if (tool && tool->HasLocalUndo()) {
-        canUndo = tool->CanUndo();
-        canRedo = tool->CanRedo();
-    } else {
-        canUndo = UndoSingleton::GetInstance().CanUndo();
-        canRedo = UndoSingleton::GetInstance().CanRedo();
-    }
+    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    const bool canUndo = tools.CanUndo();
+    const bool canRedo = tools.CanRedo();
     if (wxWindow* undo = FindWindow(ID_UNDO))
         undo->Enable(canUndo);
     if (wxWindow* redo = FindWindow(ID_REDO))

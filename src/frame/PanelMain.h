@@ -27,6 +27,10 @@ public:
     virtual void ResetPickState() = 0;
     // Places the camera so that the field's centre is in the middle of the view.
     virtual void CentreOnField() = 0;
+    // Puts the camera's eye and look-at point (field units).
+    virtual void PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ) = 0;
+    // Turns and zooms the camera by a neutral step so that it recomputes its place (after the follow target changes).
+    virtual void NudgeCamera() = 0;
 };
 
 class PanelMain : public wxPanel {

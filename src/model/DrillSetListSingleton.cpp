@@ -3,6 +3,7 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/CountHooks.h"
 #include "foundation/ViewHooks.h"
+#include "model/FormFileHooks.h"
 #include "model/GroupableObject.h"
 #include "model/ModelHooks.h"
 #include "model/Performer.h"
@@ -17,6 +18,7 @@
 #include <boost/archive/text_oarchive.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -1068,6 +1070,66 @@ int DrillSetListSingleton::PasteForms()
             ++pasted;
     }
     return pasted;
+}
+
+int DrillSetListSingleton::LoadForms()
+{
+    DrillSet* ds = FindDrillSet(-1);
+    Subset* subset = GetSubset(-1, -1);
+    if (!ds || !subset || !subset->GetForms()) {
+        wxLogWarning("DLS::LoadForms: the current subset cannot hold forms");
+        return 0;
+    }
+    crv::FormFileHooks& files = crv::FormFileHooks::Get();
+    const std::optional<wxString> path = files.AskLoadPath();
+    if (!path)
+        return 0;
+    // The file is read whole into a pod of its own first, so a damaged file adds nothing.
+    std::unique_ptr<crv::SubsetFormsBase> loaded = crv::ModelExtensions::MakeSubsetForms();
+    if (!loaded || !files.ReadForms(*path, *loaded))
+        return 0;
+    std::vector<std::shared_ptr<GroupableObject>> copies;
+    for (int i = 0; i < loaded->GetCount(); ++i) {
+        auto* link = Link(loaded->GetAt(i));
+        // Performer names in a file belong to another drill: the forms arrive empty, as pasted ones do.
+        auto copy = link ? link->CloneForm(false) : nullptr;
+        if (auto* copyLink = Link(copy)) {
+            copyLink->SetInactiveState();
+            copies.push_back(copy);
+        }
+    }
+    int added = 0;
+    for (const auto& copy : copies)
+        if (ds->AddForm(copy, m_currentSet, false))
+            ++added;
+    wxLogStatus("DLS::LoadForms: %i forms added from %s", added, *path);
+    return added;
+}
+
+bool DrillSetListSingleton::SaveSelectedForms()
+{
+    crv::FormFileHooks& files = crv::FormFileHooks::Get();
+    const auto selected = prv_SelectedForms();
+    if (selected.empty()) {
+        files.ShowMessage(_("No forms are selected.  Select the forms to save first."), _("Save Forms"));
+        return false;
+    }
+    std::unique_ptr<crv::SubsetFormsBase> pod = crv::ModelExtensions::MakeSubsetForms();
+    if (!pod)
+        return false;
+    pod->Configure("COPY", true, false);
+    for (const auto& form : selected) {
+        // The performers stay with this drill; the file carries the shapes only.
+        auto copy = Link(form)->CloneForm(false);
+        if (auto* link = Link(copy)) {
+            link->SetInactiveState();
+            pod->Add(copy);
+        }
+    }
+    const std::optional<wxString> path = files.AskSavePath();
+    if (!path)
+        return false;
+    return files.WriteForms(*path, *pod);
 }
 
 void DrillSetListSingleton::CopyAllFormsOfSubset(int set, int subset)

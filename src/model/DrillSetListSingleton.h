@@ -142,6 +142,12 @@ public:
     bool HasCopiedForms() const;
     // Adds clones of the copied forms to the current subset; returns how many.
     int PasteForms();
+    // Asks for a form file and adds its forms to the current subset the way pasted forms are added (names made
+    // free, no performers); returns how many. A cancelled question or an unreadable file changes nothing.
+    int LoadForms();
+    // Asks for a file name and writes the selected forms of the current subset to a form file (without their
+    // performers); false when nothing was written (nothing selected, cancelled, or the file could not be written).
+    bool SaveSelectedForms();
     void CopyAllFormsOfSubset(int set, int subset);
     void DeleteAllFormsOfSubset(int set, int subset);
     void DeleteSelectedForms();

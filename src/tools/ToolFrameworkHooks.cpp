@@ -3,10 +3,18 @@
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
 #include "tools/SkinImageSingleton.h"
+#include "tools/Tool.h"
 #include "tools/ToolOptions.h"
 #include "tools/ToolSingleton.h"
 
 namespace {
+
+// The current tool when it keeps an undo history of its own.
+Tool* CurrentEditor()
+{
+    Tool* tool = ToolSingleton::HasInstance() ? ToolSingleton::Instance()->GetCurrentTool() : nullptr;
+    return tool && tool->HasLocalUndo() ? tool : nullptr;
+}
 
 class ToolSwitchHooks : public crv::FrameToolHooks {
 public:
@@ -30,6 +38,21 @@ public:
     {
         if (ToolSingleton::HasInstance())
             ToolSingleton::Instance()->UpdateToolDisplay();
+    }
+    bool ToolUndo(bool redo) override
+    {
+        Tool* tool = ToolSingleton::HasInstance() ? ToolSingleton::Instance()->GetCurrentTool() : nullptr;
+        return tool && (redo ? tool->Redo() : tool->Undo());
+    }
+    bool CanUndo() override
+    {
+        Tool* tool = CurrentEditor();
+        return tool ? tool->CanUndo() : FrameToolHooks::CanUndo();
+    }
+    bool CanRedo() override
+    {
+        Tool* tool = CurrentEditor();
+        return tool ? tool->CanRedo() : FrameToolHooks::CanRedo();
     }
     void DestroyTools() override { ToolSingleton::DestroyInstance(); }
     void DestroySkinImages() override { SkinImageSingleton::DestroyInstance(); }

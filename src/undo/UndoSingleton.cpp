@@ -97,9 +97,15 @@ void UndoSingleton::SetSaved(bool saved)
         m_savedIndex = GetUndoCount();
 }
 
+void UndoSingleton::MarkChanged()
+{
+    m_atSaved = false;
+    m_savedIndex = -1;
+}
+
 void UndoSingleton::RevertToSaved()
 {
-    if (m_atSaved)
+    if (m_atSaved || m_savedIndex < 0)
         return;
     // Each step moves one action, so the walk ends; it stops early when the list it needs runs out, which
     // happens once the saved state was recorded over or fell off the undo list.

@@ -29,6 +29,9 @@ public:
     void Clear();
 
     void SetSaved(bool saved);
+    // A change that no undo step can take back (such as deleting performers): no walk along the lists gets back
+    // to the saved state, so the drill counts as unsaved until it is saved again.
+    void MarkChanged();
     bool IsSaved() const { return m_atSaved; }
     // Undoes or redoes back to the saved mark, as far as the lists allow.
     void RevertToSaved();

@@ -4,6 +4,7 @@
 #include "app/GlobalSettings.h"
 #include "field/FieldHooks.h"
 #include "field/Gui.h"
+#include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
 #include "model/Group.h"
 #include "model/ModelViewHooks.h"
@@ -97,8 +98,9 @@ public:
         const VECTOR3 p = performer.GetCurrentPosition();
         glPushMatrix();
         glTranslatef(p.x, p.y, p.z);
-        models.RenderCurrentModelBottom(true);
-        models.RenderCurrentModelTop(true);
+        const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
+        models.RenderCurrentModelBottom(lit);
+        models.RenderCurrentModelTop(lit);
         glPopMatrix();
         (void)renderMode;
         return true;
@@ -110,6 +112,10 @@ public:
     bool InsertSubsetAtCount(int set, int subset, int count) override
     {
         return UndoHooks::Get().InsertSubsetAtCount(set, subset, count);
+    }
+    void SetKeyHintContext(const wxString& context, const std::string& subject) override
+    {
+        KeyHintSingleton::GetInstance()->SetContext(context, wxString::FromUTF8(subject));
     }
     bool IsKeyDown(int key) override { return wxGetKeyState(static_cast<wxKeyCode>(key)); }
     bool IsControlAloneDown() override { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; }

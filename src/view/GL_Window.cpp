@@ -202,6 +202,20 @@ void GL_Window::CentreOnField()
     Refresh(false);
 }
 
+void GL_Window::PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ)
+{
+    if (context && IsShownOnScreen())
+        SetCurrent(*context);
+    camera.SetLocationAndFocus(VECTOR3(eyeX, eyeY, eyeZ), VECTOR3(focusX, focusY, focusZ));
+    Refresh(false);
+}
+
+void GL_Window::NudgeCamera()
+{
+    camera.RotateAzimuth(1.0f);
+    camera.Zoom(1.0f);
+}
+
 void GL_Window::SetViewMode(int mode)
 {
     if (context && IsShownOnScreen())
@@ -729,10 +743,8 @@ void GL_Window::charHook(wxKeyEvent& event)
             // The frame's Delete accelerator deletes the performers; Backspace is this view's own.
             if (key == WXK_DELETE)
                 event.Skip();
-            else {
-                ResetPickState();
-                performerList->DeleteSelectedPerformers();
-            }
+            else if (DrillFrame* frame = GetDrillFrame())
+                frame->DeleteSelectedPerformers();
         }
     } else if (key == WXK_SPACE) {
         if (performerList->IsPlaying())

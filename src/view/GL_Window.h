@@ -66,6 +66,8 @@ public:
     GL_Window* GetGLWindow() override { return this; }
     void DisplayModeChanged(int displayMode) override;
     void CentreOnField() override;
+    void PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ) override;
+    void NudgeCamera() override;
 
     // Event handlers (public so tests can drive them with synthetic events).
     void idle(wxIdleEvent& event);

@@ -1,5 +1,6 @@
 // The online services: update and release-notes requests against a local HTTP server, reply reading, the
-// offer of newer versions only, the settings that switch the services on, and the log upload's guard.
+// offer of newer versions only, the installer download, the settings that switch the services on, and the log
+// upload against a local FTP server.
 
 #include "app/LogUpload.h"
 #include "app/ServiceSettings.h"
@@ -11,11 +12,16 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include "app/AdministrationSettings.h"
+#include "app/GlobalSettings.h"
+#include "app/LocalServers.h"
+#include "support/TestEnvironment.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/regex.h>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -30,73 +36,7 @@ namespace {
 using crv::UpdateOffer;
 using crv::UpdateService;
 
-// Serves canned JSON bodies on 127.0.0.1 by path prefix (anything else: 404) and records every request path.
-class LocalServer {
-public:
-    LocalServer(const std::string& prefix, const std::string& body)
-        : m_bodies { { prefix, body } }
-    {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        listen(m_fd, 8);
-        m_thread = std::thread([this] { prv_Serve(); });
-    }
-    ~LocalServer()
-    {
-        shutdown(m_fd, SHUT_RDWR);
-        close(m_fd);
-        m_thread.join();
-    }
-    wxString Base() const { return wxString::Format("http://127.0.0.1:%d", m_port); }
-    std::vector<std::string> Paths()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_paths;
-    }
-
-private:
-    void prv_Serve()
-    {
-        for (;;) {
-            const int client = accept(m_fd, nullptr, nullptr);
-            if (client < 0)
-                return;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = recv(client, buf, sizeof buf, 0);
-                if (n <= 0)
-                    break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            const std::string path = request.size() > 4 ? request.substr(4, request.find(' ', 4) - 4) : "";
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_paths.push_back(path);
-            }
-            std::string reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            for (const auto& [prefix, body] : m_bodies)
-                if (path.rfind(prefix, 0) == 0)
-                    reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size())
-                        + "\r\nConnection: close\r\n\r\n" + body;
-            send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(client);
-        }
-    }
-
-    std::map<std::string, std::string> m_bodies;
-    int m_fd = -1;
-    int m_port = 0;
-    std::mutex m_mutex;
-    std::vector<std::string> m_paths;
-    std::thread m_thread;
-};
+using crvtest::LocalServer;
 
 // Runs the event loop's pending calls until cond holds or two seconds pass.
 template <class F> bool WaitFor(F cond)
@@ -299,12 +239,273 @@ TEST_F(ServicesTest, SettingsAreEmptyByDefaultAndKeptPrivate)
     wxRemoveFile(ServiceSettings::GetFilePath());
 }
 
-TEST_F(ServicesTest, LogUploadNamesAndRefusalWhenNotConfigured)
+TEST_F(ServicesTest, LogUploadNames)
 {
     EXPECT_EQ(
         LogUpload::MakeRemoteFileName(wxDateTime(7, wxDateTime::Mar, 2024, 9, 5, 3)), "CorvantaLog20240307090503.log");
     EXPECT_EQ(LogUpload::MakeRemoteFolder("site.example/"), "/site.example/html/CorvantaLogs");
-    EXPECT_FALSE(LogUpload::SendLogToServer(true));
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string bytes;
+    if (file.IsOpened()) {
+        bytes.resize(static_cast<size_t>(file.Length()));
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+    }
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened()) << path;
+    file.Write(bytes.data(), bytes.size());
+}
+
+// The installer download, in a temporary folder of this process only.
+class InstallerDownloadTest : public ServicesTest {
+protected:
+    void SetUp() override
+    {
+        ServicesTest::SetUp();
+        m_oldTmp = wxGetenv("TMPDIR");
+        tmp = crvtest::TempHome() + "/tmp-download";
+        wxFileName::Mkdir(tmp, 0700, wxPATH_MKDIR_FULL);
+        wxSetEnv("TMPDIR", tmp);
+    }
+    void TearDown() override
+    {
+        wxFileName::Rmdir(tmp, wxPATH_RMDIR_RECURSIVE);
+        if (m_oldTmp.empty())
+            wxUnsetEnv("TMPDIR");
+        else
+            wxSetEnv("TMPDIR", m_oldTmp);
+        ServicesTest::TearDown();
+    }
+    // Every file in the temporary folder.
+    std::vector<wxString> Files() const
+    {
+        wxArrayString names;
+        wxDir::GetAllFiles(tmp, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        std::vector<wxString> files;
+        for (const wxString& n : names)
+            files.push_back(wxFileName(n).GetFullName());
+        return files;
+    }
+    wxString tmp;
+
+private:
+    wxString m_oldTmp;
+};
+
+TEST(UpdateServiceTest, InstallerNamesNeverLeaveTheirFolder)
+{
+    const wxString fallback = "Corvanta_Update.exe";
+    const std::pair<const char*, const char*> cases[] = {
+        { "Corvanta-2.1.05.deb", "Corvanta-2.1.05.deb" },
+        { "../../home/user/.bashrc", "bashrc" },
+        { "..\\..\\Windows\\setup.exe", "setup.exe" },
+        { "/etc/passwd", "passwd" },
+        { ".hidden", "hidden" },
+        { "...", "Corvanta_Update.exe" },
+        { "a..b", "Corvanta_Update.exe" },
+        { "dir/", "Corvanta_Update.exe" },
+        { "", "Corvanta_Update.exe" },
+        { "bad\nname", "Corvanta_Update.exe" },
+        { "c:setup.exe", "Corvanta_Update.exe" },
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(crv::misc::MakePlainFileName(wxString::FromUTF8(name), fallback), plain) << name;
+    EXPECT_EQ(crv::misc::MakePlainFileName(wxString('x', 300), fallback), fallback);
+
+    UpdateOffer offer;
+    offer.filename = "../../x.run";
+    EXPECT_EQ(wxFileName(UpdateService::GetInstallerPath(offer)).GetPath(), wxFileName::GetTempDir());
+    offer.filename.clear();
+    EXPECT_EQ(wxFileName(UpdateService::GetInstallerPath(offer)).GetFullName(), "Corvanta_Update.exe");
+}
+
+TEST_F(InstallerDownloadTest, ReplacesTheInstallerOnlyWithACompleteDownload)
+{
+    std::string installer(300 * 1024, '\0');
+    for (size_t i = 0; i < installer.size(); ++i)
+        installer[i] = static_cast<char>(i * 7 % 251);
+    LocalServer server({ { "/inst", installer }, { "/broken", installer.substr(0, 5000) } });
+    UpdateOffer offer;
+    offer.filename = "../Corvanta-new.deb";
+    const wxString path = UpdateService::GetInstallerPath(offer);
+    ASSERT_EQ(path, tmp + "/Corvanta-new.deb");
+    WriteBytes(path, "older installer");
+
+    offer.downloadUrl = server.Base() + "/inst";
+    std::uint64_t lastReceived = 0, lastExpected = 0;
+    crv::misc::DownloadResult result = UpdateService::DownloadInstaller(offer, [&](std::uint64_t r, std::uint64_t e) {
+        lastReceived = r;
+        lastExpected = e;
+        return true;
+    });
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadBytes(path), installer);
+    EXPECT_EQ(lastExpected, installer.size());
+    EXPECT_EQ(lastReceived, installer.size());
+    EXPECT_EQ(Files(), std::vector<wxString> { "Corvanta-new.deb" });
+
+    struct Failure {
+        wxString url;
+        bool cancel;
+        const char* errorPart;
+    };
+    const Failure failures[] = {
+        { server.Base() + "/missing", false, "404" },
+        { server.Base() + "/broken", false, "" },
+        { "file://" + path, false, "" }, // only web addresses
+        { "http://127.0.0.1:1/inst", false, "" }, // nobody listens
+        { server.Base() + "/inst", true, nullptr },
+    };
+    for (const Failure& f : failures) {
+        offer.downloadUrl = f.url;
+        WriteBytes(path, "older installer");
+        result = UpdateService::DownloadInstaller(offer, [&f](std::uint64_t, std::uint64_t) { return !f.cancel; });
+        EXPECT_FALSE(result.ok) << f.url;
+        EXPECT_EQ(result.cancelled, f.cancel) << f.url;
+        if (f.errorPart) {
+            EXPECT_FALSE(result.error.empty()) << f.url;
+            EXPECT_NE(result.error.Find(f.errorPart), wxNOT_FOUND) << result.error;
+        }
+        EXPECT_EQ(ReadBytes(path), "older installer") << f.url;
+        EXPECT_EQ(Files(), std::vector<wxString> { "Corvanta-new.deb" }) << "no partial file after " << f.url;
+    }
+}
+
+TEST_F(InstallerDownloadTest, TheCheckRemovesTheLeftoverInstaller)
+{
+    const wxString leftover = tmp + "/CorvantaUpdate.exe";
+    WriteBytes(leftover, "x");
+    UpdateService::CheckForNewVersion();
+    EXPECT_FALSE(wxFileName::FileExists(leftover));
+}
+
+// The log upload against a local FTP server; the account is a setting, the log is the previous run's.
+class LogUploadTest : public ServicesTest {
+protected:
+    void SetUp() override
+    {
+        ServicesTest::SetUp();
+        admin = GlobalSettings::GetInstance()->GetAdministrationSettings();
+        const wxString folder = wxFileName(admin->GetCurrentLogFilePath(false)).GetPathWithSep();
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+        for (int n = 1; n <= AdministrationSettings::kLogFileCount; ++n) {
+            logs[n] = std::string("log ") + char('0' + n) + " line\n" + std::string(2000, char('a' + n)) + '\0' + "end";
+            WriteBytes(folder + AdministrationSettings::MakeLogFileName(n), logs[n]);
+        }
+    }
+    // Points the settings at the server, with plain FTP allowed unless tls.
+    void Configure(const crvtest::LocalFtpServer& server, const wxString& password, bool tls = false)
+    {
+        ServiceSettings& s = ServiceSettings::Get();
+        s.SetLogServerHost(server.Host());
+        s.SetLogServerFolder("site.example");
+        s.SetFtpUser("logs@example.org");
+        s.SetFtpPassword(password);
+        s.SetFtpAllowPlain(!tls);
+        s.SetMailScriptUrl(mail.Base() + "/downloads/emailOnLog.php");
+    }
+    int NextIndex() const { return admin->GetLogIndex() % AdministrationSettings::kLogFileCount + 1; }
+    static bool Saw(const crvtest::LocalFtpServer::Record& r, const std::string& prefix)
+    {
+        for (const std::string& c : r.commands)
+            if (c.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+
+    AdministrationSettings* admin = nullptr;
+    std::map<int, std::string> logs;
+    LocalServer mail { "/downloads/emailOnLog.php", "mailed" };
+    const std::set<std::string> folders { "/site.example", "/site.example/html", "/site.example/html/CorvantaLogs" };
+};
+
+TEST_F(LogUploadTest, StoresThePreviousRunsLogUnderATimeStampedName)
+{
+    crvtest::LocalFtpServer server("logs@example.org", "22-character-secret-xy", folders);
+    Configure(server, "22-character-secret-xy");
+    const int expected = NextIndex();
+    ASSERT_TRUE(LogUpload::SendLogToServer(true));
+
+    const auto record = server.Get();
+    ASSERT_TRUE(record.stored);
+    EXPECT_TRUE(wxRegEx("^CorvantaLog[0-9]{14}\\.log$").Matches(record.storedName)) << record.storedName;
+    EXPECT_EQ(record.storedFolder, "/site.example/html/CorvantaLogs");
+    EXPECT_EQ(record.storedBytes, logs[expected]) << "log " << expected;
+    EXPECT_TRUE(Saw(record, "USER logs@example.org"));
+    EXPECT_TRUE(Saw(record, "PASS 22-character-secret-xy"));
+    EXPECT_EQ(admin->GetLogIndex(), expected);
+    EXPECT_EQ(mail.Paths(), std::vector<std::string> { "/downloads/emailOnLog.php" });
+
+    // This run's own log is file 1 and leaves the index alone.
+    ASSERT_TRUE(LogUpload::SendLogToServer(false));
+    EXPECT_EQ(server.Get().storedBytes, logs[1]);
+    EXPECT_EQ(admin->GetLogIndex(), expected);
+}
+
+TEST_F(LogUploadTest, FailuresAreReportedAsFailures)
+{
+    struct Case {
+        const char* name;
+        std::string serverPassword;
+        const char* siteFolder;
+        bool tls;
+        bool removeLog;
+        bool mailed; // the mail request comes after the login, before the folder
+    };
+    const Case cases[] = {
+        { "wrong password", "other", "site.example", false, false, false },
+        { "no such folder", "pw", "elsewhere", false, false, true },
+        { "server without TLS", "pw", "site.example", true, false, false },
+        { "log file missing", "pw", "site.example", false, true, true },
+    };
+    for (const Case& c : cases) {
+        crvtest::LocalFtpServer server("logs@example.org", c.serverPassword, folders);
+        Configure(server, "pw", c.tls);
+        ServiceSettings::Get().SetLogServerFolder(c.siteFolder);
+        const size_t mailsBefore = mail.Paths().size();
+        const int indexBefore = admin->GetLogIndex();
+        const wxString next = wxFileName(admin->GetCurrentLogFilePath(false)).GetPathWithSep()
+            + AdministrationSettings::MakeLogFileName(NextIndex());
+        if (c.removeLog)
+            wxRemoveFile(next);
+
+        EXPECT_FALSE(LogUpload::SendLogToServer(true)) << c.name;
+        const auto record = server.Get();
+        EXPECT_FALSE(record.stored) << c.name;
+        EXPECT_EQ(mail.Paths().size() - mailsBefore, c.mailed ? 1u : 0u) << c.name;
+        if (c.tls) {
+            EXPECT_TRUE(Saw(record, "AUTH")) << "TLS is asked for";
+            EXPECT_FALSE(Saw(record, "PASS")) << "no password in clear";
+        }
+        if (!c.removeLog)
+            EXPECT_EQ(admin->GetLogIndex(), indexBefore) << c.name << ": no log was chosen";
+        if (c.removeLog)
+            WriteBytes(next, logs[1]);
+    }
+}
+
+TEST_F(LogUploadTest, NothingIsSentWithoutAServerAddressOrWithAnUnsafeOne)
+{
+    crvtest::LocalFtpServer server("logs@example.org", "pw", folders);
+    const int indexBefore = admin->GetLogIndex();
+    const wxString host0 = server.Host();
+    for (const wxString& host : { wxString(), host0 + "/x", host0 + "@evil", wxString("a b") }) {
+        Configure(server, "pw");
+        ServiceSettings::Get().SetLogServerHost(host);
+        EXPECT_FALSE(LogUpload::SendLogToServer(true)) << host;
+    }
+    Settle();
+    EXPECT_TRUE(server.Get().commands.empty());
+    EXPECT_TRUE(mail.Paths().empty());
+    EXPECT_EQ(admin->GetLogIndex(), indexBefore);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkHooks.h"
@@ -250,6 +252,22 @@ TEST_F(BarsTest, AnEditorsPrivateUndoStackDrivesTheUndoButtonsWhileItIsCurrent)
     ASSERT_NE(reopened, nullptr);
     EXPECT_FALSE(reopened->CanUndo());
     EXPECT_FALSE(reopened->CanRedo());
+}
+
+TEST_F(BarsTest, HoveringAPerformerNamesTheKeyHintSubjectAndClosingForgetsIt)
+{
+    auto& list = PerformerListSingleton::GetInstance();
+    list.AddPerformer(0.0f, 0.0f);
+    const std::string name = list.GetPerformerList()[0]->GetName();
+    const unsigned names[] = { 200, 0 };
+    list.HoverHits(2, names);
+    EXPECT_EQ(KeyHintSingleton::GetInstance()->GetSubject(), wxString::FromUTF8(name));
+    EXPECT_TRUE(frame->GetToggleToolbar()->GetStatusText(0)->GetLabel().empty()) << "the status texts stay empty";
+
+    frame->Close(true);
+    wxTheApp->Yield();
+    frame = nullptr;
+    EXPECT_TRUE(KeyHintSingleton::GetInstance()->GetSubject().empty()) << "a fresh instance after the close";
 }
 
 TEST(CaptionText, FitsUnchangedOrIsCutBeforeAnEllipsis)

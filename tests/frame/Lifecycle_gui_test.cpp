@@ -299,4 +299,30 @@ TEST_F(LifecycleTest, CloseWithUnsavedWorkCancelKeepsTheAutosaveYesSaves)
     EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
 }
 
+// A close forced from outside asks nobody, so the unsaved work must survive it; Exit's No is the user's choice.
+TEST_F(LifecycleTest, ForcedCloseKeepsUnsavedWorkForRecoveryButExitWithNoDiscardsIt)
+{
+    StartUp(true);
+    BuildUnsavedDrill();
+    CloseFrame(true);
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_TRUE(wxFileName::FileExists(autoSave)) << "written at the close";
+    EXPECT_FALSE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+
+    OpenFrame();
+    dialogs.answers = { Answer::Yes };
+    StartUp(false);
+    EXPECT_TRUE(dialogs.AskedStarting(kRecoverQuestion));
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 3u);
+
+    UndoSingleton::GetInstance().SetSaved(false);
+    dialogs.answers = { Answer::No };
+    wxCommandEvent exit(wxEVT_MENU, 5006);
+    frame->ProcessWindowEvent(exit);
+    wxTheApp->Yield();
+    frame = nullptr;
+    EXPECT_FALSE(wxFileName::FileExists(autoSave));
+    EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+}
+
 } // namespace

@@ -2,20 +2,28 @@
 // the structural drill edits and their undo, the edit commands by selection mode, and the enable rules.
 
 #include "app/AdministrationSettings.h"
+#include "app/CameraView.h"
 #include "app/Corvanta.h"
+#include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "forms/FormLine.h"
 #include "files/FileDialogs.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
+#include "frame/FrameToolHooks.h"
+#include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/DrillSet.h"
 #include "model/Performer.h"
+#include "model/Subset.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkHooks.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "view/GL_Window.h"
 
 #include <gtest/gtest.h>
 #include <wx/accel.h>
@@ -25,6 +33,7 @@
 #include <wx/menu.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -477,6 +486,233 @@ TEST_F(MenusTest, ExitAsksAndCancelKeepsTheProgramAndTheAutosave)
     EXPECT_TRUE(DrillFrame::IsClosing());
     wxTheApp->Yield();
     frame = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+using ViewCommandsTest = MenusTest;
+
+bool Pressed(DrillFrame* frame, int id)
+{
+    return frame->GetToggleToolbar()->IsToggleOn(id);
+}
+
+TEST_F(ViewCommandsTest, DisplayTogglesFlipTheCurrentViewsValueAndShowIt)
+{
+    DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
+    struct Case {
+        int id;
+        std::function<bool()> value;
+    };
+    const Case cases[] = {
+        { 320, [&] { return view.GetShowPathsTo(); } },
+        { 321, [&] { return view.GetShowPathsFrom(); } },
+        { 322, [&] { return view.GetShowGroups(); } },
+        { 323, [&] { return view.GetShowLabels(); } },
+        { 325, [&] { return view.GetShowForms(); } },
+        { 342, [] { return PerformerListSingleton::GetInstance().GetDrawPerformers(); } },
+        { 343, [] { return PerformerListSingleton::GetInstance().GetDrawProps(); } },
+        { 345, [&] { return view.GetCanvasTextures(); } },
+        { 346, [&] { return view.GetShowPathColours(); } },
+        { 352, [&] { return view.GetShowAllPaths(); } },
+        { 353, [&] { return view.GetShowScenery(); } },
+        { 354, [] { return Gui::GetInstance()->IsSnappingOn(); } },
+        { 400, [&] { return view.GetShowGrid(); } },
+    };
+    for (const Case& c : cases) {
+        const bool before = c.value();
+        Command(c.id);
+        EXPECT_EQ(c.value(), !before) << c.id;
+        EXPECT_EQ(Pressed(frame, c.id), !before) << c.id;
+        Command(c.id);
+        EXPECT_EQ(c.value(), before) << c.id;
+        EXPECT_EQ(Pressed(frame, c.id), before) << c.id;
+    }
+}
+
+TEST_F(ViewCommandsTest, PerformerDetailAndPaperModeCycleTheirValues)
+{
+    DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
+    view.SetPerformerStyle(42);
+    for (const auto& [style, pressed] : { std::pair { 41, false }, { 40, true }, { 42, false } }) {
+        Command(327);
+        EXPECT_EQ(view.GetPerformerStyle(), style);
+        EXPECT_EQ(Pressed(frame, 327), pressed) << style;
+    }
+    view.SetCanvasTextureType(40);
+    Command(350);
+    EXPECT_EQ(view.GetCanvasTextureType(), 41);
+    EXPECT_TRUE(Pressed(frame, 350));
+    Command(350);
+    EXPECT_EQ(view.GetCanvasTextureType(), 40);
+    EXPECT_FALSE(Pressed(frame, 350));
+}
+
+TEST_F(ViewCommandsTest, EachViewKeepsItsOwnDisplayOptions)
+{
+    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    const bool labels2d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
+    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    const bool labels3d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
+    Command(323);
+    EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), !labels3d);
+    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), labels2d);
+    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    Command(323);
+    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+}
+
+TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
+{
+    GL_Window* gl = frame->GetPanelMain()->GetGLWindow();
+    ASSERT_NE(gl, nullptr);
+    struct Case {
+        int id;
+        int startMode;
+        int endMode;
+        VECTOR3 eye;
+    };
+    const Case cases[] = {
+        { 70, DrillFrame::VIEW_3D, DrillFrame::VIEW_2D, VECTOR3(0.0f, -0.1f, 21.0f) },
+        { 71, DrillFrame::VIEW_2D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -21.49f, 21.62f) },
+        { 72, DrillFrame::VIEW_3D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -15.71f, 14.14f) },
+        { 79, DrillFrame::VIEW_2D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -0.1f, 21.0f) },
+    };
+    for (const Case& c : cases) {
+        frame->SetViewMode(c.startMode, true);
+        Command(c.id);
+        EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), c.endMode) << c.id;
+        // The 2D view looks straight down: only its look-at point moves, and that is the field's centre.
+        if (c.endMode == DrillFrame::VIEW_2D)
+            continue;
+        const VECTOR3 eye = gl->GetCamera().GetLocation();
+        EXPECT_NEAR(eye.x, c.eye.x, 1e-3) << c.id;
+        EXPECT_NEAR(eye.y, c.eye.y, 1e-3) << c.id;
+        EXPECT_NEAR(eye.z, c.eye.z, 1e-3) << c.id;
+    }
+    // F8 takes stored preset 0, eye and look-at point.
+    const CameraView stored = GlobalSettings::GetInstance()->GetCameraView(0);
+    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    Command(73);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), DrillFrame::VIEW_3D);
+    EXPECT_NEAR(gl->GetCamera().GetLocation().z, stored.GetPosition().z, 1e-3);
+    EXPECT_NEAR(gl->GetCamera().GetFocus().y, stored.GetTarget().y, 1e-3);
+    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+}
+
+TEST_F(ViewCommandsTest, LightingFollowsTheCheck)
+{
+    Command(50, false);
+    EXPECT_EQ(Gui::GetInstance()->GetLightingValue(), 0);
+    Command(50, true);
+    EXPECT_EQ(Gui::GetInstance()->GetLightingValue(), 40);
+}
+
+TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
+{
+    BuildDrill();
+    auto& list = PerformerListSingleton::GetInstance();
+    Command(312);
+    EXPECT_EQ(dialogs.asked, 0) << "nothing selected: no question";
+
+    list.SelectPerformer(list.GetPerformerList()[0]->GetName(), true);
+    dialogs.answers = { Answer::No };
+    Command(312);
+    EXPECT_EQ(list.GetPerformerList().size(), 4u);
+    EXPECT_FALSE(frame->IsSaveNeeded() && UndoSingleton::GetInstance().IsSaved() == false);
+
+    dialogs.answers = { Answer::Yes };
+    Command(312);
+    EXPECT_EQ(dialogs.asked, 2);
+    EXPECT_EQ(list.GetPerformerList().size(), 3u);
+    EXPECT_EQ(list.GetSelectionCount(), 0);
+    EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "a change no undo takes back is unsaved work";
+    EXPECT_TRUE(frame->IsSaveNeeded());
+}
+
+TEST_F(ViewCommandsTest, PastedFormsGoAwayWithOneUndo)
+{
+    BuildDrill();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    line->SetPoint(VECTOR2(2.0f, 0.0f), 1);
+    line->SetComplete(true);
+    line->SetInterval(2.0f);
+    ASSERT_TRUE(sets.FindDrillSet(1)->AddForm(line, 1, true));
+    ToolSingleton::Instance()->SetToolMode(1102);
+    Command(5032);
+    ASSERT_TRUE(sets.HasCopiedForms());
+
+    sets.SetCurrentSetAndCount(2, 0);
+    const int before = sets.GetSubset(2, 0)->GetForms()->GetCount();
+    const int undos = UndoSingleton::GetInstance().GetUndoCount();
+    Command(5033);
+    EXPECT_EQ(sets.GetSubset(2, 0)->GetForms()->GetCount(), before + 1);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undos + 1);
+    EXPECT_TRUE(frame->IsSaveNeeded());
+    Command(5007);
+    EXPECT_EQ(sets.GetSubset(2, 0)->GetForms()->GetCount(), before);
+    Command(5008);
+    EXPECT_EQ(sets.GetSubset(2, 0)->GetForms()->GetCount(), before + 1);
+    ToolSingleton::Instance()->SetToolMode(1101);
+}
+
+} // namespace
+
+namespace {
+
+// A tool switch whose current tool keeps its own history.
+class EditorOpenHooks : public crv::FrameToolHooks {
+public:
+    bool ToolUndo(bool redo) override
+    {
+        (redo ? redone : undone)++;
+        return true;
+    }
+    bool CanUndo() override { return true; }
+    bool CanRedo() override { return false; }
+    int undone = 0;
+    int redone = 0;
+};
+
+TEST_F(ViewCommandsTest, UndoInsideAnEditorLeavesTheDrillAlone)
+{
+    BuildDrill();
+    PerformerListSingleton::GetInstance().SelectAll();
+    Command(340);
+    ASSERT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1);
+
+    EditorOpenHooks editor;
+    crv::FrameToolHooks::Register(&editor);
+    Command(5007);
+    Command(5008);
+    EXPECT_EQ(editor.undone, 1);
+    EXPECT_EQ(editor.redone, 1);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1) << "the drill's history is untouched";
+    EXPECT_EQ(Answer(5007), 1);
+    EXPECT_EQ(Answer(5008), 0);
+    crv::RegisterToolFramework();
+
+    Command(5007);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
+}
+
+TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
+{
+    BuildDrill();
+    PerformerListSingleton::GetInstance().SelectAll();
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    for (int id : { 335, 1011, 1202, 5013, 330, 5010, 331, 1221 })
+        EXPECT_EQ(Answer(id), 0) << id;
+    // The selection tools follow whether their tool exists.
+    for (int id : { 824, 830, 831 })
+        EXPECT_EQ(Answer(id), ToolSingleton::IsToolRegistered(id) ? 1 : 0) << id;
+    for (int id : { 5014, 16015, 5009, 5012, 16010 })
+        EXPECT_NE(Answer(id), 0) << id;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "files/FormFile.h"
 #include "forms/FormsRegistration.h"
 #include "motion/MotionRegistration.h"
 
@@ -48,6 +49,7 @@ void RegisterProgramHooks()
 {
     crv::RegisterFormsExtensions();
     crv::RegisterMotionExtensions();
+    crv::RegisterFormFileHooks();
 }
 
 const std::string& TempHome()

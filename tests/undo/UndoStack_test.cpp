@@ -160,6 +160,22 @@ TEST_F(UndoStackTest, RevertToSavedWalksBackOrForwardAndAlwaysEnds)
     EXPECT_FALSE(stack.CanRedo());
 }
 
+TEST_F(UndoStackTest, AChangeNoStepTakesBackKeepsTheStackUnsaved)
+{
+    Record(2);
+    stack.SetSaved(true);
+    stack.MarkChanged();
+    EXPECT_FALSE(stack.IsSaved());
+    // Walking away and back along the lists no longer reaches a saved state.
+    Record(1);
+    stack.Undo();
+    EXPECT_FALSE(stack.IsSaved());
+    stack.RevertToSaved();
+    EXPECT_EQ(stack.GetUndoCount(), 2) << "revert has nothing to walk to";
+    stack.SetSaved(true);
+    EXPECT_TRUE(stack.IsSaved());
+}
+
 TEST_F(UndoStackTest, NullActionIsRefused)
 {
     stack.AddUndo(static_cast<UndoAction*>(nullptr));

@@ -1,12 +1,13 @@
 #include "platform/web/WebsiteMessage.h"
 
+#include "platform/web/CurlGlobal.h"
+
 #include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 
 namespace crv::misc {
 
@@ -28,12 +29,6 @@ size_t prv_Collect(char* data, size_t size, size_t count, void* user)
     }
     reply->body.append(data, n);
     return n;
-}
-
-void prv_InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 bool prv_IsConnectionFailure(CURLcode code)
@@ -70,7 +65,7 @@ bool prv_IsConnectionFailure(CURLcode code)
 
 wxString GetMessageFromWebsite(const wxString& address, const WebFetchLimits& limits)
 {
-    prv_InitCurlOnce();
+    InitCurlOnce();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         prv_ConnectionFailed(address, CURLE_FAILED_INIT);

@@ -1,0 +1,287 @@
+#include "files/FormFile.h"
+
+#include "equipment/PackageZip.h"
+#include "files/DrillArchiveCheck.h"
+#include "files/DrillDocument.h"
+#include "files/FileDialogs.h"
+#include "files/IsolatedReader.h"
+#include "model/FormFileHooks.h"
+#include "model/ModelExtensions.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace crv {
+
+namespace {
+
+// Form files are far smaller than drills; the drills' limit keeps a huge file from being loaded into memory.
+constexpr size_t kMaxFileBytes = DrillArchiveCheck::kMaxFileBytes;
+
+wxString NotAFormFile()
+{
+    return _("This file is not a Corvanta form file.");
+}
+
+wxString Damaged(const wxString& detail)
+{
+    return _("The form file is damaged and could not be read.") + "\n" + detail;
+}
+
+void Fail(wxString* error, const wxString& text)
+{
+    wxLogError("FormFile: %s", text);
+    if (error)
+        *error = text;
+}
+
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0 || static_cast<unsigned long long>(length) > kMaxFileBytes)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return length == 0 || file.Read(&bytes[0], bytes.size()) == bytes.size();
+}
+
+// The archive text after our header line, or nothing (error filled) for a file that is not ours or too new.
+std::optional<std::string> ArchivePart(const std::string& bytes, wxString* error)
+{
+    if (bytes.empty()) {
+        Fail(error, _("The file is empty.") + " " + NotAFormFile());
+        return std::nullopt;
+    }
+    const size_t eol = bytes.find('\n');
+    const std::string magic = std::string(FormFile::kMagic) + " ";
+    if (eol == std::string::npos || bytes.compare(0, magic.size(), magic) != 0) {
+        Fail(error, NotAFormFile());
+        return std::nullopt;
+    }
+    const std::string number = bytes.substr(magic.size(), eol - magic.size());
+    int version = 0;
+    size_t used = 0;
+    try {
+        version = std::stoi(number, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != number.size() || version < 1) {
+        Fail(error, NotAFormFile());
+        return std::nullopt;
+    }
+    if (version > FormFile::kVersion) {
+        Fail(error,
+            _("The form file you are trying to load is from a newer version of Corvanta.") + "\n"
+                + _("To load this file you must update to a newer version."));
+        return std::nullopt;
+    }
+    return bytes.substr(eol + 1);
+}
+
+// Reads the pod and then our end line: a file cut off anywhere, or with anything after the end line, throws.
+std::unique_ptr<SubsetFormsBase> ParseArchive(const std::string& archive)
+{
+    std::unique_ptr<SubsetFormsBase> pod = ModelExtensions::MakeSubsetForms();
+    if (!pod)
+        throw std::runtime_error("this program has no form support");
+    std::istringstream in(archive);
+    {
+        boost::archive::text_iarchive ar(in);
+        pod->Load(ar, DrillDocument::kFormatVersion);
+    }
+    std::string word;
+    if (!(in >> word) || word != FormFile::kEndMark)
+        throw std::runtime_error("the file ends too early");
+    if (in >> word)
+        throw std::runtime_error("the file goes on after its end");
+    return pod;
+}
+
+// The same read, with every failure turned into the text for the user.
+std::unique_ptr<SubsetFormsBase> ParseArchive(const std::string& archive, wxString* error)
+{
+    try {
+        return ParseArchive(archive);
+    } catch (const boost::archive::archive_exception& e) {
+        Fail(error,
+            Damaged(wxString::Format("Error code %i: %s", static_cast<int>(e.code), wxString::FromUTF8(e.what()))));
+    } catch (const std::bad_alloc&) {
+        Fail(error, Damaged("the file asks for more memory than forms can need"));
+    } catch (const std::length_error&) {
+        Fail(error, Damaged("the file asks for more memory than forms can need"));
+    } catch (const std::exception& e) {
+        Fail(error, Damaged(wxString::FromUTF8(e.what())));
+    }
+    return nullptr;
+}
+
+// The file questions and files of the set list's Forms menu commands.
+class FilesFormFileHooks : public FormFileHooks {
+public:
+    std::optional<wxString> AskLoadPath() override { return FileDialogs::Get().AskFormFileToLoad(); }
+
+    std::optional<wxString> AskSavePath() override
+    {
+        const std::optional<wxString> chosen = FileDialogs::Get().AskFormFileToSave();
+        if (!chosen)
+            return std::nullopt;
+        const wxString path = FormFile::WithFormExtension(*chosen);
+        // The chooser asked about the name as typed; a file under the completed name was not asked about.
+        if (path != *chosen && wxFileName::FileExists(path)) {
+            const wxString question = wxString::Format(
+                _("The file %s already exists.  Do you want to replace it?"), wxFileName(path).GetFullName());
+            if (FileDialogs::Get().AskYesNo(question, _("Save Forms"), false) != FileDialogs::Answer::Yes)
+                return std::nullopt;
+        }
+        return path;
+    }
+
+    bool ReadForms(const wxString& path, SubsetFormsBase& forms) override
+    {
+        wxString error;
+        if (FormFile::Read(path, forms, &error))
+            return true;
+        FileDialogs::Get().ShowMessage(error, _("Load Forms"));
+        return false;
+    }
+
+    bool WriteForms(const wxString& path, const SubsetFormsBase& forms) override
+    {
+        wxString error;
+        if (FormFile::Write(path, forms, &error))
+            return true;
+        FileDialogs::Get().ShowMessage(error, _("Save Forms"));
+        return false;
+    }
+
+    void ShowMessage(const wxString& text, const wxString& caption) override
+    {
+        FileDialogs::Get().ShowMessage(text, caption);
+    }
+};
+
+} // namespace
+
+wxString FormFile::WithFormExtension(const wxString& path)
+{
+    return wxFileName(path).GetExt() == "frm" ? path : path + ".frm";
+}
+
+std::string FormFile::WriteToString(const SubsetFormsBase& forms)
+{
+    std::ostringstream out;
+    out << kMagic << ' ' << kVersion << '\n';
+    {
+        boost::archive::text_oarchive ar(out);
+        forms.Save(ar);
+    }
+    out << '\n' << kEndMark << '\n';
+    return out.str();
+}
+
+bool FormFile::Write(const wxString& path, const SubsetFormsBase& forms, wxString* error)
+{
+    wxLogStatus("FormFile::Write(%s)", path);
+    std::string bytes;
+    try {
+        bytes = WriteToString(forms);
+    } catch (const std::exception& e) {
+        Fail(error, _("The forms could not be saved.") + "\n" + wxString::FromUTF8(e.what()));
+        return false;
+    }
+    const bool written = misc::WriteFileSafely(path, [&bytes](wxOutputStream& os) {
+        os.Write(bytes.data(), bytes.size());
+        return os.IsOk() && os.LastWrite() == bytes.size();
+    });
+    if (!written)
+        Fail(error, wxString::Format(_("The form file %s could not be written."), path));
+    return written;
+}
+
+bool FormFile::Read(const wxString& path, SubsetFormsBase& forms, wxString* error)
+{
+    wxLogStatus("FormFile::Read(%s)", path);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        Fail(error, wxString::Format(_("The form file %s could not be opened."), path));
+        return false;
+    }
+    return ReadString(bytes, forms, error);
+}
+
+bool FormFile::ReadString(const std::string& bytes, SubsetFormsBase& forms, wxString* error)
+{
+    if (bytes.size() > kMaxFileBytes) {
+        Fail(error, Damaged("the file is too large to hold forms"));
+        return false;
+    }
+    const std::optional<std::string> archive = ArchivePart(bytes, error);
+    if (!archive)
+        return false;
+
+    // The archive library trusts the counts and sizes of the file, so the file is read in a child process first
+    // and this process reads only what the child wrote back with this program's own writer.
+    std::string trusted = *archive;
+    if (IsolatedReader::IsEnabled() && !IsolatedReader::InChild()) {
+        bool started = false;
+        const std::optional<std::string> answer = IsolatedReader::Run(
+            [&archive] {
+                wxString why;
+                const std::unique_ptr<SubsetFormsBase> pod = ParseArchive(*archive, &why);
+                if (!pod)
+                    return "ERROR\n" + std::string(why.utf8_str());
+                const std::string text = WriteToString(*pod);
+                return "OK\n" + text.substr(text.find('\n') + 1);
+            },
+            archive->size(), &started);
+        if (!started) {
+            wxLogWarning("FormFile::Read cannot start the reading process; reading directly");
+        } else {
+            const std::string reply = answer.value_or(std::string());
+            const size_t eol = reply.find('\n');
+            if (eol == std::string::npos) {
+                Fail(error, Damaged("reading it failed or did not end"));
+                return false;
+            }
+            if (reply.compare(0, eol, "OK") != 0) {
+                const wxString why = wxString::FromUTF8(reply.substr(eol + 1).c_str());
+                Fail(error, why.empty() ? Damaged(wxString()) : why);
+                return false;
+            }
+            trusted = reply.substr(eol + 1);
+        }
+    }
+
+    const std::unique_ptr<SubsetFormsBase> pod = ParseArchive(trusted, error);
+    if (!pod)
+        return false;
+    forms.Assign(*pod);
+    wxLogStatus("FormFile::Read %i forms", forms.GetCount());
+    return true;
+}
+
+void RegisterFormFileHooks()
+{
+    static FilesFormFileHooks hooks;
+    FormFileHooks::Register(&hooks);
+}
+
+} // namespace crv
