@@ -82,22 +82,39 @@ void Corvanta::SetVersion()
     drillVersion = DRILL_VERSION;
 }
 
+namespace {
+std::map<std::string, std::string>& BuildConfig()
+{
+    static std::map<std::string, std::string> config = {
+        // The update service's address is a setting of the deployment; empty means the feature is not configured.
+        { "TN_API_URL", "" },
+        { "ENABLE_CASCADE_TOOL", "false" },
+        // The maker's online help page; the program ships without one.
+        { "HELP_URL", "" },
+    };
+    return config;
+}
+} // namespace
+
+// The shipped values are in place from the first read; deployments overwrite them afterwards.
 void Corvanta::InitBuildConfig()
 {
-    // The update service's address is a setting of the deployment; empty means the feature is not configured.
-    m_buildConfig["TN_API_URL"] = "";
-    m_buildConfig["ENABLE_CASCADE_TOOL"] = "false";
-    // The maker's online help page; the program ships without one.
-    m_buildConfig["HELP_URL"] = "";
+    BuildConfig();
 }
 
-wxString Corvanta::GetBuildConfigValue(const wxString& key) const
+wxString Corvanta::GetBuildConfigValue(const wxString& key)
 {
-    auto it = m_buildConfig.find(std::string(key.mb_str()));
-    return it == m_buildConfig.end() ? wxString() : wxString(it->second.c_str(), wxConvLibc);
+    const auto& config = BuildConfig();
+    auto it = config.find(std::string(key.mb_str()));
+    return it == config.end() ? wxString() : wxString(it->second.c_str(), wxConvLibc);
 }
 
-bool Corvanta::IsBuildFlagEnabled(const wxString& key) const
+void Corvanta::SetBuildConfigValue(const wxString& key, const wxString& value)
+{
+    BuildConfig()[std::string(key.mb_str())] = std::string(value.mb_str());
+}
+
+bool Corvanta::IsBuildFlagEnabled(const wxString& key)
 {
     return GetBuildConfigValue(key) == "true";
 }

@@ -41,8 +41,11 @@ public:
     bool IsAnotherInstanceRunning() { return IsAnotherRunning(); }
     bool IsChineseLocale();
     void InitBuildConfig();
-    wxString GetBuildConfigValue(const wxString& key) const;
-    bool IsBuildFlagEnabled(const wxString& key) const;
+    // The build configuration is the process's, so code that runs without the application object reads it too.
+    static wxString GetBuildConfigValue(const wxString& key);
+    // Deployments (and tests) set a value of the build configuration before the main window is made.
+    static void SetBuildConfigValue(const wxString& key, const wxString& value);
+    static bool IsBuildFlagEnabled(const wxString& key);
     void ParseCommandLineArgs();
     bool SwitchLanguage();
     void InitLogging();
@@ -79,7 +82,6 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
     std::unique_ptr<wxFileOutputStream> m_logFileStream;
     std::unique_ptr<wxStdOutputStream> m_logTextStream;
-    std::map<std::string, std::string> m_buildConfig;
     wxLog* m_logTarget = nullptr;
 
 public:

@@ -1,5 +1,7 @@
 #include "forms/FormArc.h"
 
+#include "forms/FormLine.h"
+
 #include "forms/FormArchiveHelpers.h"
 #include "forms/FormHooks.h"
 #include "foundation/DebugBuffer.h"
@@ -326,6 +328,16 @@ std::shared_ptr<Form> FormArc::Duplicate()
     static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
     copy->RecalculateGeometry();
     return copy;
+}
+
+std::shared_ptr<GroupableObject> FormArc::CreateConvertedForm() const
+{
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint(GetPoint(START), 0);
+    line->SetPoint(GetPoint(END), 1);
+    line->SetComplete(true);
+    line->SetInterval(interval);
+    return line;
 }
 
 void FormArc::InsertGroup(Group* group)

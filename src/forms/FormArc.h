@@ -54,6 +54,7 @@ public:
     std::shared_ptr<Form> Duplicate() override;
     int GetNumberOfDots() override { return numberOfDots; }
     void InsertGroup(Group* group) override;
+    std::shared_ptr<GroupableObject> CreateConvertedForm() const override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
     void UpdateWidgets(bool withRotate) override;
     void Rotate(double angle) override;

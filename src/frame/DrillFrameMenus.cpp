@@ -10,6 +10,7 @@
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/PanelMain.h"
+#include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
@@ -348,6 +349,40 @@ void prv_AddFormsWithUndo(int (DrillSetListSingleton::*add)())
     UndoSingleton::GetInstance().AddUndo(std::make_unique<UAPasteForms>(set, subset, added, true));
 }
 
+// A pod holding one form, as the form undo actions take it.
+void prv_OnePod(FormPod& pod, const std::shared_ptr<GroupableObject>& form)
+{
+    pod.GetGroup().SetNotifyMembers(false);
+    pod.GetGroup().SetIsCopy(true);
+    if (auto asForm = std::dynamic_pointer_cast<Form>(form))
+        pod.AddForm(asForm);
+}
+
+// Converts a form of the current set (an arc into a line); one undo step brings the old form back.
+void prv_ConvertFormWithUndo(const std::string& name)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    DrillSet* drillSet = Sets().FindDrillSet(set);
+    auto old = drillSet ? drillSet->GetFormByName(name) : nullptr;
+    if (!old) {
+        wxLogError("DrillSet::ConvertForm: Form %s does not exist", wxString::FromUTF8(name));
+        return;
+    }
+    FormPod before;
+    prv_OnePod(before, old);
+    auto removal = std::make_unique<UAPasteForms>(set, subset, before, false);
+    auto converted = drillSet->ConvertForm(name);
+    if (!converted)
+        return;
+    FormPod after;
+    prv_OnePod(after, converted);
+    auto change = std::make_unique<UAMultipleUndos>();
+    change->AddUndo(std::move(removal));
+    change->AddUndo(std::make_unique<UAPasteForms>(set, subset, after, true));
+    UndoSingleton::GetInstance().AddUndo(std::move(change));
+}
+
 } // namespace
 
 void DrillFrame::InitMenus()
@@ -393,8 +428,7 @@ void DrillFrame::CreateMenu()
     prv_Fill(forms, kFormsMenu);
     auto* performer = new wxMenu;
     prv_Fill(performer, kPerformerMenu);
-    const Corvanta* app = Corvanta::GetRunning();
-    if (app && app->IsBuildFlagEnabled("ENABLE_CASCADE_TOOL")) {
+    if (Corvanta::IsBuildFlagEnabled("ENABLE_CASCADE_TOOL")) {
         // Alt-C is Circle's key; the cascade tool takes Alt-Shift-C so that both stay on the keyboard.
         wxString label = _("Cascade Stepoff and Halt\tAlt-C");
         label = label.BeforeFirst('\t') + "\tAlt-Shift-C";
@@ -1123,6 +1157,12 @@ void DrillFrame::prv_BindMenuCommands()
         RefreshViews();
     });
     on(332, [](wxCommandEvent&) { Sets().SaveSelectedForms(); });
+
+    // A form tool's request, queued so that the tool is out of its own handler when its form is replaced.
+    on(560, [this](wxCommandEvent& e) {
+        prv_ConvertFormWithUndo(std::string(e.GetString().mb_str()));
+        RefreshViews();
+    });
 
     // Tools that start from the performer selection.
     for (int id : { 824, 830, 831 })

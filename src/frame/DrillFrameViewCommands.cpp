@@ -177,8 +177,7 @@ void DrillFrame::prv_BindViewCommands()
 
 void DrillFrame::prv_OnOnlineHelp(wxCommandEvent&)
 {
-    Corvanta* app = Corvanta::GetRunning();
-    const wxString address = app ? app->GetBuildConfigValue("HELP_URL") : wxString();
+    const wxString address = Corvanta::GetBuildConfigValue("HELP_URL");
     // Only a web address is handed to the browser: a configured value never becomes a local command or file.
     if (!address.StartsWith("https://") && !address.StartsWith("http://")) {
         wxLogMessage("DrillFrame::OnOnlineHelp: no online help address is configured.");

@@ -53,8 +53,7 @@ constexpr int kCascadeId = 832;
 
 bool CascadeEnabled()
 {
-    const Corvanta* app = Corvanta::GetRunning();
-    return app && app->IsBuildFlagEnabled("ENABLE_CASCADE_TOOL");
+    return Corvanta::IsBuildFlagEnabled("ENABLE_CASCADE_TOOL");
 }
 } // namespace
 

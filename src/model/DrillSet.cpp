@@ -2,7 +2,11 @@
 
 #include "model/DrillSetListSingleton.h"
 #include "model/GroupableObject.h"
+#include "model/ModelExtensions.h"
 #include "model/ModelJson.h"
+#include "model/Performer.h"
+#include "model/PerformerGroup.h"
+#include "model/PerformerListSingleton.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/log.h>
@@ -188,6 +192,37 @@ void DrillSet::RemoveFormByName(const std::string& name)
     Subset* subset = GetSubset(-1);
     if (subset && subset->GetForms())
         subset->GetForms()->RemoveByName(name);
+}
+
+std::shared_ptr<GroupableObject> DrillSet::ConvertForm(const std::string& name)
+{
+    Subset* subset = GetSubset(-1);
+    auto old = GetFormByName(name);
+    auto* link = dynamic_cast<crv::FormLinkBase*>(old.get());
+    if (!subset || !link) {
+        wxLogError("DrillSet::ConvertForm: Form %s does not exist", wxString::FromUTF8(name));
+        return nullptr;
+    }
+    auto converted = link->CreateConvertedForm();
+    auto* convertedLink = dynamic_cast<crv::FormLinkBase*>(converted.get());
+    if (!convertedLink) {
+        wxLogWarning("DrillSet::ConvertForm: Form %s has no conversion", wxString::FromUTF8(name));
+        return nullptr;
+    }
+    auto& performers = PerformerListSingleton::GetInstance();
+    PerformerGroup members;
+    for (const auto& performerName : link->GetPerformerNames())
+        if (auto p = performers.FindPerformer(performerName)) {
+            members.InsertName(performerName);
+            p->RemoveFormWithName(name);
+        }
+    DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
+    subset->GetForms()->RemoveByName(name);
+    converted->SetName(name);
+    if (!subset->GetForms()->Add(converted))
+        return nullptr;
+    convertedLink->InsertGroup(&members);
+    return converted;
 }
 
 std::shared_ptr<GroupableObject> DrillSet::GetFormByName(const std::string& name) const

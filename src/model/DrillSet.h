@@ -55,6 +55,9 @@ public:
     // Forms of the current subset (setNumber names them "Form n Set s Subset u").
     bool AddForm(const std::shared_ptr<GroupableObject>& form, int setNumber, bool select = true);
     void RemoveFormByName(const std::string& name);
+    // Replaces the named form of the current subset by the form it converts into (an arc by a line), keeping its
+    // name and its performers; the new form, or null (logged) when there is no such form or no conversion.
+    std::shared_ptr<GroupableObject> ConvertForm(const std::string& name);
     std::shared_ptr<GroupableObject> GetFormByName(const std::string& name) const;
     int GetFormCount() const;
     void RemoveSelectedForms();

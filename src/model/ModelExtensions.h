@@ -204,6 +204,9 @@ public:
     virtual void Select(bool /*openTool*/) { }
     // Puts the group's performers on the form's dots.
     virtual void InsertGroup(Group* /*group*/) { }
+    // The form of another kind this one converts into (an arc gives the line from its start to its end point),
+    // without performers; null when the kind has no conversion.
+    virtual std::shared_ptr<GroupableObject> CreateConvertedForm() const { return nullptr; }
     // The form's extent on the field; false when it has none.
     virtual bool GetFieldBounds(float& /*minX*/, float& /*minY*/, float& /*maxX*/, float& /*maxY*/) { return false; }
 };

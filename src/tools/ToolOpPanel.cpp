@@ -56,8 +56,7 @@ void ToolOpPanel::SetNotice(Notice notice)
 
 wxString ToolOpPanel::OperativePassword()
 {
-    const Corvanta* app = Corvanta::GetRunning();
-    const wxString configured = app ? app->GetBuildConfigValue("OPERATIVE_PASSWORD") : wxString();
+    const wxString configured = Corvanta::GetBuildConfigValue("OPERATIVE_PASSWORD");
     return configured.empty() ? wxString(kDefaultOperativePassword) : configured;
 }
 

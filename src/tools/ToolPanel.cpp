@@ -66,6 +66,8 @@ ToolPanel::ToolPanel(wxWindow* parent, bool withScrollSlider)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel")
 {
     InheritAttributes();
+    // The panels' background fade is dark, so the labels their controls take from them are drawn light.
+    SetForegroundColour(wxColour(214, 222, 232));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     m_topSizer = new wxBoxSizer(wxHORIZONTAL);

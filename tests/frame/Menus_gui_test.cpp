@@ -7,6 +7,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "forms/FormArc.h"
 #include "forms/FormLine.h"
 #include "files/FileDialogs.h"
 #include "frame/DrillFrame.h"
@@ -17,6 +18,7 @@
 #include "model/DrillSet.h"
 #include "model/Performer.h"
 #include "model/Subset.h"
+#include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkHooks.h"
@@ -229,6 +231,27 @@ TEST_F(MenusTest, MenuBarCarriesTheTitlesLabelsKeysAndHelpTexts)
         seen[key] = item->GetId();
         EXPECT_EQ(mnemonics.count(key), 0u) << key << " on " << item->GetId();
     }
+}
+
+TEST_F(MenusTest, CascadeBuildFlagAddsItsItemWithAKeyOfItsOwn)
+{
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(832), nullptr) << "off in the shipped configuration";
+    UndoSingleton::GetInstance().SetSaved(true);
+    frame->Close(true);
+    wxTheApp->Yield();
+
+    Corvanta::SetBuildConfigValue("ENABLE_CASCADE_TOOL", "true");
+    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    Corvanta::SetBuildConfigValue("ENABLE_CASCADE_TOOL", "false");
+    ASSERT_NE(frame, nullptr);
+    const wxMenuItem* cascade = frame->GetMenuBar()->FindItem(832);
+    ASSERT_NE(cascade, nullptr);
+    EXPECT_EQ(cascade->GetItemLabel(), "Cascade Stepoff and Halt\tAlt-Shift-C");
+    EXPECT_EQ(Accel(cascade), "Alt+Shift+C");
+    EXPECT_EQ(frame->GetMenuBar()->GetMenu(5)->GetMenuItems().GetLast()->GetData()->GetId(), 832);
+    const wxMenuItem* circle = frame->GetMenuBar()->FindItem(812);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(Accel(circle), "Alt+C");
 }
 
 TEST_F(MenusTest, RecentDrillsFillTheSubmenuAndFollowTheSettings)
@@ -713,6 +736,52 @@ TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
         EXPECT_EQ(Answer(id), ToolSingleton::IsToolRegistered(id) ? 1 : 0) << id;
     for (int id : { 5014, 16015, 5009, 5012, 16010 })
         EXPECT_NE(Answer(id), 0) << id;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewCommandsTest, ConvertingAnArcGivesALineWithItsPerformersAndUndoBringsTheArcBack)
+{
+    BuildDrill();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
+    auto arc = std::make_shared<FormArc>();
+    arc->SetPoint(VECTOR2(-2.0f, 0.0f), FormArc::START);
+    arc->SetPoint(VECTOR2(2.0f, 0.0f), FormArc::END);
+    arc->SetComplete(true);
+    ASSERT_TRUE(sets.FindDrillSet(1)->AddForm(arc, 1, false));
+    PerformerGroup two;
+    for (int i = 0; i < 2; ++i)
+        two.InsertName(list.GetPerformerList()[i]->GetName());
+    arc->InsertGroup(&two);
+    const std::string name = arc->GetName();
+    const std::vector<std::string> performers = arc->GetPerformerNames();
+    ASSERT_EQ(performers.size(), 2u);
+
+    wxCommandEvent convert(wxEVT_MENU, 560);
+    convert.SetString(wxString::FromUTF8(name));
+    frame->ProcessWindowEvent(convert);
+    auto line = std::dynamic_pointer_cast<FormLine>(sets.FindDrillSet(1)->GetFormByName(name));
+    ASSERT_NE(line, nullptr) << "the arc became a line under its own name";
+    EXPECT_EQ(line->GetPerformerNames(), performers);
+    const VECTOR3 first = list.FindPerformer(performers[0])->GetPositionAtSubset(1, 0);
+    EXPECT_NEAR(first.x, -2.0f, 1e-3) << "the first performer stands at the arc's start";
+    EXPECT_TRUE(frame->IsSaveNeeded());
+
+    Command(5007);
+    auto back = std::dynamic_pointer_cast<FormArc>(sets.FindDrillSet(1)->GetFormByName(name));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPerformerNames(), performers);
+    Command(5008);
+    EXPECT_NE(std::dynamic_pointer_cast<FormLine>(sets.FindDrillSet(1)->GetFormByName(name)), nullptr);
+
+    // An unknown name changes nothing.
+    const int undos = UndoSingleton::GetInstance().GetUndoCount();
+    convert.SetString("no such form");
+    frame->ProcessWindowEvent(convert);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undos);
 }
 
 } // namespace
