@@ -20,6 +20,8 @@ DialogAbout::DialogAbout(
             m_background = wxBitmap(image);
     }
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The background picture is dark: the texts, which inherit this, are drawn light on it.
+    SetForegroundColour(wxColour(230, 235, 245));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto text = [this](const wxString& label) {
         // Labels have no window of their own here, so they show the painted background.
@@ -43,6 +45,13 @@ DialogAbout::DialogAbout(
 
     Bind(wxEVT_PAINT, &DialogAbout::OnPaint, this);
     m_close->Bind(wxEVT_BUTTON, &DialogAbout::OnClose, this);
+    // The skinned Close button takes no keys, so Escape is caught here.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            EndModal(wxID_OK);
+        else
+            event.Skip();
+    });
 }
 
 DialogAbout::~DialogAbout()

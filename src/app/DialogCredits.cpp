@@ -32,6 +32,13 @@ DialogCredits::DialogCredits(
     Layout();
     Centre(wxBOTH);
     m_close->Bind(wxEVT_BUTTON, &DialogCredits::OnClose, this);
+    // The skinned Close button takes no keys, so Escape is caught here.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            EndModal(wxID_OK);
+        else
+            event.Skip();
+    });
 }
 
 DialogCredits::~DialogCredits()

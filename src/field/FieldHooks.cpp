@@ -1,4 +1,5 @@
 #include "field/FieldHooks.h"
+#include "foundation/MessageBox.h"
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -36,7 +37,7 @@ wxString FieldHooks::GetGridName(GridName name, bool abbreviated)
 void FieldHooks::ShowError(const wxString& message, const wxString& title, wxWindow* parent)
 {
     if (wxTheApp && wxTheApp->IsGUI())
-        wxMessageBox(message, title, wxOK | wxICON_ERROR | wxCENTRE | wxSTAY_ON_TOP, parent);
+        crv::misc::MessageBox(message, title, wxOK | wxICON_ERROR | wxCENTRE | wxSTAY_ON_TOP, parent);
 }
 
 FieldHooks& FieldHooks::Get()

@@ -1,5 +1,6 @@
 #include "files/FileDialogs.h"
 
+#include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
 
 #include <wx/app.h>
@@ -56,7 +57,7 @@ FileDialogs::Answer FileDialogs::AskYesNo(const wxString& message, const wxStrin
     if (!CanAsk())
         return withCancel ? Answer::Cancel : Answer::No;
     const long style = wxYES_NO | (withCancel ? wxCANCEL : 0) | wxICON_QUESTION | wxCENTRE | wxSTAY_ON_TOP;
-    const int result = wxMessageBox(message, caption, style, m_parent);
+    const int result = crv::misc::MessageBox(message, caption, style, m_parent);
     if (result == wxYES)
         return Answer::Yes;
     if (result == wxNO)
@@ -99,7 +100,7 @@ void FileDialogs::ShowMessage(const wxString& message, const wxString& caption)
         wxLogStatus("%s: %s", caption, message);
         return;
     }
-    wxMessageBox(message, caption, wxOK | wxCENTRE, m_parent);
+    crv::misc::MessageBox(message, caption, wxOK | wxCENTRE, m_parent);
 }
 
 FileDialogs::Answer FileDialogs::AskWarningYesNoCancel(const wxString& message, const wxString& caption)
@@ -107,7 +108,7 @@ FileDialogs::Answer FileDialogs::AskWarningYesNoCancel(const wxString& message, 
     if (!CanAsk())
         return Answer::Cancel;
     const long style = wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE | wxSTAY_ON_TOP;
-    switch (wxMessageBox(message, caption, style, m_parent)) {
+    switch (crv::misc::MessageBox(message, caption, style, m_parent)) {
     case wxYES:
         return Answer::Yes;
     case wxNO:

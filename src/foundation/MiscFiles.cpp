@@ -1,4 +1,5 @@
 #include "foundation/MiscFiles.h"
+#include "foundation/MessageBox.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
@@ -97,7 +98,7 @@ bool FindMissingFile(wxString& path)
         message = wxString::Format(_("The file \"%s\" cannot be found."), path) + "\n"
             + _("Do you want to find it or an alternative now?");
     }
-    if (wxMessageBox(message, _("File Not Found"), wxYES_NO | wxICON_QUESTION) != wxYES) {
+    if (crv::misc::MessageBox(message, _("File Not Found"), wxYES_NO | wxICON_QUESTION) != wxYES) {
         return false;
     }
     wxFileDialog dialog(nullptr, _("Choose a File to Open"), wxEmptyString, wxEmptyString, "*.*",

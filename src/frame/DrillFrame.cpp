@@ -21,12 +21,17 @@
 #include "motion/DelayedCountEvents.h"
 #include "undo/UndoSingleton.h"
 
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <vector>
 
 wxDEFINE_EVENT(EVT_SET_TOOL, wxCommandEvent);
 
@@ -55,11 +60,47 @@ bool DrillFrame::IsClosing()
     return g_closing;
 }
 
+namespace {
+// Every modal dialog of the process while it runs, the toolkit's file choosers included.
+class OpenDialogs : public wxModalDialogHook {
+public:
+    static OpenDialogs& Get()
+    {
+        static OpenDialogs hook;
+        return hook;
+    }
+    std::vector<wxDialog*> dialogs;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        dialogs.push_back(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override { dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end()); }
+
+private:
+    OpenDialogs() { Register(); }
+};
+
+// Ends the modal loops of the open dialogs; true while one still runs. Such a dialog lives on the stack of the
+// handler that showed it, below this close, so the frame may only be taken apart once that handler has returned.
+bool EndModalDialogs()
+{
+    for (wxDialog* dialog : OpenDialogs::Get().dialogs)
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    return !OpenDialogs::Get().dialogs.empty();
+}
+} // namespace
+
 DrillFrame::DrillFrame(
     wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style)
     , m_auiManager(nullptr, kDockFlags)
 {
+    // Known from the start, so that a close from the session can wait for any dialog that is open.
+    OpenDialogs::Get();
     g_closing = false;
     wxLogStatus("DrillFrame::DrillFrame");
     g_drillFrame = this;
@@ -309,6 +350,15 @@ void DrillFrame::OnClose(wxCloseEvent& event)
 {
     if (g_closing)
         return;
+    // A close that arrives while a dialog is open (a signal from the session) waits for the dialog to end.
+    if (EndModalDialogs()) {
+        if (event.CanVeto())
+            event.Veto();
+        // A timer, not a queued call: the dialog's loop must get the chance to return first.
+        m_closeRetry.SetOwner(this, ID_CLOSE_RETRY_TIMER);
+        m_closeRetry.StartOnce(20);
+        return;
+    }
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     tools.SetToolMode(1101);
     SetViewMode(VIEW_2D, true);

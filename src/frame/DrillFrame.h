@@ -25,7 +25,7 @@ public:
     // Masks of TogglePanes.
     enum { TOGGLE_INFORMATION = 16, TOGGLE_TOOLBARS = 64, TOGGLE_TIMELINE = 128, TOGGLE_ALL = 240 };
     enum { VIEW_PRINT = 700, VIEW_3D = 701, VIEW_2D = 702, VIEW_2D_ALT = 703, VIEW_3D_ALT = 704 };
-    enum { CMD_STARTUP = 337, ID_AUTOSAVE_TIMER = 16014 };
+    enum { CMD_STARTUP = 337, ID_AUTOSAVE_TIMER = 16014, ID_CLOSE_RETRY_TIMER = 16020 };
     static constexpr long kDockFlags = 201;
 
     DrillFrame(
@@ -94,6 +94,8 @@ private:
     std::unique_ptr<wxTimer> m_autoSaveTimer;
     // Set by Exit once the user has answered the save question, so the forced close that follows knows it.
     bool m_exitAsked = false;
+    // Retries a close that had to wait for an open dialog.
+    wxTimer m_closeRetry;
 
     // Tool bars, information pane, dock art and key hints (DrillFrameBars.cpp).
 public:

@@ -21,6 +21,8 @@
 void DrillFrame::InitLifecycle()
 {
     Bind(wxEVT_TIMER, &DrillFrame::OnTimerAutoSave, this, ID_AUTOSAVE_TIMER);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); }, ID_CLOSE_RETRY_TIMER);
 }
 
 void DrillFrame::prv_CheckPreviousRun()

@@ -7,15 +7,16 @@
 #include "field/Gui.h"
 #include "forms/Form.h"
 #include "forms/FormPod.h"
+#include "foundation/MessageBox.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/ObjectGroup.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
-#include "model/ObjectGroup.h"
 #include "model/Subset.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAConvertSetToSubset.h"
@@ -989,7 +990,7 @@ void DrillFrame::prv_BindMenuCommands()
     });
     on(16017, [this](wxCommandEvent&) {
         Performers().ValidatePerformerSetData();
-        wxMessageBox(_("Logging Set Data Complete"), _("Corvanta"), wxOK | wxCENTRE, this);
+        crv::misc::MessageBox(_("Logging Set Data Complete"), _("Corvanta"), wxOK | wxCENTRE, this);
     });
     on(5006, [this](wxCommandEvent&) { prv_OnExit(); });
 

@@ -181,8 +181,8 @@ void DrillFrame::prv_OnOnlineHelp(wxCommandEvent&)
     // Only a web address is handed to the browser: a configured value never becomes a local command or file.
     if (!address.StartsWith("https://") && !address.StartsWith("http://")) {
         wxLogMessage("DrillFrame::OnOnlineHelp: no online help address is configured.");
-        crv::FileDialogs::Get().ShowMessage(_("No online help address is configured for this installation."),
-            _("Corvanta"));
+        crv::FileDialogs::Get().ShowMessage(
+            _("No online help address is configured for this installation."), _("Corvanta"));
         return;
     }
     if (!wxLaunchDefaultBrowser(address))
@@ -206,8 +206,7 @@ void DrillFrame::prv_OnToggleFollowCam(wxCommandEvent&)
     PerformerListSingleton& performers = Performers();
     const bool turningOn = !performers.IsFollowCam();
     if (turningOn)
-        if (PerformerGroup* selection = performers.GetSelectionGroup();
-            selection && performers.GetSelectionCount() > 0)
+        if (PerformerGroup* selection = performers.GetSelectionGroup(); selection && performers.GetSelectionCount() > 0)
             if (auto first = selection->GetPerformerAt(0))
                 performers.SetFollowTarget(first->GetName());
     const bool now = performers.SetFollowCam(turningOn);

@@ -6,6 +6,7 @@
 #include "app/SettingsHooks.h"
 #include "field/Gui.h"
 #include "files/FileHooks.h"
+#include "foundation/MessageBox.h"
 #include "foundation/ViewHooks.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
@@ -89,7 +90,7 @@ public:
     void Beep() override { wxBell(); }
     void ShowMessage(const wxString& text, const wxString& caption) override
     {
-        wxMessageBox(text, caption, wxOK | wxCENTRE | wxSTAY_ON_TOP | wxICON_WARNING, GetDrillFrame());
+        crv::misc::MessageBox(text, caption, wxOK | wxCENTRE | wxSTAY_ON_TOP | wxICON_WARNING, GetDrillFrame());
     }
 };
 

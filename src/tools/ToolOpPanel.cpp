@@ -3,6 +3,7 @@
 #include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"
 #include "app/GlobalSettings.h"
+#include "foundation/MessageBox.h"
 #include "platform/skin/wxSkinCheckBox.h"
 #include "tools/mySkinCheckBox.h"
 #include "tools/myStaticText.h"
@@ -28,7 +29,7 @@ std::optional<wxString> AskPassword(wxWindow* parent)
 
 void ShowNotice(wxWindow* parent, const wxString& text, const wxString& title)
 {
-    wxMessageBox(text, title, wxOK | wxICON_INFORMATION, parent);
+    crv::misc::MessageBox(text, title, wxOK | wxICON_INFORMATION, parent);
 }
 
 ToolOpPanel::PasswordPrompt& Prompt()

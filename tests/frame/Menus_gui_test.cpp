@@ -785,3 +785,30 @@ TEST_F(ViewCommandsTest, ConvertingAnArcGivesALineWithItsPerformersAndUndoBrings
 }
 
 } // namespace
+
+namespace {
+
+// A close forced while one of the program's dialogs is open (a signal from the session) must not take the frame
+// apart under the dialog, which lives on the stack of the command that showed it.
+TEST_F(ViewCommandsTest, AForcedCloseDuringADialogWaitsForTheDialogToEnd)
+{
+    for (int id : { 5014, 16015 }) {
+        bool closedInside = false;
+        frame->CallAfter([this, &closedInside] {
+            frame->Close(true);
+            closedInside = DrillFrame::IsClosing();
+        });
+        Command(id);
+        EXPECT_FALSE(closedInside) << id << ": the close waited";
+        for (int i = 0; i < 200 && !DrillFrame::IsClosing(); ++i) {
+            wxMilliSleep(10);
+            wxTheApp->Yield();
+        }
+        EXPECT_TRUE(DrillFrame::IsClosing()) << id;
+        wxTheApp->Yield();
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+    }
+}
+
+} // namespace
