@@ -16,6 +16,7 @@
 #include "frame/FrameToolHooks.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
+#include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "motion/DelayedCountEvents.h"
@@ -284,13 +285,17 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
     const int toolId = tools.GetToolId();
     if (closeEditor && IsEditorTool(toolId) && !tools.SetTool(0))
         return;
+    if (m_toggleToolbar)
+        m_toggleToolbar->SetViewToggle(mode == VIEW_2D_ALT ? VIEW_2D : mode == VIEW_3D_ALT ? VIEW_3D : mode);
     if (m_panelMain)
         m_panelMain->ChangeDisplayMode(mode);
     RelayoutPanes();
     if (IsPrintTool(toolId) && mode != VIEW_PRINT)
         tools.SetTool(0);
-    if (mode == VIEW_PRINT)
+    if (mode == VIEW_PRINT) {
         tools.SetTool(700);
+        UpdateToggleToolbar();
+    }
 }
 
 void DrillFrame::OnQueuedToolSwitch(wxCommandEvent& event)

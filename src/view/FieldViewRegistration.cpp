@@ -9,6 +9,8 @@
 #include "model/Group.h"
 #include "model/ModelViewHooks.h"
 #include "model/Performer.h"
+#include "motion/CEUniformChange.h"
+#include "motion/CountEventState.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UndoHooks.h"
@@ -16,7 +18,9 @@
 #include "view/GL_Window.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
+#include "view/ModelSetInstance.h"
 #include "view/RasterFont.h"
+#include "view/UniformRecord.h"
 
 #include <wx/utils.h>
 
@@ -94,6 +98,7 @@ public:
         }
         if (index < 0)
             return false;
+        prv_Dress(*group, index, performer);
         models.SetCurrentModel(name, index);
         const VECTOR3 p = performer.GetCurrentPosition();
         glPushMatrix();
@@ -123,6 +128,24 @@ public:
     bool withModels = true;
 
 private:
+    // Puts on the uniform the performer wears now: the one of its latest uniform change, else its own, else the
+    // model's first loaded uniform. Only a change does any work.
+    static void prv_Dress(ModelGroup& group, int index, const Performer& performer)
+    {
+        ModelSetInstance* instance = group.GetModelSet(index);
+        if (!instance)
+            return;
+        wxString uniform = performer.GetUniform();
+        if (const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState()))
+            if (const CEUniformChange* change = state->GetUniformChange(); change && !change->GetUniform().empty())
+                uniform = wxString::FromUTF8(change->GetUniform());
+        int id = uniform.empty() ? -1 : group.GetUniformIdByName(uniform);
+        if (id == -1 && !group.GetLoadedUniforms().empty())
+            id = group.GetLoadedUniforms().front()->GetId();
+        if (id != -1 && instance->wornUniformId != id)
+            group.SetUniformById(index, id);
+    }
+
     std::set<wxString> m_unavailable;
     std::map<std::string, int> m_instances;
 };

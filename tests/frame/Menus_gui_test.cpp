@@ -608,6 +608,8 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
         frame->SetViewMode(c.startMode, true);
         Command(c.id);
         EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), c.endMode) << c.id;
+        EXPECT_TRUE(Pressed(frame, c.endMode)) << c.id << ": the view toggle follows the switch";
+        EXPECT_FALSE(Pressed(frame, c.endMode == DrillFrame::VIEW_2D ? DrillFrame::VIEW_3D : DrillFrame::VIEW_2D));
         // The 2D view looks straight down: only its look-at point moves, and that is the field's centre.
         if (c.endMode == DrillFrame::VIEW_2D)
             continue;

@@ -1,0 +1,82 @@
+// The main window's 3D view dresses the performers' models in the uniform they wear.
+
+#include "app/ContentFolders.h"
+#include "app/Corvanta.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "frame/PanelMain.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+#include "view/ModelControl.h"
+#include "view/ModelGroup.h"
+#include "view/ModelSetInstance.h"
+#include "view/UniformRecord.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+namespace {
+
+class Performers3D : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (frame && GetDrillFrame() == frame) {
+            UndoSingleton::GetInstance().SetSaved(true);
+            frame->Close(true);
+        }
+        wxTheApp->Yield();
+    }
+    DrillFrame* frame = nullptr;
+};
+
+TEST_F(Performers3D, EveryDrawnModelWearsItsPerformersUniformOrTheDefaultOne)
+{
+    crv::RegisterFrameHooks();
+    crv::RegisterToolFramework();
+    crv::RegisterFieldView();
+    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+    // As at start-up: the shipped uniforms reach the user's folder, where the models look for them.
+    crv::MoveContentDirectories({ wxString::FromUTF8(crvtest::BinaryDir()) });
+    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    auto& list = PerformerListSingleton::GetInstance();
+    for (int i = 0; i < 3; ++i)
+        list.AddPerformer(-1.0f + i, 0.0f);
+    list.GetPerformerList()[1]->SetUniform("Corvanta");
+    list.GetPerformerList()[2]->SetUniform("No Such Uniform");
+    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->GetPanelMain()->GetFieldView()->PlaceCamera(0.0f, -3.0f, 1.2f, 0.0f, 0.0f, 0.5f);
+    for (int i = 0; i < 10; ++i) {
+        frame->RefreshViews();
+        wxMilliSleep(10);
+        wxTheApp->Yield();
+    }
+
+    ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+    ASSERT_NE(james, nullptr);
+    // The models stay loaded for the whole process; one loaded by an earlier window had no uniforms to find.
+    if (james->GetLoadedUniforms().empty()) {
+        james->LoadDefaultUniform();
+        frame->RefreshViews();
+        wxTheApp->Yield();
+    }
+    ASSERT_FALSE(james->GetLoadedUniforms().empty()) << "the default uniform loaded";
+    const int shipped = james->GetLoadedUniforms().front()->GetId();
+    // Models of earlier windows stay in the registry undrawn; the three drawn now all wear the shipped uniform
+    // (the second by its name, the third because its own is not loaded).
+    int wearing = 0;
+    for (int i = 0; i < james->GetModelSetCount(); ++i)
+        wearing += james->GetModelSet(i)->wornUniformId == shipped;
+    EXPECT_GE(wearing, 3);
+
+}
+
+} // namespace
