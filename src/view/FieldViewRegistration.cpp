@@ -6,10 +6,15 @@
 #include "field/Gui.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/Group.h"
 #include "model/ModelViewHooks.h"
 #include "model/Performer.h"
+#include "model/PerformerSetData.h"
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
 #include "motion/CEUniformChange.h"
+#include "motion/CountEventCodes.h"
 #include "motion/CountEventState.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UAMovePerformer.h"
@@ -29,6 +34,43 @@
 #include <set>
 
 namespace crv {
+
+BodyFacing PerformerFacing(const Performer& performer)
+{
+    BodyFacing facing;
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    if (!state)
+        return facing;
+    if (const CEAngleLowerBody* lower = state->GetAngleLowerBody())
+        facing.lower = lower->GetAngle();
+    const CEAngleUpperBody* upper = state->GetAngleUpperBody();
+    if (!upper)
+        return facing;
+    facing.upper = upper->GetAngle();
+    // While the performer travels, the facing type ties the upper body to the lower body.
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const PerformerSetData* data = performer.GetSetData(sets.GetCurrentSet());
+    const crv::PerformerMotionBase* motion = data ? data->GetMotionControl() : nullptr;
+    if (!motion || motion->GetStepSizeAtCount(sets.GetCurrentCount()) <= 0.0f)
+        return facing;
+    switch (upper->GetFacingType()) {
+    case FacingType::faceDot:
+        facing.upper = facing.lower;
+        break;
+    case FacingType::faceDotReverse:
+        facing.upper = facing.lower - 180.0f;
+        break;
+    case FacingType::side1:
+        facing.upper = facing.lower - 90.0f;
+        break;
+    case FacingType::side2:
+        facing.upper = facing.lower + 90.0f;
+        break;
+    default:
+        break;
+    }
+    return facing;
+}
 
 namespace {
 
@@ -104,7 +146,13 @@ public:
         glPushMatrix();
         glTranslatef(p.x, p.y, p.z);
         const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
+        // Each half under its own turn, so that the upper body can face another way than the lower body.
+        const BodyFacing facing = PerformerFacing(performer);
+        glPushMatrix();
+        glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
         models.RenderCurrentModelBottom(lit);
+        glPopMatrix();
+        glRotatef(facing.upper, 0.0f, 0.0f, 1.0f);
         models.RenderCurrentModelTop(lit);
         glPopMatrix();
         (void)renderMode;

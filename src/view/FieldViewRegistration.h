@@ -2,7 +2,18 @@
 // Connects the field view to the subsystems below it at start-up: the main view panel's view factory, and the
 // drill model's and field model's hooks that need the camera, the tools, the settings and the undo list.
 
+class Performer;
+
 namespace crv {
+
+// The turn of a performer's two body halves in degrees at the drill's current moment, as its count events give
+// it: 0 faces -y (the front), 90 +x, 180 +y. While the performer travels, the upper body's facing type ties it to
+// the lower body.
+struct BodyFacing {
+    float lower = 0.0f;
+    float upper = 0.0f;
+};
+BodyFacing PerformerFacing(const Performer& performer);
 
 // Registers everything the field view provides; safe to call more than once. Without 3D models the 3D view
 // draws performers as plain upright figures (tests that must not load the model registry).
