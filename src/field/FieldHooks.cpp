@@ -1,4 +1,5 @@
 #include "field/FieldHooks.h"
+
 #include "foundation/MessageBox.h"
 
 #include <wx/app.h>

@@ -46,6 +46,8 @@ DialogExport::DialogExport(wxWindow* parent, ProductionInfo& show, ShowArchive::
     SetMaxSize(wxSize(580, 409));
     SetBackgroundColour(wxColour(221, 223, 255));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The painted background picture is dark: the texts, which inherit this, are drawn light on it.
+    SetForegroundColour(wxColour(230, 235, 245));
     CreateBackground();
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);

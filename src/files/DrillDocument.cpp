@@ -7,6 +7,7 @@
 #include "files/FileHooks.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/MiscFiles.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -29,20 +30,6 @@
 namespace {
 
 const char* const kNoCanvasFile = "NONE";
-
-bool ReadWholeFile(const wxString& path, std::string& bytes)
-{
-    if (!wxFileName::FileExists(path))
-        return false;
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    bytes.resize(static_cast<size_t>(length));
-    return length == 0 || file.Read(&bytes[0], bytes.size()) == bytes.size();
-}
 
 DrillReadResult ArchiveFailure(long code, const wxString& text)
 {
@@ -223,7 +210,7 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
 DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& show)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!crv::misc::ReadFileBytes(path, bytes))
         return ArchiveFailure(
             boost::archive::archive_exception::input_stream_error, "input stream error (cannot open " + path + ")");
     return ReadString(bytes, show);
@@ -328,7 +315,7 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
 {
     std::string bytes;
     try {
-        if (!ReadWholeFile(path, bytes))
+        if (!crv::misc::ReadFileBytes(path, bytes))
             throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
         const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
         if (!check.ok)

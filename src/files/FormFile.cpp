@@ -5,6 +5,7 @@
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
+#include "foundation/MiscFiles.h"
 #include "model/FormFileHooks.h"
 #include "model/ModelExtensions.h"
 
@@ -46,20 +47,6 @@ void Fail(wxString* error, const wxString& text)
     wxLogError("FormFile: %s", text);
     if (error)
         *error = text;
-}
-
-bool ReadWholeFile(const wxString& path, std::string& bytes)
-{
-    if (!wxFileName::FileExists(path))
-        return false;
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0 || static_cast<unsigned long long>(length) > kMaxFileBytes)
-        return false;
-    bytes.resize(static_cast<size_t>(length));
-    return length == 0 || file.Read(&bytes[0], bytes.size()) == bytes.size();
 }
 
 // The archive text after our header line, or nothing (error filled) for a file that is not ours or too new.
@@ -220,7 +207,7 @@ bool FormFile::Read(const wxString& path, SubsetFormsBase& forms, wxString* erro
 {
     wxLogStatus("FormFile::Read(%s)", path);
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (!crv::misc::ReadFileBytes(path, bytes, kMaxFileBytes)) {
         Fail(error, wxString::Format(_("The form file %s could not be opened."), path));
         return false;
     }

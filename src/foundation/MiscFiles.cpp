@@ -1,10 +1,12 @@
 #include "foundation/MiscFiles.h"
+
 #include "foundation/MessageBox.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -80,6 +82,20 @@ bool CopyFile(const wxString& source, const wxString& target)
 void SetMissingFileAsker(MissingFileAsker asker)
 {
     prv_Asker() = std::move(asker);
+}
+
+bool ReadFileBytes(const wxString& path, std::string& bytes, unsigned long long maxBytes)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0 || static_cast<unsigned long long>(length) > maxBytes)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return length == 0 || file.Read(&bytes[0], bytes.size()) == bytes.size();
 }
 
 bool FindMissingFile(wxString& path)

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 
 namespace crv::misc {
 
@@ -11,6 +12,9 @@ namespace crv::misc {
 // an error line and leaves the target as it was. The copy goes to a temporary file beside the target that then
 // replaces it, so a failed copy never leaves a half-written target.
 bool CopyFile(const wxString& source, const wxString& target);
+
+// The whole content of a file; false when it does not exist, cannot be read or is larger than maxBytes.
+bool ReadFileBytes(const wxString& path, std::string& bytes, unsigned long long maxBytes = ~0ull);
 
 // Tells the user that the file at path cannot be found (for the placeholder "DoesNotExist.Crv": that the drill
 // has no show file) and asks whether to look for it or an alternative. True, with path replaced, when the user
