@@ -647,11 +647,21 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
     dialogs.answers = { Answer::No };
     Command(312);
     EXPECT_EQ(list.GetPerformerList().size(), 4u);
-    EXPECT_FALSE(frame->IsSaveNeeded() && UndoSingleton::GetInstance().IsSaved() == false);
+    EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved()) << "No changes nothing";
+
+    // A tool that will not close may hold the performers: nothing is deleted under it.
+    struct RefusingTool : crv::FrameToolHooks {
+        bool SetTool(int) override { return false; }
+    } refusing;
+    crv::FrameToolHooks::Register(&refusing);
+    dialogs.answers = { Answer::Yes };
+    Command(312);
+    crv::RegisterToolFramework();
+    EXPECT_EQ(list.GetPerformerList().size(), 4u);
 
     dialogs.answers = { Answer::Yes };
     Command(312);
-    EXPECT_EQ(dialogs.asked, 2);
+    EXPECT_EQ(dialogs.asked, 3);
     EXPECT_EQ(list.GetPerformerList().size(), 3u);
     EXPECT_EQ(list.GetSelectionCount(), 0);
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "a change no undo takes back is unsaved work";
