@@ -27,8 +27,11 @@
 #include "view/RasterFont.h"
 #include "view/UniformRecord.h"
 
+#include <wx/time.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,6 +73,41 @@ BodyFacing PerformerFacing(const Performer& performer)
         break;
     }
     return facing;
+}
+
+MarchingGait PerformerGait(const Performer& performer, float lowerFacing)
+{
+    // One full step: 22.5 inches (eight to five yards), in field units of 10 feet.
+    constexpr float kFullStep = 22.5f / 12.0f / 10.0f;
+    MarchingGait gait;
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const PerformerSetData* data = performer.GetSetData(sets.GetCurrentSet());
+    const crv::PerformerMotionBase* motion = data ? data->GetMotionControl() : nullptr;
+    const int count = sets.GetCurrentCount();
+    const float step = motion ? motion->GetStepSizeAtCount(count) : 0.0f;
+    if (step <= 0.0f)
+        return gait;
+    const float stride = std::clamp(step / kFullStep, 0.0f, 1.0f);
+    gait.angle = std::fmod(motion->GetAngleAtCount(count) - lowerFacing + 720.0f, 360.0f);
+    // The cycles blend between neighbouring strides: mark time, then forward 0.35, 0.6, 0.8 and 1.0 of a full
+    // step; backward 0.4, 0.7 and 1.0.
+    auto between = [stride](float from, float to) { return std::clamp((stride - from) / (to - from), 0.0f, 1.0f); };
+    if (gait.angle > 90.0f && gait.angle < 270.0f) {
+        if (stride < 0.4f)
+            gait = { 1620, between(0.0f, 0.4f), gait.angle };
+        else if (stride < 0.7f)
+            gait = { 1621, between(0.4f, 0.7f), gait.angle };
+        else
+            gait = { 1622, between(0.7f, 1.0f), gait.angle };
+    } else {
+        if (stride < 0.35f)
+            gait = { 1610, between(0.0f, 0.35f), gait.angle };
+        else if (stride < 0.6f)
+            gait = { 1611, between(0.35f, 0.6f), gait.angle };
+        else
+            gait = { 1612, between(0.8f, 1.0f), gait.angle };
+    }
+    return gait;
 }
 
 namespace {
@@ -148,6 +186,7 @@ public:
         const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
         // Each half under its own turn, so that the upper body can face another way than the lower body.
         const BodyFacing facing = PerformerFacing(performer);
+        prv_Pose(models, *group, index, performer, facing.lower);
         glPushMatrix();
         glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
         models.RenderCurrentModelBottom(lit);
@@ -178,6 +217,33 @@ public:
 private:
     // Puts on the uniform the performer wears now: the one of its latest uniform change, else its own, else the
     // model's first loaded uniform. Only a change does any work.
+    // Blends the marching cycle of the moment (only when it changed, over a quarter second) and, with animation on,
+    // puts the cycles at the drill's moment: one cycle of two steps every two counts.
+    void prv_Pose(ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing)
+    {
+        const MarchingGait gait = PerformerGait(performer, lowerFacing);
+        Posed& posed = m_posed[{ &group, index }];
+        if (!posed.valid || posed.gait.code != gait.code || posed.gait.blend != gait.blend
+            || (gait.code != 0 && posed.gait.angle != gait.angle)) {
+            models.SetMotionBlend(gait.code, gait.blend, 0.25f, gait.angle);
+            posed.valid = true;
+            posed.gait = gait;
+        }
+        const GlobalSettings* settings = GlobalSettings::GetInstance();
+        if (!settings || !settings->GetAnimation())
+            return;
+        auto& sets = DrillSetListSingleton::GetInstance();
+        int counts = sets.GetCurrentCount();
+        for (int set = 1; set < sets.GetCurrentSet(); ++set)
+            counts += sets.GetTotalCountsForSet(set);
+        const wxLongLong now = wxGetUTCTimeMillis();
+        const double elapsed = posed.lastDraw == 0 ? 0.0 : std::min((now - posed.lastDraw).ToDouble() / 1000.0, 0.25);
+        posed.lastDraw = now;
+        // The fades of the blend run on real time; the cycles' phase follows the drill.
+        models.SetAnimationTime(static_cast<float>(counts * 0.5 - elapsed));
+        models.UpdateAnimation(elapsed, 15);
+    }
+
     static void prv_Dress(ModelGroup& group, int index, const Performer& performer)
     {
         ModelSetInstance* instance = group.GetModelSet(index);
@@ -194,8 +260,15 @@ private:
             group.SetUniformById(index, id);
     }
 
+    struct Posed {
+        bool valid = false;
+        MarchingGait gait;
+        wxLongLong lastDraw = 0;
+    };
+
     std::set<wxString> m_unavailable;
     std::map<std::string, int> m_instances;
+    std::map<std::pair<const ModelGroup*, int>, Posed> m_posed;
 };
 
 // The field model asks for the camera and the current view's display settings.

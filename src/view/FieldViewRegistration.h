@@ -15,6 +15,16 @@ struct BodyFacing {
 };
 BodyFacing PerformerFacing(const Performer& performer);
 
+// The marching cycle a performer's lower body blends at the drill's current moment: code 0 standing, 1610 to 1612
+// forward and 1620 to 1622 backward (relative to the lower body's facing) by the length of its step, the blend
+// factor between the code's two strides, and the direction of travel relative to the facing.
+struct MarchingGait {
+    int code = 0;
+    float blend = 0.0f;
+    float angle = 0.0f;
+};
+MarchingGait PerformerGait(const Performer& performer, float lowerFacing);
+
 // Registers everything the field view provides; safe to call more than once. Without 3D models the 3D view
 // draws performers as plain upright figures (tests that must not load the model registry).
 void RegisterFieldView(bool withModels = true);

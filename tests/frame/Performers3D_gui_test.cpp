@@ -76,7 +76,6 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsPerformersUniformOrTheDefaultOne)
     for (int i = 0; i < james->GetModelSetCount(); ++i)
         wearing += james->GetModelSet(i)->wornUniformId == shipped;
     EXPECT_GE(wearing, 3);
-
 }
 
 } // namespace

@@ -64,3 +64,57 @@ TEST_F(BodyFacingTest, UpperBodyFollowsItsFacingTypeOnlyWhileTravelling)
 }
 
 } // namespace
+
+namespace {
+
+// Sets of 8 counts from y = 0: each performer walks its own distance in set 1, toward the front (-y) or away.
+class GaitTest : public ModelFixture {
+protected:
+    GaitTest()
+        : ModelFixture(true)
+    {
+    }
+    void SetUp() override
+    {
+        crvtest::RegisterProgramHooks();
+        ModelFixture::SetUp();
+        Sets().SetCountsForSet(1, 8);
+        Sets().AddNewSet(8, -1, false, true);
+    }
+    static crv::MarchingGait Walk(float distance, float facing = 0.0f)
+    {
+        auto p = Performers().AddPerformer(0.0f, 0.0f);
+        p->SetPosition(VECTOR3(0.0f, distance, 0.0f), 2, 0);
+        Sets().SetCurrentSetAndCount(1, 3);
+        return crv::PerformerGait(*p, facing);
+    }
+};
+
+TEST_F(GaitTest, StrideAndDirectionChooseTheMarchingCycle)
+{
+    constexpr float kStep = 22.5f / 120.0f; // one full step in field units
+    struct Case {
+        const char* what;
+        float distance;
+        float facing;
+        int code;
+        float blend;
+    };
+    const Case cases[] = {
+        { "standing", 0.0f, 0.0f, 0, 0.0f },
+        { "full steps forward", -8 * kStep, 0.0f, 1612, 1.0f },
+        { "half steps forward", -4 * kStep, 0.0f, 1611, 0.6f },
+        { "quarter steps forward", -2 * kStep, 0.0f, 1610, 0.25f / 0.35f },
+        { "full steps backward", 8 * kStep, 0.0f, 1622, 1.0f },
+        { "half steps backward", 4 * kStep, 0.0f, 1621, 1.0f / 3.0f },
+        { "facing the way it walks", 8 * kStep, 180.0f, 1612, 1.0f },
+        { "longer than a full step", -16 * kStep, 0.0f, 1612, 1.0f },
+    };
+    for (const Case& c : cases) {
+        const crv::MarchingGait gait = Walk(c.distance, c.facing);
+        EXPECT_EQ(gait.code, c.code) << c.what;
+        EXPECT_NEAR(gait.blend, c.blend, 1e-3) << c.what;
+    }
+}
+
+} // namespace
