@@ -2,6 +2,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "equipment/EquipmentCatalogue.h"
 #include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "frame/KeyHintSingleton.h"
@@ -13,6 +14,8 @@
 #include "model/PerformerSetData.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEInstrumentPose.h"
 #include "motion/CEUniformChange.h"
 #include "motion/CountEventCodes.h"
 #include "motion/CountEventState.h"
@@ -186,6 +189,7 @@ public:
         const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
         // Each half under its own turn, so that the upper body can face another way than the lower body.
         const BodyFacing facing = PerformerFacing(performer);
+        prv_Equip(models, *group, index, performer);
         prv_Pose(models, *group, index, performer, facing.lower);
         glPushMatrix();
         glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
@@ -244,6 +248,35 @@ private:
         models.UpdateAnimation(elapsed, 15);
     }
 
+    // Puts the equipment of the moment into the hands (the latest equipment change, else the performer's own
+    // instrument) and takes the instrument pose of the moment; only a change does any work.
+    void prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer)
+    {
+        ModelSetInstance* instance = group.GetModelSet(index);
+        if (!instance)
+            return;
+        const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+        wxString equipment = performer.GetInstrument();
+        if (const CEEquipmentChange* change = state ? state->GetEquipmentChange() : nullptr;
+            change && change->GetEquipment() > 0)
+            equipment = EquipmentCatalogue::GetInstance().GetEquipmentName(change->GetEquipment());
+        if (!equipment.empty() && instance->GetEquipmentName() != equipment)
+            models.SetEquipment(equipment);
+        const CEInstrumentPose* pose = state ? state->GetInstrumentPose() : nullptr;
+        if (!pose)
+            return;
+        Posed& posed = m_posed[{ &group, index }];
+        const int code = static_cast<int>(pose->GetPoseType());
+        if (posed.poseCode == code && posed.poseAnimation == pose->GetAnimationName())
+            return;
+        posed.poseCode = code;
+        posed.poseAnimation = pose->GetAnimationName();
+        if (pose->GetPoseType() == PoseType::other)
+            models.SetEquipmentAnimation(pose->GetAnimationName(), 0.0f);
+        else
+            models.SetInstrumentPose(code, 0.0f);
+    }
+
     static void prv_Dress(ModelGroup& group, int index, const Performer& performer)
     {
         ModelSetInstance* instance = group.GetModelSet(index);
@@ -264,6 +297,8 @@ private:
         bool valid = false;
         MarchingGait gait;
         wxLongLong lastDraw = 0;
+        int poseCode = -1;
+        wxString poseAnimation;
     };
 
     std::set<wxString> m_unavailable;

@@ -1,4 +1,4 @@
-// The main window's 3D view dresses the performers' models in the uniform they wear.
+// The main window's 3D view dresses the performers' models in the uniform they wear and the instrument they carry.
 
 #include "app/ContentFolders.h"
 #include "app/Corvanta.h"
@@ -35,7 +35,7 @@ protected:
     DrillFrame* frame = nullptr;
 };
 
-TEST_F(Performers3D, EveryDrawnModelWearsItsPerformersUniformOrTheDefaultOne)
+TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 {
     crv::RegisterFrameHooks();
     crv::RegisterToolFramework();
@@ -50,6 +50,7 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsPerformersUniformOrTheDefaultOne)
     auto& list = PerformerListSingleton::GetInstance();
     for (int i = 0; i < 3; ++i)
         list.AddPerformer(-1.0f + i, 0.0f);
+    list.GetPerformerList()[0]->SetInstrument("snare");
     list.GetPerformerList()[1]->SetUniform("Corvanta");
     list.GetPerformerList()[2]->SetUniform("No Such Uniform");
     frame->SetViewMode(DrillFrame::VIEW_3D, true);
@@ -76,6 +77,11 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsPerformersUniformOrTheDefaultOne)
     for (int i = 0; i < james->GetModelSetCount(); ++i)
         wearing += james->GetModelSet(i)->wornUniformId == shipped;
     EXPECT_GE(wearing, 3);
+    // The performer's instrument is in its model's hands.
+    int snares = 0;
+    for (int i = 0; i < james->GetModelSetCount(); ++i)
+        snares += james->GetModelSet(i)->GetEquipmentName() == "snare";
+    EXPECT_GE(snares, 1);
 }
 
 } // namespace
