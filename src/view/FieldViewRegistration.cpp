@@ -16,6 +16,7 @@
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEEquipmentChange.h"
 #include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
 #include "motion/CEUniformChange.h"
 #include "motion/CountEventCodes.h"
 #include "motion/CountEventState.h"
@@ -95,6 +96,21 @@ MarchingGait PerformerGait(const Performer& performer, float lowerFacing)
     // The cycles blend between neighbouring strides: mark time, then forward 0.35, 0.6, 0.8 and 1.0 of a full
     // step; backward 0.4, 0.7 and 1.0.
     auto between = [stride](float from, float to) { return std::clamp((stride - from) / (to - from), 0.0f, 1.0f); };
+    // A crabbing performer moving at an angle to its facing blends the crab cycles with the straight ones of the
+    // quarter it moves in (the weights follow the angle).
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    const CEMarchingTechnique* technique = state ? state->GetMarchingTechnique() : nullptr;
+    if (technique && technique->GetStyle() == MarchingStyle::crab && gait.angle != 0.0f) {
+        const float a = gait.angle;
+        const int group = a >= 270.0f ? 1613 : a <= 90.0f ? 1616 : a >= 180.0f ? 1623 : 1626;
+        if (stride < 0.4f)
+            gait = { group, between(0.0f, 0.4f), a };
+        else if (stride < 0.7f)
+            gait = { group + 1, between(0.4f, 0.7f), a };
+        else
+            gait = { group + 2, between(0.7f, 1.0f), a };
+        return gait;
+    }
     if (gait.angle > 90.0f && gait.angle < 270.0f) {
         if (stride < 0.4f)
             gait = { 1620, between(0.0f, 0.4f), gait.angle };

@@ -16,8 +16,9 @@ struct BodyFacing {
 BodyFacing PerformerFacing(const Performer& performer);
 
 // The marching cycle a performer's lower body blends at the drill's current moment: code 0 standing, 1610 to 1612
-// forward and 1620 to 1622 backward (relative to the lower body's facing) by the length of its step, the blend
-// factor between the code's two strides, and the direction of travel relative to the facing.
+// forward and 1620 to 1622 backward (relative to the lower body's facing) by the length of its step, or, crabbing
+// at an angle, the oblique groups 1613, 1616, 1623 and 1626 of the quarter it moves in; the blend factor between
+// the code's two strides, and the direction of travel relative to the facing.
 struct MarchingGait {
     int code = 0;
     float blend = 0.0f;

@@ -4,9 +4,12 @@
 #include "model/PerformerSetData.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
+#include "motion/CEMarchingTechnique.h"
 #include "motion/PerformerCountEvents.h"
 #include "support/TestEnvironment.h"
 #include "view/FieldViewRegistration.h"
+
+#include <cmath>
 
 namespace {
 
@@ -81,10 +84,14 @@ protected:
         Sets().SetCountsForSet(1, 8);
         Sets().AddNewSet(8, -1, false, true);
     }
-    static crv::MarchingGait Walk(float distance, float facing = 0.0f)
+    static crv::MarchingGait Walk(float distance, float facing = 0.0f, float across = 0.0f, bool crab = false)
     {
         auto p = Performers().AddPerformer(0.0f, 0.0f);
-        p->SetPosition(VECTOR3(0.0f, distance, 0.0f), 2, 0);
+        p->SetPosition(VECTOR3(across, distance, 0.0f), 2, 0);
+        if (crab) {
+            auto* events = dynamic_cast<PerformerCountEvents*>(p->GetSetData(1)->GetCountEvents());
+            events->GetCountControl().SetEventAt(0, std::make_unique<CEMarchingTechnique>(MarchingStyle::crab));
+        }
         Sets().SetCurrentSetAndCount(1, 3);
         return crv::PerformerGait(*p, facing);
     }
@@ -115,6 +122,28 @@ TEST_F(GaitTest, StrideAndDirectionChooseTheMarchingCycle)
         EXPECT_EQ(gait.code, c.code) << c.what;
         EXPECT_NEAR(gait.blend, c.blend, 1e-3) << c.what;
     }
+}
+
+TEST_F(GaitTest, CrabbingAtAnAngleTakesTheObliqueGroupOfItsQuarter)
+{
+    constexpr float kStep = 22.5f / 120.0f;
+    const float d = 8 * kStep / std::sqrt(2.0f); // full steps on the diagonal
+    struct Case {
+        const char* what;
+        float across, along;
+        bool crab;
+        int code;
+    };
+    const Case cases[] = {
+        { "toward +x and the front, crabbing", d, -d, true, 1618 },
+        { "toward -x and the front, crabbing", -d, -d, true, 1615 },
+        { "toward -x and the back, crabbing", -d, d, true, 1625 },
+        { "toward +x and the back, crabbing", d, d, true, 1628 },
+        { "straight ahead, crabbing", 0.0f, -8 * kStep, true, 1612 },
+        { "toward +x and the front, not crabbing", d, -d, false, 1612 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Walk(c.along, 0.0f, c.across, c.crab).code, c.code) << c.what;
 }
 
 } // namespace
