@@ -125,16 +125,6 @@ protected:
         };
     }
 
-    static std::vector<wxString> EntriesOf(const wxString& archive)
-    {
-        std::vector<wxString> names;
-        wxFFileInputStream file(archive);
-        wxZipInputStream zip(file);
-        for (std::unique_ptr<wxZipEntry> e(zip.GetNextEntry()); e; e.reset(zip.GetNextEntry()))
-            names.push_back(e->GetName(wxPATH_UNIX));
-        return names;
-    }
-
     ExportDialogs prompts;
     int opened = 0;
 };
@@ -188,7 +178,7 @@ TEST_F(DialogExportTest, ExportWritesTheCheckedRowsAndRestoresTheShow)
     EXPECT_EQ(dialog.ShowModal(), wxOK);
     EXPECT_EQ(script.shown, 1);
     ASSERT_EQ(prompts.asked, (std::vector<wxString> { "Save Archive As" }));
-    EXPECT_EQ(EntriesOf(Path("share.Corvanta")),
+    EXPECT_EQ(ZipEntryNames(Path("share.Corvanta")),
         (std::vector<wxString> {
             "Canvases/floor.png", "Canvases/field.cnv", "Music/song.mp3", "Drills/Ballad.drl", "Drills/show.Crv" }))
         << "the unchecked uniform stays out; the drill and show file come last";

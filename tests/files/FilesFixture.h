@@ -30,6 +30,8 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,17 @@ protected:
 private:
     wxLog* m_previous;
 };
+
+// The entry names of a zip archive, in their order, with "/" separators.
+inline std::vector<wxString> ZipEntryNames(const wxString& archive)
+{
+    std::vector<wxString> names;
+    wxFFileInputStream file(archive);
+    wxZipInputStream zip(file);
+    for (std::unique_ptr<wxZipEntry> e(zip.GetNextEntry()); e; e.reset(zip.GetNextEntry()))
+        names.push_back(e->GetName(wxPATH_UNIX));
+    return names;
+}
 
 class FilesFixture : public ::testing::Test {
 protected:

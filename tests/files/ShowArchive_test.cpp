@@ -50,16 +50,6 @@ protected:
         };
     }
 
-    static std::vector<wxString> EntriesOf(const wxString& archive)
-    {
-        std::vector<wxString> names;
-        wxFFileInputStream file(archive);
-        wxZipInputStream zip(file);
-        for (std::unique_ptr<wxZipEntry> e(zip.GetNextEntry()); e; e.reset(zip.GetNextEntry()))
-            names.push_back(e->GetName(wxPATH_UNIX));
-        return names;
-    }
-
     static void WriteZip(const wxString& path, const std::vector<std::pair<wxString, std::string>>& entries)
     {
         wxFFileOutputStream file(path, "wb");
@@ -82,7 +72,7 @@ TEST_F(ShowArchiveTest, ExportShowWritesEveryProductionOnceAndTheShowLast)
     SaveTwoProductionShow();
     const wxString archive = Path("tour");
     ASSERT_TRUE(ShowArchive::ExportShow(archive, show, Opener()));
-    const std::vector<wxString> entries = EntriesOf(archive + ".Corvanta");
+    const std::vector<wxString> entries = ZipEntryNames(archive + ".Corvanta");
     const std::vector<wxString> want = { "Canvases/field.cnv", "Music/song.mp3", "Uniforms/James/Blue Coat.uniform",
         "Drills/Opener.drl", "Drills/Ballad.drl", "Drills/show.Crv" };
     EXPECT_EQ(entries, want);
