@@ -33,6 +33,9 @@ public:
     virtual bool GetShowPaths() { return false; }
     virtual bool GetShowForms() { return true; }
     virtual bool GetShowGroups() { return false; }
+    // Settings: how the current view draws performers: 40 full performer, 41 simple 3D, 42 2D marquee; -1 (the
+    // default) draws full performers in the 3D views and marquees in the others.
+    virtual int GetPerformerStyle() { return -1; }
 
     // Field model: the point snapped by the current snap mode.
     virtual VECTOR3 SnapToGrid(const VECTOR3& p) { return p; }

@@ -47,6 +47,26 @@ bool Is3D()
     return mode == 701 || mode == 704;
 }
 
+enum class PerformerLook { Full, Simple, Marquee };
+
+// The current view's performer style; the editors' preview (704) always shows the full performer.
+PerformerLook LookOfView()
+{
+    const bool threeD = Is3D();
+    if (Hooks().GetViewMode() == 704)
+        return PerformerLook::Full;
+    switch (Hooks().GetPerformerStyle()) {
+    case 40:
+        return PerformerLook::Full;
+    case 41:
+        return PerformerLook::Simple;
+    case 42:
+        return PerformerLook::Marquee;
+    default:
+        return threeD ? PerformerLook::Full : PerformerLook::Marquee;
+    }
+}
+
 void Disc(const VECTOR3& c, float r, float z = 0.01f)
 {
     glBegin(GL_TRIANGLE_FAN);
@@ -122,8 +142,9 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
     const bool pick = renderMode != kDraw || set == -2;
     if (set < 0)
         set = Sets().GetCurrentSet(&subset);
-    const bool threeD = Is3D();
-    const float radius = threeD ? kDotRadius : DotRadius();
+    const PerformerLook look = LookOfView();
+    const bool threeD = look != PerformerLook::Marquee;
+    const float radius = Is3D() ? kDotRadius : DotRadius();
     if (pick) {
         glPushName(kGroupMembers);
         if (Hooks().GetShowGroups())
@@ -162,7 +183,7 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
             continue;
         const VECTOR4& c = p.GetColour();
         if (threeD) {
-            if (!Hooks().DrawPerformerModel(p, renderMode)) {
+            if (look != PerformerLook::Full || !Hooks().DrawPerformerModel(p, renderMode)) {
                 glColor4f(c[0], c[1], c[2], 1.0f);
                 Figure(p.GetCurrentPosition(), 0.06f, kFigureHeight);
             }

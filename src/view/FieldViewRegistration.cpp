@@ -159,6 +159,7 @@ public:
     }
     bool GetShowForms() override { return Display().GetShowForms(); }
     bool GetShowGroups() override { return Display().GetShowGroups(); }
+    int GetPerformerStyle() override { return Display().GetPerformerStyle(); }
     VECTOR3 SnapToGrid(const VECTOR3& p) override { return Gui::GetInstance()->SnapToGrid(p); }
     void DrawLabelText(const wxString& text) override
     {

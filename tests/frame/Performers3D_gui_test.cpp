@@ -2,6 +2,8 @@
 
 #include "app/ContentFolders.h"
 #include "app/Corvanta.h"
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
 #include "frame/PanelMain.h"
@@ -82,6 +84,52 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
     for (int i = 0; i < james->GetModelSetCount(); ++i)
         snares += james->GetModelSet(i)->GetEquipmentName() == "snare";
     EXPECT_GE(snares, 1);
+}
+
+} // namespace
+
+namespace {
+
+// "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
+TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
+{
+    crv::RegisterFrameHooks();
+    crv::RegisterToolFramework();
+    crv::RegisterFieldView();
+    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    auto draw = [this] {
+        for (int i = 0; i < 3; ++i) {
+            frame->RefreshViews();
+            wxTheApp->Yield();
+        }
+    };
+    // Models are kept per performer name across windows, so each performer here carries an instrument of its
+    // own: a model carrying it exists only once that performer's model was drawn.
+    auto carrying = [](const wxString& instrument) {
+        ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+        int n = 0;
+        for (int i = 0; james && i < james->GetModelSetCount(); ++i)
+            n += james->GetModelSet(i)->GetEquipmentName() == instrument;
+        return n;
+    };
+    DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
+    auto& list = PerformerListSingleton::GetInstance();
+    const std::pair<int, const char*> looks[] = { { 42, "tuba" }, { 41, "bells" } };
+    for (const auto& [style, instrument] : looks) {
+        view.SetPerformerStyle(style);
+        list.AddPerformer(0.5f * list.GetPerformerList().size(), 0.0f)->SetInstrument(instrument);
+        draw();
+        EXPECT_EQ(carrying(instrument), 0) << "style " << style << " draws no model";
+    }
+    view.SetPerformerStyle(40);
+    draw();
+    EXPECT_EQ(carrying("tuba"), 1);
+    EXPECT_EQ(carrying("bells"), 1);
 }
 
 } // namespace
