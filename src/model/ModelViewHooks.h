@@ -43,6 +43,8 @@ public:
     virtual void DrawLabelText(const wxString& /*text*/) { }
     // Field view: draws the performer's 3D figure at its current position; false when it has none to draw.
     virtual bool DrawPerformerModel(const Performer& /*performer*/, int /*renderMode*/) { return false; }
+    // The simple 3D look: the low-detail marker in the performer's colour at its place; false when there is none.
+    virtual bool DrawPerformerMarker(const Performer& /*performer*/) { return false; }
 
     // Undo: records a move of the group's performers at the set and subset, before they move.
     virtual void RecordMoveUndo(int /*set*/, int /*subset*/, const Group& /*group*/) { }

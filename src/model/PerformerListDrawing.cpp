@@ -183,10 +183,11 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
             continue;
         const VECTOR4& c = p.GetColour();
         if (threeD) {
-            if (look != PerformerLook::Full || !Hooks().DrawPerformerModel(p, renderMode)) {
-                glColor4f(c[0], c[1], c[2], 1.0f);
+            glColor4f(c[0], c[1], c[2], 1.0f);
+            const bool drawn = look == PerformerLook::Full ? Hooks().DrawPerformerModel(p, renderMode)
+                                                           : Hooks().DrawPerformerMarker(p);
+            if (!drawn)
                 Figure(p.GetCurrentPosition(), 0.06f, kFigureHeight);
-            }
         } else {
             glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
             // Above the form dots and paths (z 0.02), which the performers stand on.

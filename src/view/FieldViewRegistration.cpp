@@ -31,6 +31,8 @@
 #include "view/RasterFont.h"
 #include "view/UniformRecord.h"
 
+#include <cal3d/corematerial.h>
+#include <cal3d/coremodel.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -216,6 +218,35 @@ public:
         models.RenderCurrentModelTop(lit);
         glPopMatrix();
         (void)renderMode;
+        return true;
+    }
+    bool DrawPerformerMarker(const Performer& performer) override
+    {
+        if (!withModels)
+            return false;
+        ModelControl& models = ModelControl::GetInstance();
+        // The marker is loaded with the first model.
+        if (!models.GetMarkerCoreModel())
+            models.GetModelGroup(wxString::FromUTF8(performer.GetModelName()));
+        CalCoreModel* core = models.GetMarkerCoreModel();
+        if (!core || core->getCoreMaterialCount() == 0)
+            return false;
+        const VECTOR4& c = performer.GetColour();
+        auto colour = [&c](float share) {
+            auto byte
+                = [share](float v) { return static_cast<unsigned char>(std::clamp(v * share, 0.0f, 1.0f) * 255.0f); };
+            return CalCoreMaterial::Color { byte(c[0]), byte(c[1]), byte(c[2]), 255 };
+        };
+        CalCoreMaterial* material = core->getCoreMaterial(0);
+        material->setDiffuseColor(colour(1.0f));
+        material->setSpecularColor(colour(1.0f));
+        material->setAmbientColor(colour(0.8f));
+        const VECTOR3 p = performer.GetCurrentPosition();
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        glRotatef(PerformerFacing(performer).lower, 0.0f, 0.0f, 1.0f);
+        models.RenderMarker();
+        glPopMatrix();
         return true;
     }
     void RecordMoveUndo(int set, int subset, const Group& group) override
