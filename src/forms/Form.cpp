@@ -177,6 +177,24 @@ VECTOR2 Form::prv_LabelDirection(double angle)
     return direction;
 }
 
+void Form::prv_SetDotLabel(Performer& performer, size_t i, double angle, float length, int set, int subset) const
+{
+    if (labelSide)
+        angle -= 180.0;
+    if (alternateSides && i % 2 == 0)
+        angle += 180.0;
+    performer.SetLabel(prv_LabelDirection(angle), length, set, subset);
+}
+
+VECTOR3 Form::prv_FlipCentre(const VECTOR3* centre)
+{
+    if (centre)
+        return *centre;
+    BoundsAccumulator bounds;
+    GetBounds(bounds);
+    return bounds.GetCenter();
+}
+
 void Form::prv_OpenTool(int toolId)
 {
     crv::FormHooks& hooks = crv::FormHooks::Get();

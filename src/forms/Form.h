@@ -21,6 +21,7 @@
 
 class Bezier;
 class Group;
+class Performer;
 class PerformerGroup;
 
 namespace boost::archive {
@@ -184,6 +185,19 @@ protected:
     void prv_TrimDots(size_t count);
     // The label direction for a dot: a base vector turned by the angle, of length 1.
     static VECTOR2 prv_LabelDirection(double angle);
+    // Puts the label of the performer on dot i at the form's angle there, turned to the form's label side and, with
+    // alternating sides, to the other side on every second dot.
+    void prv_SetDotLabel(Performer& performer, size_t i, double angle, float length, int set, int subset) const;
+    // The point a flip mirrors about: the given centre, else the centre of the form's bounds.
+    VECTOR3 prv_FlipCentre(const VECTOR3* centre);
+    // Mirrors a point about the centre across the axis (0 mirrors x, 1 mirrors y).
+    template <class Point> static void prv_MirrorPoint(Point& p, int axis, const VECTOR3& c)
+    {
+        if (axis == 0)
+            p.x = 2.0f * c.x - p.x;
+        else
+            p.y = 2.0f * c.y - p.y;
+    }
     // The kinds' common look change on SetInactiveState: the open tool of the kind drops the form.
     void prv_NotifyToolDeactivated(int toolId);
     void prv_OpenTool(int toolId);

@@ -192,11 +192,7 @@ void FormBezier::AdjustPerformerLabels(bool all)
         if (percent <= 0.0f)
             percent = 0.01f;
         double angle = bezier->GetAngleAt(percent);
-        if (labelSide)
-            angle -= 180.0;
-        if (alternateSides && i % 2 == 0)
-            angle += 180.0;
-        performer->SetLabel(prv_LabelDirection(angle), 50.0f, set, subset);
+        prv_SetDotLabel(*performer, i, angle, 50.0f, set, subset);
     }
 }
 

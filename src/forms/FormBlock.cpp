@@ -137,14 +137,7 @@ void FormBlock::RotatePathBy(double angle)
 
 void FormBlock::FlipAxis(int axis, const VECTOR3* centre)
 {
-    VECTOR3 c;
-    if (centre) {
-        c = *centre;
-    } else {
-        BoundsAccumulator bounds;
-        GetBounds(bounds);
-        c = bounds.GetCenter();
-    }
+    const VECTOR3 c = prv_FlipCentre(centre);
     if (axis == 1)
         alignment[1] = alignment[1] == ALIGN_TOP ? ALIGN_BOTTOM : ALIGN_TOP;
     else
@@ -153,10 +146,7 @@ void FormBlock::FlipAxis(int axis, const VECTOR3* centre)
     rotateWidget.Mirror(axis, &c);
     for (Dot* dot : dots) {
         VECTOR3 p = dot->GetPosition();
-        if (axis == 0)
-            p.x = 2.0f * c.x - p.x;
-        else
-            p.y = 2.0f * c.y - p.y;
+        prv_MirrorPoint(p, axis, c);
         dot->SetPosition(p);
     }
 }

@@ -394,30 +394,15 @@ void FormCircle::AdjustPerformerLabels(bool all)
         if (!performer || (!all && !performer->IsSelected()))
             continue;
         double angle = perDot * static_cast<double>(i) + a0;
-        if (labelSide)
-            angle -= 180.0;
-        if (alternateSides && i % 2 == 0)
-            angle += 180.0;
-        performer->SetLabel(prv_LabelDirection(angle), 50.0f, set, subset);
+        prv_SetDotLabel(*performer, i, angle, 50.0f, set, subset);
     }
 }
 
 void FormCircle::Flip(int axis, const VECTOR3* centre)
 {
-    VECTOR3 c;
-    if (centre) {
-        c = *centre;
-    } else {
-        BoundsAccumulator bounds;
-        GetBounds(bounds);
-        c = bounds.GetCenter();
-    }
-    for (VECTOR2& p : controlPoints) {
-        if (axis == 0)
-            p.x = 2.0f * c.x - p.x;
-        else
-            p.y = 2.0f * c.y - p.y;
-    }
+    const VECTOR3 c = prv_FlipCentre(centre);
+    for (VECTOR2& p : controlPoints)
+        prv_MirrorPoint(p, axis, c);
     RecalculateGeometry();
     // Mirroring turns the run of dots the other way round from the radius point, which stays dot 0: dot k's
     // mirror image is dot n - k, so the order is reversed with dot 0 kept in place.

@@ -303,11 +303,7 @@ void FormClone::AdjustPerformerLabels(bool all)
             continue;
         const float percent = length == 0.0f ? 0.0f : static_cast<float>(i * 0.5625 / length);
         double labelAngle = cloneBezier->GetAngleAt(percent);
-        if (labelSide)
-            labelAngle -= 180.0;
-        if (alternateSides && i % 2 == 0)
-            labelAngle += 180.0;
-        performer->SetLabel(prv_LabelDirection(labelAngle), 50.0f, set, subset);
+        prv_SetDotLabel(*performer, i, labelAngle, 50.0f, set, subset);
     }
 }
 

@@ -157,30 +157,15 @@ void FormLine::AdjustPerformerLabels(bool all)
         if (!performer || (!all && !performer->IsSelected()))
             continue;
         double angle = a;
-        if (labelSide)
-            angle -= 180.0;
-        if (alternateSides && i % 2 == 0)
-            angle += 180.0;
-        performer->SetLabel(prv_LabelDirection(angle), 30.0f, set, subset);
+        prv_SetDotLabel(*performer, i, angle, 30.0f, set, subset);
     }
 }
 
 void FormLine::Flip(int axis, const VECTOR3* centre)
 {
-    VECTOR3 c;
-    if (centre) {
-        c = *centre;
-    } else {
-        BoundsAccumulator bounds;
-        GetBounds(bounds);
-        c = bounds.GetCenter();
-    }
-    for (VECTOR2& p : endPoints) {
-        if (axis == 0)
-            p.x = 2.0f * c.x - p.x;
-        else
-            p.y = 2.0f * c.y - p.y;
-    }
+    const VECTOR3 c = prv_FlipCentre(centre);
+    for (VECTOR2& p : endPoints)
+        prv_MirrorPoint(p, axis, c);
     CalculateDots();
     MoveAllPerformers();
     AdjustLabelsIfEnabled();
