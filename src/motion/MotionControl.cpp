@@ -652,6 +652,19 @@ void MotionControl::AddEndHold(int subset, int counts)
         return;
     while (index + 1 < static_cast<int>(pathList.size()) && pathList[index + 1]->GetSubset() <= subset)
         ++index;
+    prv_SplitOffHold(index, subset, counts, true);
+}
+
+void MotionControl::AddStartHold(int subset, int counts)
+{
+    int index = 0;
+    if (!FindSubset(subset, index))
+        return;
+    prv_SplitOffHold(index, subset, counts, false);
+}
+
+void MotionControl::prv_SplitOffHold(int index, int subset, int counts, bool atEnd)
+{
     const int setCounts = GetTotalCounts();
     MotionObject& path = *pathList[index];
     const int c = path.GetCounts();
@@ -664,43 +677,15 @@ void MotionControl::AddEndHold(int subset, int counts)
     if (counts <= 0)
         return;
     auto hold = MotionObject::CreateMO(MotionObject::kBezier);
-    const VECTOR3 end = path.PointAt(1.0f);
-    hold->SetStartPoint(end);
-    hold->SetEndPoint(end);
+    const VECTOR3 at = path.PointAt(atEnd ? 1.0f : 0.0f);
+    hold->SetStartPoint(at);
+    hold->SetEndPoint(at);
     hold->SetCounts(counts);
     hold->SetSubset(subset);
     hold->SetSubhold(true);
     hold->SetCountFactor(path.GetCountFactor());
     path.SetCounts(rest);
-    pathList.insert(pathList.begin() + index + 1, hold);
-    RecalculatePercents(setCounts);
-}
-
-void MotionControl::AddStartHold(int subset, int counts)
-{
-    int index = 0;
-    if (!FindSubset(subset, index))
-        return;
-    const int setCounts = GetTotalCounts();
-    MotionObject& path = *pathList[index];
-    const int c = path.GetCounts();
-    int rest = c - counts;
-    if (rest <= 0) {
-        rest = 1;
-        counts = c - 1;
-    }
-    if (counts <= 0)
-        return;
-    auto hold = MotionObject::CreateMO(MotionObject::kBezier);
-    const VECTOR3 start = path.PointAt(0.0f);
-    hold->SetStartPoint(start);
-    hold->SetEndPoint(start);
-    hold->SetCounts(counts);
-    hold->SetSubset(subset);
-    hold->SetSubhold(true);
-    hold->SetCountFactor(path.GetCountFactor());
-    path.SetCounts(rest);
-    pathList.insert(pathList.begin() + index, hold);
+    pathList.insert(pathList.begin() + index + (atEnd ? 1 : 0), hold);
     RecalculatePercents(setCounts);
 }
 

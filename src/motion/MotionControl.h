@@ -136,6 +136,8 @@ private:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
     void prv_DeletePathList(int firstSubset, int lastSubset);
+    // Splits a standing hold of counts off the start or the end of path index (the path keeps at least one count).
+    void prv_SplitOffHold(int index, int subset, int counts, bool atEnd);
     // The fraction of the set rescaled to the path's own span.
     float prv_LocalFraction(int index, float fraction) const;
     static float prv_StepSize(const MotionObject& path);
