@@ -3,15 +3,11 @@
 
 #include "frame/DrillFrame.h"
 
-#include "app/DisplaySettings.h"
-#include "app/GlobalSettings.h"
-#include "foundation/ViewHooks.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
-#include "model/PerformerListSingleton.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>

@@ -1236,10 +1236,9 @@ void DrillFrame::prv_BindMenuCommands()
     Bind(wxEVT_CHAR_HOOK, &DrillFrame::prv_OnCharHook, this);
     prv_BindViewCommands();
 
-    const std::pair<int, int> updateRanges[]
-        = { { 1101, 1103 }, { 1150, 1152 }, { 700, 702 }, { 413, 415 }, { 1202, 1202 }, { 16002, 16002 },
-              { 5007, 5037 }, { 340, 341 }, { 100, 101 }, { 300, 304 }, { 315, 316 }, { 804, 804 }, { 332, 332 },
-              { 312, 312 }, { 830, 832 }, { 824, 824 }, { 1009, 1009 }, { 1219, 1221 }, { 104, 105 } };
+    const std::pair<int, int> updateRanges[] = { { 1101, 1103 }, { 1150, 1152 }, { 700, 702 }, { 413, 415 },
+        { 16002, 16002 }, { 5007, 5037 }, { 340, 341 }, { 100, 101 }, { 300, 304 }, { 315, 316 }, { 804, 804 },
+        { 332, 332 }, { 312, 312 }, { 830, 832 }, { 824, 824 }, { 1009, 1009 }, { 1219, 1220 }, { 104, 105 } };
     for (const auto& [first, last] : updateRanges)
         Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, first, last);
     for (int id : kNotInThisBuild)

@@ -109,12 +109,10 @@ struct CameraPreset {
     VECTOR3 eye;
 };
 
+// The presets other than the overhead view (0, -0.1, 21) that 70, 78 and 79 share.
 const CameraPreset kFixedPresets[] = {
-    { 70, VECTOR3(0.0f, -0.1f, 21.0f) },
     { 71, VECTOR3(0.0f, -21.49f, 21.62f) },
     { 72, VECTOR3(0.0f, -15.71f, 14.14f) },
-    { 78, VECTOR3(0.0f, -0.1f, 21.0f) },
-    { 79, VECTOR3(0.0f, -0.1f, 21.0f) },
 };
 
 } // namespace
