@@ -10,9 +10,9 @@ namespace fs = std::filesystem;
 
 static void BM_GenerateAllPictures_Under10s(benchmark::State& state)
 {
-    // The generator is built beside the benchmarks, in <build>/tools/.
+    // The generator is built beside the benchmarks, in <build>/assetgen/.
     const fs::path exe
-        = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "corvanta_gen_images";
+        = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assetgen" / "corvanta_gen_images";
     if (!fs::exists(exe)) {
         state.SkipWithError("corvanta_gen_images is not built");
         return;

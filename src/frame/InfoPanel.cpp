@@ -1,7 +1,7 @@
 #include "frame/InfoPanel.h"
 
 #include "model/DrillSetListSingleton.h"
-#include "tools/myStaticText.h"
+#include "widgets/myStaticText.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/intl.h>

@@ -2,7 +2,7 @@
 // The read-out pane: pointer position, selection count, largest step, handle angle, set and count, time and tempo.
 // It owns no values; it shows the read-out texts the drill set list keeps, as they change.
 
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 
 #include <wx/bitmap.h>
 

@@ -5,7 +5,7 @@
 #include "field/Gui.h"
 #include "frame/KeyHintSingleton.h"
 #include "model/PerformerListSingleton.h"
-#include "tools/myStaticText.h"
+#include "widgets/myStaticText.h"
 
 #include <wx/dc.h>
 #include <wx/filename.h>

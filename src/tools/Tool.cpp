@@ -1,7 +1,7 @@
 #include "tools/Tool.h"
 
 #include "foundation/DebugBuffer.h"
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 
 Tool::Tool(bool takesFieldClicks)
     : m_takesFieldClicks(takesFieldClicks)

@@ -2,7 +2,7 @@
 
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 #include "tools/Tool.h"
 #include "tools/ToolOptions.h"
 #include "tools/ToolSingleton.h"

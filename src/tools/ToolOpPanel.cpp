@@ -5,8 +5,8 @@
 #include "app/GlobalSettings.h"
 #include "foundation/MessageBox.h"
 #include "platform/skin/wxSkinCheckBox.h"
-#include "tools/mySkinCheckBox.h"
-#include "tools/myStaticText.h"
+#include "widgets/mySkinCheckBox.h"
+#include "widgets/myStaticText.h"
 
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>

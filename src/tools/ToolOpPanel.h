@@ -1,7 +1,7 @@
 #pragma once
 // The options tool's panel: auto scroll, log sending and the password-gated operative status.
 
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 
 #include <functional>
 #include <optional>

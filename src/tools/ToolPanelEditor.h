@@ -2,7 +2,7 @@
 // The base of the editor tools' panels: their edits go on a private undo stack, which the frame's Undo and Redo
 // use while an editor is current, so they never mix with the drill's history.
 
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 
 #include <memory>
 

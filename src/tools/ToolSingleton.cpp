@@ -6,7 +6,7 @@
 #include "frame/DrillFrame.h"
 #include "model/PerformerListSingleton.h"
 #include "tools/Tool.h"
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 #include "tools/ToolWelcome.h"
 
 #include <wx/aui/framemanager.h>

@@ -2,7 +2,7 @@
 // The welcome tool's panel: the tool panels' faded background with the drop shadow at the top, and nothing else,
 // so the left dock column looks the same whether a tool is open or not.
 
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 
 class ToolWPanel : public ToolPanel {
 public:

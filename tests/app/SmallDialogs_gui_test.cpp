@@ -1,6 +1,6 @@
 // The small dialogs' answers and layout, and the select-all text field.
 
-#include "app/CrvTextCtrl.h"
+#include "widgets/CrvTextCtrl.h"
 #include "app/DialogAbout.h"
 #include "app/DialogCredits.h"
 #include "app/DialogOverwrite.h"

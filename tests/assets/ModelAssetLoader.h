@@ -2,7 +2,7 @@
 // Test-side readers for the generated model assets: they follow the program's rules for model configuration
 // files, parts lists and animation lists, and load what those files name with cal3d.
 
-#include "../../tools/models/ModelInventory.h"
+#include "../../assetgen/models/ModelInventory.h"
 #include "support/TestEnvironment.h"
 
 #include <cal3d/cal3d.h>

@@ -1,7 +1,7 @@
 // Shows the bar, toggle and skin pictures as device bitmaps in a real window (a contact sheet), checking that
 // masks survive the trip to the screen. With CORVANTA_SCREENSHOT set, the sheet is saved to /tmp/contact.png.
 
-#include "../../tools/images/ImageInventory.h"
+#include "../../assetgen/images/ImageInventory.h"
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>

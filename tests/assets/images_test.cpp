@@ -1,7 +1,7 @@
 // Checks the generated program pictures against the generator's inventory: every file present, readable in the
 // format its extension names, of the right size, transparent where a loader needs it, and drawn for its role.
 
-#include "../../tools/images/ImageInventory.h"
+#include "../../assetgen/images/ImageInventory.h"
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
@@ -257,7 +257,7 @@ TEST(ProgramImages, MipChainsHalveAndGroundTexturesTile)
 TEST(ProgramImages, GeneratorIsDeterministic)
 {
     // A second run into an empty folder writes exactly the files of the build tree.
-    const std::string exe = crvtest::BinaryDir() + "/tools/corvanta_gen_images";
+    const std::string exe = crvtest::BinaryDir() + "/assetgen/corvanta_gen_images";
     ASSERT_TRUE(fs::exists(exe));
     const std::string out = crvtest::TempHome() + "/images-again";
     fs::create_directories(out);

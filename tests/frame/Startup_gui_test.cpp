@@ -10,10 +10,10 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkHooks.h"
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 #include "tools/ToolSingleton.h"
 #include "view/FieldViewRegistration.h"
 

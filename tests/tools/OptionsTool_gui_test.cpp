@@ -5,7 +5,7 @@
 #include "platform/skin/wxSkinCheckBox.h"
 #include "tools/ToolOpPanel.h"
 #include "tools/ToolOptions.h"
-#include "tools/mySkinCheckBox.h"
+#include "widgets/mySkinCheckBox.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -2,7 +2,7 @@
 
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 #include "tools/ToolSingleton.h"
 
 #include <gtest/gtest.h>

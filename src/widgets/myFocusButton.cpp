@@ -1,6 +1,6 @@
-#include "tools/myFocusButton.h"
+#include "widgets/myFocusButton.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 wxBEGIN_EVENT_TABLE(myFocusButton, wxSkinButton) EVT_KEY_DOWN(myFocusButton::OnKeyDown) wxEND_EVENT_TABLE()
 

@@ -1,4 +1,4 @@
-#include "tools/HighlightTextCtrl.h"
+#include "widgets/HighlightTextCtrl.h"
 
 const wxColour HighlightTextCtrl::kHoverColour(226, 236, 255);
 

@@ -1,6 +1,6 @@
-#include "tools/myPropertiesButtonHalf.h"
+#include "widgets/myPropertiesButtonHalf.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 myPropertiesButtonHalf::myPropertiesButtonHalf(
     wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, long style, const wxString& name)

@@ -1,8 +1,8 @@
-#include "tools/mySkinCheckBox.h"
+#include "widgets/mySkinCheckBox.h"
 
 #include "platform/skin/wxSkinCheckBox.h"
-#include "tools/SkinImageSingleton.h"
-#include "tools/myStaticText.h"
+#include "widgets/SkinImageSingleton.h"
+#include "widgets/myStaticText.h"
 
 mySkinCheckBox::mySkinCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
     const wxSize& size, long style, const wxString& name)

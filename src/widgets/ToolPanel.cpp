@@ -1,9 +1,9 @@
-#include "tools/ToolPanel.h"
+#include "widgets/ToolPanel.h"
 
 #include "foundation/DebugBuffer.h"
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinSlider.h"
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/dcbuffer.h>

@@ -1,6 +1,6 @@
-#include "tools/myPropertiesButton.h"
+#include "widgets/myPropertiesButton.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 myPropertiesButton::myPropertiesButton(
     wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, long style, const wxString& name)

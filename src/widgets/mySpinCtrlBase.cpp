@@ -1,8 +1,8 @@
-#include "tools/mySpinCtrlBase.h"
+#include "widgets/mySpinCtrlBase.h"
 
-#include "app/CrvTextCtrl.h"
+#include "widgets/CrvTextCtrl.h"
 #include "platform/skin/wxSkinButton.h"
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 #include <wx/log.h>
 #include <wx/sizer.h>

@@ -1,6 +1,6 @@
-#include "tools/mySkinSliderHorz.h"
+#include "widgets/mySkinSliderHorz.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 mySkinSliderHorz::mySkinSliderHorz(wxWindow* parent, wxWindowID id, int value, int maximum, const wxPoint& pos,
     const wxSize& size, long style, const wxString& name)

@@ -1,6 +1,6 @@
-#include "tools/myButtonArrow.h"
+#include "widgets/myButtonArrow.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinSlider.h"
 #include "support/TestEnvironment.h"
-#include "tools/SkinImageSingleton.h"
-#include "tools/ToolPanel.h"
+#include "widgets/SkinImageSingleton.h"
+#include "widgets/ToolPanel.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -1,11 +1,11 @@
 // The image buttons: two-state and plain toggle buttons, the wizard's hover button and the focus selector.
 
 #include "support/TestEnvironment.h"
-#include "tools/SkinImageSingleton.h"
-#include "tools/myCorvantaButton.h"
-#include "tools/myFocusButton.h"
-#include "tools/myToggleButton.h"
-#include "tools/myToggleButton2State.h"
+#include "widgets/SkinImageSingleton.h"
+#include "widgets/myCorvantaButton.h"
+#include "widgets/myFocusButton.h"
+#include "widgets/myToggleButton.h"
+#include "widgets/myToggleButton2State.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -2,7 +2,7 @@
 // Floating-point entry of the tool panels: a text field showing two decimals with two skinned arrow buttons; every
 // accepted change goes to the parent as wxEVT_SPINCTRL with the control's id.
 
-#include "tools/mySpinCtrlBase.h"
+#include "widgets/mySpinCtrlBase.h"
 
 class mySpinCtrlFloat : public mySpinCtrlBase<float> {
 public:

@@ -1,6 +1,6 @@
-#include "tools/myCorvantaButton.h"
+#include "widgets/myCorvantaButton.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 #include <wx/dcclient.h>
 

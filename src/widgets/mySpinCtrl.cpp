@@ -1,6 +1,6 @@
-#include "tools/mySpinCtrl.h"
+#include "widgets/mySpinCtrl.h"
 
-#include "app/CrvTextCtrl.h"
+#include "widgets/CrvTextCtrl.h"
 
 #include <wx/spinctrl.h>
 

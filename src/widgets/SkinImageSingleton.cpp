@@ -1,4 +1,4 @@
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>

@@ -4,7 +4,7 @@
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
 #include "platform/skin/wxSkinSlider.h"
-#include "tools/HighlightTextCtrl.h"
+#include "widgets/HighlightTextCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

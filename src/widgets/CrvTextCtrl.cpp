@@ -1,4 +1,4 @@
-#include "app/CrvTextCtrl.h"
+#include "widgets/CrvTextCtrl.h"
 
 wxBEGIN_EVENT_TABLE(CrvTextCtrl, wxTextCtrl) EVT_SET_FOCUS(CrvTextCtrl::OnSetFocus)
     EVT_LEFT_DOWN(CrvTextCtrl::OnLeftDown) wxEND_EVENT_TABLE()

@@ -1,6 +1,6 @@
-#include "tools/myLockCheck.h"
+#include "widgets/myLockCheck.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 myLockCheck::myLockCheck(wxWindow* parent, wxWindowID id)
     : wxSkinCheckBox(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "wxSkinCheckBox")

@@ -1,4 +1,4 @@
-#include "tools/myStaticText.h"
+#include "widgets/myStaticText.h"
 
 #include <wx/dcclient.h>
 

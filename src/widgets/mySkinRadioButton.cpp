@@ -1,8 +1,8 @@
-#include "tools/mySkinRadioButton.h"
+#include "widgets/mySkinRadioButton.h"
 
 #include "platform/skin/wxSkinRadiobutton.h"
-#include "tools/SkinImageSingleton.h"
-#include "tools/myStaticText.h"
+#include "widgets/SkinImageSingleton.h"
+#include "widgets/myStaticText.h"
 
 mySkinRadioButton::mySkinRadioButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
     const wxSize& size, long style, const wxString& name)

@@ -2,7 +2,7 @@
 // Integer entry of the tool panels: a text field with two skinned arrow buttons, announcing every accepted change
 // as wxEVT_SPINCTRL with the control's id.
 
-#include "tools/mySpinCtrlBase.h"
+#include "widgets/mySpinCtrlBase.h"
 
 class mySpinCtrl : public mySpinCtrlBase<int> {
 public:

@@ -1,6 +1,6 @@
-#include "tools/mySkinScrolledWindow.h"
+#include "widgets/mySkinScrolledWindow.h"
 
-#include "tools/SkinImageSingleton.h"
+#include "widgets/SkinImageSingleton.h"
 
 #include <wx/dcclient.h>
 

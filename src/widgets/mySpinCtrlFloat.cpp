@@ -1,6 +1,6 @@
-#include "tools/mySpinCtrlFloat.h"
+#include "widgets/mySpinCtrlFloat.h"
 
-#include "app/CrvTextCtrl.h"
+#include "widgets/CrvTextCtrl.h"
 
 #include <wx/spinctrl.h>
 

@@ -1,4 +1,4 @@
-#include "tools/myToggleButton.h"
+#include "widgets/myToggleButton.h"
 
 #include <wx/image.h>
 

@@ -1,13 +1,13 @@
 // The tool panels' own controls: spin stepping, wrapping and typed input, labels, radio groups and the slider.
 
-#include "app/CrvTextCtrl.h"
+#include "widgets/CrvTextCtrl.h"
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinRadiobutton.h"
-#include "tools/mySkinRadioButton.h"
-#include "tools/mySkinSliderHorz.h"
-#include "tools/mySpinCtrl.h"
-#include "tools/mySpinCtrlFloat.h"
-#include "tools/myStaticText.h"
+#include "widgets/mySkinRadioButton.h"
+#include "widgets/mySkinSliderHorz.h"
+#include "widgets/mySpinCtrl.h"
+#include "widgets/mySpinCtrlFloat.h"
+#include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

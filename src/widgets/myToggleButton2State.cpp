@@ -1,4 +1,4 @@
-#include "tools/myToggleButton2State.h"
+#include "widgets/myToggleButton2State.h"
 
 namespace {
 // A file that cannot be read leaves the image empty; the toolkit logs the failed read.
