@@ -8,7 +8,9 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <fstream>
+#include <memory>
 #include <new>
+#include <typeinfo>
 #include <string>
 #include <wx/colour.h>
 #include <wx/filefn.h>
@@ -16,6 +18,7 @@
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/prntbase.h>
 
 GlobalSettings* GlobalSettings::s_instance = nullptr;
 
@@ -183,9 +186,45 @@ void GlobalSettings::SetPrintData(const wxPrintData& data, bool keepOrientation)
         _printData.SetOrientation(kept);
 }
 
+namespace {
+
+// The same settings on the print support the current print factory makes, when the data was made on another.
+wxPrintData prv_OnCurrentPrintSupport(const wxPrintData& data)
+{
+    wxPrintFactory* factory = wxPrintFactory::GetFactory();
+    if (!factory)
+        return data;
+    const std::unique_ptr<wxPrintNativeDataBase> current(factory->CreatePrintNativeData());
+    const wxPrintNativeDataBase* held = data.GetNativeData();
+    if (!current || (held && typeid(*held) == typeid(*current)))
+        return data;
+    wxPrintData renewed;
+    renewed.SetPrinterName(data.GetPrinterName());
+    renewed.SetNoCopies(data.GetNoCopies());
+    renewed.SetCollate(data.GetCollate());
+    renewed.SetOrientation(data.GetOrientation());
+    renewed.SetColour(data.GetColour());
+    renewed.SetDuplex(data.GetDuplex());
+    renewed.SetPaperId(data.GetPaperId());
+    renewed.SetPaperSize(data.GetPaperSize());
+    renewed.SetQuality(data.GetQuality());
+    renewed.SetBin(data.GetBin());
+    renewed.SetPrintMode(data.GetPrintMode());
+    renewed.SetFilename(data.GetFilename());
+    return renewed;
+}
+
+} // namespace
+
+wxPrintData& GlobalSettings::GetPrintData()
+{
+    _printData = prv_OnCurrentPrintSupport(_printData);
+    return _printData;
+}
+
 wxPrintData GlobalSettings::GetPortraitPrintData() const
 {
-    wxPrintData copy(_printData);
+    wxPrintData copy = prv_OnCurrentPrintSupport(_printData);
     copy.SetOrientation(wxPORTRAIT);
     return copy;
 }

@@ -81,7 +81,9 @@ public:
     void SetLastRunVersion(const wxString& version) { _lastRunVersion = version; }
     wxString GetLastRunVersion() const { return _lastRunVersion; }
     AdministrationSettings* GetAdministrationSettings() { return _administrationSettings.get(); }
-    wxPrintData& GetPrintData() { return _printData; }
+    // The print data, on the platform's own print support: settings made before the toolkit's print module
+    // started hold the generic kind, which the native page set-up dialog cannot use.
+    wxPrintData& GetPrintData();
     // With keepOrientation set, the stored orientation survives the copy.
     void SetPrintData(const wxPrintData& data, bool keepOrientation);
     wxPrintData GetPortraitPrintData() const;
