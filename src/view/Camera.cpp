@@ -7,8 +7,10 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,6 +91,54 @@ void Camera::SetViewport(int w, int h)
     _state._orthoLocation[2] = w;
     _state._orthoLocation[3] = h;
     _viewportWidth = w;
+}
+
+void Camera::FitViewport(int w, int h)
+{
+    // The first real size keeps the starting zoom; sizes a window passes through while it is laid out (a few
+    // pixels) neither scale the view nor become what later sizes scale from.
+    constexpr int kSmallest = 100;
+    auto& r = _state._orthoLocation;
+    const int oldW = r[2];
+    const int oldH = r[3];
+    const bool hadSize = _viewportWidth >= kSmallest && oldH >= kSmallest;
+    if (w < kSmallest || h < kSmallest) {
+        if (HasGL())
+            glViewport(0, 0, w, h);
+        return;
+    }
+    SetViewport(w, h);
+    if (!hadSize || (oldW == w && oldH == h))
+        return;
+    const double z0 = _state._orthoZoom;
+    const double cx = (r[0] + oldW / 2.0) * z0;
+    const double cy = (r[1] + oldH / 2.0) * z0;
+    double z = std::max(oldW * z0 / w, oldH * z0 / h);
+    z = std::clamp(z, double(_state._minOrthoZoom), double(std::max(_state._minOrthoZoom, _state._maxOrthoZoom)));
+    _state._orthoZoom = static_cast<float>(z);
+    r[0] = static_cast<int>(std::lround(cx / z - w / 2.0));
+    r[1] = static_cast<int>(std::lround(cy / z - h / 2.0));
+    ApplyProjection(false);
+}
+
+void Camera::ZoomAt(float step, float x, float y)
+{
+    if (prv_IsPerspective()) {
+        Zoom(step);
+        return;
+    }
+    auto& r = _state._orthoLocation;
+    const VECTOR2 p = ToPhysical(x, y);
+    const double px = p.x;
+    const double py = r[3] - p.y;
+    const double z0 = _state._orthoZoom;
+    const double fx = (r[0] + px) * z0;
+    const double fy = (r[1] + py) * z0;
+    Zoom(step);
+    const double z = _state._orthoZoom;
+    r[0] = static_cast<int>(std::lround(fx / z - px));
+    r[1] = static_cast<int>(std::lround(fy / z - py));
+    ApplyProjection(false);
 }
 
 void Camera::SetViewMode(int mode)

@@ -58,6 +58,13 @@ public:
     void Pan(float x, float y);
     void Orbit(float x, float y);
     void Zoom(float step);
+    // A top-down zoom that keeps the field point under the window point (logical pixels, origin top left) in
+    // place, as the wheel zooms; the perspective views zoom as Zoom does.
+    void ZoomAt(float step, float x, float y);
+    // A new window size: as SetViewport, and in the top-down views the field rectangle seen so far stays centred
+    // and whole, scaled to the new size (SetViewport alone keeps its pixel size at the bottom left). The first
+    // size a camera gets keeps the starting zoom.
+    void FitViewport(int w, int h);
     void RotateAzimuth(float a);
     void SetAzimuth(float a);
     void AddElevation(float a);

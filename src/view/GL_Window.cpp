@@ -152,7 +152,7 @@ void GL_Window::resize(wxSizeEvent&)
     const wxSize client = GetClientSize();
     camera.SetContentScale(GetContentScaleFactor());
     const wxSize physical = client * GetContentScaleFactor();
-    camera.SetViewport(physical.x, physical.y);
+    camera.FitViewport(physical.x, physical.y);
     camera.ApplyProjection(false);
 }
 
@@ -226,6 +226,12 @@ void GL_Window::SetViewMode(int mode)
 void GL_Window::Zoom(float step)
 {
     camera.Zoom(step);
+    Refresh(false);
+}
+
+void GL_Window::ZoomAt(float step, int x, int y)
+{
+    camera.ZoomAt(step, static_cast<float>(x), static_cast<float>(y));
     Refresh(false);
 }
 
@@ -721,7 +727,7 @@ void GL_Window::mouseWheel(wxMouseEvent& event)
     float step = static_cast<float>(event.GetWheelRotation()) / static_cast<float>(delta) / 2.0f;
     if (!event.ControlDown())
         step *= 4.0f;
-    Zoom(step);
+    ZoomAt(step, event.GetX(), event.GetY());
 }
 
 void GL_Window::charHook(wxKeyEvent& event)

@@ -38,6 +38,8 @@ public:
     void DrawEdgeBars();
     void SetViewMode(int mode) override;
     void Zoom(float step) override;
+    // The wheel's zoom: the field point under the pointer stays where it is.
+    void ZoomAt(float step, int x, int y);
     void ResetPickState() override;
     void SetDragName(int name) { dragName = name; }
     int GetDragName() const { return dragName; }

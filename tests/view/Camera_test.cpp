@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -231,3 +232,49 @@ TEST_F(CameraTest, ResetAndZoomFractionPerMode)
 }
 
 } // namespace
+
+// The top-down views after the window changes size and under the wheel: what the designer saw stays whole and
+// centred, and the wheel keeps the field point under the pointer.
+TEST_F(CameraTest, TopDownViewFitsANewWindowSizeAndZoomsAtThePointer)
+{
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : { Case { 1440, 640 }, Case { 1440, 320 }, Case { 720, 900 }, Case { 360, 160 } }) {
+        Camera camera;
+        camera.FitViewport(720, 320);
+        const auto before = camera.GetOrthoBounds();
+        camera.FitViewport(c.w, c.h);
+        const auto after = camera.GetOrthoBounds();
+        const double px = camera.GetOrthoZoom();
+        EXPECT_NEAR((after[0] + after[1]) / 2, (before[0] + before[1]) / 2, px) << c.w << "x" << c.h;
+        EXPECT_NEAR((after[2] + after[3]) / 2, (before[2] + before[3]) / 2, px) << c.w << "x" << c.h;
+        EXPECT_LE(after[0], before[0] + px);
+        EXPECT_GE(after[1], before[1] - px);
+        EXPECT_LE(after[2], before[2] + px);
+        EXPECT_GE(after[3], before[3] - px);
+        // One side fits exactly: the field grows with the window, it is not left at its old pixel size.
+        const bool widthFits = std::abs((after[1] - after[0]) - (before[1] - before[0])) < 2 * px;
+        const bool heightFits = std::abs((after[3] - after[2]) - (before[3] - before[2])) < 2 * px;
+        EXPECT_TRUE(widthFits || heightFits) << c.w << "x" << c.h;
+    }
+
+    Camera camera;
+    camera.FitViewport(1000, 500);
+    EXPECT_FLOAT_EQ(camera.GetOrthoZoom(), 0.04f) << "the first size keeps the starting zoom";
+    camera.FitViewport(40, 30);
+    EXPECT_EQ(camera.GetOrthoLocation()[2], 1000) << "a passing tiny size is not kept";
+    const auto& r = camera.GetOrthoLocation();
+    // The field point under window pixel (250, 100) (from the top left) before and after a wheel step.
+    const auto pointUnder = [&](float x, float y) {
+        const double z = camera.GetOrthoZoom();
+        return std::make_pair((r[0] + x) * z, (r[1] + (r[3] - y)) * z);
+    };
+    const auto before = pointUnder(250.0f, 100.0f);
+    const float z0 = camera.GetOrthoZoom();
+    camera.ZoomAt(4.0f, 250.0f, 100.0f);
+    EXPECT_LT(camera.GetOrthoZoom(), z0);
+    const auto after = pointUnder(250.0f, 100.0f);
+    EXPECT_NEAR(after.first, before.first, camera.GetOrthoZoom());
+    EXPECT_NEAR(after.second, before.second, camera.GetOrthoZoom());
+}

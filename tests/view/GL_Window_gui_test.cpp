@@ -309,6 +309,45 @@ TEST_F(FieldViewFixture, EdgePressOnlyTogglesPanes)
     }
 }
 
+// A larger window shows the same field, centred and larger, not at its old pixel size in the bottom left corner;
+// the wheel zooms at the pointer.
+TEST_F(FieldViewFixture, TopDownViewFollowsTheWindowSizeAndTheWheelZoomsAtThePointer)
+{
+    const wxSize small = view->GetClientSize();
+    const VECTOR3 centreBefore = view->ScreenToField(small.x / 2, small.y / 2);
+    const float halfWidthBefore = view->ScreenToField(small.x, small.y / 2).x - centreBefore.x;
+    const float halfHeightBefore = view->ScreenToField(small.x / 2, 0).y - centreBefore.y;
+    frame->SetSize(wxSize(1400, 1000));
+    for (int i = 0; i < 100 && view->GetClientSize() == small; ++i)
+        wxTheApp->Yield();
+    wxTheApp->Yield();
+    const wxSize large = view->GetClientSize();
+    ASSERT_GT(large.x, small.x);
+    ASSERT_GT(large.y, small.y);
+    const VECTOR3 centreAfter = view->ScreenToField(large.x / 2, large.y / 2);
+    const float unitsPerPixel = view->GetCamera().GetOrthoZoom();
+    EXPECT_NEAR(centreAfter.x, centreBefore.x, 2 * unitsPerPixel * 100);
+    EXPECT_NEAR(centreAfter.y, centreBefore.y, 2 * unitsPerPixel * 100);
+    // What was seen stays whole, and it fills the window's width or height: the field grew with the window.
+    const float w = (view->ScreenToField(large.x, large.y / 2).x - centreAfter.x) / halfWidthBefore;
+    const float h = (view->ScreenToField(large.x / 2, 0).y - centreAfter.y) / halfHeightBefore;
+    EXPECT_GE(w, 0.98f);
+    EXPECT_GE(h, 0.98f);
+    EXPECT_LE(std::min(w, h), 1.02f) << w << " " << h;
+
+    const wxPoint at(large.x / 4, large.y / 3);
+    const VECTOR3 underBefore = view->ScreenToField(at.x, at.y);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_x = at.x;
+    wheel.m_y = at.y;
+    view->mouseWheel(wheel);
+    const VECTOR3 underAfter = view->ScreenToField(at.x, at.y);
+    EXPECT_NEAR(underAfter.x, underBefore.x, 0.05f);
+    EXPECT_NEAR(underAfter.y, underBefore.y, 0.05f);
+}
+
 TEST_F(FieldViewFixture, WheelZoomsByItsSteps)
 {
     struct Case {
