@@ -261,7 +261,9 @@ void DrillFrame::DeleteSelectedPerformers()
         return;
     }
     performers.DeleteSelectedPerformers();
-    // No undo step takes the deletion back, yet it must count as unsaved work.
+    // No undo step takes the deletion back, and no older step may replay against the changed drill; it still
+    // counts as unsaved work.
+    UndoSingleton::GetInstance().Clear();
     UndoSingleton::GetInstance().MarkChanged();
     UpdateUndoRedoButtons();
     RefreshViews();

@@ -824,3 +824,30 @@ TEST_F(ViewCommandsTest, AForcedCloseDuringADialogWaitsForTheDialogToEnd)
 }
 
 } // namespace
+
+// Deleting performers cannot be undone (the question says so): no older step may then replay against the
+// changed drill, so both lists are emptied, and the drill still counts as changed.
+TEST_F(MenusTest, DeletingPerformersEmptiesTheUndoListsAndLeavesUnsavedWork)
+{
+    BuildDrill();
+    auto& list = PerformerListSingleton::GetInstance();
+    auto& undo = UndoSingleton::GetInstance();
+    auto first = list.GetPerformerList()[0];
+    list.SelectPerformer(first->GetName(), true);
+    Command(16018);
+    Command(16018);
+    Command(5007);
+    ASSERT_TRUE(undo.CanUndo());
+    ASSERT_TRUE(undo.CanRedo());
+
+    list.SelectPerformer(list.GetPerformerList()[1]->GetName(), true);
+    dialogs.answers = { Answer::Yes };
+    Command(312);
+    EXPECT_EQ(list.GetPerformerCount(), 3);
+    EXPECT_FALSE(undo.CanUndo());
+    EXPECT_FALSE(undo.CanRedo());
+    EXPECT_EQ(Answer(5007), 0);
+    EXPECT_TRUE(frame->IsSaveNeeded());
+    Command(5007);
+    EXPECT_EQ(list.GetPerformerCount(), 3);
+}
