@@ -1,12 +1,16 @@
-// Frame time of the field view with 300 performers under software OpenGL. Target: a 2D frame under 33 ms, so the
-// 2D view keeps a smooth 30 frames a second; the 3D frame (skinned models) is recorded beside it. Needs a display
+// Frame time of the field view under software OpenGL. Targets: a 2D frame under 33 ms with 300 performers, so the
+// 2D view keeps a smooth 30 frames a second, and the same during playback of a 400-performer, 12-set drill (a
+// count each frame, as a fast tempo plays); the 3D frame (skinned models) is recorded beside them. Needs a display
 // (run under xvfb-run); without one the benchmarks report an error and skip.
 
 #include "field/Gui.h"
+#include "files/DrillJson.h"
+#include "files/ProductionInfo.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "platform/json/wxJSONValue.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
 
@@ -23,14 +27,15 @@
 
 namespace {
 
-constexpr int kPerformers = 300;
-
-// One shown frame with the main view panel, started on first use and kept for every benchmark.
+// One shown frame with the main view panel, started on first use and kept for every benchmark; the drill is
+// built again for each size asked.
 struct Scene {
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
     GL_Window* view = nullptr;
     bool ok = false;
+    int performers = 0;
+    int sets = 0;
 
     Scene()
     {
@@ -55,21 +60,37 @@ struct Scene {
             wxTheApp->Yield();
         panel->Initialize();
         view = panel->GetGLWindow();
-        if (!view->HasContext())
+        ok = view->HasContext();
+    }
+
+    // A block of performers 20 wide, half of them guard ("Sally"), moving between the sets of 16 counts; with
+    // throughJson the drill is written as a JSON document and imported from it, as a designer brings one in.
+    void Build(int performerCount, int setCount, bool throughJson = false)
+    {
+        if (!ok || (performerCount == performers && setCount == sets))
             return;
-        auto& sets = DrillSetListSingleton::GetInstance();
-        sets.AddNewSet(16, -1, false, true);
-        // A block of 20 x 15 performers, half of them guard ("Sally").
+        PerformerListSingleton::GetInstance().ClearAll();
+        DrillSetListSingleton::GetInstance().ClearSets();
+        auto& drillSets = DrillSetListSingleton::GetInstance();
+        while (drillSets.GetNumberOfSets() < setCount)
+            drillSets.AddNewSet(16, -1, false, true);
         auto& list = PerformerListSingleton::GetInstance();
-        for (int i = 0; i < kPerformers; ++i) {
+        for (int i = 0; i < performerCount; ++i) {
             const float x = -9.5f + (i % 20) * 1.0f;
             const float y = -4.0f + (i / 20) * 0.5f;
             auto p = list.AddPerformer(x, y, i % 2 ? "Sally" : "James");
-            p->SetPosition(VECTOR3(x * 0.8f, y + 1.0f, 0.0f), 2, 0);
+            for (int s = 2; s <= setCount; ++s)
+                p->SetPosition(VECTOR3(x * (s % 2 ? 1.0f : 0.8f), y + (s % 2 ? 0.0f : 1.0f), 0.0f), s, 0);
         }
-        sets.SetCurrentSetAndCount(1, 4);
+        if (throughJson) {
+            ProductionInfo show;
+            const wxJSONValue document = DrillJson::BuildDrill(show);
+            DrillJson::ApplyDrill(document, show);
+        }
+        drillSets.SetCurrentSetAndCount(1, 4);
         view->CentreOnField();
-        ok = true;
+        performers = performerCount;
+        sets = setCount;
     }
 };
 
@@ -79,13 +100,14 @@ Scene& GetScene()
     return scene;
 }
 
-void Frames(benchmark::State& state, int mode)
+void Frames(benchmark::State& state, int mode, int performers = 300)
 {
     Scene& scene = GetScene();
     if (!scene.ok) {
         state.SkipWithError("no display or no GL context");
         return;
     }
+    scene.Build(performers, 2);
     scene.panel->ChangeDisplayMode(mode);
     scene.view->display(); // models and textures load on the first frame
     for (auto _ : state) {
@@ -106,5 +128,39 @@ void BM_FieldView3DFrame300Performers(benchmark::State& state)
     Frames(state, 701);
 }
 BENCHMARK(BM_FieldView3DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Playback as the frame drives it: the drill moves on a count, then the view draws, every frame.
+void Playback(benchmark::State& state, int mode)
+{
+    Scene& scene = GetScene();
+    if (!scene.ok) {
+        state.SkipWithError("no display or no GL context");
+        return;
+    }
+    scene.Build(400, 12, true);
+    scene.panel->ChangeDisplayMode(mode);
+    auto& drillSets = DrillSetListSingleton::GetInstance();
+    drillSets.SetCurrentSetAndCount(1, 0);
+    scene.view->display();
+    for (auto _ : state) {
+        if (!drillSets.NextCount())
+            drillSets.SetCurrentSetAndCount(1, 0);
+        scene.view->display();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_FieldView2DPlayback400Performers12Sets_Under33ms(benchmark::State& state)
+{
+    Playback(state, 702);
+}
+BENCHMARK(BM_FieldView2DPlayback400Performers12Sets_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FieldView3DPlayback400Performers12Sets(benchmark::State& state)
+{
+    Playback(state, 701);
+}
+BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -246,6 +248,11 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
+    // Every leader line in one batch, then the texts over them: hundreds of performers stay cheap to draw.
+    std::vector<std::pair<const Performer*, VECTOR3>> labels;
+    labels.reserve(m_performers.size());
+    glColor4f(1.0f, 1.0f, 1.0f, 0.8f);
+    glBegin(GL_LINES);
     for (const auto& p : m_performers) {
         if (!p->IsShown())
             continue;
@@ -254,11 +261,12 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
         const VECTOR3 at = p->GetCurrentPosition();
         const float z = threeD ? kFigureHeight + 0.1f : 0.02f;
         const VECTOR3 label(at.x + offset.x, at.y + offset.y, z);
-        glColor4f(1.0f, 1.0f, 1.0f, 0.8f);
-        glBegin(GL_LINES);
         glVertex3f(at.x, at.y, threeD ? kFigureHeight : 0.02f);
         glVertex3f(label.x, label.y, label.z);
-        glEnd();
+        labels.emplace_back(p.get(), label);
+    }
+    glEnd();
+    for (const auto& [p, label] : labels) {
         glPushMatrix();
         glTranslatef(label.x, label.y, label.z);
         Hooks().DrawLabelText(wxString::FromUTF8(p->GetName()));

@@ -102,13 +102,41 @@ void RasterFont::PrintString(const char* text) const
 {
     if (!text || listBase == 0)
         return;
-    // Codes of 128 and above have no list of this font and are left out rather than calling foreign lists.
-    std::string bytes;
+    // One bitmap a text rather than one a character: a view full of labels makes thousands of bitmap calls a
+    // frame otherwise, each costly on software GL. Texts repeat frame after frame, so their bitmaps are kept.
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        if (m_texts.size() >= kMaxKeptTexts)
+            m_texts.clear();
+        found = m_texts.emplace(text, prv_Compose(text)).first;
+    }
+    const Composed& c = found->second;
+    if (c.advance == 0)
+        return;
+    glBitmap(c.width, kRows, 0.0f, 2.0f, static_cast<GLfloat>(c.advance), 0.0f, c.rows.data());
+}
+
+RasterFont::Composed RasterFont::prv_Compose(const char* text)
+{
+    // Characters without a glyph (codes of 128 and above among them) draw nothing and take no room.
+    std::vector<const GLubyte*> glyphs;
     for (const char* p = text; *p; ++p)
-        if (static_cast<unsigned char>(*p) < kListCount)
-            bytes.push_back(*p);
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(listBase);
-    glCallLists(static_cast<GLsizei>(bytes.size()), GL_UNSIGNED_BYTE, bytes.data());
-    glPopAttrib();
+        if (const GLubyte* glyph = GetGlyph(static_cast<unsigned char>(*p)))
+            glyphs.push_back(glyph);
+    Composed c;
+    c.advance = static_cast<int>(glyphs.size()) * kAdvance;
+    c.width = c.advance == 0 ? 0 : c.advance - kAdvance + 8;
+    const int rowBytes = (c.width + 7) / 8;
+    c.rows.assign(static_cast<size_t>(rowBytes) * kRows, 0);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const int x = static_cast<int>(i) * kAdvance;
+        for (int row = 0; row < kRows; ++row) {
+            const unsigned bits = glyphs[i][row];
+            GLubyte* line = &c.rows[static_cast<size_t>(row) * rowBytes];
+            line[x / 8] |= static_cast<GLubyte>(bits >> (x % 8));
+            if (x % 8 != 0 && x / 8 + 1 < rowBytes)
+                line[x / 8 + 1] |= static_cast<GLubyte>(bits << (8 - x % 8));
+        }
+    }
+    return c;
 }

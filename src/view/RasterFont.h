@@ -5,6 +5,8 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class RasterFont {
 public:
@@ -27,5 +29,15 @@ public:
     static const GLubyte* GetGlyph(unsigned char c);
 
 private:
+    static constexpr size_t kMaxKeptTexts = 4096;
+    // A text's glyphs side by side in one bitmap, rows from the bottom up.
+    struct Composed {
+        int width = 0;
+        int advance = 0;
+        std::vector<GLubyte> rows;
+    };
+    static Composed prv_Compose(const char* text);
+
     GLuint listBase = 0;
+    mutable std::unordered_map<std::string, Composed> m_texts;
 };
