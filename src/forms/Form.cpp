@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "foundation/Bezier.h"
+#include "foundation/BezierRenderer.h"
 
 #include "forms/FormArc.h"
 #include "forms/FormArchiveHelpers.h"
@@ -15,6 +16,7 @@
 #include "model/Group.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
+#include "model/PerformerListSingleton.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -65,11 +67,6 @@ void Form::SetName(std::string name)
     GroupableObject::SetName(name);
     for (Dot* dot : dots)
         dot->SetPerformerForm(GetName());
-}
-
-VECTOR3 Form::FindNearestDots(const VECTOR3& /*point*/, int /*count*/)
-{
-    return VECTOR3();
 }
 
 void Form::RemoveEmptyDots()
@@ -140,6 +137,14 @@ Dot* Form::prv_AppendDot(const VECTOR3& point)
     return dots.back();
 }
 
+void Form::prv_PlaceDot(size_t i, const VECTOR3& point)
+{
+    if (i < dots.size())
+        dots[i]->SetPosition(point);
+    else
+        prv_AppendDot(point);
+}
+
 Dot* Form::prv_InsertDot(int index, const VECTOR3& point)
 {
     Dot* dot = new Dot(weak_from_this(), point);
@@ -186,6 +191,25 @@ void Form::prv_SetDotLabel(Performer& performer, size_t i, double angle, float l
     performer.SetLabel(prv_LabelDirection(angle), length, set, subset);
 }
 
+void Form::prv_ForEachLabel(bool all, const std::function<void(Performer&, size_t, int, int)>& label) const
+{
+    int subset = 0;
+    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
+        if (!performer || (!all && !performer->IsSelected()))
+            continue;
+        label(*performer, i, set, subset);
+    }
+}
+
+void Form::prv_LabelAlong(bool all, float length, const std::function<double(size_t)>& angleAt) const
+{
+    prv_ForEachLabel(all, [&](Performer& performer, size_t i, int set, int subset) {
+        prv_SetDotLabel(performer, i, angleAt(i), length, set, subset);
+    });
+}
+
 VECTOR3 Form::prv_FlipCentre(const VECTOR3* centre)
 {
     if (centre)
@@ -210,6 +234,113 @@ void Form::prv_NotifyToolDeactivated(int toolId)
     crv::FormHooks& hooks = crv::FormHooks::Get();
     if (hooks.GetCurrentToolId() == toolId)
         hooks.OnFormDeactivated(toolId, GetName());
+}
+
+Form::ControlDrag Form::prv_ReadDrag(double x, double y, int nameCount, const std::vector<int>& names)
+{
+    ControlDrag drag;
+    drag.raw = VECTOR3(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    const VECTOR3 snapped = crv::FormHooks::Get().SnapToGrid(drag.raw);
+    drag.snapped = VECTOR3(snapped.x, snapped.y, 0.0f);
+    drag.part = prv_Name(names, 2);
+    drag.handle = prv_Name(names, 3);
+    drag.handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
+    drag.rotatePoint = drag.handle == WidgetRotate::NAME_CENTER ? snapped : drag.raw;
+    return drag;
+}
+
+void Form::prv_UpdateOwnTool()
+{
+    crv::FormHooks& hooks = crv::FormHooks::Get();
+    if (hooks.GetCurrentToolId() == prv_ToolId())
+        hooks.UpdateToolDisplay();
+}
+
+void Form::prv_DrawMarker(const VECTOR3& p)
+{
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    crv::FormHooks::Get().DrawRedMarble(p);
+    glPopMatrix();
+}
+
+void Form::prv_DrawPathForm(
+    int mode, bool formMode, const Bezier& edited, const Bezier& drawn, const std::function<void()>& selectedExtras)
+{
+    static const BezierRenderer renderer;
+    glPushName(0);
+    if (formMode && IsSelected()) {
+        renderer.DrawNodes(edited, mode, true);
+        if (selectedExtras)
+            selectedExtras();
+    }
+    DrawDots(mode);
+    glLoadName(FORM_PICK_PATH);
+    renderer.DrawControlPoints(drawn, formMode, mode);
+    glPopName();
+}
+
+void Form::prv_CopyPath(std::shared_ptr<Bezier>& path, const std::shared_ptr<Bezier>& source, bool withTwoNodes)
+{
+    if (!path)
+        path = std::make_shared<Bezier>(withTwoNodes);
+    if (source)
+        *path = *source;
+}
+
+void Form::prv_PickOnPath(Bezier& path, int nameCount, const std::vector<int>& names)
+{
+    const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
+    if (count > 0)
+        path.HandlePick(count, names.data(), PerformerListSingleton::GetInstance().dragPoint);
+}
+
+bool Form::prv_SplitOutlineSegment(int segment)
+{
+    Bezier* outline = prv_Outline();
+    if (!outline || !outline->SplitSegment(segment))
+        return false;
+    CalculateDots();
+    MoveAllPerformers();
+    return true;
+}
+
+void Form::prv_MoveOutlineBy(const VECTOR3& offset)
+{
+    Bezier* outline = prv_Outline();
+    if (!outline)
+        return;
+    for (int i = 0; i < outline->GetNumberOfNodes(); ++i)
+        *outline->GetNodePosition(i) += offset;
+    outline->Recalculate();
+}
+
+void Form::prv_SetLook(const VECTOR4& colour, float width)
+{
+    if (Bezier* outline = prv_Outline()) {
+        outline->SetColour(colour);
+        outline->SetLineWidth(width);
+    }
+}
+
+void Form::DrawWidgets(int mode)
+{
+    glPushName(0);
+    if (state == FORM_STATE_SELECTED) {
+        glLoadName(WidgetExpand::NAME);
+        expandWidget.Draw(mode);
+    }
+    glPopName();
+}
+
+void Form::UpdateWidgets(bool withRotate)
+{
+    BoundsAccumulator bounds;
+    GetBounds(bounds);
+    if (withRotate)
+        rotateWidget.Drag(bounds.GetCenter(), WidgetRotate::NAME_CENTER);
+    expandWidget.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
+    expandWidget.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
 }
 
 void Form::DragRotateWidget(const VECTOR3& /*point*/, int /*handle*/)
@@ -307,8 +438,14 @@ Form& Form::operator=(const Form& other)
 
 void Form::AddFirstDot(const VECTOR3& point)
 {
-    if (dots.empty())
-        prv_AppendDot(point);
+    if (!dots.empty())
+        return;
+    if (Bezier* outline = prv_Outline()) {
+        if (outline->GetNumberOfNodes() > 0)
+            prv_AppendDot(*outline->GetNodePosition(0));
+        return;
+    }
+    prv_AppendDot(point);
 }
 
 void Form::SetPickedDotRange(int first, int last)
@@ -368,24 +505,12 @@ VECTOR3 Form::FindNearestEmptyDot(const VECTOR3& point)
 
 void Form::DrawDots(int mode)
 {
-    const int first = pickedDotRange[0];
-    const int last = pickedDotRange[1];
-    if (highlighted) {
-        glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
-        glLineWidth(3.0f);
-        if (mode == FORM_RENDER_DRAW && GetDot(first) && GetDot(last)) {
-            const VECTOR3 a = GetDotPosition(first);
-            const VECTOR3 b = GetDotPosition(last);
-            glBegin(GL_LINES);
-            glVertex2f(a.x, a.y);
-            glVertex2f(b.x, b.y);
-            glEnd();
-        }
-    }
+    prv_DrawPickedRange(mode);
     if (mode != FORM_RENDER_DRAW || dots.empty())
         return;
-    glTranslatef(0.0f, 0.0f, 0.02f);
-    for (size_t i = 0; i < dots.size(); ++i) {
+    const int first = pickedDotRange[0];
+    const int last = pickedDotRange[1];
+    prv_DrawEachDot([&](size_t i) {
         const int index = static_cast<int>(i);
         if (highlighted && first <= index && index <= last)
             glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
@@ -395,6 +520,32 @@ void Form::DrawDots(int mode)
             glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
         else
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    });
+}
+
+void Form::prv_DrawPickedRange(int mode)
+{
+    if (!highlighted)
+        return;
+    const int first = pickedDotRange[0];
+    const int last = pickedDotRange[1];
+    glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
+    glLineWidth(3.0f);
+    if (mode == FORM_RENDER_DRAW && GetDot(first) && GetDot(last)) {
+        const VECTOR3 a = GetDotPosition(first);
+        const VECTOR3 b = GetDotPosition(last);
+        glBegin(GL_LINES);
+        glVertex2f(a.x, a.y);
+        glVertex2f(b.x, b.y);
+        glEnd();
+    }
+}
+
+void Form::prv_DrawEachDot(const std::function<void(size_t)>& colourOf)
+{
+    glTranslatef(0.0f, 0.0f, 0.02f);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        colourOf(i);
         const VECTOR3 p = dots[i]->GetPosition();
         glPushMatrix();
         glTranslatef(p.x, p.y, 0.0f);
@@ -751,7 +902,7 @@ template <class Archive> void Form::load(Archive& ar, const unsigned int version
 template void Form::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
 template void Form::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
 
-VECTOR3 Form::prv_FindNearestDotsInRow(const VECTOR3& point, int n)
+VECTOR3 Form::FindNearestDots(const VECTOR3& point, int n)
 {
     const int size = static_cast<int>(dots.size());
     if (GetNumberOfDots() == 0 || size == 0)

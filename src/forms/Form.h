@@ -15,6 +15,7 @@
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,10 +76,13 @@ public:
     void SetName(std::string name) override;
 
     virtual void RecalculateGeometry() { }
+    // The nearest dot, and as the picked range the free dots for count performers around it, walking along the dot
+    // list without wrapping (every kind but the circle).
     virtual VECTOR3 FindNearestDots(const VECTOR3& point, int count);
     virtual void RemoveEmptyDots();
     virtual void Draw(int mode, bool formMode) = 0;
-    virtual void DrawWidgets(int mode) = 0;
+    // The scale handle of a selected form.
+    virtual void DrawWidgets(int mode);
     virtual void DragExpandWidget(const VECTOR3& point, int handle) { }
     virtual void CalculateDots() = 0;
     virtual void AdjustPerformerLabels(bool all) { }
@@ -92,7 +96,8 @@ public:
     virtual void RestoreState(int nameCount, const std::vector<int>& names);
     virtual void SetInactiveIfNormal();
     virtual void HandlePick(int nameCount, const std::vector<int>& names) { }
-    virtual void UpdateWidgets(bool withRotate) { }
+    // Fits the scale handle to the form's bounds and, with withRotate, puts the rotate handle at their centre.
+    virtual void UpdateWidgets(bool withRotate);
     virtual void Rotate(double angle) = 0;
     virtual void DragRotateWidget(const VECTOR3& point, int handle);
     virtual void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) = 0;
@@ -103,6 +108,8 @@ public:
     void SetInactiveState() override;
     // Copies the common part; the kinds accept only a form of their own kind.
     virtual Form& operator=(const Form& other);
+    // A form without dots gets one: on the first node of its outline when it has one (the kinds on a Bezier
+    // path), else on the point.
     virtual void AddFirstDot(const VECTOR3& point);
 
     // Reads a type code and the record of that kind; throws std::runtime_error for an unknown code, since the
@@ -135,6 +142,8 @@ public:
 
     VECTOR3 FindNearestDot(const VECTOR3& point, int* index);
     VECTOR3 FindNearestEmptyDot(const VECTOR3& point);
+    // The dots in draw mode, the first in purple, and a highlighted picked range in blue with a line between its
+    // ends.
     void DrawDots(int mode);
     void DeleteAllDots(bool removeFromPerformers);
     void RelinkDots();
@@ -179,8 +188,14 @@ protected:
     std::vector<int> prv_PlaceGroupOnRange(Group* group);
     // Appends a dot linked to this form at the point.
     Dot* prv_AppendDot(const VECTOR3& point);
+    // Moves dot i to the point, appending it when i is one past the last dot (the kinds' CalculateDots walks).
+    void prv_PlaceDot(size_t i, const VECTOR3& point);
     // Inserts a dot linked to this form at the index.
     Dot* prv_InsertDot(int index, const VECTOR3& point);
+    // The line between the ends of a highlighted picked range, in draw mode.
+    void prv_DrawPickedRange(int mode);
+    // Each dot in the colour colourOf(i) sets, a little above the field.
+    void prv_DrawEachDot(const std::function<void(size_t)>& colourOf);
     // Deletes dots from the end down to the count; a live form lets their performers go first.
     void prv_TrimDots(size_t count);
     // The label direction for a dot: a base vector turned by the angle, of length 1.
@@ -188,6 +203,11 @@ protected:
     // Puts the label of the performer on dot i at the form's angle there, turned to the form's label side and, with
     // alternating sides, to the other side on every second dot.
     void prv_SetDotLabel(Performer& performer, size_t i, double angle, float length, int set, int subset) const;
+    // Sets the labels of the performers on the dots (only the selected ones unless all) for the current set and
+    // subset: label(performer, dot index, set, subset).
+    void prv_ForEachLabel(bool all, const std::function<void(Performer&, size_t, int, int)>& label) const;
+    // The same with the labels turned as prv_SetDotLabel turns them, at angleAt(i) degrees on dot i.
+    void prv_LabelAlong(bool all, float length, const std::function<double(size_t)>& angleAt) const;
     // The point a flip mirrors about: the given centre, else the centre of the form's bounds.
     VECTOR3 prv_FlipCentre(const VECTOR3* centre);
     // Mirrors a point about the centre across the axis (0 mirrors x, 1 mirrors y).
@@ -201,14 +221,63 @@ protected:
     // The kinds' common look change on SetInactiveState: the open tool of the kind drops the form.
     void prv_NotifyToolDeactivated(int toolId);
     void prv_OpenTool(int toolId);
-    // Each kind shows the form's state in its own colour and line width, and names the tool that edits it.
-    virtual void prv_SetLook(const VECTOR4& colour, float width) = 0;
+    // Each kind shows the form's state in its own colour and line width (by default on its outline), and names
+    // the tool that edits it.
+    virtual void prv_SetLook(const VECTOR4& colour, float width);
     virtual int prv_ToolId() const = 0;
-    // The kinds drawn along an editable path switch that path's state with the form's.
+    // The Bezier path the dots of the kinds on one stand on (a clone's copies): it takes the form's state and
+    // look, and holds the first dot.
     virtual Bezier* prv_Outline() { return nullptr; }
-    // The nearest dot and the range of free dots for count performers around it, walking along the dot list
-    // without wrapping (line, arc, block, multi-curve and clone forms).
-    VECTOR3 prv_FindNearestDotsInRow(const VECTOR3& point, int count);
+    // A red marker (a centre, a pivot) at the point.
+    static void prv_DrawMarker(const VECTOR3& p);
+    // The look of the forms on a Bezier path: the edited path's nodes while selected in form mode, with
+    // selectedExtras, the dots, then the drawn path (its control points in form mode) under the path's pick name.
+    void prv_DrawPathForm(int mode, bool formMode, const Bezier& edited, const Bezier& drawn,
+        const std::function<void()>& selectedExtras = nullptr);
+    // Gives path a copy of source's nodes and segments, first making one (withTwoNodes as in Bezier's
+    // constructor) when it has none.
+    static void prv_CopyPath(std::shared_ptr<Bezier>& path, const std::shared_ptr<Bezier>& source, bool withTwoNodes);
+    // Hands a pick record to a Bezier path the form edits (what the path grabs for a later drag).
+    static void prv_PickOnPath(Bezier& path, int nameCount, const std::vector<int>& names);
+    // Splits a segment of the outline and lays the dots and performers on it again.
+    bool prv_SplitOutlineSegment(int segment);
+    // Moves every node of the outline by the offset.
+    void prv_MoveOutlineBy(const VECTOR3& offset);
+    // Refreshes the tool panel when the kind's tool is the current one.
+    void prv_UpdateOwnTool();
+    // SaveThisForm of every kind: the type code, then the kind's record.
+    template <class Archive, class K> static void prv_SaveRecord(Archive& ar, const K& kind)
+    {
+        const int code = kind.type;
+        ar << code;
+        ar << kind;
+    }
+    // The other form as a K, null when it is of another kind or is this form: the assignments copy nothing then.
+    template <class K> const K* prv_OtherAs(const Form& other) const
+    {
+        const K* kind = dynamic_cast<const K*>(&other);
+        return kind == this ? nullptr : kind;
+    }
+    // A drag as MoveControlPoints gets it: the part picked (name 2) and its handle (name 3), how many names from
+    // name 2 on a path's MoveHandle reads, and the point as given, snapped to the grid (z 0), and as the rotate
+    // handle takes it (its centre snapped, its handle point not).
+    struct ControlDrag {
+        VECTOR3 raw;
+        VECTOR3 snapped;
+        VECTOR3 rotatePoint;
+        int part;
+        int handle;
+        int handleCount;
+    };
+    static ControlDrag prv_ReadDrag(double x, double y, int nameCount, const std::vector<int>& names);
+    // A copy of this form made by K's constructor from args, then assigned and its geometry made again.
+    template <class K, class... Args> std::shared_ptr<Form> prv_DuplicateAs(Args&&... args) const
+    {
+        auto copy = std::make_shared<K>(std::forward<Args>(args)...);
+        static_cast<Form&>(*copy) = *this;
+        copy->RecalculateGeometry();
+        return copy;
+    }
     // Name i of a pick record, -1 when absent.
     static int prv_Name(const std::vector<int>& names, size_t i) { return i < names.size() ? names[i] : -1; }
     // Clamps a dot count read from a record or computed by a setter into 0 ... MAX_DOTS.

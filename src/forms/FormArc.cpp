@@ -17,47 +17,9 @@
 #include <cmath>
 #include <wx/log.h>
 
-namespace {
-int ClampPoints(int n, const char* where)
-{
-    if (n < 0)
-        return 0;
-    if (n > FormArc::MAX_POINTS) {
-        wxLogWarning("%s: %d polyline points asked for, limited to %d", where, n, FormArc::MAX_POINTS);
-        return FormArc::MAX_POINTS;
-    }
-    return n;
-}
-} // namespace
-
 FormArc::FormArc()
-    : Form(FORM_ARC)
+    : FormRoundPath(FORM_ARC, "FormArc", "polyline")
 {
-}
-
-FormArc::~FormArc()
-{
-    prv_ClearPoints();
-}
-
-void FormArc::prv_ClearPoints()
-{
-    for (VECTOR2* p : arcPoints)
-        delete p;
-    arcPoints.clear();
-}
-
-float FormArc::prv_Chord() const
-{
-    if (arcPoints.size() < 2)
-        return 0.0f;
-    return VectorLength(*arcPoints[0] - *arcPoints[1]);
-}
-
-void FormArc::prv_SetLook(const VECTOR4& c, float width)
-{
-    colour = c;
-    lineWidth = width;
 }
 
 void FormArc::SetPoint(const VECTOR2& point, int index)
@@ -84,7 +46,7 @@ float FormArc::GetArcLength() const
 void FormArc::SetInterval(float paces)
 {
     // The polyline has numberOfPoints - 1 chords: its length is the arc length, not one chord more.
-    const float length = arcPoints.size() < 2 ? 0.0f : GetArcLength();
+    const float length = points.size() < 2 ? 0.0f : GetArcLength();
     if (!(paces > 0.0f)) {
         interval = static_cast<float>(length / PACE);
     } else {
@@ -110,40 +72,6 @@ void FormArc::SetNumberOfDots(int n)
     CalculateDots();
 }
 
-void FormArc::SetSides(int sides)
-{
-    numberOfPoints = ClampPoints(sides, "FormArc::SetSides");
-    RecalculateGeometry();
-    prv_FitDotsToLocks();
-    MoveAllPerformers();
-}
-
-void FormArc::prv_FitDotsToLocks()
-{
-    if (dotsLocked)
-        SetNumberOfDots(static_cast<int>(dots.size()));
-    else
-        SetInterval(interval);
-}
-
-void FormArc::SetLock(int lockId, bool on)
-{
-    switch (lockId) {
-    case FORM_LOCK_DOTS:
-        dotsLocked = on;
-        break;
-    case FORM_LOCK_LENGTH:
-        lengthLocked = on;
-        break;
-    case FORM_LOCK_INTERVAL:
-        intervalLocked = on;
-        break;
-    default:
-        GetDebugBuffer() << "FormArc::SetLock Defaulted\n";
-        break;
-    }
-}
-
 void FormArc::UpdateSweep()
 {
     const VECTOR2 centre = controlPoints[CENTER];
@@ -157,47 +85,27 @@ void FormArc::UpdateSweep()
     sweep = m.y > 0.0f ? -(360.0f - s) : s;
 }
 
-bool FormArc::IsInDotRange(int index) const
-{
-    const int r0 = pickedDotRange[0];
-    const int r1 = pickedDotRange[1];
-    if (r0 <= r1)
-        return r0 <= index && index <= r1;
-    return index >= r0 || index <= r1;
-}
-
 void FormArc::RecalculateGeometry()
 {
     if (!complete)
         return;
-    prv_ClearPoints();
-    const VECTOR2 centre = controlPoints[CENTER];
-    const double a0 = crv::misc::DegreesToRadians(VectorAngle(controlPoints[START] - centre));
-    const int n = ClampPoints(numberOfPoints, "FormArc::RecalculateGeometry");
+    const int n = prv_ClampPoints(numberOfPoints, "FormArc::RecalculateGeometry");
     const float step = n == 1 ? 0.0f : static_cast<float>(crv::misc::DegreesToRadians(sweep) / (n - 1));
-    const float r = VectorLength(centre - controlPoints[START]);
-    arcPoints.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const float theta = static_cast<float>(i * step + a0);
-        arcPoints.push_back(new VECTOR2(centre + VECTOR2(std::cos(theta) * r, std::sin(theta) * r)));
-    }
+    prv_PlacePoints(controlPoints[CENTER], controlPoints[START], step, n);
 }
 
 void FormArc::CalculateDots()
 {
     const float chord = prv_Chord();
-    float spacing = static_cast<float>(interval * PACE);
-    // A negative or undefined interval would walk backwards off the arc: the dots then stand on its start.
-    if (!(spacing > 0.0f))
-        spacing = 0.0f;
-    const int n = std::max(0, std::min(numberOfDots, MAX_DOTS));
-    const int pointCount = static_cast<int>(arcPoints.size());
+    const float spacing = prv_DotSpacing();
+    const int n = prv_DotsToPlace();
+    const int pointCount = static_cast<int>(points.size());
     int seg = 0;
     for (int k = 0; k < n; ++k) {
         VECTOR2 p = controlPoints[CENTER];
         if (pointCount == 1 || (pointCount >= 2 && chord <= 0.0f)) {
             // Every polyline point is the same: a walk along it could never advance.
-            p = *arcPoints[0];
+            p = *points[0];
         } else if (pointCount >= 2) {
             float d = static_cast<float>(k) * spacing - static_cast<float>(seg) * chord;
             while (d > chord && seg < pointCount - 1) {
@@ -206,88 +114,34 @@ void FormArc::CalculateDots()
             }
             // Dots past the end of the polyline stand on its last point rather than keep stale positions.
             if (seg >= pointCount - 1)
-                p = *arcPoints[pointCount - 1];
+                p = *points[pointCount - 1];
             else
-                p = *arcPoints[seg] + (*arcPoints[seg + 1] - *arcPoints[seg]) * (d / chord);
+                p = *points[seg] + (*points[seg + 1] - *points[seg]) * (d / chord);
         }
-        const VECTOR3 point(p.x, p.y, 0.0f);
-        if (static_cast<int>(dots.size()) == k)
-            prv_AppendDot(point);
-        else
-            dots[k]->SetPosition(point);
+        prv_PlaceDot(k, VECTOR3(p.x, p.y, 0.0f));
     }
     prv_TrimDots(static_cast<size_t>(n));
     AddFirstDot(VECTOR3());
 }
 
-VECTOR3 FormArc::FindNearestDots(const VECTOR3& point, int count)
-{
-    return prv_FindNearestDotsInRow(point, count);
-}
-
-void FormArc::RemoveEmptyDots()
-{
-    Form::RemoveEmptyDots();
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    MoveAllPerformers();
-}
-
-void FormArc::prv_TransformControlPoints(const std::function<void(const std::vector<VECTOR3*>&)>& apply)
-{
-    VECTOR3 points[4];
-    std::vector<VECTOR3*> list;
-    for (int i = 0; i < 4; ++i) {
-        points[i] = VECTOR3(controlPoints[i]);
-        list.push_back(&points[i]);
-    }
-    apply(list);
-    for (int i = 0; i < 4; ++i)
-        controlPoints[i] = VECTOR2(points[i]);
-}
-
 void FormArc::DragExpandWidget(const VECTOR3& point, int handle)
 {
-    prv_TransformControlPoints([&](const std::vector<VECTOR3*>& list) { expandWidget.Drag(point, handle, &list); });
+    prv_ScaleControlPoints(point, handle);
     prv_FitDotsToLocks();
-}
-
-void FormArc::Rotate(double angle)
-{
-    prv_TransformControlPoints([&](const std::vector<VECTOR3*>& list) { rotateWidget.RotatePointsBy(angle, &list); });
-}
-
-void FormArc::DragRotateWidget(const VECTOR3& point, int handle)
-{
-    prv_TransformControlPoints([&](const std::vector<VECTOR3*>& list) { rotateWidget.Drag(point, handle, &list); });
-    Form::DragRotateWidget(point, handle);
 }
 
 void FormArc::AdjustPerformerLabels(bool all)
 {
-    int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
     const double a0 = VectorAngle(controlPoints[START] - controlPoints[CENTER]);
     const double perDot = dots.empty() ? 0.0 : sweep / static_cast<double>(dots.size());
-    for (size_t i = 0; i < dots.size(); ++i) {
-        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
-        if (!performer || (!all && !performer->IsSelected()))
-            continue;
-        double angle = perDot * static_cast<double>(i) + a0;
-        prv_SetDotLabel(*performer, i, angle, 50.0f, set, subset);
-    }
+    prv_LabelAlong(all, 50.0f, [=](size_t i) { return perDot * static_cast<double>(i) + a0; });
 }
 
-void FormArc::Flip(int axis, const VECTOR3* centre)
+void FormArc::prv_MirrorPath(int axis, const VECTOR3* centre)
 {
-    const VECTOR3 c = prv_FlipCentre(centre);
-    for (VECTOR2& p : controlPoints)
-        prv_MirrorPoint(p, axis, c);
+    FormRoundPath::prv_MirrorPath(axis, centre);
     sweep = -sweep;
     RecalculateGeometry();
-    CalculateDots();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
-    UpdateWidgets(true);
 }
 
 void FormArc::GetBounds(BoundsAccumulator& bounds)
@@ -309,10 +163,7 @@ void FormArc::UpdateWidgets(bool withRotate)
 
 std::shared_ptr<Form> FormArc::Duplicate()
 {
-    auto copy = std::make_shared<FormArc>();
-    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
-    copy->RecalculateGeometry();
-    return copy;
+    return prv_DuplicateAs<FormArc>();
 }
 
 std::shared_ptr<GroupableObject> FormArc::CreateConvertedForm() const
@@ -323,18 +174,6 @@ std::shared_ptr<GroupableObject> FormArc::CreateConvertedForm() const
     line->SetComplete(true);
     line->SetInterval(interval);
     return line;
-}
-
-void FormArc::InsertGroup(Group* group)
-{
-    Form::InsertGroup(group);
-    SetLock(FORM_LOCK_DOTS, true);
-    SetLock(FORM_LOCK_INTERVAL, false);
-    prv_PlaceGroupOnRange(group);
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    Unhighlight();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
 }
 
 void FormArc::prv_ComputeCenter()
@@ -365,179 +204,73 @@ void FormArc::prv_ComputeCenter()
     }
 }
 
-void FormArc::MoveControlPoints(double x, double y, int /*nameCount*/, const std::vector<int>& names)
+void FormArc::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR2 p(hooks.SnapToGrid(raw));
-    const int part = prv_Name(names, 2);
-    const int handle = prv_Name(names, 3);
-    switch (part) {
+    const ControlDrag drag = prv_ReadDrag(x, y, nameCount, names);
+    switch (drag.part) {
     case START:
     case END:
     case MIDDLE:
-        controlPoints[part] = p;
-        if (creating && part != MIDDLE) {
+        controlPoints[drag.part] = VECTOR2(drag.snapped);
+        if (creating && drag.part != MIDDLE) {
             const VECTOR2 half = (controlPoints[END] - controlPoints[START]) * 0.5f;
             controlPoints[CENTER] = controlPoints[START] + half;
             controlPoints[MIDDLE] = controlPoints[CENTER] + VectorRotate(half, 90.0);
         }
         break;
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(drag.rotatePoint, drag.handle);
         break;
     default:
         break;
     }
     prv_ComputeCenter();
     UpdateSweep();
-    UpdateWidgets(part != WidgetRotate::NAME);
+    UpdateWidgets(drag.part != WidgetRotate::NAME);
     RecalculateGeometry();
     prv_FitDotsToLocks();
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    prv_UpdateOwnTool();
 }
 
 void FormArc::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
-    const int code = type;
-    ar << code;
-    ar << *this;
+    prv_SaveRecord(ar, *this);
 }
 
 Form& FormArc::operator=(const Form& other)
 {
-    const auto* arc = dynamic_cast<const FormArc*>(&other);
-    if (!arc || arc == this)
+    const FormArc* arc = prv_OtherAs<FormArc>(other);
+    if (!arc)
         return *this;
     for (int i = 0; i < 4; ++i)
         controlPoints[i] = arc->controlPoints[i];
-    interval = arc->interval;
     sweep = arc->sweep;
-    numberOfDots = arc->numberOfDots;
-    numberOfPoints = arc->numberOfPoints;
-    complete = arc->complete;
-    dotsLocked = arc->dotsLocked;
-    intervalLocked = arc->intervalLocked;
-    lengthLocked = arc->lengthLocked;
-    colour = arc->colour;
-    lineWidth = arc->lineWidth;
-    return Form::operator=(other);
-}
-
-void FormArc::AddFirstDot(const VECTOR3& /*point*/)
-{
-    Form::AddFirstDot(VECTOR3(controlPoints[CENTER]));
+    return FormRoundPath::operator=(other);
 }
 
 void FormArc::Draw(int mode, bool /*formMode*/)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     glPushName(0);
-    if (state == FORM_STATE_SELECTED) {
-        for (int i = complete ? START : END; i <= MIDDLE; ++i) {
-            if (mode == FORM_RENDER_PICK)
-                glLoadName(i);
-            const VECTOR3 p(controlPoints[i].x, controlPoints[i].y, -0.01f);
-            glPushMatrix();
-            glTranslatef(p.x, p.y, p.z);
-            hooks.DrawYellowMarble(p);
-            glPopMatrix();
-        }
-    }
-    glLoadName(FORM_PICK_DOTS);
-    if (!dots.empty()) {
-        glEnable(GL_POINT_SMOOTH);
-        glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
-        if (HasDotRange()) {
-            glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
-            glLineWidth(3.0f);
-            if (mode == FORM_RENDER_DRAW && GetDot(pickedDotRange[0]) && GetDot(pickedDotRange[1])) {
-                const VECTOR3 a = GetDotPosition(pickedDotRange[0]);
-                const VECTOR3 b = GetDotPosition(pickedDotRange[1]);
-                glBegin(GL_LINES);
-                glVertex2f(a.x, a.y);
-                glVertex2f(b.x, b.y);
-                glEnd();
-            }
-        }
-        glTranslatef(0.0f, 0.0f, 0.02f);
-        for (size_t i = 0; i < dots.size(); ++i) {
-            if (i == 0)
-                glColor3f(0.8f, 0.0f, 0.8f);
-            else if (HasDotRange() && IsInDotRange(static_cast<int>(i)))
-                glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
-            else if (state == FORM_STATE_SELECTED)
-                glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-            else
-                glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-            const VECTOR3 p = dots[i]->GetPosition();
-            glPushMatrix();
-            glTranslatef(p.x, p.y, 0.0f);
-            hooks.DrawDot();
-            glPopMatrix();
-        }
-        glTranslatef(0.0f, 0.0f, -0.02f);
-        glDisable(GL_POINT_SMOOTH);
-    }
+    if (state == FORM_STATE_SELECTED)
+        prv_DrawHandles(complete ? START : END, MIDDLE, -0.01f, mode);
+    prv_DrawRangedDots(mode);
     glLoadName(FORM_PICK_BODY);
     if (complete) {
-        glColor4f(colour[0], colour[1], colour[2], colour[3]);
-        glLineWidth(lineWidth);
-        glBegin(GL_LINE_STRIP);
-        for (const VECTOR2* p : arcPoints)
-            glVertex2f(p->x, p->y);
-        glEnd();
-        if (mode == FORM_RENDER_DRAW && state == FORM_STATE_SELECTED) {
-            const VECTOR3 c(controlPoints[CENTER].x, controlPoints[CENTER].y, -0.01f);
-            glPushMatrix();
-            glTranslatef(c.x, c.y, c.z);
-            hooks.DrawRedMarble(c);
-            glPopMatrix();
-        }
+        prv_DrawOutline(GL_LINE_STRIP);
+        if (mode == FORM_RENDER_DRAW && state == FORM_STATE_SELECTED)
+            prv_DrawMarker(VECTOR3(controlPoints[CENTER].x, controlPoints[CENTER].y, -0.01f));
     }
     glPopName();
 }
 
-void FormArc::DrawWidgets(int /*mode*/)
+template <class Archive> void FormArc::serialize(Archive& ar, const unsigned int /*version*/)
 {
-    glPushName(0);
-    glPopName();
+    prv_ArchiveRound(ar, *this, "FormArc::load arcPoints", [&] {
+        ar& controlPoints;
+        ar& sweep;
+    });
 }
 
-template <class Archive> void FormArc::save(Archive& ar, const unsigned int /*version*/) const
-{
-    crv::misc::SavePointerList(ar, arcPoints);
-    ar << controlPoints;
-    ar << sweep;
-    ar << interval;
-    ar << numberOfDots;
-    ar << numberOfPoints;
-    ar << complete;
-    ar << dotsLocked;
-    ar << intervalLocked;
-    ar << lengthLocked;
-    ar << boost::serialization::base_object<Form>(*this);
-}
-
-template <class Archive> void FormArc::load(Archive& ar, const unsigned int /*version*/)
-{
-    prv_ClearPoints();
-    crv::misc::LoadPointerList(ar, arcPoints, MAX_POINTS, "FormArc::load arcPoints");
-    ar >> controlPoints;
-    ar >> sweep;
-    ar >> interval;
-    ar >> numberOfDots;
-    ar >> numberOfPoints;
-    ar >> complete;
-    ar >> dotsLocked;
-    ar >> intervalLocked;
-    ar >> lengthLocked;
-    ar >> boost::serialization::base_object<Form>(*this);
-    numberOfDots = prv_ClampDotCount(numberOfDots, "FormArc::load");
-    numberOfPoints = ClampPoints(numberOfPoints, "FormArc::load");
-}
-
-template void FormArc::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
-template void FormArc::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
+template void FormArc::serialize<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int);
+template void FormArc::serialize<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);

@@ -16,23 +16,14 @@
 #include <wx/log.h>
 
 FormBezier::FormBezier(float paces)
-    : Form(FORM_BEZIER)
+    : FormDotPath(FORM_BEZIER, "FormBezier", paces, 10, false)
     , bezier(std::make_shared<Bezier>(false))
-    , interval(paces)
 {
     CalculateDots();
     state = FORM_STATE_SELECTED;
 }
 
 FormBezier::~FormBezier() = default;
-
-void FormBezier::prv_SetLook(const VECTOR4& c, float width)
-{
-    if (!bezier)
-        return;
-    bezier->SetColour(c);
-    bezier->SetLineWidth(width);
-}
 
 std::vector<VECTOR3*> FormBezier::prv_PointList()
 {
@@ -74,16 +65,6 @@ void FormBezier::SetNumberOfDots(int n)
     CalculateDots();
 }
 
-void FormBezier::SetLock(int lockId, bool on)
-{
-    if (lockId == FORM_LOCK_DOTS)
-        dotsLocked = on;
-    else if (lockId == FORM_LOCK_INTERVAL)
-        intervalLocked = on;
-    else
-        GetDebugBuffer() << "FormBezier::SetLock Defaulted\n";
-}
-
 void FormBezier::AddNode(const VECTOR3& point)
 {
     bezier->AddNode(point, -1);
@@ -92,11 +73,7 @@ void FormBezier::AddNode(const VECTOR3& point)
 
 bool FormBezier::SplitSegment(int segment)
 {
-    if (!bezier->SplitSegment(segment))
-        return false;
-    CalculateDots();
-    MoveAllPerformers();
-    return true;
+    return prv_SplitOutlineSegment(segment);
 }
 
 void FormBezier::Recalculate()
@@ -126,9 +103,7 @@ void FormBezier::SetNodes(int n, std::vector<VECTOR3*> points)
 
 void FormBezier::MoveNodesBy(const VECTOR3& offset)
 {
-    for (int i = 0; i < bezier->GetNumberOfNodes(); ++i)
-        *bezier->GetNodePosition(i) += offset;
-    bezier->Recalculate();
+    prv_MoveOutlineBy(offset);
     CalculateDots();
     MoveAllPerformers();
 }
@@ -137,7 +112,7 @@ void FormBezier::CalculateDots()
 {
     if (!bezier || bezier->GetNumberOfNodes() < 2)
         return;
-    const int n = std::max(0, std::min(numberOfDots, MAX_DOTS));
+    const int n = prv_DotsToPlace();
     prv_TrimDots(static_cast<size_t>(n));
     const float length = bezier->GetLength();
     float step = length == 0.0f ? 0.0f : static_cast<float>(interval * PACE) / length;
@@ -145,25 +120,9 @@ void FormBezier::CalculateDots()
         step = 0.0f;
     for (int i = 0; i < n; ++i) {
         const float percent = std::min(1.0f, static_cast<float>(i) * step);
-        const VECTOR3 point = bezier->GetPointAt(percent);
-        if (i < static_cast<int>(dots.size()))
-            dots[i]->SetPosition(point);
-        else
-            prv_AppendDot(point);
+        prv_PlaceDot(i, bezier->GetPointAt(percent));
     }
     AddFirstDot(VECTOR3());
-}
-
-VECTOR3 FormBezier::FindNearestDots(const VECTOR3& point, int count)
-{
-    return prv_FindNearestDotsInRow(point, count);
-}
-
-void FormBezier::RemoveEmptyDots()
-{
-    Form::RemoveEmptyDots();
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    MoveAllPerformers();
 }
 
 void FormBezier::DragExpandWidget(const VECTOR3& point, int handle)
@@ -177,32 +136,21 @@ void FormBezier::DragExpandWidget(const VECTOR3& point, int handle)
 
 void FormBezier::AdjustPerformerLabels(bool all)
 {
-    int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
     const float length = bezier->GetLength();
-    for (size_t i = 0; i < dots.size(); ++i) {
-        if (dots[i]->GetStoredPerformerName().empty())
-            continue;
-        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
-        if (!performer || (!all && !performer->IsSelected()))
-            continue;
+    prv_LabelAlong(all, 50.0f, [&](size_t i) -> double {
         float percent = length == 0.0f ? 0.0f : static_cast<float>(i * interval * PACE / length);
+        // The ends have no direction of their own: the labels there take the path's just inside them.
         if (percent >= 1.0f)
             percent = 0.99f;
         if (percent <= 0.0f)
             percent = 0.01f;
-        double angle = bezier->GetAngleAt(percent);
-        prv_SetDotLabel(*performer, i, angle, 50.0f, set, subset);
-    }
+        return bezier->GetAngleAt(percent);
+    });
 }
 
-void FormBezier::Flip(int axis, const VECTOR3* centre)
+void FormBezier::prv_MirrorPath(int axis, const VECTOR3* centre)
 {
     bezier->Mirror(axis, centre);
-    CalculateDots();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
-    UpdateWidgets(true);
 }
 
 void FormBezier::GetBounds(BoundsAccumulator& bounds)
@@ -213,77 +161,50 @@ void FormBezier::GetBounds(BoundsAccumulator& bounds)
 
 std::shared_ptr<Form> FormBezier::Duplicate()
 {
-    auto copy = std::make_shared<FormBezier>(3.0f);
-    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
-    copy->RecalculateGeometry();
-    return copy;
-}
-
-void FormBezier::InsertGroup(Group* group)
-{
-    Form::InsertGroup(group);
-    SetLock(FORM_LOCK_DOTS, true);
-    SetLock(FORM_LOCK_INTERVAL, false);
-    prv_PlaceGroupOnRange(group);
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    Unhighlight();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
+    return prv_DuplicateAs<FormBezier>(3.0f);
 }
 
 void FormBezier::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    VECTOR3 s = hooks.SnapToGrid(raw);
-    s.z = 0.0f;
-    const int part = prv_Name(names, 2);
-    const int handle = prv_Name(names, 3);
-    const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
-    switch (part) {
+    const ControlDrag drag = prv_ReadDrag(x, y, nameCount, names);
+    switch (drag.part) {
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(drag.rotatePoint, drag.handle);
         UpdateWidgets(false);
         return;
     case WidgetExpand::NAME:
-        DragExpandWidget(s, handle);
+        DragExpandWidget(drag.snapped, drag.handle);
         break;
     case Bezier::kPickNode:
-        bezier->MoveHandle(handleCount, names.data() + 2, s, true);
+        bezier->MoveHandle(drag.handleCount, names.data() + 2, drag.snapped, true);
         UpdateWidgets(true);
         break;
     case Bezier::kPickControlPoint:
-        bezier->MoveHandle(handleCount, names.data() + 2, raw, true);
+        bezier->MoveHandle(drag.handleCount, names.data() + 2, drag.raw, true);
         UpdateWidgets(true);
         break;
     default:
         return;
     }
-    if (intervalLocked)
+    if (IsIntervalLocked())
         SetInterval(interval);
     else
         SetNumberOfDots(static_cast<int>(dots.size()));
     MoveAllPerformers();
-    hooks.UpdateToolDisplay();
+    crv::FormHooks::Get().UpdateToolDisplay();
 }
 
 void FormBezier::HandlePick(int nameCount, const std::vector<int>& names)
 {
-    const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
-    if (count > 0)
-        bezier->HandlePick(count, names.data(), PerformerListSingleton::GetInstance().dragPoint);
+    prv_PickOnPath(*bezier, nameCount, names);
 }
 
 void FormBezier::UpdateWidgets(bool withRotate)
 {
-    BoundsAccumulator bounds;
-    GetBounds(bounds);
-    if (withRotate) {
-        rotateWidget.Drag(bounds.GetCenter(), WidgetRotate::NAME_CENTER);
+    Form::UpdateWidgets(withRotate);
+    // A path's nodes carry any turn themselves: the handle starts level again.
+    if (withRotate)
         rotateWidget.SetAngle(0.0);
-    }
-    expandWidget.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
-    expandWidget.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
 }
 
 void FormBezier::Rotate(double angle)
@@ -307,63 +228,29 @@ void FormBezier::DragRotateWidget(const VECTOR3& point, int handle)
 
 void FormBezier::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
-    const int code = type;
-    ar << code;
-    ar << *this;
+    prv_SaveRecord(ar, *this);
 }
 
 Form& FormBezier::operator=(const Form& other)
 {
-    const auto* source = dynamic_cast<const FormBezier*>(&other);
-    if (!source || source == this)
+    const FormBezier* source = prv_OtherAs<FormBezier>(other);
+    if (!source)
         return *this;
-    if (!bezier)
-        bezier = std::make_shared<Bezier>(true);
-    if (source->bezier)
-        *bezier = *source->bezier;
-    numberOfDots = source->numberOfDots;
-    interval = source->interval;
-    dotsLocked = source->dotsLocked;
-    intervalLocked = source->intervalLocked;
-    Form::operator=(other);
+    prv_CopyPath(bezier, source->bezier, true);
+    FormDotPath::operator=(other);
     Recalculate();
     return *this;
 }
 
-void FormBezier::AddFirstDot(const VECTOR3& /*point*/)
-{
-    if (bezier && bezier->GetNumberOfNodes() > 0)
-        Form::AddFirstDot(*bezier->GetNodePosition(0));
-}
-
 void FormBezier::Draw(int mode, bool formMode)
 {
-    static const BezierRenderer renderer;
-    glPushName(0);
-    if (formMode && IsSelected())
-        renderer.DrawNodes(*bezier, mode, true);
-    DrawDots(mode);
-    glLoadName(FORM_PICK_PATH);
-    renderer.DrawControlPoints(*bezier, formMode, mode);
-    glPopName();
-}
-
-void FormBezier::DrawWidgets(int mode)
-{
-    glPushName(0);
-    if (state == FORM_STATE_SELECTED) {
-        glLoadName(WidgetExpand::NAME);
-        expandWidget.Draw(mode);
-    }
-    glPopName();
+    prv_DrawPathForm(mode, formMode, *bezier, *bezier);
 }
 
 template <class Archive> void FormBezier::save(Archive& ar, const unsigned int /*version*/) const
 {
-    ar << interval;
-    ar << numberOfDots;
-    ar << dotsLocked;
-    ar << intervalLocked;
+    prv_ArchiveSpacing(ar, *this);
+    ar << locks;
     ar << bezier;
     ar << boost::serialization::base_object<Form>(*this);
 }
@@ -371,10 +258,8 @@ template <class Archive> void FormBezier::save(Archive& ar, const unsigned int /
 template <class Archive> void FormBezier::load(Archive& ar, const unsigned int version)
 {
     wxLogStatus("FormBezier::load");
-    ar >> interval;
-    ar >> numberOfDots;
-    ar >> dotsLocked;
-    ar >> intervalLocked;
+    prv_ArchiveSpacing(ar, *this);
+    ar >> locks;
     if (version >= 2) {
         ar >> bezier;
         if (!bezier)
@@ -385,7 +270,6 @@ template <class Archive> void FormBezier::load(Archive& ar, const unsigned int v
         bezier = path;
     }
     ar >> boost::serialization::base_object<Form>(*this);
-    numberOfDots = prv_ClampDotCount(numberOfDots, "FormBezier::load");
 }
 
 template void FormBezier::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;

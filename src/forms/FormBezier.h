@@ -1,12 +1,12 @@
 #pragma once
 // The multi-curve form: dots spaced at an interval along a free Bezier path edited node by node.
 
-#include "forms/Form.h"
+#include "forms/FormDotPath.h"
 #include "foundation/VECTOR4.h"
 
 class Bezier;
 
-class FormBezier : public Form {
+class FormBezier : public FormDotPath {
 public:
     static constexpr int TOOL_ID = 810;
 
@@ -14,12 +14,8 @@ public:
     ~FormBezier() override;
 
     std::shared_ptr<Bezier> GetBezier() const { return bezier; }
-    float GetInterval() const { return interval; }
-    void SetInterval(float paces);
-    void SetNumberOfDots(int n);
-    void SetLock(int lockId, bool on);
-    bool IsNumberOfDotsLocked() const { return dotsLocked; }
-    bool IsIntervalLocked() const { return intervalLocked; }
+    void SetInterval(float paces) override;
+    void SetNumberOfDots(int n) override;
     void AddNode(const VECTOR3& point);
     bool SplitSegment(int segment);
     void Recalculate();
@@ -29,18 +25,12 @@ public:
     void MoveNodesBy(const VECTOR3& offset);
 
     void RecalculateGeometry() override { Recalculate(); }
-    VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
-    void RemoveEmptyDots() override;
     void Draw(int mode, bool formMode) override;
-    void DrawWidgets(int mode) override;
     void DragExpandWidget(const VECTOR3& point, int handle) override;
     void CalculateDots() override;
     void AdjustPerformerLabels(bool all) override;
-    void Flip(int axis, const VECTOR3* centre) override;
     void GetBounds(BoundsAccumulator& bounds) override;
     std::shared_ptr<Form> Duplicate() override;
-    int GetNumberOfDots() override { return numberOfDots; }
-    void InsertGroup(Group* group) override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
     void HandlePick(int nameCount, const std::vector<int>& names) override;
     void UpdateWidgets(bool withRotate) override;
@@ -54,24 +44,19 @@ public:
         static_cast<Form&>(*this) = static_cast<const Form&>(other);
         return *this;
     }
-    void AddFirstDot(const VECTOR3& point) override;
 
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    void prv_SetLook(const VECTOR4& c, float width) override;
     int prv_ToolId() const override { return TOOL_ID; }
     Bezier* prv_Outline() override { return bezier.get(); }
+    void prv_MirrorPath(int axis, const VECTOR3* centre) override;
     // Every node position and, for each cubic segment, its two control points, node by node.
     std::vector<VECTOR3*> prv_PointList();
 
     std::shared_ptr<Bezier> bezier;
-    int numberOfDots = 10;
-    float interval;
-    bool dotsLocked = false;
-    bool intervalLocked = true;
 };
 
 BOOST_CLASS_VERSION(FormBezier, 2)

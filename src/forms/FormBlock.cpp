@@ -40,14 +40,6 @@ FormBlock::FormBlock(float interval)
 
 FormBlock::~FormBlock() = default;
 
-void FormBlock::prv_SetLook(const VECTOR4& c, float width)
-{
-    if (!bezier)
-        return;
-    bezier->SetColour(c);
-    bezier->SetLineWidth(width);
-}
-
 void FormBlock::AddNode(const VECTOR3& point)
 {
     bezier->AddNode(point, -1);
@@ -97,21 +89,13 @@ void FormBlock::SetWindows(bool on)
 
 void FormBlock::SetLock(int lockId, bool on)
 {
-    if (lockId == FORM_LOCK_DOTS)
-        dotsLocked = on;
-    else if (lockId == FORM_LOCK_INTERVAL)
-        intervalLocked = on;
-    else
+    if (!locks.Set(lockId, on))
         GetDebugBuffer() << "FormBlock::SetLock Defaulted\n";
 }
 
 bool FormBlock::SplitSegment(int segment)
 {
-    if (!bezier->SplitSegment(segment))
-        return false;
-    CalculateDots();
-    MoveAllPerformers();
-    return true;
+    return prv_SplitOutlineSegment(segment);
 }
 
 void FormBlock::SetNodes(int n, std::vector<VECTOR3*> points)
@@ -153,9 +137,7 @@ void FormBlock::FlipAxis(int axis, const VECTOR3* centre)
 
 void FormBlock::MovePathBy(const VECTOR3& offset)
 {
-    for (int i = 0; i < bezier->GetNumberOfNodes(); ++i)
-        *bezier->GetNodePosition(i) += offset;
-    bezier->Recalculate();
+    prv_MoveOutlineBy(offset);
     MoveAllPerformers();
 }
 
@@ -259,12 +241,8 @@ void FormBlock::CalculateDots()
             FlipAxis(axis, nullptr);
     }
     const std::vector<VECTOR3> grid = CalculateGridPoints(intervals[0], intervals[1]);
-    for (size_t j = 0; j < grid.size(); ++j) {
-        if (j < dots.size())
-            dots[j]->SetPosition(grid[j]);
-        else
-            prv_AppendDot(grid[j]);
-    }
+    for (size_t j = 0; j < grid.size(); ++j)
+        prv_PlaceDot(j, grid[j]);
     prv_TrimDots(grid.size());
     numberOfDots = static_cast<int>(dots.size());
     for (int axis = 0; axis < 2; ++axis) {
@@ -279,11 +257,6 @@ void FormBlock::RecalculateGeometry()
     bezier->Recalculate();
     CalculateDots();
     UpdateWidgets(true);
-}
-
-VECTOR3 FormBlock::FindNearestDots(const VECTOR3& point, int count)
-{
-    return prv_FindNearestDotsInRow(point, count);
 }
 
 void FormBlock::DragExpandWidget(const VECTOR3& point, int handle)
@@ -321,17 +294,11 @@ void FormBlock::DragExpandWidget(const VECTOR3& point, int handle)
 
 void FormBlock::AdjustPerformerLabels(bool all)
 {
-    int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
+    // Every label of a block points the same way, whatever the label side.
     const VECTOR2 direction = prv_LabelDirection(35.0);
-    for (Dot* dot : dots) {
-        if (dot->GetStoredPerformerName().empty())
-            continue;
-        std::shared_ptr<Performer> performer = dot->GetPerformer();
-        if (!performer || (!all && !performer->IsSelected()))
-            continue;
-        performer->SetLabel(direction, 25.0f, set, subset);
-    }
+    prv_ForEachLabel(all, [&direction](Performer& performer, size_t, int set, int subset) {
+        performer.SetLabel(direction, 25.0f, set, subset);
+    });
 }
 
 void FormBlock::Flip(int axis, const VECTOR3* centre)
@@ -351,10 +318,7 @@ void FormBlock::GetBounds(BoundsAccumulator& bounds)
 
 std::shared_ptr<Form> FormBlock::Duplicate()
 {
-    auto copy = std::make_shared<FormBlock>(3.0f);
-    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
-    copy->RecalculateGeometry();
-    return copy;
+    return prv_DuplicateAs<FormBlock>(3.0f);
 }
 
 void FormBlock::InsertGroup(Group* group)
@@ -370,30 +334,25 @@ void FormBlock::InsertGroup(Group* group)
 
 void FormBlock::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    VECTOR3 p = hooks.SnapToGrid(raw);
-    p.z = 0.0f;
-    const int part = prv_Name(names, 2);
-    const int handle = prv_Name(names, 3);
-    const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
-    switch (part) {
+    const ControlDrag drag = prv_ReadDrag(x, y, nameCount, names);
+    const VECTOR3& p = drag.snapped;
+    switch (drag.part) {
     case WidgetRotate::NAME:
-        DragRotateHandle(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle, true);
+        DragRotateHandle(drag.rotatePoint, drag.handle, true);
         MoveAllPerformers();
         UpdateWidgets(false);
         return;
     case WidgetExpand::NAME:
-        DragExpandWidget(p, handle);
+        DragExpandWidget(p, drag.handle);
         break;
     case Bezier::kPickControlPoint:
-        bezier->MoveHandle(handleCount, names.data() + 2, raw, true);
+        bezier->MoveHandle(drag.handleCount, names.data() + 2, drag.raw, true);
         UpdateWidgets(true);
         break;
     case Bezier::kPickNode: {
-        bezier->MoveHandle(handleCount, names.data() + 2, p, true);
+        bezier->MoveHandle(drag.handleCount, names.data() + 2, p, true);
         // The outline is closed: its first and last nodes move together.
-        const int node = prv_Name(names, 3);
+        const int node = drag.handle;
         const int last = bezier->GetNumberOfNodes() - 1;
         if (last > 0 && node == last)
             bezier->MoveNode(p.x, p.y, 0, true);
@@ -407,25 +366,12 @@ void FormBlock::MoveControlPoints(double x, double y, int nameCount, const std::
     }
     CalculateDots();
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    prv_UpdateOwnTool();
 }
 
 void FormBlock::HandlePick(int nameCount, const std::vector<int>& names)
 {
-    const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
-    if (count > 0)
-        bezier->HandlePick(count, names.data(), PerformerListSingleton::GetInstance().dragPoint);
-}
-
-void FormBlock::UpdateWidgets(bool withRotate)
-{
-    BoundsAccumulator bounds;
-    bezier->AddNodesToBounds(bounds);
-    if (withRotate)
-        rotateWidget.Drag(bounds.GetCenter(), WidgetRotate::NAME_CENTER);
-    expandWidget.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
-    expandWidget.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
+    prv_PickOnPath(*bezier, nameCount, names);
 }
 
 void FormBlock::prv_TransformAll(const std::function<void(const std::vector<VECTOR3*>&)>& apply)
@@ -463,25 +409,19 @@ void FormBlock::DragRotateWidget(const VECTOR3& point, int handle)
 
 void FormBlock::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
-    const int code = type;
-    ar << code;
-    ar << *this;
+    prv_SaveRecord(ar, *this);
 }
 
 Form& FormBlock::operator=(const Form& other)
 {
-    const auto* source = dynamic_cast<const FormBlock*>(&other);
-    if (!source || source == this)
+    const FormBlock* source = prv_OtherAs<FormBlock>(other);
+    if (!source)
         return *this;
-    if (!bezier)
-        bezier = std::make_shared<Bezier>(true);
-    if (source->bezier)
-        *bezier = *source->bezier;
+    prv_CopyPath(bezier, source->bezier, true);
     numberOfDots = source->numberOfDots;
     intervals[0] = source->intervals[0];
     intervals[1] = source->intervals[1];
-    dotsLocked = source->dotsLocked;
-    intervalLocked = source->intervalLocked;
+    locks = source->locks;
     weave = source->weave;
     windows = source->windows;
     orientation = source->orientation;
@@ -492,15 +432,8 @@ Form& FormBlock::operator=(const Form& other)
     return *this;
 }
 
-void FormBlock::AddFirstDot(const VECTOR3& /*point*/)
-{
-    if (bezier && bezier->GetNumberOfNodes() > 0)
-        Form::AddFirstDot(*bezier->GetNodePosition(0));
-}
-
 void FormBlock::Draw(int mode, bool formMode)
 {
-    static const BezierRenderer renderer;
     if (mode == FORM_RENDER_DRAW && dots.size() > 1) {
         glColor3f(1.0f, 0.0f, 1.0f);
         glBegin(GL_LINE_STRIP);
@@ -510,31 +443,14 @@ void FormBlock::Draw(int mode, bool formMode)
         }
         glEnd();
     }
-    glPushName(0);
-    if (formMode && state == FORM_STATE_SELECTED)
-        renderer.DrawNodes(*bezier, mode, true);
-    DrawDots(mode);
-    glLoadName(FORM_PICK_PATH);
-    renderer.DrawControlPoints(*bezier, formMode, mode);
-    glPopName();
-}
-
-void FormBlock::DrawWidgets(int mode)
-{
-    glPushName(0);
-    if (state == FORM_STATE_SELECTED) {
-        glLoadName(WidgetExpand::NAME);
-        expandWidget.Draw(mode);
-    }
-    glPopName();
+    prv_DrawPathForm(mode, formMode, *bezier, *bezier);
 }
 
 template <class Archive> void FormBlock::save(Archive& ar, const unsigned int /*version*/) const
 {
     ar << intervals[0];
     ar << intervals[1];
-    ar << dotsLocked;
-    ar << intervalLocked;
+    ar << locks;
     ar << weave;
     ar << windows;
     ar << orientation;
@@ -550,8 +466,7 @@ template <class Archive> void FormBlock::load(Archive& ar, const unsigned int ve
     wxLogStatus("FormBlock::load");
     ar >> intervals[0];
     ar >> intervals[1];
-    ar >> dotsLocked;
-    ar >> intervalLocked;
+    ar >> locks;
     ar >> weave;
     ar >> windows;
     ar >> orientation;

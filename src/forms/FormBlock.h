@@ -3,6 +3,7 @@
 // the angle of the form's rotate handle.
 
 #include "forms/Form.h"
+#include "forms/FormLocks.h"
 #include "foundation/VECTOR4.h"
 
 #include <functional>
@@ -35,8 +36,8 @@ public:
     void SetWindows(bool on);
     bool IsFlipped(int axis) const { return flipped[axis == 0 ? 0 : 1]; }
     void SetLock(int lockId, bool on);
-    bool IsNumberOfDotsLocked() const { return dotsLocked; }
-    bool IsIntervalLocked() const { return intervalLocked; }
+    bool IsNumberOfDotsLocked() const { return locks.IsDotsLocked(); }
+    bool IsIntervalLocked() const { return locks.IsIntervalLocked(); }
     bool SplitSegment(int segment);
     void SetNodes(int n, std::vector<VECTOR3*> points);
     void SetPathColour(float r, float g, float b, float a);
@@ -48,9 +49,7 @@ public:
     std::vector<VECTOR3> CalculateGridPoints(float ix, float iy);
 
     void RecalculateGeometry() override;
-    VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
     void Draw(int mode, bool formMode) override;
-    void DrawWidgets(int mode) override;
     void DragExpandWidget(const VECTOR3& point, int handle) override;
     void CalculateDots() override;
     void AdjustPerformerLabels(bool all) override;
@@ -61,7 +60,6 @@ public:
     void InsertGroup(Group* group) override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
     void HandlePick(int nameCount, const std::vector<int>& names) override;
-    void UpdateWidgets(bool withRotate) override;
     void Rotate(double angle) override;
     void DragRotateWidget(const VECTOR3& point, int handle) override;
     void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) override;
@@ -72,14 +70,12 @@ public:
         static_cast<Form&>(*this) = static_cast<const Form&>(other);
         return *this;
     }
-    void AddFirstDot(const VECTOR3& point) override;
 
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    void prv_SetLook(const VECTOR4& c, float width) override;
     int prv_ToolId() const override { return TOOL_ID; }
     Bezier* prv_Outline() override { return bezier.get(); }
     // Applies a transform to the nodes, the curved segments' control points and the dots, then writes the dots back.
@@ -88,8 +84,8 @@ private:
     std::shared_ptr<Bezier> bezier;
     int numberOfDots = 0;
     float intervals[2];
-    bool dotsLocked = false;
-    bool intervalLocked = true;
+    // A block has no length lock.
+    FormLocks locks { false };
     bool weave = true;
     bool windows = false;
     int orientation = 1;

@@ -17,47 +17,11 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-
-int ClampPoints(int n, const char* where)
-{
-    if (n < 0)
-        return 0;
-    if (n > FormCircle::MAX_POINTS) {
-        wxLogWarning("%s: %d polygon points asked for, limited to %d", where, n, FormCircle::MAX_POINTS);
-        return FormCircle::MAX_POINTS;
-    }
-    return n;
-}
 } // namespace
 
 FormCircle::FormCircle()
-    : Form(FORM_CIRCLE)
+    : FormRoundPath(FORM_CIRCLE, "FormCircle", "polygon")
 {
-}
-
-FormCircle::~FormCircle()
-{
-    ClearPoints();
-}
-
-void FormCircle::ClearPoints()
-{
-    for (VECTOR2* p : circlePoints)
-        delete p;
-    circlePoints.clear();
-}
-
-float FormCircle::prv_Chord() const
-{
-    if (circlePoints.size() < 2)
-        return 0.0f;
-    return VectorLength(*circlePoints[0] - *circlePoints[1]);
-}
-
-void FormCircle::prv_SetLook(const VECTOR4& c, float width)
-{
-    colour = c;
-    lineWidth = width;
 }
 
 void FormCircle::SetPoint(const VECTOR2& point, int index)
@@ -105,14 +69,6 @@ void FormCircle::SetNumberOfDots(int n)
     CalculateDots();
 }
 
-void FormCircle::prv_FitDotsToLocks()
-{
-    if (dotsLocked)
-        SetNumberOfDots(static_cast<int>(dots.size()));
-    else
-        SetInterval(interval);
-}
-
 void FormCircle::SetRadius(double feet)
 {
     const double r = feet / 10.0;
@@ -146,43 +102,6 @@ void FormCircle::SetDotsAndInterval(int n, float paces)
     UpdateWidgets(true);
 }
 
-void FormCircle::SetSides(int sides)
-{
-    numberOfPoints = ClampPoints(sides, "FormCircle::SetSides");
-    RecalculateGeometry();
-    prv_FitDotsToLocks();
-    MoveAllPerformers();
-}
-
-void FormCircle::SetLock(int lockId, bool on)
-{
-    switch (lockId) {
-    case FORM_LOCK_DOTS:
-        dotsLocked = on;
-        break;
-    case FORM_LOCK_LENGTH:
-        lengthLocked = on;
-        break;
-    case FORM_LOCK_INTERVAL:
-        intervalLocked = on;
-        break;
-    default:
-        GetDebugBuffer() << "FormCircle::SetLock Defaulted\n";
-        break;
-    }
-}
-
-bool FormCircle::IsInDotRange(unsigned int index) const
-{
-    const long i = static_cast<long>(index);
-    const long r0 = pickedDotRange[0];
-    const long r1 = pickedDotRange[1];
-    // A range of one dot (r0 == r1) holds only that dot; only r0 > r1 wraps past the last dot.
-    if (r0 <= r1)
-        return r0 <= i && i <= r1;
-    return i >= r0 || i <= r1;
-}
-
 int FormCircle::NextDotIndex(int index) const
 {
     return index + 1 < static_cast<int>(dots.size()) ? index + 1 : 0;
@@ -197,33 +116,23 @@ void FormCircle::RecalculateGeometry()
 {
     if (!complete)
         return;
-    ClearPoints();
-    const VECTOR2 centre = controlPoints[CENTER];
-    const double a0 = crv::misc::DegreesToRadians(VectorAngle(controlPoints[RADIUS] - centre));
-    const int n = ClampPoints(numberOfPoints, "FormCircle::RecalculateGeometry");
+    const int n = prv_ClampPoints(numberOfPoints, "FormCircle::RecalculateGeometry");
     const float step = n == 0 ? 0.0f : static_cast<float>(2.0 * kPi / n);
-    const float r = GetRadius();
-    circlePoints.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const float theta = static_cast<float>(i * step + a0);
-        circlePoints.push_back(new VECTOR2(centre + VECTOR2(std::cos(theta) * r, std::sin(theta) * r)));
-    }
+    prv_PlacePoints(controlPoints[CENTER], controlPoints[RADIUS], step, n);
 }
 
 void FormCircle::CalculateDots()
 {
     const float chord = prv_Chord();
-    float spacing = static_cast<float>(interval * PACE);
-    if (!(spacing > 0.0f))
-        spacing = 0.0f;
-    const int n = std::max(0, std::min(numberOfDots, MAX_DOTS));
-    const int pointCount = static_cast<int>(circlePoints.size());
+    const float spacing = prv_DotSpacing();
+    const int n = prv_DotsToPlace();
+    const int pointCount = static_cast<int>(points.size());
     const double perimeter = static_cast<double>(pointCount) * chord;
     for (int k = 0; k < n; ++k) {
         VECTOR2 p = controlPoints[CENTER];
         if (pointCount == 1 || (pointCount >= 2 && chord <= 0.0f)) {
             // All polygon points coincide (radius 0): no walk could advance, every dot stands there.
-            p = *circlePoints[0];
+            p = *points[0];
         } else if (pointCount >= 2) {
             // The run of dots closes on itself: a dot past the perimeter carries on around the circle.
             double along = std::fmod(static_cast<double>(k) * spacing, perimeter);
@@ -231,15 +140,11 @@ void FormCircle::CalculateDots()
             if (along > chord)
                 side = std::min(pointCount - 1, static_cast<int>(std::ceil(along / chord)) - 1);
             const float d = static_cast<float>(along - static_cast<double>(side) * chord);
-            const VECTOR2 a = *circlePoints[side];
-            const VECTOR2 b = side == pointCount - 1 ? *circlePoints[0] : *circlePoints[side + 1];
+            const VECTOR2 a = *points[side];
+            const VECTOR2 b = side == pointCount - 1 ? *points[0] : *points[side + 1];
             p = a + (b - a) * (d / chord);
         }
-        const VECTOR3 point(p.x, p.y, 0.0f);
-        if (static_cast<int>(dots.size()) == k)
-            prv_AppendDot(point);
-        else
-            dots[k]->SetPosition(point);
+        prv_PlaceDot(k, VECTOR3(p.x, p.y, 0.0f));
     }
     prv_TrimDots(static_cast<size_t>(n));
     AddFirstDot(VECTOR3());
@@ -306,18 +211,8 @@ VECTOR3 FormCircle::FindNearestDots(const VECTOR3& point, int n)
     return nearest;
 }
 
-void FormCircle::RemoveEmptyDots()
+void FormCircle::prv_PlaceGroup(Group* group)
 {
-    Form::RemoveEmptyDots();
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    MoveAllPerformers();
-}
-
-void FormCircle::InsertGroup(Group* group)
-{
-    Form::InsertGroup(group);
-    SetLock(FORM_LOCK_DOTS, true);
-    SetLock(FORM_LOCK_INTERVAL, false);
     if (group) {
         int index = std::max(0, pickedDotRange[0]);
         if (index >= static_cast<int>(dots.size()))
@@ -345,73 +240,37 @@ void FormCircle::InsertGroup(Group* group)
                 index = static_cast<int>(dots.size());
         }
     }
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    Unhighlight();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
 }
 
-void FormCircle::prv_TransformControlPoints(const std::function<void(const std::vector<VECTOR3*>&)>& apply)
+void FormCircle::prv_ApplyLocks(float oldRadius)
 {
-    VECTOR3 a(controlPoints[CENTER]);
-    VECTOR3 b(controlPoints[RADIUS]);
-    const std::vector<VECTOR3*> list { &a, &b };
-    apply(list);
-    controlPoints[CENTER] = VECTOR2(a);
-    controlPoints[RADIUS] = VECTOR2(b);
-}
-
-void FormCircle::DragExpandWidget(const VECTOR3& point, int handle)
-{
-    prv_TransformControlPoints([&](const std::vector<VECTOR3*>& list) { expandWidget.Drag(point, handle, &list); });
-    if (lengthLocked)
-        SetRadius(GetRadius() * 10.0);
+    if (IsLengthLocked())
+        SetRadius(oldRadius * 10.0);
     else
         prv_FitDotsToLocks();
 }
 
-void FormCircle::Rotate(double angle)
+void FormCircle::DragExpandWidget(const VECTOR3& point, int handle)
 {
-    prv_TransformControlPoints([&](const std::vector<VECTOR3*>& list) { rotateWidget.RotatePointsBy(angle, &list); });
-}
-
-void FormCircle::DragRotateWidget(const VECTOR3& point, int handle)
-{
-    prv_TransformControlPoints([&](const std::vector<VECTOR3*>& list) { rotateWidget.Drag(point, handle, &list); });
-    Form::DragRotateWidget(point, handle);
+    prv_ScaleControlPoints(point, handle);
+    prv_ApplyLocks(GetRadius());
 }
 
 void FormCircle::AdjustPerformerLabels(bool all)
 {
-    int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
     const double a0 = VectorAngle(controlPoints[RADIUS] - controlPoints[CENTER]);
     const double perDot = dots.empty() ? 0.0 : 360.0 / static_cast<double>(dots.size());
-    for (size_t i = 0; i < dots.size(); ++i) {
-        if (dots[i]->GetStoredPerformerName().empty())
-            continue;
-        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
-        if (!performer || (!all && !performer->IsSelected()))
-            continue;
-        double angle = perDot * static_cast<double>(i) + a0;
-        prv_SetDotLabel(*performer, i, angle, 50.0f, set, subset);
-    }
+    prv_LabelAlong(all, 50.0f, [=](size_t i) { return perDot * static_cast<double>(i) + a0; });
 }
 
-void FormCircle::Flip(int axis, const VECTOR3* centre)
+void FormCircle::prv_MirrorPath(int axis, const VECTOR3* centre)
 {
-    const VECTOR3 c = prv_FlipCentre(centre);
-    for (VECTOR2& p : controlPoints)
-        prv_MirrorPoint(p, axis, c);
+    FormRoundPath::prv_MirrorPath(axis, centre);
     RecalculateGeometry();
     // Mirroring turns the run of dots the other way round from the radius point, which stays dot 0: dot k's
     // mirror image is dot n - k, so the order is reversed with dot 0 kept in place.
     ReversePerformers();
     ShiftPerformers(-1);
-    CalculateDots();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
-    UpdateWidgets(true);
 }
 
 void FormCircle::GetBounds(BoundsAccumulator& bounds)
@@ -432,132 +291,55 @@ void FormCircle::UpdateWidgets(bool withRotate)
 
 std::shared_ptr<Form> FormCircle::Duplicate()
 {
-    auto copy = std::make_shared<FormCircle>();
-    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
-    copy->RecalculateGeometry();
-    return copy;
+    return prv_DuplicateAs<FormCircle>();
 }
 
-void FormCircle::MoveControlPoints(double x, double y, int /*nameCount*/, const std::vector<int>& names)
+void FormCircle::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
     const float r0 = GetRadius();
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR2 p(hooks.SnapToGrid(raw));
-    const int part = prv_Name(names, 2);
-    const int handle = prv_Name(names, 3);
-    switch (part) {
+    const ControlDrag drag = prv_ReadDrag(x, y, nameCount, names);
+    switch (drag.part) {
     case CENTER:
     case RADIUS:
-        controlPoints[part] = p;
+        controlPoints[drag.part] = VECTOR2(drag.snapped);
         break;
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(drag.rotatePoint, drag.handle);
         break;
     default:
         break;
     }
-    UpdateWidgets(part != WidgetRotate::NAME);
+    UpdateWidgets(drag.part != WidgetRotate::NAME);
     RecalculateGeometry();
-    if (lengthLocked)
-        SetRadius(r0 * 10.0);
-    else
-        prv_FitDotsToLocks();
+    prv_ApplyLocks(r0);
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    prv_UpdateOwnTool();
 }
 
 void FormCircle::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
-    const int code = type;
-    ar << code;
-    ar << *this;
+    prv_SaveRecord(ar, *this);
 }
 
 Form& FormCircle::operator=(const Form& other)
 {
-    const auto* circle = dynamic_cast<const FormCircle*>(&other);
-    if (!circle || circle == this)
+    const FormCircle* circle = prv_OtherAs<FormCircle>(other);
+    if (!circle)
         return *this;
     controlPoints[CENTER] = circle->controlPoints[CENTER];
     controlPoints[RADIUS] = circle->controlPoints[RADIUS];
-    interval = circle->interval;
-    numberOfDots = circle->numberOfDots;
-    numberOfPoints = circle->numberOfPoints;
-    complete = circle->complete;
-    dotsLocked = circle->dotsLocked;
-    intervalLocked = circle->intervalLocked;
-    lengthLocked = circle->lengthLocked;
-    colour = circle->colour;
-    lineWidth = circle->lineWidth;
-    return Form::operator=(other);
-}
-
-void FormCircle::AddFirstDot(const VECTOR3& /*point*/)
-{
-    Form::AddFirstDot(VECTOR3(controlPoints[CENTER]));
+    return FormRoundPath::operator=(other);
 }
 
 void FormCircle::Draw(int mode, bool /*formMode*/)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     glPushName(0);
-    if (state == FORM_STATE_SELECTED) {
-        for (int i = CENTER; i <= (complete ? RADIUS : CENTER); ++i) {
-            if (mode == FORM_RENDER_PICK)
-                glLoadName(i);
-            const VECTOR3 p(controlPoints[i].x, controlPoints[i].y, -0.01f);
-            glPushMatrix();
-            glTranslatef(p.x, p.y, p.z);
-            hooks.DrawYellowMarble(p);
-            glPopMatrix();
-        }
-    }
-    glLoadName(FORM_PICK_DOTS);
-    if (!dots.empty()) {
-        glEnable(GL_POINT_SMOOTH);
-        glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
-        if (HasDotRange()) {
-            glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
-            glLineWidth(3.0f);
-            if (mode == FORM_RENDER_DRAW && GetDot(pickedDotRange[0]) && GetDot(pickedDotRange[1])) {
-                const VECTOR3 a = GetDotPosition(pickedDotRange[0]);
-                const VECTOR3 b = GetDotPosition(pickedDotRange[1]);
-                glBegin(GL_LINES);
-                glVertex2f(a.x, a.y);
-                glVertex2f(b.x, b.y);
-                glEnd();
-            }
-        }
-        glTranslatef(0.0f, 0.0f, 0.02f);
-        for (size_t i = 0; i < dots.size(); ++i) {
-            if (i == 0)
-                glColor3f(0.8f, 0.0f, 0.8f);
-            else if (HasDotRange() && IsInDotRange(static_cast<unsigned int>(i)))
-                glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
-            else if (state == FORM_STATE_SELECTED)
-                glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-            else
-                glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-            const VECTOR3 p = dots[i]->GetPosition();
-            glPushMatrix();
-            glTranslatef(p.x, p.y, 0.0f);
-            hooks.DrawDot();
-            glPopMatrix();
-        }
-        glTranslatef(0.0f, 0.0f, -0.02f);
-        glDisable(GL_POINT_SMOOTH);
-    }
+    if (state == FORM_STATE_SELECTED)
+        prv_DrawHandles(CENTER, complete ? RADIUS : CENTER, -0.01f, mode);
+    prv_DrawRangedDots(mode);
     glLoadName(FORM_PICK_BODY);
-    if (complete) {
-        glColor4f(colour[0], colour[1], colour[2], colour[3]);
-        glLineWidth(lineWidth);
-        glBegin(GL_LINE_LOOP);
-        for (const VECTOR2* p : circlePoints)
-            glVertex2f(p->x, p->y);
-        glEnd();
-    }
+    if (complete)
+        prv_DrawOutline(GL_LINE_LOOP);
     glPopName();
     if (mode == FORM_RENDER_DRAW) {
         glLineWidth(1.0f);
@@ -568,42 +350,10 @@ void FormCircle::Draw(int mode, bool /*formMode*/)
     }
 }
 
-void FormCircle::DrawWidgets(int /*mode*/)
+template <class Archive> void FormCircle::serialize(Archive& ar, const unsigned int /*version*/)
 {
-    glPushName(0);
-    glPopName();
+    prv_ArchiveRound(ar, *this, "FormCircle::load circlePoints", [&] { ar& controlPoints; });
 }
 
-template <class Archive> void FormCircle::save(Archive& ar, const unsigned int /*version*/) const
-{
-    crv::misc::SavePointerList(ar, circlePoints);
-    ar << controlPoints;
-    ar << interval;
-    ar << numberOfDots;
-    ar << numberOfPoints;
-    ar << complete;
-    ar << dotsLocked;
-    ar << intervalLocked;
-    ar << lengthLocked;
-    ar << boost::serialization::base_object<Form>(*this);
-}
-
-template <class Archive> void FormCircle::load(Archive& ar, const unsigned int /*version*/)
-{
-    ClearPoints();
-    crv::misc::LoadPointerList(ar, circlePoints, MAX_POINTS, "FormCircle::load circlePoints");
-    ar >> controlPoints;
-    ar >> interval;
-    ar >> numberOfDots;
-    ar >> numberOfPoints;
-    ar >> complete;
-    ar >> dotsLocked;
-    ar >> intervalLocked;
-    ar >> lengthLocked;
-    ar >> boost::serialization::base_object<Form>(*this);
-    numberOfDots = prv_ClampDotCount(numberOfDots, "FormCircle::load");
-    numberOfPoints = ClampPoints(numberOfPoints, "FormCircle::load");
-}
-
-template void FormCircle::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
-template void FormCircle::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
+template void FormCircle::serialize<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int);
+template void FormCircle::serialize<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);

@@ -2,64 +2,41 @@
 // The closed circle form: a regular polygon from a centre and a radius point, carrying dots around its perimeter;
 // its picked dot range wraps from the last dot to the first.
 
-#include "forms/Form.h"
-#include "foundation/VECTOR4.h"
+#include "forms/FormRoundPath.h"
 
-#include <functional>
-
-class FormCircle : public Form {
+class FormCircle : public FormRoundPath {
 public:
     static constexpr int TOOL_ID = 812;
-    // Polygon points beyond this are refused: a record asking for more is cut down with a warning.
-    static constexpr int MAX_POINTS = 10000;
     enum { CENTER = 0, RADIUS = 1 };
 
     FormCircle();
-    ~FormCircle() override;
 
     void SetPoint(const VECTOR2& point, int index);
     VECTOR2 GetPoint(int index) const { return controlPoints[index == 0 ? 0 : 1]; }
     void SetComplete(bool isComplete);
-    bool IsComplete() const { return complete; }
     float GetRadius() const;
     float GetCircumference() const;
-    float GetInterval() const { return interval; }
-    void SetInterval(float paces);
-    void SetNumberOfDots(int n);
+    void SetInterval(float paces) override;
+    void SetNumberOfDots(int n) override;
     void SetRadius(double feet);
     void SetCircumference(double feet);
     void SetDotsAndInterval(int n, float paces);
-    int GetSides() const { return numberOfPoints; }
-    void SetSides(int sides);
-    void SetLock(int lockId, bool on);
-    bool IsNumberOfDotsLocked() const { return dotsLocked; }
-    bool IsIntervalLocked() const { return intervalLocked; }
-    bool IsLengthLocked() const { return lengthLocked; }
-    bool IsInDotRange(unsigned int index) const;
     int NextDotIndex(int index) const;
     int PreviousDotIndex(int index) const;
-    int GetNumberOfCirclePoints() const { return static_cast<int>(circlePoints.size()); }
-    VECTOR2 GetCirclePoint(int i) const { return *circlePoints.at(i); }
-    const VECTOR4& GetColour() const { return colour; }
-    float GetLineWidth() const { return lineWidth; }
+    int GetNumberOfCirclePoints() const { return static_cast<int>(points.size()); }
+    VECTOR2 GetCirclePoint(int i) const { return *points.at(i); }
 
     void RecalculateGeometry() override;
+    // The range grows round the ring from the nearest dot, towards the nearer neighbour first.
     VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
-    void RemoveEmptyDots() override;
     void Draw(int mode, bool formMode) override;
-    void DrawWidgets(int mode) override;
     void DragExpandWidget(const VECTOR3& point, int handle) override;
     void CalculateDots() override;
     void AdjustPerformerLabels(bool all) override;
-    void Flip(int axis, const VECTOR3* centre) override;
     void GetBounds(BoundsAccumulator& bounds) override;
     std::shared_ptr<Form> Duplicate() override;
-    int GetNumberOfDots() override { return numberOfDots; }
-    void InsertGroup(Group* group) override;
     void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) override;
     void UpdateWidgets(bool withRotate) override;
-    void Rotate(double angle) override;
-    void DragRotateWidget(const VECTOR3& point, int handle) override;
     void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) override;
     Form& operator=(const Form& other) override;
     // Same-kind assignment goes through the checked virtual one (the implicit one would share owned data).
@@ -68,31 +45,20 @@ public:
         static_cast<Form&>(*this) = static_cast<const Form&>(other);
         return *this;
     }
-    void AddFirstDot(const VECTOR3& point) override;
 
-    template <class Archive> void save(Archive& ar, const unsigned int version) const;
-    template <class Archive> void load(Archive& ar, const unsigned int version);
-    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    template <class Archive> void serialize(Archive& ar, const unsigned int version);
 
 private:
-    void ClearPoints();
-    float prv_Chord() const;
-    void prv_SetLook(const VECTOR4& c, float width) override;
     int prv_ToolId() const override { return TOOL_ID; }
-    void prv_FitDotsToLocks();
-    void prv_TransformControlPoints(const std::function<void(const std::vector<VECTOR3*>&)>& apply);
+    std::vector<VECTOR2*> prv_ControlPoints() override { return { &controlPoints[CENTER], &controlPoints[RADIUS] }; }
+    // Mirroring turns the run of dots the other way round the ring.
+    void prv_MirrorPath(int axis, const VECTOR3* centre) override;
+    // The group goes round the ring from the picked dot, new dots where it meets taken ones.
+    void prv_PlaceGroup(Group* group) override;
+    // After a drag: a locked length keeps the old radius, else the locks fit the dots.
+    void prv_ApplyLocks(float oldRadius);
 
-    std::vector<VECTOR2*> circlePoints;
     VECTOR2 controlPoints[2];
-    float interval = 3.0f;
-    int numberOfDots = 0;
-    int numberOfPoints = 45;
-    bool complete = false;
-    bool dotsLocked = false;
-    bool intervalLocked = true;
-    bool lengthLocked = false;
-    VECTOR4 colour { 1.0f, 1.0f, 1.0f, 1.0f };
-    float lineWidth = 1.0f;
 };
 
 BOOST_CLASS_VERSION(FormCircle, 0)

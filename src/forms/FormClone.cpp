@@ -27,14 +27,6 @@ FormClone::FormClone()
 
 FormClone::~FormClone() = default;
 
-void FormClone::prv_SetLook(const VECTOR4& c, float width)
-{
-    if (!cloneBezier)
-        return;
-    cloneBezier->SetColour(c);
-    cloneBezier->SetLineWidth(width);
-}
-
 void FormClone::AddNode(const VECTOR3& point)
 {
     bezier->AddNode(point, -1);
@@ -143,18 +135,12 @@ void FormClone::SetComplete()
 
 bool FormClone::SplitSegment(int segment)
 {
-    if (!cloneBezier->SplitSegment(segment))
-        return false;
-    CalculateDots();
-    MoveAllPerformers();
-    return true;
+    return prv_SplitOutlineSegment(segment);
 }
 
 void FormClone::MoveNodesBy(const VECTOR3& by)
 {
-    for (int i = 0; i < cloneBezier->GetNumberOfNodes(); ++i)
-        *cloneBezier->GetNodePosition(i) += by;
-    cloneBezier->Recalculate();
+    prv_MoveOutlineBy(by);
     CalculateDots();
     MoveAllPerformers();
 }
@@ -167,19 +153,9 @@ void FormClone::CalculateDots()
     if (m < 2)
         return;
     prv_TrimDots(static_cast<size_t>(m));
-    for (int k = 0; k < m; ++k) {
-        const VECTOR3 p = *cloneBezier->GetNodePosition(k);
-        if (k < static_cast<int>(dots.size()))
-            dots[k]->SetPosition(p);
-        else
-            prv_AppendDot(p);
-    }
+    for (int k = 0; k < m; ++k)
+        prv_PlaceDot(k, *cloneBezier->GetNodePosition(k));
     AddFirstDot(VECTOR3());
-}
-
-VECTOR3 FormClone::FindNearestDots(const VECTOR3& point, int count)
-{
-    return prv_FindNearestDotsInRow(point, count);
 }
 
 void FormClone::InsertGroup(Group* group)
@@ -199,30 +175,24 @@ void FormClone::InsertGroup(Group* group)
 
 void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    VECTOR3 s = hooks.SnapToGrid(raw);
-    s.z = 0.0f;
-    const int part = prv_Name(names, 2);
-    const int handle = prv_Name(names, 3);
-    const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
-    switch (part) {
+    const ControlDrag drag = prv_ReadDrag(x, y, nameCount, names);
+    switch (drag.part) {
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(drag.rotatePoint, drag.handle);
         Clone();
         UpdateWidgets(false);
         return;
     case WidgetExpand::NAME:
-        DragExpandWidget(s, handle);
+        DragExpandWidget(drag.snapped, drag.handle);
         break;
     case FORM_PICK_PIVOT:
-        pivot = VECTOR2(raw);
+        pivot = VECTOR2(drag.raw);
         Clone();
         CalculateDots();
         UpdateWidgets(true);
         break;
     case Bezier::kPickNode:
-        bezier->MoveHandle(handleCount, names.data() + 2, s, true);
+        bezier->MoveHandle(drag.handleCount, names.data() + 2, drag.snapped, true);
         Clone();
         CalculateDots();
         UpdateWidgets(true);
@@ -231,15 +201,12 @@ void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::
         return;
     }
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    prv_UpdateOwnTool();
 }
 
 void FormClone::HandlePick(int nameCount, const std::vector<int>& names)
 {
-    const int count = std::max(0, std::min(nameCount, static_cast<int>(names.size())));
-    if (count > 0)
-        bezier->HandlePick(count, names.data(), PerformerListSingleton::GetInstance().dragPoint);
+    prv_PickOnPath(*bezier, nameCount, names);
 }
 
 void FormClone::DragExpandWidget(const VECTOR3& point, int handle)
@@ -292,19 +259,11 @@ void FormClone::Rotate(double by)
 
 void FormClone::AdjustPerformerLabels(bool all)
 {
-    int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
     const float length = cloneBezier->GetLength();
-    for (size_t i = 0; i < dots.size(); ++i) {
-        if (dots[i]->GetStoredPerformerName().empty())
-            continue;
-        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
-        if (!performer || (!all && !performer->IsSelected()))
-            continue;
+    prv_LabelAlong(all, 50.0f, [&](size_t i) -> double {
         const float percent = length == 0.0f ? 0.0f : static_cast<float>(i * 0.5625 / length);
-        double labelAngle = cloneBezier->GetAngleAt(percent);
-        prv_SetDotLabel(*performer, i, labelAngle, 50.0f, set, subset);
-    }
+        return cloneBezier->GetAngleAt(percent);
+    });
 }
 
 void FormClone::GetBounds(BoundsAccumulator& bounds)
@@ -315,40 +274,28 @@ void FormClone::GetBounds(BoundsAccumulator& bounds)
 
 void FormClone::UpdateWidgets(bool withRotate)
 {
-    BoundsAccumulator bounds;
-    GetBounds(bounds);
-    if (withRotate) {
-        rotateWidget.Drag(bounds.GetCenter(), WidgetRotate::NAME_CENTER);
+    Form::UpdateWidgets(withRotate);
+    // The copies carry any turn themselves: the handle starts level again.
+    if (withRotate)
         rotateWidget.SetAngle(0.0);
-    }
-    expandWidget.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
-    expandWidget.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
 }
 
 std::shared_ptr<Form> FormClone::Duplicate()
 {
-    auto copy = std::make_shared<FormClone>();
-    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
-    copy->RecalculateGeometry();
-    return copy;
+    return prv_DuplicateAs<FormClone>();
 }
 
 void FormClone::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
-    const int code = type;
-    ar << code;
-    ar << *this;
+    prv_SaveRecord(ar, *this);
 }
 
 Form& FormClone::operator=(const Form& other)
 {
-    const auto* source = dynamic_cast<const FormClone*>(&other);
-    if (!source || source == this)
+    const FormClone* source = prv_OtherAs<FormClone>(other);
+    if (!source)
         return *this;
-    if (!bezier)
-        bezier = std::make_shared<Bezier>(false);
-    if (source->bezier)
-        *bezier = *source->bezier;
+    prv_CopyPath(bezier, source->bezier, false);
     pivot = source->pivot;
     numberOfClones = source->numberOfClones;
     offset[0] = source->offset[0];
@@ -359,39 +306,12 @@ Form& FormClone::operator=(const Form& other)
     return *this;
 }
 
-void FormClone::AddFirstDot(const VECTOR3& /*point*/)
-{
-    if (cloneBezier && cloneBezier->GetNumberOfNodes() > 0)
-        Form::AddFirstDot(*cloneBezier->GetNodePosition(0));
-}
-
 void FormClone::Draw(int mode, bool formMode)
 {
-    static const BezierRenderer renderer;
-    glPushName(0);
-    if (formMode && IsSelected()) {
-        renderer.DrawNodes(*bezier, mode, true);
+    prv_DrawPathForm(mode, formMode, *bezier, *cloneBezier, [this] {
         glLoadName(FORM_PICK_PIVOT);
-        const VECTOR3 p(pivot.x, pivot.y, -0.01f);
-        glPushMatrix();
-        glTranslatef(p.x, p.y, p.z);
-        crv::FormHooks::Get().DrawRedMarble(p);
-        glPopMatrix();
-    }
-    DrawDots(mode);
-    glLoadName(FORM_PICK_PATH);
-    renderer.DrawControlPoints(*cloneBezier, formMode, mode);
-    glPopName();
-}
-
-void FormClone::DrawWidgets(int mode)
-{
-    glPushName(0);
-    if (state == FORM_STATE_SELECTED) {
-        glLoadName(WidgetExpand::NAME);
-        expandWidget.Draw(mode);
-    }
-    glPopName();
+        prv_DrawMarker(VECTOR3(pivot.x, pivot.y, -0.01f));
+    });
 }
 
 template <class Archive> void FormClone::save(Archive& ar, const unsigned int /*version*/) const

@@ -35,10 +35,9 @@ public:
     void MoveNodesBy(const VECTOR3& offset);
 
     void RecalculateGeometry() override { Refresh(); }
-    VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
+    // Every dot stands on a copied node: none is removed on its own.
     void RemoveEmptyDots() override { }
     void Draw(int mode, bool formMode) override;
-    void DrawWidgets(int mode) override;
     void DragExpandWidget(const VECTOR3& point, int handle) override;
     void CalculateDots() override;
     void AdjustPerformerLabels(bool all) override;
@@ -58,14 +57,12 @@ public:
         static_cast<Form&>(*this) = static_cast<const Form&>(other);
         return *this;
     }
-    void AddFirstDot(const VECTOR3& point) override;
 
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    void prv_SetLook(const VECTOR4& c, float width) override;
     int prv_ToolId() const override { return TOOL_ID; }
     Bezier* prv_Outline() override { return cloneBezier.get(); }
 

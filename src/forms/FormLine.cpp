@@ -15,14 +15,8 @@
 #include <wx/log.h>
 
 FormLine::FormLine()
-    : Form(FORM_LINE)
+    : FormPointPath(FORM_LINE, "FormLine")
 {
-}
-
-void FormLine::prv_SetLook(const VECTOR4& c, float width)
-{
-    colour = c;
-    lineWidth = width;
 }
 
 void FormLine::SetPoint(const VECTOR2& point, int index)
@@ -68,9 +62,9 @@ void FormLine::SetLength(double feet)
     const float x = static_cast<float>(feet / 10.0);
     const float t = length == 0.0f ? 0.0f : x / length;
     endPoints[1] = endPoints[0] + (endPoints[1] - endPoints[0]) * t;
-    if (!dotsLocked)
+    if (!IsNumberOfDotsLocked())
         SetInterval(interval);
-    else if (!intervalLocked)
+    else if (!IsIntervalLocked())
         SetNumberOfDots(static_cast<int>(dots.size()));
     MoveAllPerformers();
     UpdateWidgets(true);
@@ -84,22 +78,9 @@ void FormLine::SetDotsAndInterval(int n, float paces)
     UpdateWidgets(true);
 }
 
-void FormLine::SetLock(int lockId, bool on)
+void FormLine::prv_RefuseLock() const
 {
-    switch (lockId) {
-    case FORM_LOCK_DOTS:
-        dotsLocked = on;
-        break;
-    case FORM_LOCK_LENGTH:
-        lengthLocked = on;
-        break;
-    case FORM_LOCK_INTERVAL:
-        intervalLocked = on;
-        break;
-    default:
-        wxLogError("FormLine::SetLock Defaulted");
-        break;
-    }
+    wxLogError("FormLine::SetLock Defaulted");
 }
 
 void FormLine::SetComplete(bool isComplete)
@@ -108,18 +89,6 @@ void FormLine::SetComplete(bool isComplete)
     Form::Select(false);
     prv_SetLook({ 0.0f, 0.0f, 0.0f, 1.0f }, 1.0f);
     UpdateWidgets(true);
-}
-
-VECTOR3 FormLine::FindNearestDots(const VECTOR3& point, int count)
-{
-    return prv_FindNearestDotsInRow(point, count);
-}
-
-void FormLine::RemoveEmptyDots()
-{
-    Form::RemoveEmptyDots();
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    MoveAllPerformers();
 }
 
 void FormLine::CalculateDots()
@@ -134,14 +103,10 @@ void FormLine::CalculateDots()
     else
         spacing = std::fabs(length / static_cast<float>(numberOfDots - 1));
     const VECTOR2 step = length == 0.0f ? VECTOR2() : d * (spacing / length);
-    const int n = std::max(0, std::min(numberOfDots, MAX_DOTS));
+    const int n = prv_DotsToPlace();
     for (int i = 0; i < n; ++i) {
         const VECTOR2 p = endPoints[0] + step * static_cast<float>(i);
-        const VECTOR3 point(p.x, p.y, 0.0f);
-        if (static_cast<int>(dots.size()) == i)
-            prv_AppendDot(point);
-        else
-            dots[i]->SetPosition(point);
+        prv_PlaceDot(i, VECTOR3(p.x, p.y, 0.0f));
     }
     prv_TrimDots(static_cast<size_t>(n));
     AddFirstDot(VECTOR3());
@@ -149,27 +114,8 @@ void FormLine::CalculateDots()
 
 void FormLine::AdjustPerformerLabels(bool all)
 {
-    int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
     const double a = VectorAngle(endPoints[1] - endPoints[0]) + 90.0;
-    for (size_t i = 0; i < dots.size(); ++i) {
-        std::shared_ptr<Performer> performer = dots[i]->GetPerformer();
-        if (!performer || (!all && !performer->IsSelected()))
-            continue;
-        double angle = a;
-        prv_SetDotLabel(*performer, i, angle, 30.0f, set, subset);
-    }
-}
-
-void FormLine::Flip(int axis, const VECTOR3* centre)
-{
-    const VECTOR3 c = prv_FlipCentre(centre);
-    for (VECTOR2& p : endPoints)
-        prv_MirrorPoint(p, axis, c);
-    CalculateDots();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
-    UpdateWidgets(true);
+    prv_LabelAlong(all, 30.0f, [a](size_t) { return a; });
 }
 
 void FormLine::GetBounds(BoundsAccumulator& bounds)
@@ -180,139 +126,61 @@ void FormLine::GetBounds(BoundsAccumulator& bounds)
 
 std::shared_ptr<Form> FormLine::Duplicate()
 {
-    auto copy = std::make_shared<FormLine>();
-    static_cast<Form&>(*copy) = static_cast<const Form&>(*this);
-    copy->RecalculateGeometry();
-    return copy;
-}
-
-void FormLine::InsertGroup(Group* group)
-{
-    Form::InsertGroup(group);
-    SetLock(FORM_LOCK_DOTS, true);
-    SetLock(FORM_LOCK_INTERVAL, false);
-    prv_PlaceGroupOnRange(group);
-    SetNumberOfDots(static_cast<int>(dots.size()));
-    Unhighlight();
-    MoveAllPerformers();
-    AdjustLabelsIfEnabled();
+    return prv_DuplicateAs<FormLine>();
 }
 
 void FormLine::prv_ApplyLocks(float oldLength)
 {
-    if (lengthLocked)
+    if (IsLengthLocked())
         SetLength(oldLength * 10.0);
-    else if (dotsLocked)
-        SetNumberOfDots(static_cast<int>(dots.size()));
     else
-        SetInterval(interval);
+        prv_FitDotsToLocks();
 }
 
-void FormLine::MoveControlPoints(double x, double y, int /*nameCount*/, const std::vector<int>& names)
+void FormLine::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
     const float oldLength = GetLength();
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR2 p(hooks.SnapToGrid(raw));
-    const int part = prv_Name(names, 2);
-    const int handle = prv_Name(names, 3);
-    switch (part) {
+    const ControlDrag drag = prv_ReadDrag(x, y, nameCount, names);
+    switch (drag.part) {
     case 0:
     case 1:
-        endPoints[part] = p;
+        endPoints[drag.part] = VECTOR2(drag.snapped);
         break;
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(drag.rotatePoint, drag.handle);
         break;
     case WidgetExpand::NAME:
-        DragExpandWidget(VECTOR3(p.x, p.y, 0.0f), handle);
+        DragExpandWidget(drag.snapped, drag.handle);
         break;
     default:
         break;
     }
-    UpdateWidgets(part != WidgetRotate::NAME);
+    UpdateWidgets(drag.part != WidgetRotate::NAME);
     prv_ApplyLocks(oldLength);
     MoveAllPerformers();
     AdjustLabelsIfEnabled();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    prv_UpdateOwnTool();
 }
 
 void FormLine::DragExpandWidget(const VECTOR3& point, int handle)
 {
-    VECTOR3 a(endPoints[0]);
-    VECTOR3 b(endPoints[1]);
-    const std::vector<VECTOR3*> list { &a, &b };
-    expandWidget.Drag(point, handle, &list, false);
-    endPoints[0] = VECTOR2(a);
-    endPoints[1] = VECTOR2(b);
-    if (lengthLocked)
-        SetLength(GetLength() * 10.0);
-    else if (dotsLocked)
-        SetNumberOfDots(static_cast<int>(dots.size()));
-    else
-        SetInterval(interval);
-}
-
-void FormLine::UpdateWidgets(bool withRotate)
-{
-    BoundsAccumulator bounds;
-    GetBounds(bounds);
-    if (withRotate)
-        rotateWidget.Drag(bounds.GetCenter(), WidgetRotate::NAME_CENTER);
-    expandWidget.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
-    expandWidget.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
-}
-
-void FormLine::Rotate(double angle)
-{
-    VECTOR3 a(endPoints[0]);
-    VECTOR3 b(endPoints[1]);
-    const std::vector<VECTOR3*> list { &a, &b };
-    rotateWidget.RotatePointsBy(angle, &list);
-    endPoints[0] = VECTOR2(a);
-    endPoints[1] = VECTOR2(b);
-}
-
-void FormLine::DragRotateWidget(const VECTOR3& point, int handle)
-{
-    VECTOR3 a(endPoints[0]);
-    VECTOR3 b(endPoints[1]);
-    const std::vector<VECTOR3*> list { &a, &b };
-    rotateWidget.Drag(point, handle, &list);
-    endPoints[0] = VECTOR2(a);
-    endPoints[1] = VECTOR2(b);
-    Form::DragRotateWidget(point, handle);
+    prv_ScaleControlPoints(point, handle);
+    prv_ApplyLocks(GetLength());
 }
 
 void FormLine::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
 {
-    const int code = type;
-    ar << code;
-    ar << *this;
+    prv_SaveRecord(ar, *this);
 }
 
 Form& FormLine::operator=(const Form& other)
 {
-    const auto* line = dynamic_cast<const FormLine*>(&other);
-    if (!line || line == this)
+    const FormLine* line = prv_OtherAs<FormLine>(other);
+    if (!line)
         return *this;
     endPoints[0] = line->endPoints[0];
     endPoints[1] = line->endPoints[1];
-    interval = line->interval;
-    numberOfDots = line->numberOfDots;
-    complete = line->complete;
-    dotsLocked = line->dotsLocked;
-    intervalLocked = line->intervalLocked;
-    lengthLocked = line->lengthLocked;
-    colour = line->colour;
-    lineWidth = line->lineWidth;
-    return Form::operator=(other);
-}
-
-void FormLine::AddFirstDot(const VECTOR3& /*point*/)
-{
-    Form::AddFirstDot(VECTOR3(endPoints[0]));
+    return FormPointPath::operator=(other);
 }
 
 void FormLine::Draw(int mode, bool /*formMode*/)
@@ -320,17 +188,8 @@ void FormLine::Draw(int mode, bool /*formMode*/)
     glPushName(0);
     glColor3f(1.0f, 0.75f, 0.4f);
     glLoadName(0);
-    if (state == FORM_STATE_SELECTED) {
-        for (int i = 0; i < (complete ? 2 : 1); ++i) {
-            if (mode == FORM_RENDER_PICK)
-                glLoadName(i);
-            const VECTOR3 p(endPoints[i]);
-            glPushMatrix();
-            glTranslatef(p.x, p.y, 0.0f);
-            crv::FormHooks::Get().DrawYellowMarble(p);
-            glPopMatrix();
-        }
-    }
+    if (state == FORM_STATE_SELECTED)
+        prv_DrawHandles(0, complete ? 1 : 0, 0.0f, mode);
     DrawDots(mode);
     glLoadName(FORM_PICK_BODY);
     if (complete && endPoints[0] != endPoints[1]) {
@@ -344,28 +203,13 @@ void FormLine::Draw(int mode, bool /*formMode*/)
     glPopName();
 }
 
-void FormLine::DrawWidgets(int mode)
-{
-    glPushName(0);
-    if (state == FORM_STATE_SELECTED) {
-        glLoadName(WidgetExpand::NAME);
-        expandWidget.Draw(mode);
-    }
-    glPopName();
-}
-
 template <class Archive> void FormLine::serialize(Archive& ar, const unsigned int /*version*/)
 {
     ar& endPoints;
-    ar& interval;
-    ar& numberOfDots;
+    prv_ArchiveSpacing(ar, *this);
     ar& complete;
-    ar& dotsLocked;
-    ar& intervalLocked;
-    ar& lengthLocked;
+    ar& locks;
     ar& boost::serialization::base_object<Form>(*this);
-    if constexpr (Archive::is_loading::value)
-        numberOfDots = prv_ClampDotCount(numberOfDots, "FormLine::load");
 }
 
 template void FormLine::serialize<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int);

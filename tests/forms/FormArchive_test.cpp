@@ -254,3 +254,142 @@ TEST_F(FormsFixture, DamagedRecordsLoadWithAnErrorOrSafeValuesAndNeverHang)
         EXPECT_ANY_THROW(LoadText(text)) << name << " cut in half";
     }
 }
+
+// ---- the stored bytes
+
+namespace {
+
+// One form of every kind with its own fields away from their defaults, as a subset would store them.
+std::vector<std::shared_ptr<Form>> StoredForms()
+{
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint({ 0.5f, 0.25f }, 0);
+    line->SetPoint({ 2.5f, 0.25f }, 1);
+    line->SetComplete(true);
+    line->SetInterval(2.0f);
+    line->SetLock(FORM_LOCK_DOTS, true);
+    line->SetLock(FORM_LOCK_INTERVAL, false);
+    line->SetLock(FORM_LOCK_LENGTH, true);
+
+    auto arc = std::make_shared<FormArc>();
+    arc->SetPoint({ -1, 0 }, FormArc::START);
+    arc->SetPoint({ 1, 0 }, FormArc::END);
+    arc->SetComplete(true);
+    arc->MoveControlPoints(0.0, 1.0, 4, { FORM_PICK_FORM, 0, FormArc::MIDDLE, 0 });
+    arc->SetSides(9);
+    arc->SetNumberOfDots(4);
+    arc->SetLock(FORM_LOCK_LENGTH, true);
+    arc->SetLock(FORM_LOCK_INTERVAL, false);
+
+    auto circle = std::make_shared<FormCircle>();
+    circle->SetPoint({ 1, 1 }, FormCircle::CENTER);
+    circle->SetPoint({ 2, 1 }, FormCircle::RADIUS);
+    circle->SetComplete(true);
+    circle->SetSides(8);
+    circle->SetNumberOfDots(5);
+    circle->SetLock(FORM_LOCK_DOTS, true);
+    circle->SetLock(FORM_LOCK_LENGTH, true);
+
+    auto block = std::make_shared<FormBlock>(2.0f);
+    block->SetNodes(5, Points({ { 0, 0, 0 }, { 0, 2, 0 }, { 2, 2, 0 }, { 2, 0, 0 }, { 0, 0, 0 } }));
+    block->SetIntervals(4.0f, 5.0f);
+    block->SetWeave(false);
+    block->SetWindows(true);
+    block->SetOrientation(0);
+    block->SetAlignment(0, FormBlock::ALIGN_RIGHT);
+    block->SetAlignment(1, FormBlock::ALIGN_TOP);
+    block->SetLock(FORM_LOCK_DOTS, true);
+    block->SetLock(FORM_LOCK_INTERVAL, false);
+    block->Flip(1, nullptr);
+
+    auto bezier = std::make_shared<FormBezier>(2.0f);
+    bezier->SetNodes(3, Points({ { 0, 0, 0 }, { 2, 1, 0 }, { 4, 0, 0 } }));
+    bezier->SetInterval(4.0f);
+    bezier->SetLock(FORM_LOCK_DOTS, true);
+    bezier->SetLock(FORM_LOCK_INTERVAL, false);
+
+    auto clone = std::make_shared<FormClone>();
+    clone->SetNodes(2, Points({ { 0, 0, 0 }, { 1, 0, 0 } }));
+    clone->SetPivot({ 0.5f, 0.5f });
+    clone->SetOffsets(2, 4);
+    clone->SetAngle(15.0f);
+    clone->SetNumberOfClones(3);
+
+    // A second line: its kind's class record is written once, before the first line only.
+    auto second = std::make_shared<FormLine>();
+    second->SetPoint({ 0, 0 }, 0);
+    second->SetPoint({ 0, 1 }, 1);
+    second->SetComplete(true);
+    second->SetNumberOfDots(3);
+
+    std::vector<std::shared_ptr<Form>> forms { line, arc, circle, block, bezier, clone, second };
+    for (size_t i = 0; i < forms.size(); ++i) {
+        Form& form = *forms[i];
+        form.SetName("Form " + std::to_string(i + 1) + " Set 1 Subset 0");
+        form.SetLabelSide(i % 2 == 0);
+        form.SetAlternateSides(i % 2 == 1);
+        form.GetWidgetRotate().SetCenter({ 0.5f * static_cast<float>(i), -0.25f });
+        form.SetRotateAngle(10.0f * static_cast<float>(i + 1));
+        form.PutPerformerOnDot(std::to_string(i + 1), 1);
+    }
+    forms[2]->SetCanPopPerformers(false);
+    return forms;
+}
+
+std::string SaveAll(const std::vector<std::shared_ptr<Form>>& forms)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive ar(out);
+        for (const std::shared_ptr<Form>& form : forms)
+            form->SaveThisForm(ar, 0);
+    }
+    return out.str();
+}
+
+std::vector<std::shared_ptr<Form>> LoadAll(const std::string& text, size_t count)
+{
+    std::istringstream in(text);
+    boost::archive::text_iarchive ar(in);
+    std::vector<std::shared_ptr<Form>> forms;
+    for (size_t i = 0; i < count; ++i)
+        forms.push_back(Form::LoadThisForm(ar));
+    return forms;
+}
+
+} // namespace
+
+TEST_F(FormsFixture, EveryKindWritesTheStoredBytesAndReadsThemBackUnchanged)
+{
+    const std::vector<std::shared_ptr<Form>> forms = StoredForms();
+    const std::string golden = Fixture("stored_every_kind.txt");
+    EXPECT_EQ(SaveAll(forms), golden);
+
+    const std::vector<std::shared_ptr<Form>> back = LoadAll(golden, forms.size());
+    EXPECT_EQ(SaveAll(back), Fixture("stored_every_kind_read_back.txt"));
+    for (size_t i = 0; i < forms.size(); ++i) {
+        EXPECT_EQ(back[i]->GetNumberOfDots(), forms[i]->GetNumberOfDots()) << i;
+        EXPECT_EQ(Names(*back[i]), Names(*forms[i])) << i;
+    }
+}
+
+TEST_F(FormsFixture, OlderRecordsWriteBackTheBytesTheyAlwaysGave)
+{
+    // Each older record as read and written again by this program, keyed by its file name.
+    std::istringstream table(Fixture("older_records_written_again.txt"));
+    std::string name;
+    std::string text;
+    int rows = 0;
+    while (table >> name && std::getline(table, text)) {
+        ++rows;
+        std::shared_ptr<Form> form = LoadText(Fixture(name));
+        ASSERT_TRUE(form) << name;
+        std::ostringstream out;
+        {
+            boost::archive::text_oarchive ar(out);
+            form->SaveThisForm(ar, 0);
+        }
+        EXPECT_EQ(out.str(), text.substr(1) + "\n") << name;
+    }
+    EXPECT_EQ(rows, 13);
+}

@@ -409,6 +409,36 @@ TEST_F(FormsFixture, CircleRangeWrapsPastTheLastDot)
     EXPECT_TRUE(circle->IsNumberOfDotsLocked());
 }
 
+TEST_F(FormsFixture, CircleFindNearestDotsGrowsRoundTheRingUntilTakenDotsCloseIt)
+{
+    struct Case {
+        float degrees; // where the pointer is; dot i stands near 36 i degrees
+        int count;
+        std::vector<int> taken;
+        int r0, r1;
+    };
+    const Case cases[] = {
+        { 110.0f, 3, {}, 3, 5 }, // the nearer neighbour (4) first, then the upper end grows
+        { 100.0f, 3, {}, 2, 4 }, // the nearer neighbour is 2: the pair (2, 3), then up
+        { 110.0f, 5, { 5 }, 0, 4 }, // a taken dot closes the upper end; the lower end grows on
+        { 110.0f, 4, { 2, 6 }, 3, 5 }, // both ends closed before the count is reached
+        { 110.0f, 3, { 3 }, 3, 6 }, // a taken nearest dot closes the lower end at once: the upper end takes all
+        { 10.0f, 4, {}, 9, 2 }, // past dot 0 the range wraps: it runs 9, 0, 1, 2
+        { 110.0f, 40, {}, 9, 8 }, // more than the ring holds: every dot, the range closing on itself
+    };
+    for (const Case& c : cases) {
+        auto circle = Circle({ 0, 0 }, { 1, 0 });
+        circle->SetNumberOfDots(10);
+        for (int t : c.taken)
+            ASSERT_TRUE(circle->PutPerformerOnDot(std::to_string(t + 1), t));
+        const float a = c.degrees * 3.14159265f / 180.0f;
+        circle->FindNearestDots(VECTOR3(std::cos(a), std::sin(a), 0), c.count);
+        EXPECT_EQ(circle->GetPickedFirst(), c.r0) << c.degrees << " n=" << c.count;
+        EXPECT_EQ(circle->GetPickedLast(), c.r1) << c.degrees << " n=" << c.count;
+        circle->RemoveAllPerformers(true);
+    }
+}
+
 TEST_F(FormsFixture, CircleInsertGroupKeepsOrderWhenItRunsOutOfDots)
 {
     auto circle = Circle({ 0, 0 }, { 1, 0 });
