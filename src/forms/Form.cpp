@@ -806,6 +806,17 @@ std::shared_ptr<GroupableObject> Form::CloneForm(bool withPerformers) const
     return copy;
 }
 
+namespace {
+// A new form of the kind, read from the record that follows its type code.
+template <class K> std::shared_ptr<Form> LoadKind(boost::archive::text_iarchive& ar, const char* kindName)
+{
+    wxLogStatus("Form::LoadThisForm type: %s", kindName);
+    auto kind = std::make_shared<K>();
+    ar >> *kind;
+    return kind;
+}
+} // namespace
+
 std::shared_ptr<Form> Form::LoadThisForm(boost::archive::text_iarchive& ar)
 {
     wxLogStatus("Form::LoadThisForm");
@@ -814,48 +825,24 @@ std::shared_ptr<Form> Form::LoadThisForm(boost::archive::text_iarchive& ar)
     wxLogStatus("Form::LoadThisForm type: %i", code);
     std::shared_ptr<Form> form;
     switch (code) {
-    case FORM_BEZIER: {
-        wxLogStatus("Form::LoadThisForm type: Bezier");
-        auto kind = std::make_shared<FormBezier>(3.0f);
-        ar >> *kind;
-        form = kind;
+    case FORM_BEZIER:
+        form = LoadKind<FormBezier>(ar, "Bezier");
         break;
-    }
-    case FORM_LINE: {
-        wxLogStatus("Form::LoadThisForm type: Line");
-        auto kind = std::make_shared<FormLine>();
-        ar >> *kind;
-        form = kind;
+    case FORM_LINE:
+        form = LoadKind<FormLine>(ar, "Line");
         break;
-    }
-    case FORM_CIRCLE: {
-        wxLogStatus("Form::LoadThisForm type: Circle");
-        auto kind = std::make_shared<FormCircle>();
-        ar >> *kind;
-        form = kind;
+    case FORM_CIRCLE:
+        form = LoadKind<FormCircle>(ar, "Circle");
         break;
-    }
-    case FORM_BLOCK: {
-        wxLogStatus("Form::LoadThisForm type: Block");
-        auto kind = std::make_shared<FormBlock>(3.0f);
-        ar >> *kind;
-        form = kind;
+    case FORM_BLOCK:
+        form = LoadKind<FormBlock>(ar, "Block");
         break;
-    }
-    case FORM_ARC: {
-        wxLogStatus("Form::LoadThisForm type: Arc");
-        auto kind = std::make_shared<FormArc>();
-        ar >> *kind;
-        form = kind;
+    case FORM_ARC:
+        form = LoadKind<FormArc>(ar, "Arc");
         break;
-    }
-    case FORM_CLONE: {
-        wxLogStatus("Form::LoadThisForm type: Clone");
-        auto kind = std::make_shared<FormClone>();
-        ar >> *kind;
-        form = kind;
+    case FORM_CLONE:
+        form = LoadKind<FormClone>(ar, "Clone");
         break;
-    }
     default:
         // The record of an unknown kind cannot be skipped, so everything after it would be misread: refuse it.
         wxLogError("Form::LoadThisForm: THIS SHOULD NOT HAPPEN");
@@ -904,91 +891,84 @@ template void Form::load<boost::archive::text_iarchive>(boost::archive::text_iar
 
 VECTOR3 Form::FindNearestDots(const VECTOR3& point, int n)
 {
-    const int size = static_cast<int>(dots.size());
-    if (GetNumberOfDots() == 0 || size == 0)
+    if (GetNumberOfDots() == 0 || dots.empty())
         return VECTOR3(0.0f, 0.0f, 100.0f);
     int k = 0;
     const VECTOR3 nearest = FindNearestDot(point, &k);
-    const int last = size - 1;
-    auto isFree = [this](int i) { return dots[i]->GetPerformerName().empty(); };
-    if (n <= 1) {
+    if (n <= 1)
         pickedDotRange[0] = pickedDotRange[1] = k;
-        return nearest;
+    else
+        prv_PickRangeAround(point, k, n);
+    return nearest;
+}
+
+void Form::prv_PickRangeAround(const VECTOR3& point, int k, int n)
+{
+    const int last = static_cast<int>(dots.size()) - 1;
+    if (k != 0 && k != last) {
+        prv_GrowRange(
+            point, k, n, [last](int i) { return i < last ? i + 1 : -1; }, [](int i) { return i > 0 ? i - 1 : -1; });
+        return;
     }
-    if (k == 0) {
-        pickedDotRange[0] = 0;
-        pickedDotRange[1] = last;
-        if (isFree(0))
-            --n;
-        for (int i = 1; i <= last; ++i) {
-            if (!isFree(i) || --n <= 0) {
-                pickedDotRange[1] = i;
-                break;
-            }
+    // From an end dot the range runs inwards until the count is reached or a taken dot ends it, that dot included.
+    const int step = k == 0 ? 1 : -1;
+    int far = k == 0 ? last : 0;
+    if (prv_IsFreeDot(k))
+        --n;
+    for (int i = k + step; 0 <= i && i <= last; i += step) {
+        if (!prv_IsFreeDot(i) || --n <= 0) {
+            far = i;
+            break;
         }
-        return nearest;
     }
-    if (k == last) {
-        pickedDotRange[1] = last;
-        pickedDotRange[0] = 0;
-        if (isFree(last))
-            --n;
-        for (int j = last - 1; j >= 0; --j) {
-            if (!isFree(j) || --n <= 0) {
-                pickedDotRange[0] = j;
-                break;
-            }
-        }
-        return nearest;
-    }
+    pickedDotRange[0] = std::min(k, far);
+    pickedDotRange[1] = std::max(k, far);
+}
+
+void Form::prv_GrowRange(
+    const VECTOR3& point, int k, int n, const std::function<int(int)>& next, const std::function<int(int)>& previous)
+{
     auto dist
         = [&point](const VECTOR3& p) { return (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y); };
     int r0 = k;
-    int r1 = k + 1;
-    if (dist(dots[k + 1]->GetPosition()) > dist(dots[k - 1]->GetPosition())) {
-        r0 = k - 1;
-        r1 = k;
-    }
-    bool lowerClosed = false;
-    bool upperClosed = false;
-    if (!isFree(r0)) {
-        lowerClosed = true;
-    } else {
+    int r1 = k;
+    if (dist(dots[next(k)]->GetPosition()) > dist(dots[previous(k)]->GetPosition()))
+        r0 = previous(k);
+    else
+        r1 = next(k);
+    bool lowerClosed = !prv_IsFreeDot(r0);
+    if (!lowerClosed)
         --n;
-        lowerClosed = r0 == 0;
-    }
-    if (!isFree(r1)) {
-        upperClosed = true;
-    } else {
-        if (n > 0)
+    bool upperClosed = !prv_IsFreeDot(r1);
+    if (!upperClosed && n > 0)
+        --n;
+    // Each end grows onto the free dot past it, the upper end first, and closes at a taken dot or the walk's end.
+    auto grow = [this, &n](int& end, bool& closed, const std::function<int(int)>& past) {
+        if (closed)
+            return;
+        const int i = past(end);
+        if (i >= 0 && prv_IsFreeDot(i)) {
+            end = i;
             --n;
-        upperClosed = r1 == last;
-    }
-    while (n > 0) {
-        if (!upperClosed) {
-            if (r1 + 1 <= last && isFree(r1 + 1)) {
-                ++r1;
-                --n;
-            } else {
-                upperClosed = true;
-            }
+        } else {
+            closed = true;
         }
+    };
+    while (n > 0) {
+        grow(r1, upperClosed, next);
         if (n == 0)
             break;
-        if (!lowerClosed) {
-            if (r0 - 1 >= 0 && isFree(r0 - 1)) {
-                --r0;
-                --n;
-            } else {
-                lowerClosed = true;
-            }
-        }
+        grow(r0, lowerClosed, previous);
         if (lowerClosed && upperClosed)
             break;
     }
     pickedDotRange[0] = r0;
     pickedDotRange[1] = r1;
-    return nearest;
+}
+
+bool Form::prv_IsFreeDot(int i) const
+{
+    return dots[i]->GetPerformerName().empty();
 }
 
 bool Form::GetFieldBounds(float& minX, float& minY, float& maxX, float& maxY)

@@ -188,6 +188,15 @@ protected:
     std::vector<int> prv_PlaceGroupOnRange(Group* group);
     // Appends a dot linked to this form at the point.
     Dot* prv_AppendDot(const VECTOR3& point);
+    // FindNearestDots' range for count (2 or more) performers around the nearest dot k: along the row of dots,
+    // without wrapping, by prv_GrowRange except from an end dot (the circle walks round its ring instead).
+    virtual void prv_PickRangeAround(const VECTOR3& point, int k, int count);
+    // Takes the nearest dot k and its nearer neighbour as the range, then grows it onto free dots, the upper end
+    // first each round, until count dots are counted or both ends are closed by a taken dot or the walk's end;
+    // next(i) and previous(i) give the dot past an end, -1 where the walk ends.
+    void prv_GrowRange(const VECTOR3& point, int k, int count, const std::function<int(int)>& next,
+        const std::function<int(int)>& previous);
+    bool prv_IsFreeDot(int i) const;
     // Moves dot i to the point, appending it when i is one past the last dot (the kinds' CalculateDots walks).
     void prv_PlaceDot(size_t i, const VECTOR3& point);
     // Inserts a dot linked to this form at the index.

@@ -1,21 +1,14 @@
 #include "forms/FormArc.h"
 
 #include "forms/FormLine.h"
-
-#include "forms/FormArchiveHelpers.h"
-#include "forms/FormHooks.h"
-#include "foundation/DebugBuffer.h"
 #include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
-#include "model/DrillSetListSingleton.h"
-#include "model/Performer.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <cmath>
-#include <wx/log.h>
 
 FormArc::FormArc()
     : FormRoundPath(FORM_ARC, "FormArc", "polyline")

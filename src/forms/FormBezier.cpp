@@ -2,14 +2,7 @@
 
 #include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
-#include "foundation/BezierRenderer.h"
-#include "foundation/DebugBuffer.h"
-#include "foundation/VectorFunctions.h"
-#include "model/DrillSetListSingleton.h"
-#include "model/Performer.h"
-#include "model/PerformerListSingleton.h"
 
-#include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/base_object.hpp>

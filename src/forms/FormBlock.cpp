@@ -1,13 +1,9 @@
 #include "forms/FormBlock.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
-#include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
-#include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
-#include "model/PerformerListSingleton.h"
 
 #include <GL/gl.h>
 #include <algorithm>

@@ -1,11 +1,7 @@
 #include "forms/FormCircle.h"
 
-#include "forms/FormArchiveHelpers.h"
-#include "forms/FormHooks.h"
-#include "foundation/DebugBuffer.h"
-#include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
-#include "model/DrillSetListSingleton.h"
+#include "model/Group.h"
 #include "model/Performer.h"
 
 #include <GL/gl.h>
@@ -13,7 +9,6 @@
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <cmath>
-#include <wx/log.h>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -150,65 +145,12 @@ void FormCircle::CalculateDots()
     AddFirstDot(VECTOR3());
 }
 
-VECTOR3 FormCircle::FindNearestDots(const VECTOR3& point, int n)
+void FormCircle::prv_PickRangeAround(const VECTOR3& point, int k, int n)
 {
-    const int size = static_cast<int>(dots.size());
-    if (GetNumberOfDots() == 0 || size == 0)
-        return VECTOR3(0.0f, 0.0f, 100.0f);
-    int k = 0;
-    const VECTOR3 nearest = FindNearestDot(point, &k);
-    if (n <= 1) {
-        pickedDotRange[0] = pickedDotRange[1] = k;
-        return nearest;
-    }
     // More performers than dots cannot be placed around the circle anyway; this also bounds the walk.
-    n = std::min(n, size);
-    auto isFree = [this](int i) { return dots[i]->GetPerformerName().empty(); };
-    auto dist
-        = [&point](const VECTOR3& p) { return (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y); };
-    int r0 = k;
-    int r1 = k;
-    if (dist(dots[NextDotIndex(k)]->GetPosition()) > dist(dots[PreviousDotIndex(k)]->GetPosition()))
-        r0 = PreviousDotIndex(r0);
-    else
-        r1 = NextDotIndex(r0);
-    bool backClosed = false;
-    bool forwardClosed = false;
-    if (!isFree(r0))
-        backClosed = true;
-    else
-        --n;
-    if (!isFree(r1))
-        forwardClosed = true;
-    else if (n > 0)
-        --n;
-    while (n > 0) {
-        if (!forwardClosed) {
-            const int next = NextDotIndex(r1);
-            if (isFree(next)) {
-                r1 = next;
-                --n;
-            } else {
-                forwardClosed = true;
-            }
-        }
-        if (n == 0)
-            break;
-        if (!backClosed) {
-            const int previous = PreviousDotIndex(r0);
-            if (isFree(previous)) {
-                r0 = previous;
-                --n;
-            } else {
-                backClosed = true;
-            }
-        }
-        if (backClosed && forwardClosed)
-            break;
-    }
-    pickedDotRange[0] = r0;
-    pickedDotRange[1] = r1;
-    return nearest;
+    prv_GrowRange(
+        point, k, std::min(n, GetDotCount()), [this](int i) { return NextDotIndex(i); },
+        [this](int i) { return PreviousDotIndex(i); });
 }
 
 void FormCircle::prv_PlaceGroup(Group* group)

@@ -27,8 +27,6 @@ public:
     VECTOR2 GetCirclePoint(int i) const { return *points.at(i); }
 
     void RecalculateGeometry() override;
-    // The range grows round the ring from the nearest dot, towards the nearer neighbour first.
-    VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
     void Draw(int mode, bool formMode) override;
     void DragExpandWidget(const VECTOR3& point, int handle) override;
     void CalculateDots() override;
@@ -53,6 +51,8 @@ private:
     std::vector<VECTOR2*> prv_ControlPoints() override { return { &controlPoints[CENTER], &controlPoints[RADIUS] }; }
     // Mirroring turns the run of dots the other way round the ring.
     void prv_MirrorPath(int axis, const VECTOR3* centre) override;
+    // The range grows round the ring from the nearest dot, towards the nearer neighbour first.
+    void prv_PickRangeAround(const VECTOR3& point, int k, int count) override;
     // The group goes round the ring from the picked dot, new dots where it meets taken ones.
     void prv_PlaceGroup(Group* group) override;
     // After a drag: a locked length keeps the old radius, else the locks fit the dots.

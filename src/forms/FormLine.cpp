@@ -1,11 +1,6 @@
 #include "forms/FormLine.h"
 
-#include "forms/FormHooks.h"
-#include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
-#include "model/DrillSetListSingleton.h"
-#include "model/Performer.h"
-#include "model/PerformerListSingleton.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>

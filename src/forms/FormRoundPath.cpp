@@ -1,6 +1,5 @@
 #include "forms/FormRoundPath.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
 
