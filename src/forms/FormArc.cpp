@@ -38,13 +38,14 @@ float FormArc::GetArcLength() const
 
 void FormArc::SetInterval(float paces)
 {
-    // The polyline has numberOfPoints - 1 chords: its length is the arc length, not one chord more.
+    // The polyline has numberOfPoints - 1 chords: its length is the arc length, not one chord more. As on a line,
+    // the dots are the whole spacings that fit on it plus the one on its start.
     const float length = points.size() < 2 ? 0.0f : GetArcLength();
     if (!(paces > 0.0f)) {
         interval = static_cast<float>(length / PACE);
     } else {
         interval = paces;
-        numberOfDots = prv_ClampDotCount(static_cast<double>(length) / (paces * PACE), "FormArc::SetInterval");
+        numberOfDots = prv_ClampDotCount(prv_WholeSpacings(length, paces * PACE) + 1.0, "FormArc::SetInterval");
     }
     if (numberOfDots < 1)
         numberOfDots = 1;

@@ -14,6 +14,9 @@ public:
     void SetCreating(bool on) { creating = on; }
     bool IsCreating() const { return creating; }
     void SetPoint(const VECTOR2& point, int index);
+    void SetControlPoint(const VECTOR2& point, int index) { SetPoint(point, index); }
+    // The outline's points: one more than its sides.
+    void SetNumberOfPoints(int n) { SetSides(n); }
     VECTOR2 GetPoint(int index) const { return controlPoints[index & 3]; }
     void SetComplete(bool isComplete);
     void SetInterval(float paces) override;

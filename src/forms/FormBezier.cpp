@@ -42,7 +42,7 @@ void FormBezier::SetInterval(float paces)
     if (!(paces > 0.0f))
         numberOfDots = 1;
     else
-        numberOfDots = prv_ClampDotCount(static_cast<double>(length) / (paces * PACE) + 1.0, "FormBezier::SetInterval");
+        numberOfDots = prv_ClampDotCount(prv_WholeSpacings(length, paces * PACE) + 1.0, "FormBezier::SetInterval");
     CalculateDots();
 }
 

@@ -52,7 +52,7 @@ void FormCircle::SetInterval(float paces)
         numberOfDots = 1;
     else
         numberOfDots
-            = prv_ClampDotCount(static_cast<double>(GetCircumference()) / (paces * PACE), "FormCircle::SetInterval");
+            = prv_ClampDotCount(prv_WholeSpacings(GetCircumference(), paces * PACE), "FormCircle::SetInterval");
     CalculateDots();
 }
 

@@ -12,6 +12,8 @@ public:
     FormCircle();
 
     void SetPoint(const VECTOR2& point, int index);
+    void SetControlPoint(const VECTOR2& point, int index) { SetPoint(point, index); }
+    void SetNumberOfSides(int n) { SetSides(n); }
     VECTOR2 GetPoint(int index) const { return controlPoints[index == 0 ? 0 : 1]; }
     void SetComplete(bool isComplete);
     float GetRadius() const;

@@ -2,6 +2,8 @@
 
 #include "foundation/DebugBuffer.h"
 
+#include <cmath>
+
 FormDotPath::FormDotPath(int formType, const char* kind, float paces, int dotCount, bool hasLengthLock)
     : Form(formType)
     , interval(paces)
@@ -9,6 +11,16 @@ FormDotPath::FormDotPath(int formType, const char* kind, float paces, int dotCou
     , locks(hasLengthLock)
     , kindName(kind)
 {
+}
+
+double FormDotPath::prv_WholeSpacings(double length, double spacing)
+{
+    // Float rounding of an interval and a length is a few parts in 10^7; this forgives a hundred times that.
+    constexpr double kTolerance = 1e-5;
+    if (!(spacing > 0.0) || !(length >= 0.0))
+        return 0.0;
+    const double quotient = length / spacing;
+    return std::floor(quotient + quotient * kTolerance);
 }
 
 void FormDotPath::SetLock(int lockId, bool on)

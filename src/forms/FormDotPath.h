@@ -47,6 +47,10 @@ protected:
     virtual void prv_RefuseLock() const;
     // After the path changed: a locked count keeps the dots and the interval follows, else the interval stays.
     void prv_FitDotsToLocks();
+    // How many whole spacings fit on a length (0 for a spacing that is not positive). An interval computed from a
+    // count over the same length gives back a quotient that float arithmetic may leave just below the whole
+    // number; a small relative tolerance keeps the dot that the count had.
+    static double prv_WholeSpacings(double length, double spacing);
     // How many dots CalculateDots places: the count, within 0 ... MAX_DOTS.
     int prv_DotsToPlace() const { return std::max(0, std::min(numberOfDots, MAX_DOTS)); }
     // The spacing's record lines, interval then count, where each kind's record has them; a count read is

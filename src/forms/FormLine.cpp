@@ -33,7 +33,7 @@ void FormLine::SetInterval(float paces)
     if (!(paces > 0.0f))
         numberOfDots = 1;
     else
-        numberOfDots = prv_ClampDotCount(static_cast<double>(length) / (paces * PACE) + 1.0, "FormLine::SetInterval");
+        numberOfDots = prv_ClampDotCount(prv_WholeSpacings(length, paces * PACE) + 1.0, "FormLine::SetInterval");
     CalculateDots();
 }
 

@@ -10,6 +10,7 @@ public:
     FormLine();
 
     void SetPoint(const VECTOR2& point, int index);
+    void SetEndPoint(const VECTOR2& point, int index) { SetPoint(point, index); }
     VECTOR2 GetPoint(int index) const { return endPoints[index == 0 ? 0 : 1]; }
     float GetLength() const;
     void SetInterval(float paces) override;

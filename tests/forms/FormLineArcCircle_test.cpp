@@ -7,6 +7,7 @@
 #include "foundation/VectorFunctions.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace formtest;
 
@@ -238,16 +239,17 @@ TEST_F(FormsFixture, ArcCountsDotsAlongItsOwnLength)
     const float chord = 2.0f * std::sin(3.14159265f / 88.0f);
     EXPECT_NEAR(arc->GetArcLength(), 44.0f * chord, 1e-4);
 
+    // As on a line: the whole spacings that fit on the 44 chords, plus the dot on the start. At 2 paces 8 spacings
+    // of 0.375 fit on 3.141, so 9 dots, the last 3.0 along the polyline, still on the unit circle.
     arc->SetInterval(2.0f);
-    EXPECT_EQ(arc->GetDotCount(), 8);
-    // Dot 7 lies 7 x 0.375 = 2.625 along the polyline, still on the unit circle.
-    const VECTOR3 last = arc->GetDotPosition(7);
+    EXPECT_EQ(arc->GetDotCount(), 9);
+    const VECTOR3 last = arc->GetDotPosition(8);
     EXPECT_NEAR(std::hypot(last.x, last.y), 1.0f, 2e-3);
-    EXPECT_GT(last.x, 0.0f);
+    EXPECT_GT(last.x, 0.9f);
 
-    // The polyline has 44 chords, so 1 pace gives 16 dots (not 17 for a 45th chord that isn't there).
+    // 16 spacings of 0.1875 fit: 17 dots.
     arc->SetInterval(1.0f);
-    EXPECT_EQ(arc->GetDotCount(), 16);
+    EXPECT_EQ(arc->GetDotCount(), 17);
 }
 
 TEST_F(FormsFixture, ArcOneDotZeroIntervalAndZeroDots)
@@ -259,12 +261,12 @@ TEST_F(FormsFixture, ArcOneDotZeroIntervalAndZeroDots)
     EXPECT_NEAR(arc->GetInterval(), arc->GetArcLength() / 0.1875f, 1e-3);
 
     arc->SetInterval(2.0f);
-    ASSERT_EQ(arc->GetNumberOfDots(), 8);
+    ASSERT_EQ(arc->GetNumberOfDots(), 9);
     // A zero interval keeps the count and makes the interval the whole arc: the dots past the end stand on it.
     arc->SetInterval(0.0f);
-    EXPECT_EQ(arc->GetNumberOfDots(), 8);
+    EXPECT_EQ(arc->GetNumberOfDots(), 9);
     EXPECT_NEAR(arc->GetInterval(), arc->GetArcLength() / 0.1875f, 1e-3);
-    for (int i = 1; i < 8; ++i)
+    for (int i = 1; i < 9; ++i)
         ExpectPoint(arc->GetDotPosition(i), 1, 0, 1e-3f);
 
     arc->SetNumberOfDots(0);
@@ -593,4 +595,62 @@ TEST_F(FormsFixture, LabelsTurnWithTheFormAndItsSides)
     EXPECT_NEAR(P(4)->GetLabelDirection(1, 0).x, 0.0f, 1e-5);
     EXPECT_NEAR(P(4)->GetLabelDirection(1, 0).y, -1.0f, 1e-5);
     EXPECT_FLOAT_EQ(P(4)->GetLabelLength(1, 0), 50.0f);
+}
+
+// ---- counts from intervals
+
+// Giving a form the interval that its own count produced keeps that count: the quotient that float arithmetic
+// leaves just below a whole number still counts as whole.
+TEST_F(FormsFixture, IntervalFromTheFormsOwnCountGivesTheSameCount)
+{
+    struct Case {
+        const char* kind;
+        std::function<std::shared_ptr<FormDotPath>()> make;
+    };
+    const Case kinds[] = {
+        { "3-unit line",
+            [] {
+                return Line({ 0, 0 }, { 3, 0 });
+            } },
+        { "slanted line",
+            [] {
+                return Line({ 0.3f, -1.7f }, { 7.1f, 2.9f });
+            } },
+        { "half circle arc",
+            [] {
+                return Arc({ -1, 0 }, { 1, 0 }, { 0, 1 });
+            } },
+        { "wide arc",
+            [] {
+                return Arc({ -3.3f, 0.4f }, { 5.2f, 1.1f }, { 0.7f, 4.9f });
+            } },
+        { "circle",
+            [] {
+                return Circle({ 0, 0 }, { 1, 0 });
+            } },
+        { "large circle",
+            [] {
+                return Circle({ 2, 1 }, { 9.7f, 3.3f });
+            } },
+    };
+    for (const Case& kind : kinds) {
+        auto form = kind.make();
+        for (int n = 2; n <= 200; ++n) {
+            form->SetNumberOfDots(n);
+            const float produced = form->GetInterval();
+            form->SetInterval(produced);
+            ASSERT_EQ(form->GetNumberOfDots(), n) << kind.kind << " at " << produced << " paces";
+        }
+    }
+}
+
+TEST_F(FormsFixture, ACountJustShortOfTheNextDotIsNotRoundedUp)
+{
+    // 3 units at 3 paces: 5.33 spacings, 6 dots; 1% shorter than 6 whole spacings of 0.5 still 6, not 7.
+    auto line = Line({ 0, 0 }, { 2.97f, 0 });
+    line->SetInterval(8.0f / 3.0f);
+    EXPECT_EQ(line->GetNumberOfDots(), 6);
+    auto circle = Circle({ 0, 0 }, { 1, 0 });
+    circle->SetInterval(circle->GetCircumference() / 0.1875f / 9.9f);
+    EXPECT_EQ(circle->GetNumberOfDots(), 9);
 }
