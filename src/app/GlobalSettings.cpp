@@ -2,6 +2,7 @@
 
 #include "app/SettingsHooks.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -83,46 +84,25 @@ void GlobalSettings::prv_Load()
         wxCopyFile(path, path + ".bad", true);
 }
 
-namespace {
-void RemoveIfFile(const wxString& path)
-{
-    if (wxFileName::FileExists(path))
-        wxRemoveFile(path);
-}
-} // namespace
-
 void GlobalSettings::Save()
 {
     const wxString path = GetSettingsFilePath();
-    const wxString temp = path + ".tmp";
-    try {
-        const wxString dir = wxFileName(path).GetPath();
-        if (!wxFileName::DirExists(dir))
-            wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        {
-            std::ofstream out(temp.fn_str(), std::ios::trunc);
-            if (!out.good())
-                throw std::runtime_error(std::string("cannot open ") + temp.utf8_string());
+    crv::misc::WriteStdFileSafely(path, [this](std::ostream& out) {
+        try {
             boost::archive::text_oarchive ar(out);
             const GlobalSettings& self = *this;
             ar << self;
-            out.flush();
-            if (!out.good())
-                throw std::runtime_error(std::string("cannot write ") + temp.utf8_string());
+            return true;
+        } catch (const boost::archive::archive_exception& e) {
+            wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
+                static_cast<long>(e.code), e.what());
+        } catch (const std::exception& e) {
+            wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
+        } catch (...) {
+            wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
         }
-        if (!wxRenameFile(temp, path, true))
-            throw std::runtime_error(std::string("cannot replace ") + path.utf8_string());
-    } catch (const boost::archive::archive_exception& e) {
-        wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
-            static_cast<long>(e.code), e.what());
-        RemoveIfFile(temp);
-    } catch (const std::exception& e) {
-        wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
-        RemoveIfFile(temp);
-    } catch (...) {
-        wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
-        RemoveIfFile(temp);
-    }
+        return false;
+    });
 }
 
 DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()

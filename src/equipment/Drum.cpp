@@ -42,21 +42,24 @@ bool Drum::LoadDrum(wxInputStream& stream, bool keepImage)
     bool haveMaterial = false;
     wxMemoryBuffer pendingTexture;
     bool haveTexture = false;
-    const auto status = crv::misc::ReadZipEntries(archive, [&](const wxString& name, const wxMemoryBuffer& data) {
-        wxLogStatus("Drum::LoadDrum entry name: %s", name);
-        if (name == "Drum.xrf") {
-            wxLogStatus("Drum::LoadDrum entry Drum.xrf loading Material");
-            CalCoreMaterialPtr material(crv::misc::NewCoreMaterial());
-            ReadXmlDocumentMaterial(crv::misc::ParseXml(data), material);
-            _material = material;
-            haveMaterial = true;
-        } else if (name == "Texture.png") {
-            // Kept until the material is known: an archive may hold the texture first.
-            pendingTexture = data;
-            haveTexture = true;
-        }
-        return true;
-    });
+    const auto status = crv::misc::ReadZipEntries(
+        archive,
+        [&](const wxString& name, const wxMemoryBuffer& data) {
+            wxLogStatus("Drum::LoadDrum entry name: %s", name);
+            if (name == "Drum.xrf") {
+                wxLogStatus("Drum::LoadDrum entry Drum.xrf loading Material");
+                CalCoreMaterialPtr material(crv::misc::NewCoreMaterial());
+                ReadXmlDocumentMaterial(crv::misc::ParseXml(data), material);
+                _material = material;
+                haveMaterial = true;
+            } else if (name == "Texture.png") {
+                // Kept until the material is known: an archive may hold the texture first.
+                pendingTexture = data;
+                haveTexture = true;
+            }
+            return true;
+        },
+        crv::misc::OnlyEntries({ "Drum.xrf", "Texture.png" }));
     if (status != crv::misc::ZipReadStatus::Ok)
         result = false;
 

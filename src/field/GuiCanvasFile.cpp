@@ -7,6 +7,7 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -322,30 +323,29 @@ bool Gui::SaveCanvas(const std::string& path)
     wxFileName full(wxString(path.c_str(), wxConvLibc));
     full.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
     const wxString target = full.GetFullPath();
-    const wxString temp = target + ".tmp";
     const wxString oldName = _canvasName;
     _canvasName = target;
-    try {
-        {
-            std::ofstream out(temp.fn_str(), std::ios::out | std::ios::trunc);
-            if (!out)
-                throw std::runtime_error("cannot create the file");
-            boost::archive::text_oarchive oa(out);
-            const Gui& self = *this;
-            oa << self;
-            out.flush();
-            if (!out)
-                throw std::runtime_error("cannot write the file");
-        }
-        if (!wxRenameFile(temp, target, true))
-            throw std::runtime_error("cannot replace the file");
+    std::string problem;
+    const bool written = crv::misc::WriteStdFileSafely(
+        target,
+        [this, &problem](std::ostream& out) {
+            try {
+                boost::archive::text_oarchive oa(out);
+                const Gui& self = *this;
+                oa << self;
+            } catch (const std::exception& e) {
+                problem = e.what();
+                return false;
+            }
+            return true;
+        },
+        false);
+    if (written)
         return true;
-    } catch (const std::exception& e) {
-        wxRemoveFile(temp);
-        _canvasName = oldName;
-        wxLogError("Gui::SaveCanvas could not write %s: %s", target, wxString::FromUTF8(e.what()));
-        return false;
-    }
+    _canvasName = oldName;
+    wxLogError("Gui::SaveCanvas could not write %s%s", target,
+        problem.empty() ? wxString() : ": " + wxString::FromUTF8(problem.c_str()));
+    return false;
 }
 
 bool Gui::OpenCanvas(wxWindow* parent)

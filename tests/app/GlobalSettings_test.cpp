@@ -2,6 +2,7 @@
 #include "app/SettingsHooks.h"
 #include "foundation/MiscPaths.h"
 #include "platform/json/wxJSONValue.h"
+#include "support/DiskFaults.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -256,11 +257,11 @@ TEST_F(SettingsTest, FailedSaveLeavesTheOldFile)
     GlobalSettings* s = GlobalSettings::GetInstance();
     s->Save();
     const std::string before = ReadFile();
-    // A folder where the temporary file should go makes the write fail.
-    wxFileName::Mkdir(path + ".tmp");
     s->SetAnimation(false);
-    s->Save();
-    wxFileName::Rmdir(path + ".tmp");
+    {
+        crvtest::SaveFaults full(crvtest::SaveFaults::FullDiskAfter(10));
+        s->Save();
+    }
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(ReadFile(), before);
 }

@@ -7,6 +7,7 @@
 #include "files/ExportSelection.h"
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
+#include "support/DiskFaults.h"
 
 #include <wx/dir.h>
 #include <wx/wfstream.h>
@@ -240,4 +241,31 @@ TEST_F(ShowArchiveTest, ExportDialogRowsAndChosenItems)
     ASSERT_TRUE(ShowFile::LoadProductionInfo(Doc("Drills/show.Crv"), Docs(), true, archived));
     ASSERT_EQ(archived.GetSegmentCount(), 1);
     EXPECT_EQ(archived.GetSegment(0)->GetTitle(), "Ballad");
+}
+
+// A disk that fills up while an archive is written: the writer stops at the first failed write, the save
+// fails without a crash, and the old archive stays whole.
+TEST_F(ShowArchiveTest, FullDiskKeepsTheOldArchive)
+{
+    SaveTwoProductionShow();
+    const wxString archive = Path("tour.Corvanta");
+    ASSERT_TRUE(ShowArchive::ExportShow(archive, show, Opener()));
+    const std::string before = ReadBytes(archive);
+    std::string noise(200000, '\0');
+    unsigned seed = 7;
+    for (char& c : noise)
+        c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    for (rlim_t room = 0; room < 3 * noise.size(); room += 61111) {
+        crvtest::FileSizeLimit full(room);
+        ShowArchiveWriter zip(archive);
+        for (int i = 0; i < 3; ++i)
+            zip.AddBytesOnce(noise, "Drills/" + std::to_string(i) + ".drl");
+        EXPECT_FALSE(zip.IsOk()) << room;
+        EXPECT_FALSE(zip.Finish()) << room;
+    }
+    {
+        crvtest::FileSizeLimit full(before.size() / 2);
+        EXPECT_FALSE(ShowArchive::ExportShow(archive, show, Opener()));
+    }
+    EXPECT_EQ(ReadBytes(archive), before);
 }
