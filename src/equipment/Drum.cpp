@@ -98,10 +98,8 @@ bool Drum::LoadTexture(wxInputStream& pngStream, bool keepImage)
         _image = image;
     wxLogStatus("Drum::LoadTexture texture opened sucessfully");
     _textureName = CreateGLTexture(image);
-    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2)) {
-        crv::misc::DeleteTexture(_textureName);
+    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2))
         _textureName = GLuint(-1);
-    }
     return prv_Register();
 }
 
@@ -150,10 +148,8 @@ void Drum::SetTexture(wxImage image)
     _image = image;
     _image.Rescale(512, 512, wxIMAGE_QUALITY_HIGH);
     _textureName = CreateGLTexture(_image);
-    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2)) {
-        crv::misc::DeleteTexture(_textureName);
+    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2))
         _textureName = GLuint(-1);
-    }
 }
 
 GLuint Drum::CreateGLTexture(const wxImage& image, GLuint name)

@@ -159,15 +159,13 @@ bool Flag::LoadFlag(const wxFileName& fileName, bool keepImages)
         wxLogStatus("Flag texture opened sucessfully");
         wxLogStatus("Loaded image Size: (%d, %d)", prepared.GetWidth(), prepared.GetHeight());
         _flagTextureName = CreateGLTexture(prepared);
-        if (!crv::misc::SetMapTexture(cloth.get(), 0, _flagTextureName, 4))
-            crv::misc::DeleteTexture(_flagTextureName);
+        crv::misc::SetMapTexture(cloth.get(), 0, _flagTextureName, 4);
     }
     if (haveShape) {
         if (keepImages)
             _shapeImage = shape;
         const GLuint name = CreateGLTextureAlpha(shape);
-        if (!crv::misc::SetMapTexture(cloth.get(), 1, name, 4))
-            crv::misc::DeleteTexture(name);
+        crv::misc::SetMapTexture(cloth.get(), 1, name, 4);
         wxLogStatus("Flag shape image opened sucessfully");
         wxLogStatus("Loaded shape image Size: (%d, %d)", shape.GetWidth(), shape.GetHeight());
     }
@@ -373,8 +371,7 @@ void Flag::SetScale(float x, float y)
         return;
     const wxImage prepared = PrepareClothTexture(_textureImage, _scale[0], _scale[1], wxIMAGE_QUALITY_NORMAL);
     _flagTextureName = CreateGLTexture(prepared);
-    if (!crv::misc::SetMapTexture(_flagMaterial.get(), 0, _flagTextureName, 4))
-        crv::misc::DeleteTexture(_flagTextureName);
+    crv::misc::SetMapTexture(_flagMaterial.get(), 0, _flagTextureName, 4);
 }
 
 void Flag::SetTexture(const wxImage& image)
@@ -389,8 +386,7 @@ void Flag::SetShape(const wxImage& image)
     if (!_flagMaterial)
         return;
     const GLuint name = CreateGLTextureAlpha(image);
-    if (!crv::misc::SetMapTexture(_flagMaterial.get(), 1, name, 4))
-        crv::misc::DeleteTexture(name);
+    crv::misc::SetMapTexture(_flagMaterial.get(), 1, name, 4);
 }
 
 void Flag::ClearTexture()
