@@ -7,6 +7,7 @@
 #include "files/ExportSelection.h"
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
+#include "foundation/MiscZip.h"
 #include "support/DiskFaults.h"
 
 #include <wx/dir.h>
@@ -268,4 +269,25 @@ TEST_F(ShowArchiveTest, FullDiskKeepsTheOldArchive)
         EXPECT_FALSE(ShowArchive::ExportShow(archive, show, Opener()));
     }
     EXPECT_EQ(ReadBytes(archive), before);
+}
+
+// An archive whose entries unpack to far more than an archive of its size may hold stops at the entry that
+// passes the limit: that entry leaves no file, and nothing near the bomb's size reaches the disk.
+TEST_F(ShowArchiveTest, ZipBombStopsAtTheLimit)
+{
+    const std::string zeros(8 << 20, '\0');
+    WriteZip(Path("bomb.Corvanta"), { { "Drills/small.drl", "a drill" }, { "Music/zeros.mp3", zeros } });
+    crv::misc::ZipLimits limits;
+    limits.freeBytes = 1 << 20;
+    const wxString into = Path("into");
+    wxFileName::Mkdir(into, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const crv::misc::ZipExtractResult r = crv::misc::ExtractZip(Path("bomb.Corvanta"), into, {}, limits);
+    EXPECT_FALSE(r.complete);
+    EXPECT_TRUE(r.overLimit);
+    EXPECT_TRUE(wxFileName::FileExists(into + "/Drills/small.drl"));
+    EXPECT_FALSE(wxFileName::FileExists(into + "/Music/zeros.mp3"));
+    wxString left;
+    EXPECT_FALSE(wxDir(into + "/Music").GetFirst(&left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN)) << left;
+    // Under the default limits the same archive is ordinary.
+    EXPECT_TRUE(crv::misc::ExtractZip(Path("bomb.Corvanta"), Path("into2")).complete);
 }
