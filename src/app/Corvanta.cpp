@@ -5,6 +5,9 @@
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
+#include "foundation/MessageBox.h"
+#include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "foundation/wxTranslationHelper.h"
 
 #include <wx/cmdline.h>
@@ -209,6 +212,16 @@ bool Corvanta::OnInit()
             wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 
     crv::MoveContentDirectories({ programFolder });
+    RemoveUnfinishedSaves();
+    // A save that failed (a full disk) is told once the saver is done, so no dialog runs inside a save.
+    crv::misc::SafeSave::SetFailureListener([this](const wxString& target, const wxString& reason) {
+        CallAfter([target, reason] {
+            crv::misc::MessageBox(wxString::Format(_("The file \"%s\" could not be saved (%s).\nThe previous "
+                                                     "version of the file was kept."),
+                                      target, reason),
+                _("Saving Failed"), wxOK | wxICON_ERROR);
+        });
+    });
 
     _drillFrame = prv_DoCreateFrame();
     if (!_drillFrame) {
@@ -224,6 +237,13 @@ bool Corvanta::OnInit()
     wxLogStatus("Corvanta::OnInit Done");
     QueueEvent(new wxCommandEvent(wxEVT_BUTTON, STARTUP_COMPLETE_ID));
     return true;
+}
+
+void Corvanta::RemoveUnfinishedSaves()
+{
+    // Only saves whose process is gone are removed: a second running instance keeps its own.
+    crv::misc::RemoveStaleSaveTemporaries(crv::misc::GetCrvDocumentsDir(false), true);
+    crv::misc::RemoveStaleSaveTemporaries(crv::misc::GetUserDataDir(false), true);
 }
 
 wxFrame* Corvanta::CreateMainWindow()

@@ -167,7 +167,12 @@ public:
     wxString GetHumanReadablePosition(const VECTOR3& point, wxString& depthText, bool abbreviated);
 
     // Canvas file and JSON.
-    bool LoadField(const wxString& path, wxWindow* parent);
+    // Reads a canvas file. The file is parsed in the isolated child process first and only what the child wrote
+    // back with this program's own writer is read here. False, with the canvas untouched and a message, when the
+    // file is missing or cannot be read; unreadable (when given) tells the second case.
+    bool LoadField(const wxString& path, wxWindow* parent, bool* unreadable = nullptr);
+    // Canvas files above this size are refused before anything is allocated for them.
+    static constexpr unsigned long long kMaxCanvasFileBytes = 64ull << 20;
     // Writes through a temporary file renamed over the old one; false (with a log line) when it cannot be written.
     bool SaveCanvas(const std::string& path);
     bool OpenCanvas(wxWindow* parent);
@@ -244,6 +249,8 @@ public:
     void DrawCanvas(wxDC& dc, bool toPdf);
 
 private:
+    // Reads canvas archive bytes into this canvas and writes them back: the reply of the isolated child.
+    std::string prv_CanonicalCanvas(const std::string& bytes);
     friend class boost::serialization::access;
     Gui();
     ~Gui();
