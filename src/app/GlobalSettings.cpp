@@ -1,6 +1,7 @@
 #include "app/GlobalSettings.h"
 
 #include "app/SettingsHooks.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -18,13 +19,6 @@
 #include <wx/log.h>
 
 GlobalSettings* GlobalSettings::s_instance = nullptr;
-
-namespace {
-constexpr int kMode3D = 701;
-constexpr int kModePrintLayout = 700;
-constexpr int kModeFollowCamera = 99;
-constexpr int kFullPerformer = 40;
-} // namespace
 
 GlobalSettings* GlobalSettings::GetInstance()
 {
@@ -44,7 +38,7 @@ GlobalSettings::GlobalSettings()
 {
     _administrationSettings = std::make_unique<AdministrationSettings>();
     SetDefaultGridNames();
-    _displaySettings[1].SetPerformerStyle(kFullPerformer);
+    _displaySettings[1].SetPerformerStyle(crv::code::PERFORMER_STYLE_FULL);
     _printData.SetOrientation(wxLANDSCAPE);
     _printData.SetPaperId(wxPAPER_LETTER);
     _printData.SetPaperSize(wxSize(216, 279));
@@ -130,11 +124,11 @@ DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
     GlobalSettings* self = GetInstance();
     auto& hooks = crv::SettingsHooks::Get();
     int mode = hooks.GetDisplayMode();
-    if (mode == kModeFollowCamera)
+    if (mode == crv::code::VIEW_FRAME_STEPPED)
         mode = hooks.GetCameraViewMode();
-    if (mode == kMode3D)
+    if (mode == crv::code::VIEW_3D)
         return self->_displaySettings[1];
-    if (mode == kModePrintLayout)
+    if (mode == crv::code::VIEW_PRINT)
         return self->_displaySettings[2];
     return self->_displaySettings[0];
 }

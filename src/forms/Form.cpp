@@ -228,7 +228,7 @@ const VECTOR4 kInactiveLook { 1.0f, 1.0f, 1.0f, 0.5f };
 
 void Form::Select(bool openTool)
 {
-    state = FORM_STATE_SELECTED;
+    state = crv::code::FORM_STATE_SELECTED;
     UpdateWidgets(true);
     if (Bezier* outline = prv_Outline())
         outline->SetStateEdit();
@@ -239,7 +239,7 @@ void Form::Select(bool openTool)
 
 void Form::SetNormalState()
 {
-    state = FORM_STATE_NORMAL;
+    state = crv::code::FORM_STATE_NORMAL;
     if (Bezier* outline = prv_Outline())
         outline->SetStateSelected();
     prv_SetLook(kNormalLook, 3.0f);
@@ -247,7 +247,7 @@ void Form::SetNormalState()
 
 void Form::SetInactiveState()
 {
-    state = FORM_STATE_INACTIVE;
+    state = crv::code::FORM_STATE_INACTIVE;
     if (Bezier* outline = prv_Outline())
         outline->SetStateNormal();
     prv_SetLook(kInactiveLook, 1.0f);
@@ -256,15 +256,15 @@ void Form::SetInactiveState()
 
 void Form::SetInactiveIfNormal()
 {
-    if (state != FORM_STATE_NORMAL)
+    if (state != crv::code::FORM_STATE_NORMAL)
         return;
-    state = FORM_STATE_INACTIVE;
+    state = crv::code::FORM_STATE_INACTIVE;
     prv_SetLook(kInactiveLook, 1.0f);
 }
 
 void Form::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
 {
-    if (state != FORM_STATE_SELECTED)
+    if (state != crv::code::FORM_STATE_SELECTED)
         SetNormalState();
 }
 
@@ -277,7 +277,7 @@ void Form::Highlight()
 void Form::Unhighlight()
 {
     highlighted = false;
-    if (state == FORM_STATE_SELECTED)
+    if (state == crv::code::FORM_STATE_SELECTED)
         Select(true);
     else
         prv_SetLook(kPlainLook, 1.0f);
@@ -373,7 +373,7 @@ void Form::DrawDots(int mode)
     if (highlighted) {
         glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
         glLineWidth(3.0f);
-        if (mode == FORM_RENDER_DRAW && GetDot(first) && GetDot(last)) {
+        if (mode == crv::code::RENDER_DRAW && GetDot(first) && GetDot(last)) {
             const VECTOR3 a = GetDotPosition(first);
             const VECTOR3 b = GetDotPosition(last);
             glBegin(GL_LINES);
@@ -382,7 +382,7 @@ void Form::DrawDots(int mode)
             glEnd();
         }
     }
-    if (mode != FORM_RENDER_DRAW || dots.empty())
+    if (mode != crv::code::RENDER_DRAW || dots.empty())
         return;
     glTranslatef(0.0f, 0.0f, 0.02f);
     for (size_t i = 0; i < dots.size(); ++i) {

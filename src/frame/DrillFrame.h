@@ -24,8 +24,6 @@ class DrillFrame : public wxFrame {
 public:
     // Masks of TogglePanes.
     enum { TOGGLE_INFORMATION = 16, TOGGLE_TOOLBARS = 64, TOGGLE_TIMELINE = 128, TOGGLE_ALL = 240 };
-    enum { VIEW_PRINT = 700, VIEW_3D = 701, VIEW_2D = 702, VIEW_2D_ALT = 703, VIEW_3D_ALT = 704 };
-    enum { CMD_STARTUP = 337, ID_AUTOSAVE_TIMER = 16014, ID_CLOSE_RETRY_TIMER = 16020 };
     static constexpr long kDockFlags = 201;
 
     DrillFrame(

@@ -3,6 +3,7 @@
 
 #include "frame/DrillFrame.h"
 
+#include "foundation/Codes.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
@@ -19,12 +20,13 @@ namespace {
 // Buttons whose command id differs from the id of the tool it opens.
 int ToolIdOfButton(int id)
 {
-    return id == 1009 ? 822 : id;
+    return id == crv::code::CMD_REVERT_PERFORMER ? crv::code::REVERT_TOOL : id;
 }
 
 bool IsToolButton(int id)
 {
-    return (id >= 800 && id < 900) || id == 311 || id == 1009;
+    return (id >= crv::code::GROUPS_TOOL && id < crv::code::WELCOME_TOOL) || id == crv::code::NEW_PERFORMER_TOOL
+        || id == crv::code::CMD_REVERT_PERFORMER;
 }
 
 bool InGroup(int id, int first, int last)
@@ -96,24 +98,24 @@ void DrillFrame::InitBars()
         command.SetEventObject(this);
         command.SetInt(event.GetInt());
         const bool handled = ProcessWindowEvent(command);
-        if (InGroup(id, 700, 702)) {
+        if (InGroup(id, crv::code::VIEW_PRINT, crv::code::VIEW_2D)) {
             if (!handled)
                 SetViewMode(id, true);
             m_toggleToolbar->SetViewToggle(id);
-        } else if (InGroup(id, 1101, 1103)) {
+        } else if (InGroup(id, crv::code::MODE_PERFORMER, crv::code::MODE_PATH)) {
             if (!handled)
                 crv::FrameToolHooks::Get().SetToolMode(id);
             m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
-        } else if (InGroup(id, 1150, 1152)) {
+        } else if (InGroup(id, crv::code::SELECTION_RECT, crv::code::SELECTION_DOT)) {
             m_toggleToolbar->SetSelectionShapeToggle(id);
         } else {
             m_toggleToolbar->UpdateToggles();
         }
     });
 
-    m_toggleToolbar->SetViewToggle(VIEW_2D);
+    m_toggleToolbar->SetViewToggle(crv::code::VIEW_2D);
     m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
-    m_toggleToolbar->SetSelectionShapeToggle(1150);
+    m_toggleToolbar->SetSelectionShapeToggle(crv::code::SELECTION_RECT);
     UpdateUndoRedoButtons();
     prv_SetPaneShown("tb", true);
     prv_SetPaneShown("tbt", true);

@@ -7,6 +7,7 @@
 #include "field/Gui.h"
 #include "forms/Form.h"
 #include "forms/FormPod.h"
+#include "foundation/Codes.h"
 #include "foundation/MessageBox.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameToolHooks.h"
@@ -746,7 +747,7 @@ void DrillFrame::OnMoveSelected(int keyCode)
         wxBell();
         return;
     }
-    if (m_panelMain && m_panelMain->GetDisplayMode() == VIEW_PRINT)
+    if (m_panelMain && m_panelMain->GetDisplayMode() == crv::code::VIEW_PRINT)
         return;
     const Gui* gui = Gui::GetInstance();
     const float across = gui ? gui->GetMinorGridSpacing(0) / 10.0f : 0.5f;

@@ -11,6 +11,7 @@
 #include "field/Gui.h"
 #include "files/DialogExport.h"
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
@@ -227,11 +228,11 @@ void DrillFrame::prv_OnCameraPreset(wxCommandEvent& event)
     if (id >= 73 && id <= 77)
         place = GlobalSettings::GetInstance()->GetCameraView(id - 73);
 
-    const int mode = m_panelMain ? m_panelMain->GetDisplayMode() : VIEW_2D;
-    if (id != 70 && mode != VIEW_3D)
-        SetViewMode(VIEW_3D, true);
-    else if (id == 70 && mode != VIEW_2D)
-        SetViewMode(VIEW_2D, true);
+    const int mode = m_panelMain ? m_panelMain->GetDisplayMode() : crv::code::VIEW_2D;
+    if (id != 70 && mode != crv::code::VIEW_3D)
+        SetViewMode(crv::code::VIEW_3D, true);
+    else if (id == 70 && mode != crv::code::VIEW_2D)
+        SetViewMode(crv::code::VIEW_2D, true);
     // Placed after the switch, which sets up the camera for its mode.
     if (m_panelMain)
         if (PanelMainFieldView* view = m_panelMain->GetFieldView()) {

@@ -6,8 +6,8 @@
 #include "frame/DrillFrame.h"
 #include "model/PerformerListSingleton.h"
 #include "tools/Tool.h"
-#include "widgets/ToolPanel.h"
 #include "tools/ToolWelcome.h"
+#include "widgets/ToolPanel.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
@@ -66,15 +66,6 @@ std::map<int, ToolSingleton::Factory>& Factories()
     return factories;
 }
 
-bool IsFormTool(int id)
-{
-    return id >= 810 && id <= 815;
-}
-bool IsPathTool(int id)
-{
-    return id == 830 || id == 831 || id == 832 || id == 1103;
-}
-
 // Clears the switching flag on every way out of SetTool.
 class ToolSwitchGuard {
 public:
@@ -113,7 +104,7 @@ void ToolSingleton::RegisterTool(int toolId, Factory factory)
 
 bool ToolSingleton::IsToolRegistered(int toolId)
 {
-    return toolId == WELCOME_TOOL || Factories().count(toolId) > 0;
+    return toolId == crv::code::WELCOME_TOOL || Factories().count(toolId) > 0;
 }
 
 bool ToolSingleton::IsKnownToolId(int toolId)
@@ -154,11 +145,11 @@ void ToolSingleton::SetFrame(wxAuiManager* manager, wxWindow* parent, DrillFrame
 int ToolSingleton::prv_DefaultToolId() const
 {
     // A default that nobody can build yet falls back to the welcome tool, so "close the tool" always works.
-    if (m_viewMode == VIEW_PRINT && IsToolRegistered(PRINT_MODE_TOOL))
-        return PRINT_MODE_TOOL;
-    if (m_toolMode == MODE_PATH && IsToolRegistered(PATH_TOOL))
-        return PATH_TOOL;
-    return WELCOME_TOOL;
+    if (m_viewMode == crv::code::VIEW_PRINT && IsToolRegistered(crv::code::PRINT_MODE_TOOL))
+        return crv::code::PRINT_MODE_TOOL;
+    if (m_toolMode == crv::code::MODE_PATH && IsToolRegistered(crv::code::PATHS_TOOL))
+        return crv::code::PATHS_TOOL;
+    return crv::code::WELCOME_TOOL;
 }
 
 void ToolSingleton::prv_ShowPane(const wxString& name, bool show)
@@ -208,9 +199,9 @@ bool ToolSingleton::SetTool(int toolId)
     ToolSwitchGuard guard(m_switching);
 
     bool printDefault = false;
-    if (toolId == 0 || toolId == WELCOME_TOOL) {
+    if (toolId == 0 || toolId == crv::code::WELCOME_TOOL) {
         toolId = prv_DefaultToolId();
-        printDefault = toolId == PRINT_MODE_TOOL;
+        printDefault = toolId == crv::code::PRINT_MODE_TOOL;
     }
     if (!IsToolRegistered(toolId)) {
         wxLogWarning("ToolSingleton::SetTool: no tool %i in this program.", toolId);
@@ -221,8 +212,8 @@ bool ToolSingleton::SetTool(int toolId)
     if (m_frame && prv_IsInformationHidden())
         m_frame->TogglePanes(DrillFrame::TOGGLE_INFORMATION);
 
-    if (m_toolId == WELCOME_TOOL) {
-        if (toolId == WELCOME_TOOL)
+    if (m_toolId == crv::code::WELCOME_TOOL) {
+        if (toolId == crv::code::WELCOME_TOOL)
             return true;
         prv_ShowPane("Welcome", false);
     }
@@ -232,13 +223,13 @@ bool ToolSingleton::SetTool(int toolId)
             wxLogStatus("ToolSingleton::SetTool: New tool is same as old tool.");
             m_switching = false;
             UpdateToolDisplay();
-            if (IsFormTool(toolId))
-                SetToolMode(MODE_FORM);
-            else if (IsPathTool(toolId))
-                SetToolMode(MODE_PATH);
+            if (crv::code::IsFormTool(toolId))
+                SetToolMode(crv::code::MODE_FORM);
+            else if (crv::code::IsPathTool(toolId))
+                SetToolMode(crv::code::MODE_PATH);
             return true;
         }
-        if (m_toolId != WELCOME_TOOL) {
+        if (m_toolId != crv::code::WELCOME_TOOL) {
             if (!m_currentTool->ClosePanel()) {
                 wxLogStatus("ToolSingleton::SetTool: Closing old tool failed. %i", m_toolId);
                 return false;
@@ -253,12 +244,12 @@ bool ToolSingleton::SetTool(int toolId)
     const int previousId = m_toolId;
     m_toolId = toolId;
     wxString caption;
-    if (toolId == WELCOME_TOOL) {
+    if (toolId == crv::code::WELCOME_TOOL) {
         m_currentTool = m_welcomeTool.get();
         prv_ShowPane("Welcome", true);
     } else {
-        if (IsFormTool(toolId))
-            m_toolMode = MODE_FORM;
+        if (crv::code::IsFormTool(toolId))
+            m_toolMode = crv::code::MODE_FORM;
         m_ownedTool = Factories()[toolId](printDefault);
         m_currentTool = m_ownedTool.get();
         caption = wxGetTranslation(GetToolCaption(toolId));
@@ -273,7 +264,7 @@ bool ToolSingleton::SetTool(int toolId)
                         .MinSize(155, 150)
                         .Floatable(false)
                         .Fixed()
-                        .CloseButton(toolId != PRINT_MODE_TOOL)
+                        .CloseButton(toolId != crv::code::PRINT_MODE_TOOL)
                         .Caption(caption));
         }
     }
@@ -290,17 +281,17 @@ bool ToolSingleton::SetTool(int toolId)
 
 void ToolSingleton::SetToolMode(int mode)
 {
-    if (mode < MODE_MIN || mode > MODE_MAX) {
+    if (mode < crv::code::MODE_MIN || mode > crv::code::MODE_MAX) {
         GetDebugBuffer().Append("\nToolSingleton::SetToolMode mode is out of range\n");
         return;
     }
     const int oldMode = m_toolMode;
     m_toolMode = mode;
-    if (oldMode == MODE_PATH && m_toolId == PATH_TOOL && mode != MODE_PATH)
+    if (oldMode == crv::code::MODE_PATH && m_toolId == crv::code::PATHS_TOOL && mode != crv::code::MODE_PATH)
         SetTool(0);
-    if (mode == MODE_PERFORMER)
+    if (mode == crv::code::MODE_PERFORMER)
         PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
-    if (mode == MODE_FORM) {
+    if (mode == crv::code::MODE_FORM) {
         GlobalSettings::GetCurrentDisplaySettings().SetShowForms(true);
     }
 }

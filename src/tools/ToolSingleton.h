@@ -2,6 +2,7 @@
 // The process-wide owner of the current tool: creates a tool from its id, docks its panel, closes and deletes
 // the previous one, passes field-view input to it and holds the tool mode (what a field click selects).
 
+#include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
 
 #include <functional>
@@ -17,19 +18,6 @@ class wxWindow;
 
 class ToolSingleton {
 public:
-    enum {
-        WELCOME_TOOL = 899,
-        PRINT_MODE_TOOL = 700,
-        PATH_TOOL = 1103,
-        MODE_PERFORMER = 1101,
-        MODE_FORM = 1102,
-        MODE_PATH = 1103,
-        MODE_GROUP = 1104,
-        MODE_MIN = 1100,
-        MODE_MAX = 1148,
-        VIEW_PRINT = 700
-    };
-
     // Builds the tool of an id; the flag is true when the tool was chosen as the default tool of the print layout.
     using Factory = std::function<std::unique_ptr<Tool>(bool asDefault)>;
 
@@ -93,7 +81,7 @@ private:
     Tool* m_currentTool = nullptr;
     std::unique_ptr<Tool> m_ownedTool;
     std::unique_ptr<Tool> m_welcomeTool;
-    int m_toolMode = MODE_PERFORMER;
+    int m_toolMode = crv::code::MODE_PERFORMER;
     int m_viewMode = 0;
     bool m_switching = false;
     std::vector<unsigned> m_pickedNames;

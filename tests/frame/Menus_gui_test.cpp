@@ -7,19 +7,20 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "files/FileDialogs.h"
 #include "forms/FormArc.h"
 #include "forms/FormLine.h"
-#include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/ToggleToolbar.h"
-#include "model/DrillSetListSingleton.h"
 #include "model/DrillSet.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
-#include "model/Subset.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/Subset.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkHooks.h"
 #include "tools/ToolSingleton.h"
@@ -575,17 +576,17 @@ TEST_F(ViewCommandsTest, PerformerDetailAndPaperModeCycleTheirValues)
 
 TEST_F(ViewCommandsTest, EachViewKeepsItsOwnDisplayOptions)
 {
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     const bool labels2d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     const bool labels3d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
     Command(323);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), !labels3d);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), labels2d);
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     Command(323);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
 }
 
 TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
@@ -599,19 +600,19 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
         VECTOR3 eye;
     };
     const Case cases[] = {
-        { 70, DrillFrame::VIEW_3D, DrillFrame::VIEW_2D, VECTOR3(0.0f, -0.1f, 21.0f) },
-        { 71, DrillFrame::VIEW_2D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -21.49f, 21.62f) },
-        { 72, DrillFrame::VIEW_3D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -15.71f, 14.14f) },
-        { 79, DrillFrame::VIEW_2D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -0.1f, 21.0f) },
+        { 70, crv::code::VIEW_3D, crv::code::VIEW_2D, VECTOR3(0.0f, -0.1f, 21.0f) },
+        { 71, crv::code::VIEW_2D, crv::code::VIEW_3D, VECTOR3(0.0f, -21.49f, 21.62f) },
+        { 72, crv::code::VIEW_3D, crv::code::VIEW_3D, VECTOR3(0.0f, -15.71f, 14.14f) },
+        { 79, crv::code::VIEW_2D, crv::code::VIEW_3D, VECTOR3(0.0f, -0.1f, 21.0f) },
     };
     for (const Case& c : cases) {
         frame->SetViewMode(c.startMode, true);
         Command(c.id);
         EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), c.endMode) << c.id;
         EXPECT_TRUE(Pressed(frame, c.endMode)) << c.id << ": the view toggle follows the switch";
-        EXPECT_FALSE(Pressed(frame, c.endMode == DrillFrame::VIEW_2D ? DrillFrame::VIEW_3D : DrillFrame::VIEW_2D));
+        EXPECT_FALSE(Pressed(frame, c.endMode == crv::code::VIEW_2D ? crv::code::VIEW_3D : crv::code::VIEW_2D));
         // The 2D view looks straight down: only its look-at point moves, and that is the field's centre.
-        if (c.endMode == DrillFrame::VIEW_2D)
+        if (c.endMode == crv::code::VIEW_2D)
             continue;
         const VECTOR3 eye = gl->GetCamera().GetLocation();
         EXPECT_NEAR(eye.x, c.eye.x, 1e-3) << c.id;
@@ -620,12 +621,12 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
     }
     // F8 takes stored preset 0, eye and look-at point.
     const CameraView stored = GlobalSettings::GetInstance()->GetCameraView(0);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     Command(73);
-    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), DrillFrame::VIEW_3D);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), crv::code::VIEW_3D);
     EXPECT_NEAR(gl->GetCamera().GetLocation().z, stored.GetPosition().z, 1e-3);
     EXPECT_NEAR(gl->GetCamera().GetFocus().y, stored.GetTarget().y, 1e-3);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
 }
 
 TEST_F(ViewCommandsTest, LightingFollowsTheCheck)
