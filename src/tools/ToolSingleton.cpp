@@ -6,6 +6,7 @@
 #include "frame/DrillFrame.h"
 #include "model/PerformerListSingleton.h"
 #include "tools/Tool.h"
+#include "tools/ToolRow.h"
 #include "tools/ToolWelcome.h"
 #include "widgets/ToolPanel.h"
 
@@ -13,57 +14,21 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <map>
+
 ToolSingleton* ToolSingleton::s_instance = nullptr;
 
 namespace {
+// What the tool switch knows of a registered tool.
 struct ToolEntry {
-    int id;
-    const char* caption;
+    wxString caption;
+    ToolSingleton::Factory factory;
 };
 
-// Every tool id with its pane caption (translated at use).
-const ToolEntry kToolTable[] = {
-    { 99, "Render to Video" },
-    { 311, "New Performers" },
-    { 700, "Print Mode" },
-    { 802, "Groups" },
-    { 804, "Set Properties" },
-    { 805, "Canvas Editor" },
-    { 806, "Camera" },
-    { 808, "Show Manager" },
-    { 809, "Ordering" },
-    { 810, "Curve Tool" },
-    { 811, "Line Tool" },
-    { 812, "Circle Tool" },
-    { 813, "Block Tool" },
-    { 814, "Arc Tool" },
-    { 815, "Clone Tool" },
-    { 820, "Performance Detail" },
-    { 821, "Performer Label" },
-    { 822, "Revert To..." },
-    { 823, "Create & Edit Props" },
-    { 824, "Switch Performers" },
-    { 825, "Performer Editor" },
-    { 830, "Follow the Leader" },
-    { 831, "Rotate Path" },
-    { 832, "Cascade Stepoff/Halt" },
-    { 839, "Canvas Usage Mapping" },
-    { 840, "Text Boxes" },
-    { 841, "Arrows" },
-    { 842, "Dot Sheets" },
-    { 850, "Uniform Editor" },
-    { 851, "Flag Editor" },
-    { 852, "Drum Editor" },
-    { 860, "Options" },
-    { 861, "Display Options" },
-    { 899, "" },
-    { 1103, "Paths" },
-};
-
-std::map<int, ToolSingleton::Factory>& Factories()
+std::map<int, ToolEntry>& Registry()
 {
-    static std::map<int, ToolSingleton::Factory> factories;
-    return factories;
+    static std::map<int, ToolEntry> registry;
+    return registry;
 }
 
 // Clears the switching flag on every way out of SetTool.
@@ -94,33 +59,30 @@ void ToolSingleton::DestroyInstance()
     s_instance = nullptr;
 }
 
+void ToolSingleton::RegisterTools(const ToolRow* rows, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (rows[i].factory)
+            Registry()[rows[i].id] = { rows[i].caption, rows[i].factory };
+}
+
 void ToolSingleton::RegisterTool(int toolId, Factory factory)
 {
     if (factory)
-        Factories()[toolId] = std::move(factory);
+        Registry()[toolId].factory = std::move(factory);
     else
-        Factories().erase(toolId);
+        Registry().erase(toolId);
 }
 
 bool ToolSingleton::IsToolRegistered(int toolId)
 {
-    return toolId == crv::code::WELCOME_TOOL || Factories().count(toolId) > 0;
-}
-
-bool ToolSingleton::IsKnownToolId(int toolId)
-{
-    for (const auto& entry : kToolTable)
-        if (entry.id == toolId)
-            return true;
-    return false;
+    return toolId == crv::code::WELCOME_TOOL || Registry().count(toolId) > 0;
 }
 
 wxString ToolSingleton::GetToolCaption(int toolId)
 {
-    for (const auto& entry : kToolTable)
-        if (entry.id == toolId)
-            return entry.caption;
-    return wxString();
+    const auto found = Registry().find(toolId);
+    return found == Registry().end() ? wxString() : found->second.caption;
 }
 
 ToolSingleton::ToolSingleton() = default;
@@ -250,7 +212,7 @@ bool ToolSingleton::SetTool(int toolId)
     } else {
         if (crv::code::IsFormTool(toolId))
             m_toolMode = crv::code::MODE_FORM;
-        m_ownedTool = Factories()[toolId](printDefault);
+        m_ownedTool = Registry()[toolId].factory(printDefault);
         m_currentTool = m_ownedTool.get();
         caption = wxGetTranslation(GetToolCaption(toolId));
         if (m_currentTool && m_parent && m_manager) {

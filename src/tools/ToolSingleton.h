@@ -5,13 +5,14 @@
 #include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
 
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 class DrillFrame;
 class Tool;
+struct ToolRow;
 class wxAuiManager;
 class wxString;
 class wxWindow;
@@ -26,12 +27,15 @@ public:
     static void DestroyInstance();
     static bool HasInstance() { return s_instance != nullptr; }
 
-    // The subsystems that own the tools register how to build them; an id without a factory cannot be opened.
+    // Every folder of tools hands its table of rows (id, caption, factory) over at start-up; an id without a factory
+    // cannot be opened.
+    static void RegisterTools(const ToolRow* rows, size_t count);
+    template <size_t N> static void RegisterTools(const ToolRow (&rows)[N]) { RegisterTools(rows, N); }
+    // Puts a factory in place of an id's (its caption stays); a null factory takes the tool away.
     static void RegisterTool(int toolId, Factory factory);
     static bool IsToolRegistered(int toolId);
-    // The untranslated pane caption of a tool id; empty for an id outside the table.
+    // The untranslated pane caption of a registered tool id; empty for any other id.
     static wxString GetToolCaption(int toolId);
-    static bool IsKnownToolId(int toolId);
 
     // The main frame: its dock manager, the window that parents the panels, and the frame itself (may be null in
     // tests; the pane toggles then stay as they are).
