@@ -279,7 +279,7 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
 {
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     const int toolId = tools.GetToolId();
-    if (closeEditor && code::IsEditorTool(toolId) && !tools.SetTool(0))
+    if (closeEditor && code::IsEditorTool(toolId) && !tools.SetTool(code::DEFAULT_TOOL))
         return;
     if (m_toggleToolbar)
         m_toggleToolbar->SetViewToggle(mode == code::VIEW_2D_FIELD_ONLY ? code::VIEW_2D
@@ -289,7 +289,7 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
         m_panelMain->ChangeDisplayMode(mode);
     RelayoutPanes();
     if (code::IsPrintTool(toolId) && mode != code::VIEW_PRINT)
-        tools.SetTool(0);
+        tools.SetTool(code::DEFAULT_TOOL);
     if (mode == code::VIEW_PRINT) {
         tools.SetTool(code::PRINT_MODE_TOOL);
         UpdateToggleToolbar();
@@ -312,7 +312,7 @@ void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
     event.Veto();
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     const int closedId = tools.GetToolId();
-    if (tools.SetTool(0) && tools.GetToolMode() == code::MODE_PATH && closedId == code::PATHS_TOOL)
+    if (tools.SetTool(code::DEFAULT_TOOL) && tools.GetToolMode() == code::MODE_PATH && closedId == code::PATHS_TOOL)
         tools.SetToolMode(code::MODE_PERFORMER);
 }
 
@@ -365,7 +365,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
-    if (!tools.SetTool(0) && event.CanVeto()) {
+    if (!tools.SetTool(code::DEFAULT_TOOL) && event.CanVeto()) {
         event.Veto();
         return;
     }
@@ -502,7 +502,7 @@ bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProdu
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
     if (!switchingProduction)
-        tools.SetTool(0);
+        tools.SetTool(code::DEFAULT_TOOL);
     const DrillReadResult result = DrillFiles::Load(path, m_show, recovering, switchingProduction);
     if (!result.IsOk()) {
         prv_ShowLoadErrorAndReset(result.message);
@@ -536,7 +536,7 @@ void DrillFrame::NewDrill()
 {
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     if (!tools.IsCurrentTool(code::SHOW_MANAGER_TOOL))
-        tools.SetTool(0);
+        tools.SetTool(code::DEFAULT_TOOL);
     DrillFiles::NewDrill(m_show);
     SetTitle(_("Corvanta ~ New Drill"));
     _hasDrillFile = false;
@@ -566,7 +566,7 @@ void DrillFrame::OnImportJSON()
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
-    tools.SetTool(0);
+    tools.SetTool(code::DEFAULT_TOOL);
     wxString message;
     if (!DrillJson::ImportDrill(*path, m_show, message)) {
         // The open drill stays as it was.

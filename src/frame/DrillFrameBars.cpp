@@ -4,6 +4,7 @@
 #include "frame/DrillFrame.h"
 
 #include "foundation/Codes.h"
+#include "frame/FrameCommand.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
@@ -17,18 +18,6 @@
 #include <functional>
 
 namespace {
-// Buttons whose command id differs from the id of the tool it opens.
-int ToolIdOfButton(int id)
-{
-    return id == crv::code::CMD_REVERT_PERFORMER ? crv::code::REVERT_TOOL : id;
-}
-
-bool IsToolButton(int id)
-{
-    return (id >= crv::code::GROUPS_TOOL && id < crv::code::WELCOME_TOOL) || id == crv::code::NEW_PERFORMER_TOOL
-        || id == crv::code::CMD_REVERT_PERFORMER;
-}
-
 bool InGroup(int id, int first, int last)
 {
     return id >= first && id <= last;
@@ -79,16 +68,16 @@ void DrillFrame::InitBars()
             placeholder->Destroy();
     }
 
-    // A button stands for its menu command; a tool button without a command of that id opens its tool itself.
+    // A button stands for its command; one whose tool is not in the program starts disabled.
     m_mainToolbar->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         wxCommandEvent command(wxEVT_MENU, event.GetId());
         command.SetEventObject(this);
-        if (!ProcessWindowEvent(command) && IsToolButton(event.GetId()))
-            crv::FrameToolHooks::Get().SetTool(ToolIdOfButton(event.GetId()));
+        ProcessWindowEvent(command);
         UpdateUndoRedoButtons();
     });
     for (const auto& [id, record] : m_mainToolbar->GetButtons())
-        if (IsToolButton(id) && !crv::FrameToolHooks::Get().HasTool(ToolIdOfButton(id)))
+        if (const crv::FrameCommand* row = crv::FindFrameCommand(id);
+            row && row->tool && !crv::FrameToolHooks::Get().HasTool(row->tool))
             record.button->Disable();
 
     // The toggle's state is always written back from the value it mirrors, whoever changed that value.

@@ -155,7 +155,7 @@ void DrillSetListSingleton::SelectFormsInRect(const VECTOR3& a, const VECTOR3& b
             link->SetSelectedState();
             if (m_formSelection)
                 m_formSelection->Add(form);
-        } else if (link->GetFormState() == 531) {
+        } else if (link->GetFormState() == crv::code::FORM_STATE_SELECTED) {
             link->SetNormalState();
         }
     }

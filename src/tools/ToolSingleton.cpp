@@ -91,7 +91,7 @@ ToolSingleton::~ToolSingleton()
 {
     // At shut-down the dock manager is already detached; the panels are the frame's children and go with it.
     m_manager = nullptr;
-    SetTool(0);
+    SetTool(crv::code::DEFAULT_TOOL);
     m_currentTool = nullptr;
     m_ownedTool.reset();
     m_welcomeTool.reset();
@@ -161,7 +161,7 @@ bool ToolSingleton::SetTool(int toolId)
     ToolSwitchGuard guard(m_switching);
 
     bool printDefault = false;
-    if (toolId == 0 || toolId == crv::code::WELCOME_TOOL) {
+    if (toolId == crv::code::DEFAULT_TOOL || toolId == crv::code::WELCOME_TOOL) {
         toolId = prv_DefaultToolId();
         printDefault = toolId == crv::code::PRINT_MODE_TOOL;
     }
@@ -250,7 +250,7 @@ void ToolSingleton::SetToolMode(int mode)
     const int oldMode = m_toolMode;
     m_toolMode = mode;
     if (oldMode == crv::code::MODE_PATH && m_toolId == crv::code::PATHS_TOOL && mode != crv::code::MODE_PATH)
-        SetTool(0);
+        SetTool(crv::code::DEFAULT_TOOL);
     if (mode == crv::code::MODE_PERFORMER)
         PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
     if (mode == crv::code::MODE_FORM) {

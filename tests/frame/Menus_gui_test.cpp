@@ -12,6 +12,7 @@
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "frame/FrameCommand.h"
 #include "frame/FrameHooks.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/ToggleToolbar.h"
@@ -278,6 +279,114 @@ TEST_F(MenusTest, RecentDrillsFillTheSubmenuAndFollowTheSettings)
     EXPECT_EQ(recent->GetMenuItemCount(), shown());
     EXPECT_EQ(recent->FindItem(16002)->GetItemLabelText(), "Winter.drl");
     EXPECT_EQ(recent->FindItem(16005)->GetItemLabelText(), "Spring.drl");
+}
+
+void CollectRows(const std::vector<crv::FrameCommand>& rows, std::vector<const crv::FrameCommand*>& out)
+{
+    for (const crv::FrameCommand& row : rows) {
+        out.push_back(&row);
+        CollectRows(row.items, out);
+    }
+}
+
+std::vector<const crv::FrameCommand*> AllRows()
+{
+    std::vector<const crv::FrameCommand*> rows;
+    for (const crv::CommandMenu& menu : crv::FrameCommandTable())
+        CollectRows(menu.rows, rows);
+    return rows;
+}
+
+// A row whose rule had no update binding would leave its item as it was built, whatever the drill says.
+TEST_F(MenusTest, EveryRowWithARuleAnswersItsUpdateRequest)
+{
+    BuildDrill();
+    ASSERT_EQ(ToolSingleton::Instance()->GetToolMode(), 1101) << "the mode in which every rule answers";
+    int asked = 0;
+    for (const crv::FrameCommand* row : AllRows()) {
+        if (!row->HasUpdateRule() || row->kind == crv::FrameCommand::Kind::Recent)
+            continue;
+        wxUpdateUIEvent event(row->id);
+        frame->ProcessWindowEvent(event);
+        EXPECT_TRUE(event.GetSetEnabled() || event.GetSetChecked()) << row->id;
+        ++asked;
+    }
+    EXPECT_GT(asked, 60);
+}
+
+// The keys that no menu label carries: each maps to its command, and the command has a handler.
+TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand)
+{
+    struct Key {
+        int flags;
+        int code;
+        int id;
+    };
+    const Key keys[] = { { wxACCEL_CTRL, '=', 1022 }, { wxACCEL_CTRL, '+', 1022 }, { wxACCEL_CTRL, '-', 1025 },
+        { wxACCEL_CTRL, '_', 1025 }, { wxACCEL_CTRL, WXK_NUMPAD_ADD, 1022 },
+        { wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, 1025 }, { wxACCEL_CTRL, '0', 1020 }, { wxACCEL_CTRL, ')', 1020 },
+        { wxACCEL_CTRL, '9', 1023 }, { wxACCEL_CTRL, '(', 1023 }, { wxACCEL_CTRL, WXK_NUMPAD0, 1020 },
+        { wxACCEL_CTRL, WXK_NUMPAD9, 1023 }, { wxACCEL_CTRL, WXK_SPACE, 1030 }, { wxACCEL_CTRL, WXK_TAB, 1031 },
+        { wxACCEL_NORMAL, WXK_F5, 70 }, { wxACCEL_NORMAL, WXK_F6, 71 }, { wxACCEL_NORMAL, WXK_F7, 72 },
+        { wxACCEL_NORMAL, WXK_F8, 73 }, { wxACCEL_NORMAL, WXK_F9, 74 }, { wxACCEL_NORMAL, WXK_F10, 75 },
+        { wxACCEL_NORMAL, WXK_F11, 76 }, { wxACCEL_NORMAL, WXK_F12, 77 }, { wxACCEL_CTRL, WXK_RIGHT, 1026 },
+        { wxACCEL_CTRL, WXK_LEFT, 1027 } };
+    size_t entries = 0;
+    for (const crv::FrameCommand* row : AllRows())
+        entries += row->keys.size();
+    EXPECT_EQ(entries, std::size(keys));
+
+    const wxAcceleratorTable* table = frame->GetAcceleratorTable();
+    ASSERT_TRUE(table && table->IsOk());
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.id);
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = key.code;
+        press.SetControlDown(key.flags == wxACCEL_CTRL);
+        EXPECT_EQ(table->GetCommand(press), key.id);
+        wxCommandEvent command(wxEVT_MENU, key.id);
+        command.SetEventObject(frame);
+        EXPECT_TRUE(frame->ProcessWindowEvent(command)) << "no handler";
+    }
+    // Ctrl+Space started playback and Ctrl+Tab queued a mode switch; the presets left the 3D view.
+    PerformerListSingleton::GetInstance().StopPlayback();
+    wxTheApp->Yield();
+    frame->SetViewMode(crv::code::VIEW_2D, true);
+}
+
+// A tool switch that only records what the commands ask of it.
+struct RecordingTools : crv::FrameToolHooks {
+    bool SetTool(int toolId) override
+    {
+        opened.push_back(toolId);
+        return true;
+    }
+    void HandSelectionToTool(int toolId) override { handed.push_back(toolId); }
+    std::vector<int> opened;
+    std::vector<int> handed;
+};
+
+TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
+{
+    BuildDrill();
+    RecordingTools tools;
+    crv::FrameToolHooks::Register(&tools);
+    const std::pair<int, int> cases[] = { { 1009, 822 }, { 808, 808 }, { 811, 811 }, { 806, 806 }, { 832, 832 } };
+    for (const auto& [command, tool] : cases) {
+        tools.opened.clear();
+        Command(command);
+        EXPECT_EQ(tools.opened, std::vector<int> { tool }) << command;
+    }
+    // The path tools need a selection and an earlier position; then the selection goes to the new tool.
+    tools.opened.clear();
+    Command(830);
+    EXPECT_TRUE(tools.opened.empty());
+    PerformerListSingleton::GetInstance().SelectAll();
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    Command(830);
+    EXPECT_EQ(tools.opened, std::vector<int> { 830 });
+    EXPECT_EQ(tools.handed, std::vector<int> { 830 });
+    crv::RegisterToolFramework();
 }
 
 TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
