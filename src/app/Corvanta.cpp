@@ -5,6 +5,7 @@
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
+#include "foundation/Codes.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
@@ -51,7 +52,7 @@ Corvanta::Corvanta()
     }
     m_logTextStream = std::make_unique<wxStdOutputStream>(*m_logFileStream);
     InitBuildConfig();
-    Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, STARTUP_COMPLETE_ID);
+    Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, crv::code::ID_STARTUP_COMPLETE);
 }
 
 Corvanta::~Corvanta()
@@ -235,7 +236,7 @@ bool Corvanta::OnInit()
     if (splash)
         splash->Destroy();
     wxLogStatus("Corvanta::OnInit Done");
-    QueueEvent(new wxCommandEvent(wxEVT_BUTTON, STARTUP_COMPLETE_ID));
+    QueueEvent(new wxCommandEvent(wxEVT_BUTTON, crv::code::ID_STARTUP_COMPLETE));
     return true;
 }
 
@@ -281,14 +282,14 @@ wxFrame* Corvanta::prv_DoCreateFrame()
 void Corvanta::QueueFrameStartup(wxFrame* frame)
 {
     if (frame)
-        frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, FRAME_STARTUP_COMMAND));
+        frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, crv::code::CMD_STARTUP));
 }
 
 void Corvanta::prv_OnInitDrillFrame(wxCommandEvent& event)
 {
     // A click of some window's button with id 1 rises to the application too; only our own queued event, which
     // carries no window, completes start-up, and only once.
-    if (event.GetId() != STARTUP_COMPLETE_ID || event.GetEventObject() != nullptr || m_startupHandled) {
+    if (event.GetId() != crv::code::ID_STARTUP_COMPLETE || event.GetEventObject() != nullptr || m_startupHandled) {
         event.Skip();
         return;
     }

@@ -18,7 +18,7 @@ class wxTranslationHelper;
 
 class Corvanta : public wxApp {
 public:
-    enum { STARTUP_COMPLETE_ID = 1, FRAME_STARTUP_COMMAND = 337, DRILL_VERSION = 30 };
+    enum { DRILL_VERSION = 30 };
 
     Corvanta();
     ~Corvanta() override;

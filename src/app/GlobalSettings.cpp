@@ -4,6 +4,7 @@
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveHeader.h"
 #include "foundation/MiscFiles.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
 #include "platform/json/wxJSONValue.h"
@@ -31,10 +32,6 @@ GlobalSettings* GlobalSettings::s_instance = nullptr;
 namespace {
 // Far above any settings file: the archive is a few kilobytes.
 constexpr unsigned long long kMaxSettingsFileBytes = 16ull << 20;
-constexpr int kMode3D = 701;
-constexpr int kModePrintLayout = 700;
-constexpr int kModeFollowCamera = 99;
-constexpr int kFullPerformer = 40;
 } // namespace
 
 GlobalSettings* GlobalSettings::GetInstance()
@@ -55,7 +52,7 @@ GlobalSettings::GlobalSettings()
 {
     _administrationSettings = std::make_unique<AdministrationSettings>();
     SetDefaultGridNames();
-    _displaySettings[1].SetPerformerStyle(kFullPerformer);
+    _displaySettings[1].SetPerformerStyle(crv::code::PERFORMER_STYLE_FULL);
     _printData.SetOrientation(wxLANDSCAPE);
     _printData.SetPaperId(wxPAPER_LETTER);
     _printData.SetPaperSize(wxSize(216, 279));
@@ -171,11 +168,11 @@ DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
     GlobalSettings* self = GetInstance();
     auto& hooks = crv::SettingsHooks::Get();
     int mode = hooks.GetDisplayMode();
-    if (mode == kModeFollowCamera)
+    if (mode == crv::code::VIEW_FRAME_STEPPED)
         mode = hooks.GetCameraViewMode();
-    if (mode == kMode3D)
+    if (mode == crv::code::VIEW_3D)
         return self->_displaySettings[1];
-    if (mode == kModePrintLayout)
+    if (mode == crv::code::VIEW_PRINT)
         return self->_displaySettings[2];
     return self->_displaySettings[0];
 }

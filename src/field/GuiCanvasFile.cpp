@@ -33,7 +33,7 @@
 struct Gui::Record {
     float halfExtent[2] = { 18.0f, 8.0f };
     float hashOffset = 2.0f;
-    int snapSize = SNAP_STEP;
+    int snapSize = crv::code::SNAP_STEP;
     int minorDivisions[2] = { 4, 4 };
     float majorDistance[2] = { 7.5f, 7.5f };
     bool haveColourSets = false;

@@ -55,7 +55,7 @@ protected:
         gui->SerGridDivisionsBetweenMajorLines(5, GRID_AXIS_DEPTH);
         gui->SetGridAlignWidthOffset(-12.0f, false);
         gui->SetGridAlignDepthType(ALIGN_DEPTH_CENTRE, true);
-        gui->SetSnapMode(SNAP_HALF_STEP);
+        gui->SetSnapMode(crv::code::SNAP_HALF_STEP);
         gui->SetGridType(601);
         gui->SetColour(COLOUR_GROUND, wxColour(10, 20, 30));
         gui->SetColour(COLOUR_MINOR_GRID, wxColour(200, 100, 50));
