@@ -5,6 +5,10 @@
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
+#include "foundation/Codes.h"
+#include "foundation/MessageBox.h"
+#include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "foundation/wxTranslationHelper.h"
 
 #include <wx/cmdline.h>
@@ -48,7 +52,7 @@ Corvanta::Corvanta()
     }
     m_logTextStream = std::make_unique<wxStdOutputStream>(*m_logFileStream);
     InitBuildConfig();
-    Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, STARTUP_COMPLETE_ID);
+    Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, crv::code::ID_STARTUP_COMPLETE);
 }
 
 Corvanta::~Corvanta()
@@ -209,6 +213,16 @@ bool Corvanta::OnInit()
             wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 
     crv::MoveContentDirectories({ programFolder });
+    RemoveUnfinishedSaves();
+    // A save that failed (a full disk) is told once the saver is done, so no dialog runs inside a save.
+    crv::misc::SafeSave::SetFailureListener([this](const wxString& target, const wxString& reason) {
+        CallAfter([target, reason] {
+            crv::misc::MessageBox(wxString::Format(_("The file \"%s\" could not be saved (%s).\nThe previous "
+                                                     "version of the file was kept."),
+                                      target, reason),
+                _("Saving Failed"), wxOK | wxICON_ERROR);
+        });
+    });
 
     _drillFrame = prv_DoCreateFrame();
     if (!_drillFrame) {
@@ -222,8 +236,15 @@ bool Corvanta::OnInit()
     if (splash)
         splash->Destroy();
     wxLogStatus("Corvanta::OnInit Done");
-    QueueEvent(new wxCommandEvent(wxEVT_BUTTON, STARTUP_COMPLETE_ID));
+    QueueEvent(new wxCommandEvent(wxEVT_BUTTON, crv::code::ID_STARTUP_COMPLETE));
     return true;
+}
+
+void Corvanta::RemoveUnfinishedSaves()
+{
+    // Only saves whose process is gone are removed: a second running instance keeps its own.
+    crv::misc::RemoveStaleSaveTemporaries(crv::misc::GetCrvDocumentsDir(false), true);
+    crv::misc::RemoveStaleSaveTemporaries(crv::misc::GetUserDataDir(false), true);
 }
 
 wxFrame* Corvanta::CreateMainWindow()
@@ -261,14 +282,14 @@ wxFrame* Corvanta::prv_DoCreateFrame()
 void Corvanta::QueueFrameStartup(wxFrame* frame)
 {
     if (frame)
-        frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, FRAME_STARTUP_COMMAND));
+        frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, crv::code::CMD_STARTUP));
 }
 
 void Corvanta::prv_OnInitDrillFrame(wxCommandEvent& event)
 {
     // A click of some window's button with id 1 rises to the application too; only our own queued event, which
     // carries no window, completes start-up, and only once.
-    if (event.GetId() != STARTUP_COMPLETE_ID || event.GetEventObject() != nullptr || m_startupHandled) {
+    if (event.GetId() != crv::code::ID_STARTUP_COMPLETE || event.GetEventObject() != nullptr || m_startupHandled) {
         event.Skip();
         return;
     }

@@ -18,7 +18,7 @@ class wxTranslationHelper;
 
 class Corvanta : public wxApp {
 public:
-    enum { STARTUP_COMPLETE_ID = 1, FRAME_STARTUP_COMMAND = 337, DRILL_VERSION = 30 };
+    enum { DRILL_VERSION = 30 };
 
     Corvanta();
     ~Corvanta() override;
@@ -62,6 +62,8 @@ public:
     // Start-up steps shared with the GUI tests: image handlers and working directory (programFolder), then the
     // move of old content folders.
     static void PrepareProgramFolder(const wxString& programFolder);
+    // Removes the temporary files that saves cut off by a crash left in the documents and user data folders.
+    static void RemoveUnfinishedSaves();
     // Closes an existing main frame (it may refuse: null) and creates, shows and initialises a new one.
     static wxFrame* CreateMainWindow();
     // The start-up-complete hand-over: queues command 337 to the frame.

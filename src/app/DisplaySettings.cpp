@@ -1,10 +1,7 @@
 #include "app/DisplaySettings.h"
 
 #include "app/SettingsHooks.h"
-
-namespace {
-constexpr int kPrintLayoutMode = 700;
-}
+#include "foundation/Codes.h"
 
 void DisplaySettings::SetCanvasTextureType(int type)
 {
@@ -19,7 +16,7 @@ void DisplaySettings::SetCanvasTextures(bool on)
 {
     _canvasTextures = on;
     auto& hooks = crv::SettingsHooks::Get();
-    if (hooks.GetDisplayMode() != kPrintLayoutMode)
+    if (hooks.GetDisplayMode() != crv::code::VIEW_PRINT)
         hooks.CreateField();
 }
 

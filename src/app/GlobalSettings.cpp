@@ -1,7 +1,12 @@
 #include "app/GlobalSettings.h"
 
 #include "app/SettingsHooks.h"
+#include "files/IsolatedReader.h"
+#include "foundation/ArchiveHeader.h"
+#include "foundation/MiscFiles.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -10,8 +15,10 @@
 #include <fstream>
 #include <memory>
 #include <new>
-#include <typeinfo>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 #include <wx/colour.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -23,10 +30,8 @@
 GlobalSettings* GlobalSettings::s_instance = nullptr;
 
 namespace {
-constexpr int kMode3D = 701;
-constexpr int kModePrintLayout = 700;
-constexpr int kModeFollowCamera = 99;
-constexpr int kFullPerformer = 40;
+// Far above any settings file: the archive is a few kilobytes.
+constexpr unsigned long long kMaxSettingsFileBytes = 16ull << 20;
 } // namespace
 
 GlobalSettings* GlobalSettings::GetInstance()
@@ -47,7 +52,7 @@ GlobalSettings::GlobalSettings()
 {
     _administrationSettings = std::make_unique<AdministrationSettings>();
     SetDefaultGridNames();
-    _displaySettings[1].SetPerformerStyle(kFullPerformer);
+    _displaySettings[1].SetPerformerStyle(crv::code::PERFORMER_STYLE_FULL);
     _printData.SetOrientation(wxLANDSCAPE);
     _printData.SetPaperId(wxPAPER_LETTER);
     _printData.SetPaperSize(wxSize(216, 279));
@@ -61,16 +66,67 @@ wxString GlobalSettings::GetSettingsFilePath()
     return crv::misc::GetUserDataDir(true) + "Corvanta.cfg";
 }
 
+std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std::string& damage)
+{
+    bool started = false;
+    // The child keeps what it read before any damage, as a direct read would, and says where it stopped.
+    const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
+        [this, &bytes] {
+            std::string stopped;
+            try {
+                std::istringstream in(bytes);
+                boost::archive::text_iarchive ar(in);
+                ar >> *this;
+            } catch (const std::exception& e) {
+                stopped = std::string(e.what()) + " ";
+            }
+            std::ostringstream out;
+            {
+                boost::archive::text_oarchive written(out);
+                const GlobalSettings& self = *this;
+                written << self;
+            }
+            return (stopped.empty() ? std::string("OK\n") : "DAMAGED " + stopped + "\n") + out.str();
+        },
+        bytes.size(), &started);
+    if (!started)
+        return bytes;
+    const size_t eol = reply ? reply->find('\n') : std::string::npos;
+    if (eol == std::string::npos)
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+            "the file is damaged: reading it failed or did not end");
+    if (reply->compare(0, 8, "DAMAGED ") == 0)
+        damage = reply->substr(8, eol - 8);
+    while (!damage.empty() && damage.back() == ' ')
+        damage.pop_back();
+    return reply->substr(eol + 1);
+}
+
 void GlobalSettings::prv_Load()
 {
     const wxString path = GetSettingsFilePath();
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    if (!in.good())
+    std::string bytes;
+    if (!wxFileName::FileExists(path))
         return;
     bool failed = true;
     try {
+        // The archive library trusts the file's sizes, so the file is checked and read in the isolated child
+        // first; this process reads only what the child wrote back.
+        if (!crv::misc::ReadFileBytes(path, bytes, kMaxSettingsFileBytes))
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+        const crv::misc::ArchiveHeader header = crv::misc::ArchiveHeader::Check(bytes);
+        if (!header.ok)
+            throw boost::archive::archive_exception(
+                static_cast<boost::archive::archive_exception::exception_code>(header.errorCode));
+        std::string damage;
+        if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild())
+            bytes = prv_CanonicalSettings(bytes, damage);
+        std::istringstream in(bytes);
         boost::archive::text_iarchive ar(in);
         ar >> *this;
+        if (!damage.empty())
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::input_stream_error, damage.c_str());
         failed = false;
     } catch (const boost::archive::archive_exception& e) {
         wxLogError(
@@ -86,46 +142,25 @@ void GlobalSettings::prv_Load()
         wxCopyFile(path, path + ".bad", true);
 }
 
-namespace {
-void RemoveIfFile(const wxString& path)
-{
-    if (wxFileName::FileExists(path))
-        wxRemoveFile(path);
-}
-} // namespace
-
 void GlobalSettings::Save()
 {
     const wxString path = GetSettingsFilePath();
-    const wxString temp = path + ".tmp";
-    try {
-        const wxString dir = wxFileName(path).GetPath();
-        if (!wxFileName::DirExists(dir))
-            wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        {
-            std::ofstream out(temp.fn_str(), std::ios::trunc);
-            if (!out.good())
-                throw std::runtime_error(std::string("cannot open ") + temp.utf8_string());
+    crv::misc::WriteStdFileSafely(path, [this](std::ostream& out) {
+        try {
             boost::archive::text_oarchive ar(out);
             const GlobalSettings& self = *this;
             ar << self;
-            out.flush();
-            if (!out.good())
-                throw std::runtime_error(std::string("cannot write ") + temp.utf8_string());
+            return true;
+        } catch (const boost::archive::archive_exception& e) {
+            wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
+                static_cast<long>(e.code), e.what());
+        } catch (const std::exception& e) {
+            wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
+        } catch (...) {
+            wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
         }
-        if (!wxRenameFile(temp, path, true))
-            throw std::runtime_error(std::string("cannot replace ") + path.utf8_string());
-    } catch (const boost::archive::archive_exception& e) {
-        wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
-            static_cast<long>(e.code), e.what());
-        RemoveIfFile(temp);
-    } catch (const std::exception& e) {
-        wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
-        RemoveIfFile(temp);
-    } catch (...) {
-        wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
-        RemoveIfFile(temp);
-    }
+        return false;
+    });
 }
 
 DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
@@ -133,11 +168,11 @@ DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
     GlobalSettings* self = GetInstance();
     auto& hooks = crv::SettingsHooks::Get();
     int mode = hooks.GetDisplayMode();
-    if (mode == kModeFollowCamera)
+    if (mode == crv::code::VIEW_FRAME_STEPPED)
         mode = hooks.GetCameraViewMode();
-    if (mode == kMode3D)
+    if (mode == crv::code::VIEW_3D)
         return self->_displaySettings[1];
-    if (mode == kModePrintLayout)
+    if (mode == crv::code::VIEW_PRINT)
         return self->_displaySettings[2];
     return self->_displaySettings[0];
 }

@@ -114,6 +114,9 @@ public:
 private:
     GlobalSettings();
     void prv_Load();
+    // The settings archive as the isolated child read and wrote it back (the bytes themselves when no child
+    // could run); damage tells why the child stopped early. Throws an archive exception when the child died.
+    std::string prv_CanonicalSettings(const std::string& bytes, std::string& damage);
     static std::string prv_ColourToText(const wxColour& colour);
     static void prv_ColourFromText(const std::string& text, wxColour& colour);
     // Grid names paired with their keys, in the table order of the JSON form.

@@ -42,21 +42,24 @@ bool Drum::LoadDrum(wxInputStream& stream, bool keepImage)
     bool haveMaterial = false;
     wxMemoryBuffer pendingTexture;
     bool haveTexture = false;
-    const auto status = crv::misc::ReadZipEntries(archive, [&](const wxString& name, const wxMemoryBuffer& data) {
-        wxLogStatus("Drum::LoadDrum entry name: %s", name);
-        if (name == "Drum.xrf") {
-            wxLogStatus("Drum::LoadDrum entry Drum.xrf loading Material");
-            CalCoreMaterialPtr material(crv::misc::NewCoreMaterial());
-            ReadXmlDocumentMaterial(crv::misc::ParseXml(data), material);
-            _material = material;
-            haveMaterial = true;
-        } else if (name == "Texture.png") {
-            // Kept until the material is known: an archive may hold the texture first.
-            pendingTexture = data;
-            haveTexture = true;
-        }
-        return true;
-    });
+    const auto status = crv::misc::ReadZipEntries(
+        archive,
+        [&](const wxString& name, const wxMemoryBuffer& data) {
+            wxLogStatus("Drum::LoadDrum entry name: %s", name);
+            if (name == "Drum.xrf") {
+                wxLogStatus("Drum::LoadDrum entry Drum.xrf loading Material");
+                CalCoreMaterialPtr material(crv::misc::NewCoreMaterial());
+                ReadXmlDocumentMaterial(crv::misc::ParseXml(data), material);
+                _material = material;
+                haveMaterial = true;
+            } else if (name == "Texture.png") {
+                // Kept until the material is known: an archive may hold the texture first.
+                pendingTexture = data;
+                haveTexture = true;
+            }
+            return true;
+        },
+        crv::misc::OnlyEntries({ "Drum.xrf", "Texture.png" }));
     if (status != crv::misc::ZipReadStatus::Ok)
         result = false;
 
@@ -95,10 +98,8 @@ bool Drum::LoadTexture(wxInputStream& pngStream, bool keepImage)
         _image = image;
     wxLogStatus("Drum::LoadTexture texture opened sucessfully");
     _textureName = CreateGLTexture(image);
-    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2)) {
-        crv::misc::DeleteTexture(_textureName);
+    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2))
         _textureName = GLuint(-1);
-    }
     return prv_Register();
 }
 
@@ -147,10 +148,8 @@ void Drum::SetTexture(wxImage image)
     _image = image;
     _image.Rescale(512, 512, wxIMAGE_QUALITY_HIGH);
     _textureName = CreateGLTexture(_image);
-    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2)) {
-        crv::misc::DeleteTexture(_textureName);
+    if (!crv::misc::SetMapTexture(_material.get(), 0, _textureName, 2))
         _textureName = GLuint(-1);
-    }
 }
 
 GLuint Drum::CreateGLTexture(const wxImage& image, GLuint name)

@@ -26,13 +26,15 @@ void DrumSet::ResetFlags()
 
 bool DrumSet::LoadProfile(const wxFileName& fileName)
 {
-    const auto status
-        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-              if (name != "DrumSet.drm")
-                  return true;
-              ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
-              return false;
-          });
+    const auto status = crv::misc::ReadZipFile(
+        fileName.GetFullPath(),
+        [&](const wxString& name, const wxMemoryBuffer& data) {
+            if (name != "DrumSet.drm")
+                return true;
+            ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
+            return false;
+        },
+        crv::misc::OnlyEntries({ "DrumSet.drm" }));
     if (status == crv::misc::ZipReadStatus::CannotOpen)
         return false;
     if (status != crv::misc::ZipReadStatus::Ok) {
@@ -59,31 +61,38 @@ bool DrumSet::LoadDrumSet(const wxFileName& fileName, bool keepImages)
 
     bool result = true;
     Drum* const drums[] = { &_snare, &_tenor, &_bass, &_cymbals };
-    const auto status
-        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-              if (name == "DrumSet.drm") {
-                  ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
-                  return true;
-              }
-              for (Drum* drum : drums) {
-                  if (name != drum->GetType() + ".zip")
-                      continue;
-                  wxMemoryInputStream in(data.GetData(), data.GetDataLen());
-                  if (!drum->LoadDrum(in, keepImages)) {
-                      result = false;
-                      wxLogError("DrumSet::LoadDrumSet could not load %s", name);
-                  }
-                  return true;
-              }
-              if (name == "Banner.png" && keepImages) {
-                  const wxImage banner = crv::misc::DecodePng(data);
-                  if (banner.IsOk())
-                      _banner = banner;
-                  else
-                      wxLogError("DrumSet::LoadDrumSet could not load %s", name);
-              }
-              return true;
-          });
+    const auto status = crv::misc::ReadZipFile(
+        fileName.GetFullPath(),
+        [&](const wxString& name, const wxMemoryBuffer& data) {
+            if (name == "DrumSet.drm") {
+                ParseXmlDocumentDrumSet(crv::misc::ParseXml(data));
+                return true;
+            }
+            for (Drum* drum : drums) {
+                if (name != drum->GetType() + ".zip")
+                    continue;
+                wxMemoryInputStream in(data.GetData(), data.GetDataLen());
+                if (!drum->LoadDrum(in, keepImages)) {
+                    result = false;
+                    wxLogError("DrumSet::LoadDrumSet could not load %s", name);
+                }
+                return true;
+            }
+            if (name == "Banner.png" && keepImages) {
+                const wxImage banner = crv::misc::DecodePng(data);
+                if (banner.IsOk())
+                    _banner = banner;
+                else
+                    wxLogError("DrumSet::LoadDrumSet could not load %s", name);
+            }
+            return true;
+        },
+        [&drums, keepImages](const wxString& name) {
+            for (const Drum* drum : drums)
+                if (name == drum->GetType() + ".zip")
+                    return true;
+            return name == "DrumSet.drm" || (name == "Banner.png" && keepImages);
+        });
     if (status != crv::misc::ZipReadStatus::Ok)
         result = false;
 
@@ -183,8 +192,12 @@ bool DrumSet::SaveDrumSet(const wxFileName& fileName)
         wxZipOutputStream zip(out, -1, wxConvUTF8);
         bool result = crv::misc::WriteZipEntry(zip, "DrumSet.drm", GetXmlDocumentDrumSet());
         GetDebugBuffer() << (result ? "Adding .drm to Zip successful\n" : "Adding .drm to Zip NOT successful\n");
-        for (Drum* drum : { &_snare, &_tenor, &_bass, &_cymbals })
+        for (Drum* drum : { &_snare, &_tenor, &_bass, &_cymbals }) {
+            // A failing disk ends the package at the first entry it refuses.
+            if (crv::misc::ZipStreamFailed(zip))
+                return false;
             result = drum->SaveToZip(zip) && result;
+        }
         const bool banner = crv::misc::WriteZipEntryPng(zip, "Banner.png", _banner);
         GetDebugBuffer() << (banner ? "Adding banner to Zip successful\n" : "Adding banner to Zip NOT successful\n");
         result = banner && result;

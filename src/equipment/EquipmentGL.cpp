@@ -106,12 +106,17 @@ GLuint GetMapTexture(CalCoreMaterial* material, int mapIndex)
 bool SetMapTexture(CalCoreMaterial* material, int mapIndex, GLuint name, int deleteTag)
 {
     CalCoreMaterial::Map* map = prv_Map(material, mapIndex);
-    if (!map)
+    if (!map) {
+        // The texture was made for this map; with no map to hold it, nothing else would free it.
+        DeleteTexture(name);
         return false;
+    }
     if (map->userData) {
         auto* cell = static_cast<GLuint*>(map->userData);
         wxLogDebug("glDeleteTextures%d %d", deleteTag, int(*cell));
-        DeleteTexture(*cell);
+        // The same name set again stays: deleting it would leave the map on a freed texture.
+        if (*cell != name)
+            DeleteTexture(*cell);
         delete cell;
     }
     map->userData = new GLuint(name);

@@ -22,8 +22,9 @@ GLuint CreateRGBATexture(const wxImage& image, bool keepAlpha);
 void DeleteTexture(GLuint name);
 // Texture name held in a map's cell, or -1 when the map has no cell (or does not exist).
 GLuint GetMapTexture(CalCoreMaterial* material, int mapIndex);
-// Replaces the map's cell by a new one holding name; the old texture is deleted and its cell freed first.
-// Logs "glDeleteTextures<tag> <name>" for the old one. False when the map does not exist.
+// Replaces the map's cell by a new one holding name; the old texture (unless it is name) is deleted and its cell
+// freed first. Logs "glDeleteTextures<tag> <name>" for the old one. The map owns name from then on; when the map
+// does not exist, name is deleted and the answer is false.
 bool SetMapTexture(CalCoreMaterial* material, int mapIndex, GLuint name, int deleteTag);
 // Deletes the textures of every map cell of the material and frees the cells.
 void FreeMapTextures(CalCoreMaterial* material, int deleteTag);

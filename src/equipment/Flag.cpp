@@ -45,13 +45,15 @@ void Flag::Reset()
 
 bool Flag::LoadProfile(const wxFileName& fileName)
 {
-    const auto status
-        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-              if (name != "Flag.flg")
-                  return true;
-              ReadXmlDocumentFlag(crv::misc::ParseXml(data));
-              return false;
-          });
+    const auto status = crv::misc::ReadZipFile(
+        fileName.GetFullPath(),
+        [&](const wxString& name, const wxMemoryBuffer& data) {
+            if (name != "Flag.flg")
+                return true;
+            ReadXmlDocumentFlag(crv::misc::ParseXml(data));
+            return false;
+        },
+        crv::misc::OnlyEntries({ "Flag.flg" }));
     if (status != crv::misc::ZipReadStatus::Ok)
         return false;
     _fileName = fileName;
@@ -102,33 +104,38 @@ bool Flag::LoadFlag(const wxFileName& fileName, bool keepImages)
     wxImage texture, shape;
     bool haveTexture = false, haveShape = false;
     _headerOverlaySeen = false;
-    const auto status
-        = crv::misc::ReadZipFile(fileName.GetFullPath(), [&](const wxString& name, const wxMemoryBuffer& data) {
-              if (name == "Flag.flg") {
-                  ReadXmlDocumentFlag(crv::misc::ParseXml(data));
-              } else if (name == "Flag.xrf") {
-                  ReadXmlDocumentMaterial(crv::misc::ParseXml(data), cloth, true);
-              } else if (name == "Pole.xrf") {
-                  if (!_poleMaterial)
-                      ownPole = CalCoreMaterialPtr(crv::misc::NewCoreMaterial());
-                  ReadXmlDocumentMaterial(crv::misc::ParseXml(data), _poleMaterial ? _poleMaterial : ownPole, false);
-              } else if (name == "Texture.png") {
-                  texture = crv::misc::DecodePng(data);
-                  if (!texture.IsOk())
-                      wxLogError("LoadFlag: loaded image is not okay");
-                  haveTexture = texture.IsOk();
-              } else if (name == "Shape.png" || name == "Alpha.png") {
-                  shape = crv::misc::DecodePng(data);
-                  if (!shape.IsOk())
-                      wxLogError("LoadFlag() Shape image did not load okay");
-                  haveShape = shape.IsOk();
-              } else if (name == "Banner.png" && keepImages) {
-                  const wxImage banner = crv::misc::DecodePng(data);
-                  if (banner.IsOk())
-                      _bannerImage = banner;
-              }
-              return true;
-          });
+    const auto status = crv::misc::ReadZipFile(
+        fileName.GetFullPath(),
+        [&](const wxString& name, const wxMemoryBuffer& data) {
+            if (name == "Flag.flg") {
+                ReadXmlDocumentFlag(crv::misc::ParseXml(data));
+            } else if (name == "Flag.xrf") {
+                ReadXmlDocumentMaterial(crv::misc::ParseXml(data), cloth, true);
+            } else if (name == "Pole.xrf") {
+                if (!_poleMaterial)
+                    ownPole = CalCoreMaterialPtr(crv::misc::NewCoreMaterial());
+                ReadXmlDocumentMaterial(crv::misc::ParseXml(data), _poleMaterial ? _poleMaterial : ownPole, false);
+            } else if (name == "Texture.png") {
+                texture = crv::misc::DecodePng(data);
+                if (!texture.IsOk())
+                    wxLogError("LoadFlag: loaded image is not okay");
+                haveTexture = texture.IsOk();
+            } else if (name == "Shape.png" || name == "Alpha.png") {
+                shape = crv::misc::DecodePng(data);
+                if (!shape.IsOk())
+                    wxLogError("LoadFlag() Shape image did not load okay");
+                haveShape = shape.IsOk();
+            } else if (name == "Banner.png" && keepImages) {
+                const wxImage banner = crv::misc::DecodePng(data);
+                if (banner.IsOk())
+                    _bannerImage = banner;
+            }
+            return true;
+        },
+        keepImages
+            ? crv::misc::OnlyEntries(
+                { "Flag.flg", "Flag.xrf", "Pole.xrf", "Texture.png", "Shape.png", "Alpha.png", "Banner.png" })
+            : crv::misc::OnlyEntries({ "Flag.flg", "Flag.xrf", "Pole.xrf", "Texture.png", "Shape.png", "Alpha.png" }));
 
     auto& hooks = crv::EquipmentHooks::Get();
     CalCoreModel* core = hooks.HasModelGroup(kModelName) ? hooks.GetCoreModel(kModelName) : nullptr;
@@ -152,15 +159,13 @@ bool Flag::LoadFlag(const wxFileName& fileName, bool keepImages)
         wxLogStatus("Flag texture opened sucessfully");
         wxLogStatus("Loaded image Size: (%d, %d)", prepared.GetWidth(), prepared.GetHeight());
         _flagTextureName = CreateGLTexture(prepared);
-        if (!crv::misc::SetMapTexture(cloth.get(), 0, _flagTextureName, 4))
-            crv::misc::DeleteTexture(_flagTextureName);
+        crv::misc::SetMapTexture(cloth.get(), 0, _flagTextureName, 4);
     }
     if (haveShape) {
         if (keepImages)
             _shapeImage = shape;
         const GLuint name = CreateGLTextureAlpha(shape);
-        if (!crv::misc::SetMapTexture(cloth.get(), 1, name, 4))
-            crv::misc::DeleteTexture(name);
+        crv::misc::SetMapTexture(cloth.get(), 1, name, 4);
         wxLogStatus("Flag shape image opened sucessfully");
         wxLogStatus("Loaded shape image Size: (%d, %d)", shape.GetWidth(), shape.GetHeight());
     }
@@ -366,8 +371,7 @@ void Flag::SetScale(float x, float y)
         return;
     const wxImage prepared = PrepareClothTexture(_textureImage, _scale[0], _scale[1], wxIMAGE_QUALITY_NORMAL);
     _flagTextureName = CreateGLTexture(prepared);
-    if (!crv::misc::SetMapTexture(_flagMaterial.get(), 0, _flagTextureName, 4))
-        crv::misc::DeleteTexture(_flagTextureName);
+    crv::misc::SetMapTexture(_flagMaterial.get(), 0, _flagTextureName, 4);
 }
 
 void Flag::SetTexture(const wxImage& image)
@@ -382,8 +386,7 @@ void Flag::SetShape(const wxImage& image)
     if (!_flagMaterial)
         return;
     const GLuint name = CreateGLTextureAlpha(image);
-    if (!crv::misc::SetMapTexture(_flagMaterial.get(), 1, name, 4))
-        crv::misc::DeleteTexture(name);
+    crv::misc::SetMapTexture(_flagMaterial.get(), 1, name, 4);
 }
 
 void Flag::ClearTexture()
@@ -427,16 +430,22 @@ bool Flag::SaveFlag(const wxFileName& fileName)
     const bool ok = crv::misc::WriteFileSafely(fileName.GetFullPath(), [&](wxOutputStream& out) {
         wxZipOutputStream zip(out, -1, wxConvUTF8);
         bool result = true;
-        auto note = [&result](bool done, const char* yes, const char* no) {
+        // The first entry that fails on a failing disk ends the package; the entries after it are not tried.
+        auto note = [&result, &zip](bool done, const char* yes, const char* no) {
+            if (crv::misc::ZipStreamFailed(zip))
+                done = false;
             GetDebugBuffer() << (done ? yes : no);
             result = result && done;
+            return !crv::misc::ZipStreamFailed(zip);
         };
-        note(crv::misc::WriteZipEntry(zip, "Flag.flg", GetXmlDocumentFlag()), "Adding .flg to Zip successful\n",
-            "Adding .flg to Zip NOT successful\n");
-        note(crv::misc::WriteZipEntry(zip, "Flag.xrf", GetXmlDocumentMaterial(true)),
-            "Adding flag material to Zip successful\n", "Adding material to Zip NOT successful\n");
-        note(crv::misc::WriteZipEntry(zip, "Pole.xrf", GetXmlDocumentMaterial(false)),
-            "Adding pole material to Zip successful\n", "Adding material to Zip NOT successful\n");
+        const bool written = note(crv::misc::WriteZipEntry(zip, "Flag.flg", GetXmlDocumentFlag()),
+                                 "Adding .flg to Zip successful\n", "Adding .flg to Zip NOT successful\n")
+            && note(crv::misc::WriteZipEntry(zip, "Flag.xrf", GetXmlDocumentMaterial(true)),
+                "Adding flag material to Zip successful\n", "Adding material to Zip NOT successful\n")
+            && note(crv::misc::WriteZipEntry(zip, "Pole.xrf", GetXmlDocumentMaterial(false)),
+                "Adding pole material to Zip successful\n", "Adding material to Zip NOT successful\n");
+        if (!written)
+            return false;
         const struct {
             const wxImage& image;
             const char* entry;
@@ -454,7 +463,8 @@ bool Flag::SaveFlag(const wxFileName& fileName)
                 result = false;
                 continue;
             }
-            note(crv::misc::WriteZipEntryPng(zip, item.entry, item.image), item.yes, item.no);
+            if (!note(crv::misc::WriteZipEntryPng(zip, item.entry, item.image), item.yes, item.no))
+                return false;
         }
         return zip.Close() && result;
     });

@@ -1,6 +1,8 @@
 #include "equipment/PackageZip.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -11,10 +13,27 @@
 
 namespace crv::misc {
 
-ZipReadStatus ReadZipEntries(wxInputStream& in, const ZipEntryVisitor& visit)
+ZipLimits PackageZipLimits()
+{
+    ZipLimits limits;
+    limits.maxEntryBytes = 256ull << 20;
+    limits.maxTotalBytes = 512ull << 20;
+    limits.maxEntries = 10000;
+    return limits;
+}
+
+ZipEntryFilter OnlyEntries(std::initializer_list<const char*> names)
+{
+    std::vector<wxString> kept(names.begin(), names.end());
+    return [kept](const wxString& name) { return std::find(kept.begin(), kept.end(), name) != kept.end(); };
+}
+
+ZipReadStatus ReadZipEntries(wxInputStream& in, const ZipEntryVisitor& visit, const ZipEntryFilter& wanted)
 {
     wxString badEntry;
     bool bad = false;
+    const wxFileOffset length = in.GetLength();
+    ZipBudget budget(PackageZipLimits(), length > 0 ? static_cast<unsigned long long>(length) : 0);
     // The zip stream's own messages would only repeat ours, so it runs quiet; the visitor logs normally.
     std::unique_ptr<wxZipInputStream> zip;
     {
@@ -35,16 +54,29 @@ ZipReadStatus ReadZipEntries(wxInputStream& in, const ZipEntryVisitor& visit)
                 }
                 break;
             }
+        }
+        const wxString name = entry->GetName(wxPATH_UNIX);
+        if (wanted && !wanted(name))
+            continue;
+        if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
+            wxLogError("Cannot read archive entry '%s': %s.", name, wxString(budget.GetReason()));
+            return ZipReadStatus::BadEntry;
+        }
+        {
+            wxLogNull quiet;
             char chunk[8192];
             while (true) {
                 zip->Read(chunk, sizeof chunk);
                 const size_t got = zip->LastRead();
                 if (got == 0)
                     break;
+                if (!budget.Take(got)) {
+                    wxLogError("Cannot read archive entry '%s': %s.", name, wxString(budget.GetReason()));
+                    return ZipReadStatus::BadEntry;
+                }
                 data.AppendData(chunk, got);
             }
         }
-        const wxString name = entry->GetName(wxPATH_UNIX);
         if (zip->GetLastError() != wxSTREAM_EOF && zip->GetLastError() != wxSTREAM_NO_ERROR) {
             badEntry = name;
             bad = true;
@@ -60,7 +92,7 @@ ZipReadStatus ReadZipEntries(wxInputStream& in, const ZipEntryVisitor& visit)
     return ZipReadStatus::Ok;
 }
 
-ZipReadStatus ReadZipFile(const wxString& path, const ZipEntryVisitor& visit)
+ZipReadStatus ReadZipFile(const wxString& path, const ZipEntryVisitor& visit, const ZipEntryFilter& wanted)
 {
     if (!wxFileName::FileExists(path)) {
         wxLogError("Cannot open file '%s'.", wxFileName(path).GetFullName());
@@ -75,16 +107,22 @@ ZipReadStatus ReadZipFile(const wxString& path, const ZipEntryVisitor& visit)
         wxLogError("Cannot open file '%s'.", wxFileName(path).GetFullName());
         return ZipReadStatus::CannotOpen;
     }
-    return ReadZipEntries(*in, visit);
+    return ReadZipEntries(*in, visit, wanted);
+}
+
+bool ZipStreamFailed(wxZipOutputStream& zip)
+{
+    const wxOutputStream* parent = zip.GetFilterOutputStream();
+    return !zip.IsOk() || (parent && crv::misc::SafeSave::StreamFailed(*parent));
 }
 
 bool WriteZipEntry(wxZipOutputStream& zip, const wxString& name, const void* data, size_t size)
 {
-    if (!zip.PutNextEntry(name, wxDateTime::Now()))
+    if (ZipStreamFailed(zip) || !zip.PutNextEntry(name, wxDateTime::Now()))
         return false;
     if (size > 0)
         zip.Write(data, size);
-    return zip.IsOk() && zip.CloseEntry();
+    return zip.IsOk() && zip.CloseEntry() && !ZipStreamFailed(zip);
 }
 
 bool WriteZipEntry(wxZipOutputStream& zip, const wxString& name, const wxXmlDocument& doc)
@@ -155,39 +193,6 @@ void EnsureImageHandlers()
         wxImage::AddHandler(new wxTGAHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxImage::AddHandler(new wxJPEGHandler);
-}
-
-bool WriteFileSafely(const wxString& target, const std::function<bool(wxOutputStream&)>& writer)
-{
-    const wxFileName fn(target);
-    if (!fn.DirExists() && !wxFileName::Mkdir(fn.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
-        wxLogError("Cannot create the folder of '%s'.", target);
-        return false;
-    }
-    const wxString temp = wxFileName::CreateTempFileName(fn.GetPathWithSep() + "." + fn.GetName() + "_");
-    if (temp.empty()) {
-        wxLogError("Cannot write '%s'.", target);
-        return false;
-    }
-    bool ok = false;
-    {
-        wxFFile file(temp, "wb");
-        wxFFileOutputStream out(file);
-        ok = file.IsOpened() && out.IsOk() && writer(out);
-        // A failing fclose (disk full when the buffer is flushed) still frees the stream, but wxFFile keeps the
-        // pointer and would close it a second time: forget it instead.
-        if (!file.Close()) {
-            file.Detach();
-            ok = false;
-        }
-    }
-    if (ok)
-        ok = wxRenameFile(temp, target, true);
-    if (!ok) {
-        wxRemoveFile(temp);
-        wxLogError("Cannot write '%s'; the previous file was left as it was.", target);
-    }
-    return ok;
 }
 
 bool IsSafeFileStem(const wxString& name)

@@ -1,6 +1,7 @@
 #include "equipment/PropSet.h"
 
 #include "field/FieldHooks.h"
+#include "foundation/Codes.h"
 
 #include <GL/gl.h>
 
@@ -27,8 +28,8 @@ PropStands::PropStands()
 void PropStands::Draw(int /*renderMode*/)
 {
     glEnable(GL_DEPTH_TEST);
-    prv_DrawAt(_stands, 7168, 0.0f, -16.0f, -90.0f);
-    prv_DrawAt(_stands, 7168, 0.0f, 16.0f, 90.0f);
+    prv_DrawAt(_stands, crv::code::RENDER_DRAW, 0.0f, -16.0f, -90.0f);
+    prv_DrawAt(_stands, crv::code::RENDER_DRAW, 0.0f, 16.0f, 90.0f);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -42,13 +43,13 @@ PropStadium::PropStadium()
 void PropStadium::Draw(int /*renderMode*/)
 {
     glEnable(GL_DEPTH_TEST);
-    prv_DrawAt(_side, 7168, 0.0f, -19.0f, -90.0f);
-    prv_DrawAt(_side, 7168, 0.0f, 19.0f, 90.0f);
-    prv_DrawAt(_end, 7168, 30.0f, 0.0f, -90.0f);
-    prv_DrawAt(_end, 7168, -30.0f, 0.0f, 90.0f);
+    prv_DrawAt(_side, crv::code::RENDER_DRAW, 0.0f, -19.0f, -90.0f);
+    prv_DrawAt(_side, crv::code::RENDER_DRAW, 0.0f, 19.0f, 90.0f);
+    prv_DrawAt(_end, crv::code::RENDER_DRAW, 30.0f, 0.0f, -90.0f);
+    prv_DrawAt(_end, crv::code::RENDER_DRAW, -30.0f, 0.0f, 90.0f);
     for (float x : { -20.0f, 0.0f, 20.0f }) {
-        prv_DrawAt(_lights, 7168, x, 28.0f, 90.0f);
-        prv_DrawAt(_lights, 7168, x, -28.0f, -90.0f);
+        prv_DrawAt(_lights, crv::code::RENDER_DRAW, x, 28.0f, 90.0f);
+        prv_DrawAt(_lights, crv::code::RENDER_DRAW, x, -28.0f, -90.0f);
     }
     glDisable(GL_DEPTH_TEST);
 }
@@ -72,7 +73,7 @@ void PropUDArena::Draw(int renderMode)
     glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
     _arena.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     auto& field = crv::FieldHooks::Get();
-    if (field.HasCamera() && field.GetViewMode() == 701 && field.GetCameraLocation().z < 6.0f)
+    if (field.HasCamera() && field.GetViewMode() == crv::code::VIEW_3D && field.GetCameraLocation().z < 6.0f)
         _ceiling.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     const float zoom = crv::EquipmentHooks::Get().GetZoomFraction();
     if (zoom != _lastZoom) {

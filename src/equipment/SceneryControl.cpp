@@ -1,6 +1,7 @@
 #include "equipment/SceneryControl.h"
 
 #include "equipment/EquipmentHooks.h"
+#include "foundation/Codes.h"
 
 #include <GL/gl.h>
 
@@ -29,7 +30,7 @@ void SceneryControl::CreateSets()
 {
     if (!_stands) {
         _stands = std::make_unique<PropStands>();
-        _stands->Draw(7168);
+        _stands->Draw(crv::code::RENDER_DRAW);
     }
     if (!_stadium)
         _stadium = std::make_unique<PropStadium>();

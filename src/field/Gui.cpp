@@ -149,7 +149,7 @@ void Gui::prv_SetUp(bool withGL)
     _majorDistance[0] = _majorDistance[1] = 7.5f;
     _minorDivisions[0] = _minorDivisions[1] = 4;
     SetFieldType(FIELD_COLLEGE, true);
-    _snapSize = SNAP_STEP;
+    _snapSize = crv::code::SNAP_STEP;
     _snappingOn = true;
     if (withGL) {
         _tickList = glGenLists(1);
@@ -377,7 +377,7 @@ int Gui::SetGridType(int type)
 
 void Gui::SetSnapMode(int snapSize)
 {
-    if (snapSize >= SNAP_STEP && snapSize <= SNAP_NONE)
+    if (snapSize >= crv::code::SNAP_STEP && snapSize <= crv::code::SNAP_NONE)
         _snapSize = snapSize;
 }
 
@@ -385,13 +385,13 @@ void Gui::SetSelectionType(int type)
 {
     _selectionType = type;
     switch (type) {
-    case SELECTION_RECT:
+    case crv::code::SELECTION_RECT:
         _selection = std::make_unique<SelectionRect>();
         break;
-    case SELECTION_LASSO:
+    case crv::code::SELECTION_LASSO:
         _selection = std::make_unique<SelectionBez>();
         break;
-    case SELECTION_DOT:
+    case crv::code::SELECTION_DOT:
         _selection = std::make_unique<SelectionDot>();
         break;
     default:
@@ -414,7 +414,7 @@ float Gui::GetMinorGridSpacing(int axisIndex) const
 
 VECTOR3 Gui::SnapToGrid(const VECTOR3& p) const
 {
-    if (!_snappingOn || _snapSize == SNAP_NONE)
+    if (!_snappingOn || _snapSize == crv::code::SNAP_NONE)
         return p;
     const float origin[2] = { _widthGridOrigin, _depthGridOrigin };
     const float in[2] = { p.x, p.y };
@@ -424,13 +424,13 @@ VECTOR3 Gui::SnapToGrid(const VECTOR3& p) const
             = _minorDivisions[i] != 0 ? _majorDistance[i] / (static_cast<float>(_minorDivisions[i]) * 10.0f) : 0.0f;
         float s;
         switch (_snapSize) {
-        case SNAP_STEP:
+        case crv::code::SNAP_STEP:
             s = base;
             break;
-        case SNAP_HALF_STEP:
+        case crv::code::SNAP_HALF_STEP:
             s = base / 2.0f;
             break;
-        case SNAP_QUARTER_STEP:
+        case crv::code::SNAP_QUARTER_STEP:
             s = base / 4.0f;
             break;
         default:

@@ -5,6 +5,7 @@
 #include "field/CanvasColourSet.h"
 #include "field/CanvasGridIterator.h"
 #include "field/CanvasGridNumbering.h"
+#include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
 #include "foundation/VECTOR4.h"
 
@@ -46,7 +47,6 @@ enum FieldType {
     FIELD_NFL = 423
 };
 enum GridAxis { GRID_AXIS_WIDTH = 16, GRID_AXIS_DEPTH = 17 };
-enum SnapSize { SNAP_STEP = 413, SNAP_HALF_STEP = 414, SNAP_QUARTER_STEP = 415, SNAP_NONE = 416 };
 enum CanvasColourId {
     COLOUR_LINES = 401,
     COLOUR_HASHES = 402,
@@ -68,10 +68,9 @@ enum GridAlignDepth {
     ALIGN_DEPTH_BACK_SIDELINE = 4,
     ALIGN_DEPTH_CUSTOM = 5
 };
-enum SelectionShape { SELECTION_RECT = 1150, SELECTION_LASSO = 1151, SELECTION_DOT = 1152 };
 enum { GRID_TYPE_600 = 600, GRID_TYPE_601 = 601 };
-enum { CANVAS_TEXTURE_GRASS = 40, CANVAS_TEXTURE_PAPER = 41 };
-enum { RENDER_MODE_DRAW = 7168 };
+// The draw mode under the name the form drawing hooks use.
+enum { RENDER_MODE_DRAW = crv::code::RENDER_DRAW };
 
 class Gui {
 public:
@@ -167,7 +166,12 @@ public:
     wxString GetHumanReadablePosition(const VECTOR3& point, wxString& depthText, bool abbreviated);
 
     // Canvas file and JSON.
-    bool LoadField(const wxString& path, wxWindow* parent);
+    // Reads a canvas file. The file is parsed in the isolated child process first and only what the child wrote
+    // back with this program's own writer is read here. False, with the canvas untouched and a message, when the
+    // file is missing or cannot be read; unreadable (when given) tells the second case.
+    bool LoadField(const wxString& path, wxWindow* parent, bool* unreadable = nullptr);
+    // Canvas files above this size are refused before anything is allocated for them.
+    static constexpr unsigned long long kMaxCanvasFileBytes = 64ull << 20;
     // Writes through a temporary file renamed over the old one; false (with a log line) when it cannot be written.
     bool SaveCanvas(const std::string& path);
     bool OpenCanvas(wxWindow* parent);
@@ -244,6 +248,8 @@ public:
     void DrawCanvas(wxDC& dc, bool toPdf);
 
 private:
+    // Reads canvas archive bytes into this canvas and writes them back: the reply of the isolated child.
+    std::string prv_CanonicalCanvas(const std::string& bytes);
     friend class boost::serialization::access;
     Gui();
     ~Gui();
@@ -269,13 +275,13 @@ private:
     std::unique_ptr<Selection> _selection;
     std::unique_ptr<BezierRenderer> _bezierRenderer;
     wxString _canvasName = "NONE";
-    int _selectionType = SELECTION_RECT;
+    int _selectionType = crv::code::SELECTION_RECT;
     float _scale = 1.0f;
     float _halfWidth = 18.0f;
     float _halfDepth = 8.0f;
     float _hashOffset = 2.0f;
     int _pageOrigin[2] = { 0, 0 };
-    int _snapSize = SNAP_STEP;
+    int _snapSize = crv::code::SNAP_STEP;
     bool _snappingOn = true;
     float _widthGridOrigin = 0.0f;
     int _widthAlignment = ALIGN_WIDTH_CENTRE;

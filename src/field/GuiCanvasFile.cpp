@@ -4,9 +4,12 @@
 #include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
+#include "foundation/ArchiveHeader.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -15,6 +18,9 @@
 #include <boost/serialization/string.hpp>
 #include <cmath>
 #include <fstream>
+#include <new>
+#include <optional>
+#include <sstream>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -27,7 +33,7 @@
 struct Gui::Record {
     float halfExtent[2] = { 18.0f, 8.0f };
     float hashOffset = 2.0f;
-    int snapSize = SNAP_STEP;
+    int snapSize = crv::code::SNAP_STEP;
     int minorDivisions[2] = { 4, 4 };
     float majorDistance[2] = { 7.5f, 7.5f };
     bool haveColourSets = false;
@@ -218,7 +224,8 @@ void Gui::prv_ApplyRecord(const Record& r, unsigned int version)
     _floorFraction[1] = r.floorFraction[1];
     _marbleStyle = static_cast<short>(r.marbleStyle);
     _floorImageName = crv::misc::FromArchiveBytes(r.floorImageName);
-    if (_useFloorImage && !LoadFloorTexture(_floorImageName))
+    // In the isolated child only the values matter; the picture is loaded when the program reads them.
+    if (_useFloorImage && !crv::misc::InIsolatedWork() && !LoadFloorTexture(_floorImageName))
         wxLogWarning("Gui::load: floor image %s could not be loaded", _floorImageName);
     for (int i = 0; i < (r.havePageColour425 ? 4 : 3); ++i) {
         wxColour c;
@@ -273,9 +280,51 @@ bool Gui::prv_FindFile(wxString& path) const
     return false;
 }
 
-bool Gui::LoadField(const wxString& requested, wxWindow* parent)
+namespace {
+
+// Why a canvas file was refused: the archive library's code and text.
+struct CanvasRefusal {
+    long code = 0;
+    std::string text;
+};
+
+CanvasRefusal Refusal(long code, std::string text)
+{
+    return CanvasRefusal { code, std::move(text) };
+}
+
+} // namespace
+
+std::string Gui::prv_CanonicalCanvas(const std::string& bytes)
+{
+    // In the child: read into this process's copy of the canvas, then write it back with our own writer.
+    try {
+        std::istringstream in(bytes);
+        boost::archive::text_iarchive ia(in);
+        ia >> *this;
+        std::ostringstream out;
+        {
+            boost::archive::text_oarchive oa(out);
+            const Gui& self = *this;
+            oa << self;
+        }
+        return "OK 0\n" + out.str();
+    } catch (const boost::archive::archive_exception& e) {
+        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
+    } catch (const std::bad_alloc&) {
+        return "MEMORY 0\n";
+    } catch (const std::length_error&) {
+        return "MEMORY 0\n";
+    } catch (const std::exception& e) {
+        return "OTHER 0\n" + std::string(e.what());
+    }
+}
+
+bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadable)
 {
     wxLogStatus("Gui::LoadField(path=%s)", requested);
+    if (unreadable)
+        *unreadable = false;
     wxString path = requested;
     if (!prv_FindFile(path)) {
         _canvasName = "NONE";
@@ -285,26 +334,65 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent)
     full.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
     const wxString fullPath = full.GetFullPath();
 
+    using boost::archive::archive_exception;
+    std::optional<CanvasRefusal> refused;
+    std::string bytes;
+    if (!crv::misc::ReadFileBytes(fullPath, bytes, kMaxCanvasFileBytes)) {
+        refused = Refusal(archive_exception::input_stream_error, "input stream error");
+    } else if (const crv::misc::ArchiveHeader header = crv::misc::ArchiveHeader::Check(bytes); !header.ok) {
+        refused = Refusal(header.errorCode, header.reason);
+    } else {
+        bool started = false;
+        const std::optional<std::string> reply
+            = crv::misc::RunIsolated([this, &bytes] { return prv_CanonicalCanvas(bytes); }, bytes.size(), &started);
+        if (started) {
+            const std::string answer = reply.value_or(std::string());
+            const size_t eol = answer.find('\n');
+            std::istringstream head(answer.substr(0, eol == std::string::npos ? 0 : eol));
+            std::string kind;
+            long code = 0;
+            head >> kind >> code;
+            const std::string rest = eol == std::string::npos ? std::string() : answer.substr(eol + 1);
+            if (kind == "OK")
+                bytes = rest;
+            else if (kind == "ARCHIVE")
+                refused = Refusal(code, rest);
+            else if (kind == "OTHER")
+                refused = Refusal(-1, rest);
+            else
+                refused = Refusal(archive_exception::input_stream_error,
+                    kind == "MEMORY" ? "the file asks for more memory than a canvas can need"
+                                     : "the file is damaged: reading it failed or did not end");
+        }
+    }
+
     wxString message;
-    try {
-        std::ifstream in(fullPath.fn_str(), std::ios::in | std::ios::binary);
-        if (!in)
-            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-        boost::archive::text_iarchive ia(in);
-        ia >> *this;
-        _canvasName = fullPath;
-        prv_Rebuild();
-        return true;
-    } catch (const boost::archive::archive_exception& e) {
+    if (!refused) {
+        try {
+            std::istringstream in(bytes);
+            boost::archive::text_iarchive ia(in);
+            ia >> *this;
+            _canvasName = fullPath;
+            prv_Rebuild();
+            return true;
+        } catch (const boost::archive::archive_exception& e) {
+            refused = Refusal(e.code, e.what());
+        } catch (const std::exception& e) {
+            refused = Refusal(-1, e.what());
+        }
+    }
+    if (refused->code >= 0) {
         message = _("Could not load the canvas file. It is not the right type or it is corrupt. ") + fullPath + "\n"
-            + "Error code " + wxString::Format("%d", static_cast<int>(e.code)) + ": " + wxString::FromUTF8(e.what());
-        wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
-            static_cast<long>(e.code), wxString::FromUTF8(e.what()));
-    } catch (const std::exception&) {
+            + "Error code " + wxString::Format("%ld", refused->code) + ": " + wxString::FromUTF8(refused->text.c_str());
+        wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s", refused->code,
+            wxString::FromUTF8(refused->text.c_str()));
+    } else {
         message = _("An unknown Error occurred while trying to load the file ") + fullPath
             + _(". It is not the right type or it is corrupt. ");
         wxLogError("%s", message);
     }
+    if (unreadable)
+        *unreadable = true;
     crv::FieldHooks::Get().ShowError(message, _("Corvanta Error"), parent);
     return false;
 }
@@ -322,30 +410,29 @@ bool Gui::SaveCanvas(const std::string& path)
     wxFileName full(wxString(path.c_str(), wxConvLibc));
     full.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
     const wxString target = full.GetFullPath();
-    const wxString temp = target + ".tmp";
     const wxString oldName = _canvasName;
     _canvasName = target;
-    try {
-        {
-            std::ofstream out(temp.fn_str(), std::ios::out | std::ios::trunc);
-            if (!out)
-                throw std::runtime_error("cannot create the file");
-            boost::archive::text_oarchive oa(out);
-            const Gui& self = *this;
-            oa << self;
-            out.flush();
-            if (!out)
-                throw std::runtime_error("cannot write the file");
-        }
-        if (!wxRenameFile(temp, target, true))
-            throw std::runtime_error("cannot replace the file");
+    std::string problem;
+    const bool written = crv::misc::WriteStdFileSafely(
+        target,
+        [this, &problem](std::ostream& out) {
+            try {
+                boost::archive::text_oarchive oa(out);
+                const Gui& self = *this;
+                oa << self;
+            } catch (const std::exception& e) {
+                problem = e.what();
+                return false;
+            }
+            return true;
+        },
+        false);
+    if (written)
         return true;
-    } catch (const std::exception& e) {
-        wxRemoveFile(temp);
-        _canvasName = oldName;
-        wxLogError("Gui::SaveCanvas could not write %s: %s", target, wxString::FromUTF8(e.what()));
-        return false;
-    }
+    _canvasName = oldName;
+    wxLogError("Gui::SaveCanvas could not write %s%s", target,
+        problem.empty() ? wxString() : ": " + wxString::FromUTF8(problem.c_str()));
+    return false;
 }
 
 bool Gui::OpenCanvas(wxWindow* parent)

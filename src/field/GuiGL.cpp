@@ -67,7 +67,7 @@ void Gui::CreateGrid()
     wxLogStatus("Gui::CreateGrid: _gridList is valid.");
     crv::FieldHooks& hooks = crv::FieldHooks::Get();
     const CanvasColourSet& colours
-        = hooks.GetCanvasTextureType() == CANVAS_TEXTURE_PAPER ? _paperColours : _grassColours;
+        = hooks.GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER ? _paperColours : _grassColours;
     const float Mx = _majorDistance[0] * 0.1f;
     const float My = _majorDistance[1] * 0.1f;
     const float X = _halfWidth + Mx;
@@ -151,11 +151,11 @@ void Gui::CreateField()
         return; // set-up has not run: nothing to compile into
     crv::FieldHooks& hooks = crv::FieldHooks::Get();
     const int textureType = hooks.GetCanvasTextureType();
-    if (textureType != CANVAS_TEXTURE_GRASS && textureType != CANVAS_TEXTURE_PAPER) {
+    if (textureType != crv::code::CANVAS_TEXTURE_GRASS && textureType != crv::code::CANVAS_TEXTURE_PAPER) {
         wxLogError("Gui::CreateField Canvas texture display is neither grass nor Paper");
         return;
     }
-    const bool grass = textureType == CANVAS_TEXTURE_GRASS;
+    const bool grass = textureType == crv::code::CANVAS_TEXTURE_GRASS;
     const GLuint groundTexture = grass ? _grassTexture : _paperTexture;
     const GLuint lineTexture = grass ? _whiteLineTexture : _blackLineTexture;
     const GLuint detailTexture = grass ? _grassDetailTexture : _paperDetailTexture;
@@ -325,20 +325,20 @@ void Gui::DrawField()
 {
     if (_fieldList != 0)
         glCallList(_fieldList);
-    _bullPen->Draw(RENDER_MODE_DRAW);
+    _bullPen->Draw(crv::code::RENDER_DRAW);
 }
 
 void Gui::DrawSkybox()
 {
     crv::FieldHooks& hooks = crv::FieldHooks::Get();
-    const int viewMode = hooks.HasCamera() ? hooks.GetViewMode() : 702;
+    const int viewMode = hooks.HasCamera() ? hooks.GetViewMode() : crv::code::VIEW_2D;
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
-    if (viewMode == 701) {
+    if (viewMode == crv::code::VIEW_3D) {
         const VECTOR3 eye = hooks.GetCameraLocation();
         glPushMatrix();
         glLoadIdentity();

@@ -51,7 +51,7 @@ void Gui::DrawMarble(const VECTOR3& point, GLuint texture, float a)
     crv::FieldHooks& hooks = crv::FieldHooks::Get();
     const bool camera = hooks.HasCamera();
     const int mode = camera ? hooks.GetViewMode() : 0;
-    const bool ortho = mode == 702 || mode == 703;
+    const bool ortho = mode == crv::code::VIEW_2D || mode == crv::code::VIEW_2D_FIELD_ONLY;
     float lift = 0.1f;
     float c = a;
     if (camera) {
@@ -60,7 +60,7 @@ void Gui::DrawMarble(const VECTOR3& point, GLuint texture, float a)
     }
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, lift);
-    if (mode == 701)
+    if (mode == crv::code::VIEW_3D)
         BillboardSphericalBegin(hooks.GetCameraLocation(), point);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.7f);
@@ -78,7 +78,7 @@ void Gui::DrawMarble(const VECTOR3& point, GLuint texture, float a)
     glVertex3f(c, c, 0);
     glEnd();
     glDisable(GL_TEXTURE_2D);
-    if (mode == 701)
+    if (mode == crv::code::VIEW_3D)
         glPopMatrix();
     glDisable(GL_ALPHA_TEST);
     glPopMatrix();

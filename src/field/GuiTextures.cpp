@@ -79,7 +79,7 @@ void Gui::CreateSkyboxTextures()
     if (!_glContext)
         return; // no GL context has been set up yet
     wxString folder = "bitmaps/Skybox/";
-    if (crv::FieldHooks::Get().GetCanvasTextureType() == CANVAS_TEXTURE_PAPER)
+    if (crv::FieldHooks::Get().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER)
         folder << "PaperBox/";
     else if (_fieldType == FIELD_CUSTOM)
         folder << "IndoorBox/";

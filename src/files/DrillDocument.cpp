@@ -135,8 +135,13 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
         if (fieldPath != kNoCanvasFile) {
             if (crv::IsolatedReader::InChild())
                 Gui::GetInstance()->SetCanvasName(fieldPath);
-            else
-                Gui::GetInstance()->LoadField(fieldPath, crv::FileDialogs::Get().GetParent());
+            else {
+                // A canvas file that cannot be read leaves the drill on the default canvas (the reader told why).
+                bool unreadable = false;
+                Gui* gui = Gui::GetInstance();
+                if (!gui->LoadField(fieldPath, crv::FileDialogs::Get().GetParent(), &unreadable) && unreadable)
+                    gui->Reinitialise();
+            }
         } else if (version >= 4) {
             ar >> *Gui::GetInstance();
         }

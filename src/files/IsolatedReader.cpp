@@ -4,6 +4,7 @@
 #include "files/FileDialogs.h"
 #include "files/FileHooks.h"
 #include "forms/FormHooks.h"
+#include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/ViewHooks.h"
 #include "model/ModelHooks.h"
@@ -156,5 +157,46 @@ void IsolatedReader::SetTimeLimit(int seconds)
 {
     g_seconds = seconds > 0 ? seconds : 1;
 }
+
+} // namespace crv
+
+namespace crv {
+
+int IsolatedReader::TimeLimitFor(size_t inputBytes)
+{
+    const size_t seconds = 2 + inputBytes / (256 * 1024);
+    return seconds < static_cast<size_t>(g_seconds) ? static_cast<int>(seconds) : g_seconds;
+}
+
+std::optional<std::string> IsolatedReader::RunScaled(
+    const std::function<std::string()>& work, size_t inputBytes, bool* started)
+{
+    const int limit = g_seconds;
+    g_seconds = TimeLimitFor(inputBytes);
+    std::optional<std::string> reply = Run(work, inputBytes, started);
+    g_seconds = limit;
+    return reply;
+}
+
+namespace {
+
+// The canvas and other readers below this layer reach the child process through the foundation's port; it
+// is set as soon as this layer is part of the program.
+std::optional<std::string> RunForLowerReaders(
+    const std::function<std::string()>& work, size_t inputBytes, bool* started)
+{
+    if (started)
+        *started = false;
+    if (!IsolatedReader::IsEnabled() || IsolatedReader::InChild())
+        return std::nullopt;
+    return IsolatedReader::RunScaled(work, inputBytes, started);
+}
+
+[[maybe_unused]] const bool g_lowerReadersIsolated = [] {
+    misc::SetIsolatedRunner(&RunForLowerReaders);
+    return true;
+}();
+
+} // namespace
 
 } // namespace crv

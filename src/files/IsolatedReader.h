@@ -25,6 +25,13 @@ public:
     // Seconds the child may take (20 by default, far above what a real drill needs).
     static int GetTimeLimit();
     static void SetTimeLimit(int seconds);
+
+    // As Run, with a time limit that grows with the input: a small file (a show file, a canvas) that keeps the
+    // child busy is given up after a few seconds, not the whole limit.
+    static std::optional<std::string> RunScaled(
+        const std::function<std::string()>& work, size_t inputBytes, bool* started = nullptr);
+    // The seconds RunScaled gives inputBytes: 2 and one more for every 256 KiB, at most GetTimeLimit.
+    static int TimeLimitFor(size_t inputBytes);
 };
 
 } // namespace crv

@@ -11,6 +11,7 @@
 #include "files/ShowFile.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/MiscZip.h"
+#include "foundation/SafeSave.h"
 #include "model/PerformerListSingleton.h"
 
 #include <wx/dir.h>
@@ -22,19 +23,9 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
-namespace {
+#include <vector>
 
-bool ReadAllBytes(const wxString& path, std::string& bytes)
-{
-    if (!wxFileName::FileExists(path))
-        return false;
-    wxFFile file(path, "rb");
-    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
-    if (length < 0)
-        return false;
-    bytes.resize(static_cast<size_t>(length));
-    return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
-}
+namespace {
 
 // A zip file starts with a local header, or (empty) with the end of its central directory.
 bool LooksLikeZip(const wxString& path)
@@ -50,34 +41,27 @@ bool LooksLikeZip(const wxString& path)
 
 ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath)
     : m_target(archivePath)
-    , m_temp(archivePath + ".part")
+    , m_save(std::make_unique<crv::misc::SafeSave>(archivePath, false))
 {
-    m_file = std::make_unique<wxFFileOutputStream>(m_temp, "wb");
-    if (!m_file->IsOk()) {
-        wxLogError("ShowArchiveWriter: cannot create '%s'", m_temp);
-        m_file.reset();
+    if (!m_save->IsOk()) {
+        wxLogError("ShowArchiveWriter: cannot create a temporary file for '%s'", archivePath);
         return;
     }
     // Entry names are written in UTF-8 and flagged so; the import reads them the same way.
-    m_zip = std::make_unique<wxZipOutputStream>(*m_file, -1, wxConvUTF8);
+    m_zip = std::make_unique<wxZipOutputStream>(m_save->Stream(), -1, wxConvUTF8);
     m_ok = true;
 }
 
-ShowArchiveWriter::~ShowArchiveWriter()
-{
-    if (m_finished)
-        return;
-    m_zip.reset();
-    m_file.reset();
-    if (wxFileName::FileExists(m_temp))
-        wxRemoveFile(m_temp);
-}
+// The zip stream is always closed before it goes; the safe save drops what it writes once the disk failed and
+// removes its temporary file unless the archive was finished.
+ShowArchiveWriter::~ShowArchiveWriter() = default;
 
 bool ShowArchiveWriter::prv_Write(const void* data, size_t size, const wxString& entryName)
 {
     if (!m_ok)
         return false;
-    if (!m_zip->PutNextEntry(entryName) || (size > 0 && !m_zip->WriteAll(data, size)) || !m_zip->CloseEntry()) {
+    if (!m_zip->PutNextEntry(entryName) || (size > 0 && !m_zip->WriteAll(data, size)) || !m_zip->CloseEntry()
+        || !m_save->IsOk()) {
         wxLogError("ShowArchiveWriter: cannot write entry '%s'", entryName);
         m_ok = false;
         return false;
@@ -90,12 +74,41 @@ bool ShowArchiveWriter::AddFileOnce(const wxString& file, const wxString& entryN
 {
     if (!m_names.insert(entryName).second)
         return false;
-    std::string bytes;
-    if (!ReadAllBytes(file, bytes)) {
+    if (!m_ok)
+        return false;
+    wxFFile in;
+    if (wxFileName::FileExists(file)) {
+        wxLogNull quiet; // the line below names the entry too
+        in.Open(file, "rb");
+    }
+    if (!in.IsOpened()) {
         wxLogWarning("ShowArchiveWriter: cannot read '%s' for entry '%s'", file, entryName);
         return false;
     }
-    return prv_Write(bytes.data(), bytes.size(), entryName);
+    // Copied in blocks, so a large music file is never held whole in memory.
+    if (!m_zip->PutNextEntry(entryName)) {
+        m_ok = false;
+        wxLogError("ShowArchiveWriter: cannot write entry '%s'", entryName);
+        return false;
+    }
+    std::vector<char> block(256 * 1024);
+    bool readFailed = false;
+    while (m_save->IsOk()) {
+        const size_t n = in.Read(block.data(), block.size());
+        if (n > 0 && !m_zip->WriteAll(block.data(), n))
+            break;
+        if (n < block.size()) {
+            readFailed = in.Error();
+            break;
+        }
+    }
+    if (!m_zip->CloseEntry() || !m_save->IsOk() || readFailed) {
+        wxLogError("ShowArchiveWriter: cannot write entry '%s'", entryName);
+        m_ok = false;
+        return false;
+    }
+    m_entries.push_back(entryName);
+    return true;
 }
 
 bool ShowArchiveWriter::AddBytesOnce(const std::string& bytes, const wxString& entryName)
@@ -109,18 +122,16 @@ bool ShowArchiveWriter::Finish()
 {
     if (m_finished || !m_zip)
         return false;
-    const bool closed = m_zip->Close() && m_file->Close();
+    const bool closed = m_zip->Close();
     m_zip.reset();
-    m_file.reset();
-    if (!m_ok || !closed) {
+    if (!m_ok || !closed || !m_save->IsOk()) {
         wxLogError(
             "ShowArchiveWriter: the archive '%s' could not be written; the old file is left as it was", m_target);
-        wxRemoveFile(m_temp);
+        m_save.reset();
         return false;
     }
-    if (!wxRenameFile(m_temp, m_target, true)) {
+    if (!m_save->Commit()) {
         wxLogError("ShowArchiveWriter: cannot replace '%s'", m_target);
-        wxRemoveFile(m_temp);
         return false;
     }
     m_finished = true;

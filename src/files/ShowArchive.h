@@ -13,12 +13,16 @@
 #include <string>
 #include <vector>
 
-class wxFFileOutputStream;
 class wxZipOutputStream;
+
+namespace crv::misc {
+class SafeSave;
+}
 
 class ShowArchiveWriter {
 public:
-    // Opens a temporary file beside archivePath; IsOk tells whether that worked.
+    // Opens a temporary file beside archivePath (whose folder must exist); IsOk tells whether that worked and
+    // turns false at the first failed write, after which nothing more is added.
     explicit ShowArchiveWriter(const wxString& archivePath);
     // Without Finish the temporary file is removed and the target left as it was.
     ~ShowArchiveWriter();
@@ -40,8 +44,7 @@ private:
     bool prv_Write(const void* data, size_t size, const wxString& entryName);
 
     wxString m_target;
-    wxString m_temp;
-    std::unique_ptr<wxFFileOutputStream> m_file;
+    std::unique_ptr<crv::misc::SafeSave> m_save;
     std::unique_ptr<wxZipOutputStream> m_zip;
     std::set<wxString> m_names;
     std::vector<wxString> m_entries;

@@ -76,7 +76,7 @@ bool ShowFile::ReadString(const std::string& bytes, ProductionInfo& show, wxStri
     std::string trusted = bytes;
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
         // Read in a child first (see IsolatedReader); this process reads the show as the child wrote it back.
-        const std::optional<std::string> reply = crv::IsolatedReader::Run(
+        const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
             [&bytes] {
                 ProductionInfo scratch;
                 wxString why;

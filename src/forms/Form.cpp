@@ -359,7 +359,7 @@ const VECTOR4 kInactiveLook { 1.0f, 1.0f, 1.0f, 0.5f };
 
 void Form::Select(bool openTool)
 {
-    state = FORM_STATE_SELECTED;
+    state = crv::code::FORM_STATE_SELECTED;
     UpdateWidgets(true);
     if (Bezier* outline = prv_Outline())
         outline->SetStateEdit();
@@ -370,7 +370,7 @@ void Form::Select(bool openTool)
 
 void Form::SetNormalState()
 {
-    state = FORM_STATE_NORMAL;
+    state = crv::code::FORM_STATE_NORMAL;
     if (Bezier* outline = prv_Outline())
         outline->SetStateSelected();
     prv_SetLook(kNormalLook, 3.0f);
@@ -378,7 +378,7 @@ void Form::SetNormalState()
 
 void Form::SetInactiveState()
 {
-    state = FORM_STATE_INACTIVE;
+    state = crv::code::FORM_STATE_INACTIVE;
     if (Bezier* outline = prv_Outline())
         outline->SetStateNormal();
     prv_SetLook(kInactiveLook, 1.0f);
@@ -387,15 +387,15 @@ void Form::SetInactiveState()
 
 void Form::SetInactiveIfNormal()
 {
-    if (state != FORM_STATE_NORMAL)
+    if (state != crv::code::FORM_STATE_NORMAL)
         return;
-    state = FORM_STATE_INACTIVE;
+    state = crv::code::FORM_STATE_INACTIVE;
     prv_SetLook(kInactiveLook, 1.0f);
 }
 
 void Form::RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/)
 {
-    if (state != FORM_STATE_SELECTED)
+    if (state != crv::code::FORM_STATE_SELECTED)
         SetNormalState();
 }
 
@@ -408,7 +408,7 @@ void Form::Highlight()
 void Form::Unhighlight()
 {
     highlighted = false;
-    if (state == FORM_STATE_SELECTED)
+    if (state == crv::code::FORM_STATE_SELECTED)
         Select(true);
     else
         prv_SetLook(kPlainLook, 1.0f);
@@ -506,7 +506,7 @@ VECTOR3 Form::FindNearestEmptyDot(const VECTOR3& point)
 void Form::DrawDots(int mode)
 {
     prv_DrawPickedRange(mode);
-    if (mode != FORM_RENDER_DRAW || dots.empty())
+    if (mode != crv::code::RENDER_DRAW || dots.empty())
         return;
     const int first = pickedDotRange[0];
     const int last = pickedDotRange[1];

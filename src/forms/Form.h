@@ -6,6 +6,7 @@
 #include "forms/Dot.h"
 #include "forms/WidgetExpand.h"
 #include "forms/WidgetRotate.h"
+#include "foundation/Codes.h"
 #include "foundation/VECTOR4.h"
 #include "model/GroupableObject.h"
 #include "model/ModelExtensions.h"
@@ -40,18 +41,22 @@ enum FormType {
     FORM_CLONE = 505
 };
 // Selection states.
-enum FormState { FORM_STATE_NORMAL = 530, FORM_STATE_SELECTED = 531, FORM_STATE_INACTIVE = 532 };
+enum FormState {
+    FORM_STATE_NORMAL = crv::code::FORM_STATE_NORMAL,
+    FORM_STATE_SELECTED = crv::code::FORM_STATE_SELECTED,
+    FORM_STATE_INACTIVE = crv::code::FORM_STATE_INACTIVE
+};
 // Lock ids taken by the kinds' SetLock.
 enum FormLock { FORM_LOCK_DOTS = 539, FORM_LOCK_LENGTH = 540, FORM_LOCK_INTERVAL = 541 };
-// Pick names of form parts and the two render modes (GL_RENDER, GL_SELECT).
+// Pick names of form parts and the two render modes, under the names the form kinds use.
 enum FormPickName {
-    FORM_PICK_FORM = 201,
-    FORM_PICK_DOTS = 525,
-    FORM_PICK_BODY = 527,
-    FORM_PICK_PATH = 3,
-    FORM_PICK_PIVOT = 2
+    FORM_PICK_FORM = crv::code::PICK_FORM,
+    FORM_PICK_DOTS = crv::code::PICK_FORM_DOTS,
+    FORM_PICK_BODY = crv::code::PICK_BODY,
+    FORM_PICK_PATH = crv::code::PICK_FORM_PATH,
+    FORM_PICK_PIVOT = crv::code::PICK_FORM_PIVOT
 };
-enum FormRenderMode { FORM_RENDER_DRAW = 7168, FORM_RENDER_PICK = 7170 };
+enum FormRenderMode { FORM_RENDER_DRAW = crv::code::RENDER_DRAW, FORM_RENDER_PICK = crv::code::RENDER_PICK };
 
 // Reads set, subset and number from "Form n Set s Subset u" or "BullPen n Set s Subset u"; false (outputs untouched)
 // for any other name.

@@ -1,14 +1,21 @@
 #pragma once
 // The scale handle of a form or a selection: a rectangle of two corners whose drag scales a list of points with it.
 
+#include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
 
 #include <vector>
 
 class WidgetExpand {
 public:
-    // Pick names of the handle and of its corners (905 and 907 are opposite corners).
-    enum { NAME = 909, CORNER_FIRST = 905, CORNER_906 = 906, CORNER_SECOND = 907, CORNER_908 = 908 };
+    // Pick names of the handle and of its corners (the first and second corners are opposite).
+    enum {
+        NAME = crv::code::PICK_EXPAND,
+        CORNER_FIRST = crv::code::PICK_EXPAND_CORNER_1,
+        CORNER_906 = crv::code::PICK_EXPAND_CORNER_2,
+        CORNER_SECOND = crv::code::PICK_EXPAND_CORNER_3,
+        CORNER_908 = crv::code::PICK_EXPAND_CORNER_4
+    };
 
     WidgetExpand() = default;
 

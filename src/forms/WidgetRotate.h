@@ -1,6 +1,7 @@
 #pragma once
 // The rotate handle of a form or a selection: an angle, a centre and a handle point that turns points about it.
 
+#include "foundation/Codes.h"
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 
@@ -12,7 +13,11 @@
 class WidgetRotate {
 public:
     // Pick names of the handle, its centre and its handle point.
-    enum { NAME = 902, NAME_CENTER = 903, NAME_HANDLE = 904 };
+    enum {
+        NAME = crv::code::PICK_ROTATE,
+        NAME_CENTER = crv::code::PICK_ROTATE_CENTRE,
+        NAME_HANDLE = crv::code::PICK_ROTATE_HANDLE
+    };
 
     explicit WidgetRotate(double angle = 0.0);
 

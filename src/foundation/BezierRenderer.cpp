@@ -1,6 +1,7 @@
 #include "foundation/BezierRenderer.h"
 
 #include "foundation/Bezier.h"
+#include "foundation/Codes.h"
 
 #include <GL/gl.h>
 
@@ -67,7 +68,7 @@ void BezierRenderer::DrawNodes(const Bezier& path, int mode, bool ends) const
     const int n = path.GetNumberOfNodes();
     if (n == 0)
         return;
-    const bool picking = mode == kModePick;
+    const bool picking = mode == crv::code::RENDER_PICK;
     GLStateGuard state;
     glPointSize(kNodeSize);
     if (picking)
@@ -90,7 +91,7 @@ void BezierRenderer::DrawControlPoints(const Bezier& path, bool drawControlPoint
     const int segments = path.GetNumberOfSegments();
     if (segments == 0)
         return;
-    const bool picking = mode == kModePick;
+    const bool picking = mode == crv::code::RENDER_PICK;
     const bool editing = path.GetState() == Bezier::kStateEdit;
     GLStateGuard state;
     NameLevel level(picking);

@@ -8,9 +8,6 @@ class Bezier;
 
 class BezierRenderer {
 public:
-    static constexpr int kModeDraw = 7168;
-    static constexpr int kModePick = 7170;
-
     // A marker at each node in (1, 0.75, 0.4); the two end nodes only when ends is set. In pick mode each node is
     // named by its index on a name level pushed below the caller's names.
     void DrawNodes(const Bezier& path, int mode, bool ends) const;

@@ -1,6 +1,7 @@
 #include "foundation/MiscFiles.h"
 
 #include "foundation/MessageBox.h"
+#include "foundation/SafeSave.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
@@ -40,13 +41,8 @@ bool CopyFile(const wxString& source, const wxString& target)
         wxLogError("crv::misc::CopyFile cannot open %s for reading", source);
         return false;
     }
-    wxTempFile out;
-    bool opened = false;
-    {
-        wxLogNull quiet; // the toolkit's own line would repeat ours
-        opened = out.Open(target);
-    }
-    if (!opened) {
+    SafeSave out(target, false);
+    if (!out.IsOk()) {
         wxLogError("crv::misc::CopyFile cannot write %s", target);
         return false;
     }
@@ -55,24 +51,17 @@ bool CopyFile(const wxString& source, const wxString& target)
         const size_t n = in.Read(block.data(), block.size());
         if (n > 0 && !out.Write(block.data(), n)) {
             wxLogError("crv::misc::CopyFile writing %s failed", target);
-            out.Discard();
             return false;
         }
         if (n < block.size()) {
             if (in.Error()) {
                 wxLogError("crv::misc::CopyFile reading %s failed", source);
-                out.Discard();
                 return false;
             }
             break;
         }
     }
-    bool committed = false;
-    {
-        wxLogNull quiet;
-        committed = out.Commit();
-    }
-    if (!committed) {
+    if (!out.Commit()) {
         wxLogError("crv::misc::CopyFile replacing %s failed", target);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "foundation/MiscZip.h"
 
+#include "foundation/SafeSave.h"
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -102,13 +104,6 @@ std::set<wxString> prv_RawUnsafeNames(const wxString& archivePath)
     return unsafe;
 }
 
-mode_t prv_Umask()
-{
-    const mode_t mask = umask(0022);
-    umask(mask);
-    return mask;
-}
-
 bool prv_StartsLikeZip(const wxString& path)
 {
     wxFFile f;
@@ -117,12 +112,11 @@ bool prv_StartsLikeZip(const wxString& path)
     return f.Open(path, "rb") && f.Read(magic, 4) == 4 && std::string(magic, 4) == std::string("PK\x03\x04", 4);
 }
 
-enum class CopyResult { Ok, ReadFailed, WriteFailed };
+enum class CopyResult { Ok, ReadFailed, WriteFailed, OverLimit };
 
-// Copies the open entry into tempPath.
-CopyResult prv_CopyEntry(wxZipInputStream& zip, const wxString& tempPath)
+// Streams the open entry into the safe save, counting it against the budget.
+CopyResult prv_CopyEntry(wxZipInputStream& zip, SafeSave& out, ZipBudget& budget)
 {
-    wxFFileOutputStream out(tempPath, "wb");
     if (!out.IsOk()) {
         return CopyResult::WriteFailed;
     }
@@ -131,8 +125,10 @@ CopyResult prv_CopyEntry(wxZipInputStream& zip, const wxString& tempPath)
         zip.Read(buffer.data(), buffer.size());
         const size_t n = zip.LastRead();
         if (n > 0) {
-            out.Write(buffer.data(), n);
-            if (out.LastWrite() != n) {
+            if (!budget.Take(n)) {
+                return CopyResult::OverLimit;
+            }
+            if (!out.Write(buffer.data(), n)) {
                 return CopyResult::WriteFailed;
             }
         }
@@ -144,7 +140,7 @@ CopyResult prv_CopyEntry(wxZipInputStream& zip, const wxString& tempPath)
             return CopyResult::ReadFailed;
         }
     }
-    return out.Close() ? CopyResult::Ok : CopyResult::WriteFailed;
+    return CopyResult::Ok;
 }
 
 } // namespace
@@ -169,7 +165,8 @@ bool IsSafeZipEntryName(const wxString& name)
     return anyPart;
 }
 
-ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers)
+ZipExtractResult ExtractZip(
+    const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers, const ZipLimits& limits)
 {
     ZipExtractResult result;
     const wxString fileName = wxFileName(archivePath).GetFullName();
@@ -187,6 +184,8 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
     const wxString root = prv_WithSeparator(targetDir);
     const std::set<wxString> unsafeNames = prv_RawUnsafeNames(archivePath);
     wxZipInputStream zip(*file);
+    const wxFileOffset archiveBytes = file->GetLength();
+    ZipBudget budget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
     int entries = 0;
     while (true) {
         std::unique_ptr<wxZipEntry> entry;
@@ -216,6 +215,12 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
             }
             continue;
         }
+        if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
+            wxLogError("Cannot read archive entry '%s': %s.", name, budget.GetReason());
+            result.complete = false;
+            result.overLimit = true;
+            break;
+        }
         bool opened = false;
         {
             wxLogNull quiet;
@@ -244,23 +249,17 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
             }
         }
         // A unique temporary file beside the target: a broken entry never replaces or truncates a good file.
-        wxString temp;
-        CopyResult copied = CopyResult::WriteFailed;
-        {
-            wxLogNull quiet;
-            temp = wxFileName::CreateTempFileName(destName.GetPath() + wxFileName::GetPathSeparator() + ".unzip");
-            if (!temp.empty()) {
-                copied = prv_CopyEntry(zip, temp);
-                // Temporary files are private; the unpacked file gets the usual permissions.
-                chmod(temp.fn_str(), 0666 & ~prv_Umask());
-            }
-        }
+        auto out = std::make_unique<SafeSave>(destination, false);
+        const CopyResult copied = prv_CopyEntry(zip, *out, budget);
         if (copied != CopyResult::Ok) {
-            if (!temp.empty()) {
-                wxRemoveFile(temp);
-            }
-            if (copied == CopyResult::ReadFailed) {
-                wxLogError("Cannot read archive entry '%s'.", name);
+            out.reset();
+            if (copied == CopyResult::ReadFailed || copied == CopyResult::OverLimit) {
+                if (copied == CopyResult::OverLimit) {
+                    wxLogError("Cannot read archive entry '%s': %s.", name, budget.GetReason());
+                } else {
+                    wxLogError("Cannot read archive entry '%s'.", name);
+                }
+                result.overLimit = copied == CopyResult::OverLimit;
                 result.complete = false;
                 break;
             }
@@ -275,7 +274,7 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
                 removed = wxRemoveFile(destination);
             }
             if (!removed) {
-                wxRemoveFile(temp);
+                out.reset();
                 if (handlers.onReplaceFailed) {
                     handlers.onReplaceFailed(destination);
                 } else {
@@ -284,8 +283,7 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
                 continue;
             }
         }
-        if (!wxRenameFile(temp, destination, true)) {
-            wxRemoveFile(temp);
+        if (!out->Commit()) {
             wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
             continue;
         }

@@ -2,6 +2,8 @@
 // Unpacks a zip archive into a folder, entry by entry in archive order, for the show archive and package imports.
 // Entry names that would leave the folder ("..", absolute names) and symbolic links are refused.
 
+#include "foundation/ZipBudget.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -30,6 +32,7 @@ struct ZipExtractResult {
     bool opened = false; // the archive file could be opened
     bool complete = true; // false when the archive could not be opened or an entry could not be read
     bool stopped = false; // a handler answered Stop
+    bool overLimit = false; // an entry or the whole archive unpacked to more than the limits allow
     wxArrayString written; // full paths of the files written, in archive order
     wxArrayString refused; // entry names refused as unsafe
 };
@@ -38,9 +41,10 @@ struct ZipExtractResult {
 // their missing folders). Logs "Cannot open file '<name>'." when the archive cannot be opened and "Cannot read
 // archive entry '<entry>'." when an entry cannot be read, which ends the unpacking; what was written stays.
 // Each file is written to a temporary file first, so a broken entry never replaces a good file. A file that is
-// not a zip archive unpacks nothing (with a warning) and stays complete.
-ZipExtractResult ExtractZip(
-    const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers = ZipExtractHandlers());
+// not a zip archive unpacks nothing (with a warning) and stays complete. Entries stream to the disk under the
+// limits: the entry that passes one is removed and ends the unpacking, as a bad entry does.
+ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir,
+    const ZipExtractHandlers& handlers = ZipExtractHandlers(), const ZipLimits& limits = ZipLimits());
 
 // True when a zip entry name (either separator) is relative and has no "." or ".." part, so that it stays inside
 // the folder it is unpacked into.

@@ -12,6 +12,7 @@
 #include "files/DrillJson.h"
 #include "files/FileDialogs.h"
 #include "files/ShowArchive.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/KeyHintSingleton.h"
@@ -23,11 +24,11 @@
 #include "undo/UndoSingleton.h"
 
 #include <wx/dialog.h>
-#include <wx/modalhook.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
 
@@ -36,19 +37,11 @@
 
 wxDEFINE_EVENT(EVT_SET_TOOL, wxCommandEvent);
 
+namespace code = crv::code;
+
 namespace {
 DrillFrame* g_drillFrame = nullptr;
 bool g_closing = false;
-
-// Editor tools that must close before the view changes, and the print-layout tools that live only in it.
-bool IsEditorTool(int id)
-{
-    return id == 805 || id == 823 || id == 850 || id == 851 || id == 852;
-}
-bool IsPrintTool(int id)
-{
-    return id == 700 || id == 840 || id == 841 || id == 842;
-}
 } // namespace
 
 DrillFrame* GetDrillFrame()
@@ -78,7 +71,10 @@ protected:
         dialogs.push_back(dialog);
         return wxID_NONE;
     }
-    void Exit(wxDialog* dialog) override { dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end()); }
+    void Exit(wxDialog* dialog) override
+    {
+        dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
+    }
 
 private:
     OpenDialogs() { Register(); }
@@ -127,11 +123,11 @@ DrillFrame::DrillFrame(
     CreatePanes();
 
     crv::FrameToolHooks::Get().AttachFrame(&m_auiManager, this);
-    crv::FrameToolHooks::Get().SetTool(899);
+    crv::FrameToolHooks::Get().SetTool(code::WELCOME_TOOL);
     m_auiManager.Update();
 
     Bind(wxEVT_CLOSE_WINDOW, &DrillFrame::OnClose, this);
-    Bind(wxEVT_MENU, &DrillFrame::OnInit, this, CMD_STARTUP);
+    Bind(wxEVT_MENU, &DrillFrame::OnInit, this, code::CMD_STARTUP);
     Bind(EVT_SET_TOOL, &DrillFrame::OnQueuedToolSwitch, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &DrillFrame::OnPaneClose, this);
     InitMenus();
@@ -226,7 +222,7 @@ void DrillFrame::RefreshViews()
 
 wxString DrillFrame::GetToolPaneName() const
 {
-    return crv::FrameToolHooks::Get().IsCurrentTool(899) ? "Welcome" : "ToolPane";
+    return crv::FrameToolHooks::Get().IsCurrentTool(code::WELCOME_TOOL) ? "Welcome" : "ToolPane";
 }
 
 void DrillFrame::prv_SetPaneShown(const wxString& name, bool shown)
@@ -283,17 +279,19 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
 {
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     const int toolId = tools.GetToolId();
-    if (closeEditor && IsEditorTool(toolId) && !tools.SetTool(0))
+    if (closeEditor && code::IsEditorTool(toolId) && !tools.SetTool(code::DEFAULT_TOOL))
         return;
     if (m_toggleToolbar)
-        m_toggleToolbar->SetViewToggle(mode == VIEW_2D_ALT ? VIEW_2D : mode == VIEW_3D_ALT ? VIEW_3D : mode);
+        m_toggleToolbar->SetViewToggle(mode == code::VIEW_2D_FIELD_ONLY ? code::VIEW_2D
+                : mode == code::VIEW_3D_PREVIEW                         ? code::VIEW_3D
+                                                                        : mode);
     if (m_panelMain)
         m_panelMain->ChangeDisplayMode(mode);
     RelayoutPanes();
-    if (IsPrintTool(toolId) && mode != VIEW_PRINT)
-        tools.SetTool(0);
-    if (mode == VIEW_PRINT) {
-        tools.SetTool(700);
+    if (code::IsPrintTool(toolId) && mode != code::VIEW_PRINT)
+        tools.SetTool(code::DEFAULT_TOOL);
+    if (mode == code::VIEW_PRINT) {
+        tools.SetTool(code::PRINT_MODE_TOOL);
         UpdateToggleToolbar();
     }
 }
@@ -314,8 +312,8 @@ void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
     event.Veto();
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     const int closedId = tools.GetToolId();
-    if (tools.SetTool(0) && tools.GetToolMode() == 1103 && closedId == 1103)
-        tools.SetToolMode(1101);
+    if (tools.SetTool(code::DEFAULT_TOOL) && tools.GetToolMode() == code::MODE_PATH && closedId == code::PATHS_TOOL)
+        tools.SetToolMode(code::MODE_PERFORMER);
 }
 
 void DrillFrame::OnInit(wxCommandEvent&)
@@ -337,7 +335,7 @@ void DrillFrame::OnInit(wxCommandEvent&)
     }
 
     m_autoSavePath = crv::misc::GetAutoSaveFilePath();
-    m_autoSaveTimer = std::make_unique<wxTimer>(this, ID_AUTOSAVE_TIMER);
+    m_autoSaveTimer = std::make_unique<wxTimer>(this, code::ID_AUTOSAVE_TIMER);
     m_autoSaveTimer->Start(60000, wxTIMER_CONTINUOUS);
     if (!RecoverAutoSave()) {
         // This build has no new-drill wizard: the user starts from a new empty drill.
@@ -345,8 +343,8 @@ void DrillFrame::OnInit(wxCommandEvent&)
         NewDrill();
     }
 
-    crv::FrameToolHooks::Get().SetToolMode(1101);
-    SetViewMode(VIEW_2D, true);
+    crv::FrameToolHooks::Get().SetToolMode(code::MODE_PERFORMER);
+    SetViewMode(code::VIEW_2D, true);
     RefreshViews();
     Refresh(true);
 }
@@ -360,14 +358,14 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         if (event.CanVeto())
             event.Veto();
         // A timer, not a queued call: the dialog's loop must get the chance to return first.
-        m_closeRetry.SetOwner(this, ID_CLOSE_RETRY_TIMER);
+        m_closeRetry.SetOwner(this, code::ID_CLOSE_RETRY_TIMER);
         m_closeRetry.StartOnce(20);
         return;
     }
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
-    tools.SetToolMode(1101);
-    SetViewMode(VIEW_2D, true);
-    if (!tools.SetTool(0) && event.CanVeto()) {
+    tools.SetToolMode(code::MODE_PERFORMER);
+    SetViewMode(code::VIEW_2D, true);
+    if (!tools.SetTool(code::DEFAULT_TOOL) && event.CanVeto()) {
         event.Veto();
         return;
     }
@@ -501,10 +499,10 @@ void DrillFrame::OnOpen()
 bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProduction)
 {
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
-    tools.SetToolMode(1101);
-    SetViewMode(VIEW_2D, true);
+    tools.SetToolMode(code::MODE_PERFORMER);
+    SetViewMode(code::VIEW_2D, true);
     if (!switchingProduction)
-        tools.SetTool(0);
+        tools.SetTool(code::DEFAULT_TOOL);
     const DrillReadResult result = DrillFiles::Load(path, m_show, recovering, switchingProduction);
     if (!result.IsOk()) {
         prv_ShowLoadErrorAndReset(result.message);
@@ -537,8 +535,8 @@ void DrillFrame::prv_AfterDocumentReplaced()
 void DrillFrame::NewDrill()
 {
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
-    if (!tools.IsCurrentTool(808))
-        tools.SetTool(0);
+    if (!tools.IsCurrentTool(code::SHOW_MANAGER_TOOL))
+        tools.SetTool(code::DEFAULT_TOOL);
     DrillFiles::NewDrill(m_show);
     SetTitle(_("Corvanta ~ New Drill"));
     _hasDrillFile = false;
@@ -566,9 +564,9 @@ void DrillFrame::OnImportJSON()
     if (!path)
         return;
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
-    tools.SetToolMode(1101);
-    SetViewMode(VIEW_2D, true);
-    tools.SetTool(0);
+    tools.SetToolMode(code::MODE_PERFORMER);
+    SetViewMode(code::VIEW_2D, true);
+    tools.SetTool(code::DEFAULT_TOOL);
     wxString message;
     if (!DrillJson::ImportDrill(*path, m_show, message)) {
         // The open drill stays as it was.

@@ -11,11 +11,16 @@
 #include "files/ProductionInfo.h"
 
 #include <memory>
+#include <vector>
 
 class DrillSetListSingleton;
 class PerformerMetadataList;
 class PanelMain;
 class PerformerListSingleton;
+
+namespace crv {
+struct FrameCommand;
+}
 
 // The program's own tool-switch command: its event id is a tool id.
 wxDECLARE_EVENT(EVT_SET_TOOL, wxCommandEvent);
@@ -24,8 +29,6 @@ class DrillFrame : public wxFrame {
 public:
     // Masks of TogglePanes.
     enum { TOGGLE_INFORMATION = 16, TOGGLE_TOOLBARS = 64, TOGGLE_TIMELINE = 128, TOGGLE_ALL = 240 };
-    enum { VIEW_PRINT = 700, VIEW_3D = 701, VIEW_2D = 702, VIEW_2D_ALT = 703, VIEW_3D_ALT = 704 };
-    enum { CMD_STARTUP = 337, ID_AUTOSAVE_TIMER = 16014, ID_CLOSE_RETRY_TIMER = 16020 };
     static constexpr long kDockFlags = 201;
 
     DrillFrame(
@@ -112,7 +115,8 @@ private:
     class ToggleToolbar* m_toggleToolbar = nullptr;
     class InfoPanel* m_infoPanel = nullptr;
 
-    // Menu bar, accelerators and the menu commands, with the structural drill edits they share.
+    // Menu bar, accelerators and the command bindings, all built from the command table (FrameCommand.h), with
+    // the structural drill edits the commands share (DrillFrameMenus.cpp).
 public:
     void InitMenus();
     void AddSet();
@@ -121,32 +125,19 @@ public:
     void OnMoveSelected(int keyCode);
     // Asks, then deletes the selected performers (no undo step; the drill counts as unsaved).
     void DeleteSelectedPerformers();
+    // Asks to save the changes, then closes the frame without asking again; Cancel keeps the program open.
+    void Exit();
     wxMenu* GetRecentMenu() const { return m_recentMenu; }
 
 private:
     void CreateMenu();
     void CreateAcceleratorTable();
-    void prv_BindMenuCommands();
+    void prv_FillMenu(wxMenu* menu, const std::vector<crv::FrameCommand>& rows);
+    void prv_BindCommands(const std::vector<crv::FrameCommand>& rows);
+    void prv_AnswerUpdate(const crv::FrameCommand& row, wxUpdateUIEvent& event);
     void prv_RefreshRecentMenu();
-    void prv_Undo(bool redo);
-    void prv_OnAddSet();
-    void prv_OnDeleteSet();
-    void prv_OnInsertSubset();
-    void prv_OnConvertSetToSubset();
-    void prv_OnConvertSubsetToSet();
-    void prv_OnRemoveOrCrop(bool crop);
-    void prv_OnSpeed(wxCommandEvent& event);
     void prv_OnCharHook(wxKeyEvent& event);
-    void prv_OnUpdateUi(wxUpdateUIEvent& event);
-    void prv_OnExit();
-    // Display toggles, lighting, camera presets and performer deletion (DrillFrameViewCommands.cpp).
-    void prv_BindViewCommands();
-    void prv_OnToggleFollowCam(wxCommandEvent& event);
-    void prv_OnCameraPreset(wxCommandEvent& event);
-    void prv_OnOnlineHelp(wxCommandEvent& event);
-    void prv_OnPageSetup(wxCommandEvent& event);
     wxMenuBar* m_menuBar = nullptr;
-    wxMenu* m_editMenu = nullptr;
     wxMenu* m_recentMenu = nullptr;
 
 private:

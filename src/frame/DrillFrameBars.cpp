@@ -3,6 +3,8 @@
 
 #include "frame/DrillFrame.h"
 
+#include "foundation/Codes.h"
+#include "frame/FrameCommand.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
@@ -16,17 +18,6 @@
 #include <functional>
 
 namespace {
-// Buttons whose command id differs from the id of the tool it opens.
-int ToolIdOfButton(int id)
-{
-    return id == 1009 ? 822 : id;
-}
-
-bool IsToolButton(int id)
-{
-    return (id >= 800 && id < 900) || id == 311 || id == 1009;
-}
-
 bool InGroup(int id, int first, int last)
 {
     return id >= first && id <= last;
@@ -77,16 +68,16 @@ void DrillFrame::InitBars()
             placeholder->Destroy();
     }
 
-    // A button stands for its menu command; a tool button without a command of that id opens its tool itself.
+    // A button stands for its command; one whose tool is not in the program starts disabled.
     m_mainToolbar->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         wxCommandEvent command(wxEVT_MENU, event.GetId());
         command.SetEventObject(this);
-        if (!ProcessWindowEvent(command) && IsToolButton(event.GetId()))
-            crv::FrameToolHooks::Get().SetTool(ToolIdOfButton(event.GetId()));
+        ProcessWindowEvent(command);
         UpdateUndoRedoButtons();
     });
     for (const auto& [id, record] : m_mainToolbar->GetButtons())
-        if (IsToolButton(id) && !crv::FrameToolHooks::Get().HasTool(ToolIdOfButton(id)))
+        if (const crv::FrameCommand* row = crv::FindFrameCommand(id);
+            row && row->tool && !crv::FrameToolHooks::Get().HasTool(row->tool))
             record.button->Disable();
 
     // The toggle's state is always written back from the value it mirrors, whoever changed that value.
@@ -96,24 +87,24 @@ void DrillFrame::InitBars()
         command.SetEventObject(this);
         command.SetInt(event.GetInt());
         const bool handled = ProcessWindowEvent(command);
-        if (InGroup(id, 700, 702)) {
+        if (InGroup(id, crv::code::VIEW_PRINT, crv::code::VIEW_2D)) {
             if (!handled)
                 SetViewMode(id, true);
             m_toggleToolbar->SetViewToggle(id);
-        } else if (InGroup(id, 1101, 1103)) {
+        } else if (InGroup(id, crv::code::MODE_PERFORMER, crv::code::MODE_PATH)) {
             if (!handled)
                 crv::FrameToolHooks::Get().SetToolMode(id);
             m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
-        } else if (InGroup(id, 1150, 1152)) {
+        } else if (InGroup(id, crv::code::SELECTION_RECT, crv::code::SELECTION_DOT)) {
             m_toggleToolbar->SetSelectionShapeToggle(id);
         } else {
             m_toggleToolbar->UpdateToggles();
         }
     });
 
-    m_toggleToolbar->SetViewToggle(VIEW_2D);
+    m_toggleToolbar->SetViewToggle(crv::code::VIEW_2D);
     m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
-    m_toggleToolbar->SetSelectionShapeToggle(1150);
+    m_toggleToolbar->SetSelectionShapeToggle(crv::code::SELECTION_RECT);
     UpdateUndoRedoButtons();
     prv_SetPaneShown("tb", true);
     prv_SetPaneShown("tbt", true);

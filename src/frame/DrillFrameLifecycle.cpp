@@ -9,6 +9,7 @@
 #include "app/LogUpload.h"
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "model/PerformerListSingleton.h"
 #include "undo/UndoSingleton.h"
 
@@ -20,9 +21,9 @@
 
 void DrillFrame::InitLifecycle()
 {
-    Bind(wxEVT_TIMER, &DrillFrame::OnTimerAutoSave, this, ID_AUTOSAVE_TIMER);
+    Bind(wxEVT_TIMER, &DrillFrame::OnTimerAutoSave, this, crv::code::ID_AUTOSAVE_TIMER);
     Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); }, ID_CLOSE_RETRY_TIMER);
+        wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); }, crv::code::ID_CLOSE_RETRY_TIMER);
 }
 
 void DrillFrame::prv_CheckPreviousRun()

@@ -1,14 +1,17 @@
-// The main frame's menu bar, its accelerator table, the menu commands and the update rules that enable and check
-// the items; also the structural drill edits (adding, deleting and splitting sets) that commands and undo share.
+// The main frame's command table for the File to Playback menus with their handlers and rules, the builder that
+// turns the whole table into the menu bar, the accelerator table and the bindings, and the structural drill edits
+// (adding, deleting and splitting sets) that commands and undo share.
 
 #include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "files/DialogExport.h"
 #include "forms/Form.h"
 #include "forms/FormPod.h"
-#include "foundation/MessageBox.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "frame/FrameCommand.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
@@ -36,7 +39,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
@@ -45,258 +48,20 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-enum Kind { kNormal, kCheck, kRadio, kSeparator, kRecent, kSelectionMode, kSnap, kViewMode };
-
-// One menu row: the catalog key, and the accelerator appended after translation (empty when the key holds it).
-struct MenuRow {
-    int id;
-    Kind kind;
-    const char* text;
-    const char* appended;
-    const char* help;
-};
-
-// Keys that clashed with another item or a menu title's mnemonic moved to a free combination, so that both the
-// menu and the command stay reachable from the keyboard.
-const MenuRow kFileMenu[] = {
-    { 5002, kNormal, "New", "\tCtrl-Shift-Alt-N", "New Drill" },
-    { 5000, kNormal, "Open", "\tCtrl-O", "Open Drill File" },
-    { 0, kRecent, "Recently Loaded", "", "" },
-    { 5003, kNormal, "Save\tCtrl-S", "", "Save Current Drill" },
-    { 5004, kNormal, "Save As", "\tCtrl-Shift-S", "Save Current Drill" },
-    { 0, kSeparator, "", "", "" },
-    { 335, kNormal, "Wizard", "\tHome", "" },
-    { 0, kSeparator, "", "", "" },
-    { 16010, kNormal, "Export Production", "\tCtrl-E", "Prepare this production for sharing" },
-    { 16011, kNormal, "Export Show\tCtrl-Shift-E", "", "Prepare your show for sharing" },
-    { 16012, kNormal, "Export JSON\tCtrl-Shift-J", "", "Export drill in JSON format" },
-    { 16013, kNormal, "Import JSON", "", "Import drill in JSON format" },
-    { 0, kSeparator, "", "", "" },
-    { 1011, kNormal, "Load Music", "\tCtrl-Shift-M", "Load a Piece of Music" },
-    { 1202, kNormal, "Sync Music", "\tCtrl-M", "Sync Music with the Drill" },
-    { 0, kSeparator, "", "", "" },
-    { 5012, kNormal, "Page Set&up...", "\tCtrl-U", "Page setup" },
-    { 5013, kNormal, "Print Pre&view", "\tCtrl-Alt-P", "Print Preview" },
-    { 330, kNormal, "Preview Dot Sheets", "\tCtrl-D", "Preview Dot Sheets" },
-    { 5010, kNormal, "&Print\tCtrl+P", "", "" },
-    { 331, kNormal, "Print to PDF\tCtrl-Alt+F", "", "" },
-    { 0, kSeparator, "", "", "" },
-    { 808, kNormal, "Show Manager", "\tCtrl-1", "" },
-    { 16016, kNormal, "Language", "\tCtrl-Alt-l", "" },
-    { 0, kSeparator, "", "", "" },
-    { 5006, kNormal, "E&xit\tAlt-X", "", "Quit Corvanta" },
-};
-
-const MenuRow kEditMenu[] = {
-    { 5007, kNormal, "Undo\tCtrl-z", "", "Undo Last Action" },
-    { 5008, kNormal, "Redo\tCtrl-y", "", "Redo Action" },
-    { 0, kSeparator, "", "", "" },
-    { 5032, kNormal, "Copy\tCtrl-c", "", "Copy Selected Form/Performers" },
-    { 5033, kNormal, "Paste\tCtrl-v", "", "Paste the Form/Performers" },
-    { 0, kSeparator, "", "", "" },
-    { 5037, kNormal, "Select All\tCtrl-a", "", "Select All Forms/Performers" },
-    { 0, kSeparator, "", "", "" },
-    { 0, kSelectionMode, "Selection Mode", "", "" },
-    { 0, kSeparator, "", "", "" },
-    { 340, kNormal, "Hide", "\tCtrl-H", "Hide Selected Performers" },
-    { 341, kNormal, "Show All", "\tCtrl-Alt-H", "Show All Performers" },
-    { 16018, kNormal, "Flip Horizontally\tCtrl-Shift-H", "", "" },
-    { 16019, kNormal, "Flip Verticallly\tCtrl-Shift-V", "", "" },
-    { 0, kSeparator, "", "", "" },
-    { 0, kSnap, "Snap To..", "", "" },
-    { 860, kNormal, "Options..", "\tCtrl-Alt-O", "Options" },
-};
-
-const MenuRow kSelectionModeMenu[] = {
-    { 1103, kRadio, "Path Mode", "\tAlt-1", "Edit Performer Paths" },
-    { 1102, kRadio, "Form Mode", "\tAlt-2", "Edit Forms" },
-    { 1101, kRadio, "Peformer Mode", "\tAlt-3", "Edit Performer Locations" },
-};
-
-const MenuRow kSnapMenu[] = {
-    { 413, kRadio, "&Snap to 1 pace", "\tCtrl-Alt-1", "Snap to 1 Pace" },
-    { 414, kRadio, "&Snap to 1/2 pace", "\tCtrl-Alt-2", "Snap to 1/2 Pace" },
-    { 415, kRadio, "&Snap to 1/4 pace", "\tCtrl-Alt-3", "Snap to 1/4 Pace" },
-};
-
-const MenuRow kSelectionMenu[] = {
-    { 802, kNormal, "Groups", "\tCtrl-g", "Open Group Editor Tool" },
-    { 809, kNormal, "Ordering", "\tCtrl-4", "Change the Order of Current Selection" },
-    { 0, kSeparator, "", "", "" },
-    { 1150, kRadio, "Rectangle", "\tAlt-4", "Rectangle Selection" },
-    { 1151, kRadio, "Lasso", "\tAlt-5", "Lasso Selection" },
-    { 1152, kRadio, "Proximity", "\tAlt-6", "Proximity Selection" },
-};
-
-const MenuRow kDrillMenu[] = {
-    { 100, kNormal, "Next Set", "\tCtrl+]", "Move to the Next Set" },
-    { 101, kNormal, "Previous Set", "\tCtrl+[", "Move to the Previous Set" },
-    { 0, kSeparator, "", "", "" },
-    { 804, kNormal, "Set Properties", "\tCtrl-5", "Edit Set Properties" },
-    { 0, kSeparator, "", "", "" },
-    { 300, kNormal, "&Add", "\tCtrl-N", "Add a set after the current last Set" },
-    { 301, kNormal, "&Delete", "\tCtrl-J", "Delete current Set or Subset" },
-    { 304, kNormal, "&Insert Subset", "\tCtrl-Alt-N", "Insert Subset" },
-    { 0, kSeparator, "", "", "" },
-    { 302, kNormal, "&Convert to Subset", "\tCtrl-Alt-K", "Convert Set to Subset" },
-    { 303, kNormal, "Conver&t to Set", "\tCtrl-K", "Convert Subset to Set" },
-    { 0, kSeparator, "", "", "" },
-    { 315, kNormal, "&Remove Selected From Subset", "\tCtrl-Q",
-        "Remove Selected Performers From this Subset (they will no longer have a subset here)" },
-    { 316, kNormal, "&Crop Selected From Subset", "\tCtrl-Alt-Q",
-        "Keep Selected Performers on Subset, Remove all others (they will no longer have a subset here)" },
-};
-
-const MenuRow kFormsMenu[] = {
-    { 810, kNormal, "Multi-Curve", "\tAlt-Shift-M", "Open Multi-Curve Tool" },
-    { 811, kNormal, "Line", "\tAlt-L", "Open Line Tool" },
-    { 812, kNormal, "Circle", "\tAlt-C", "Open Circle Tool" },
-    { 814, kNormal, "Arc", "\tAlt-Shift-A", "Open Arc Tool" },
-    { 813, kNormal, "Block", "\tAlt-B", "Open Block Tool" },
-    { 815, kNormal, "Clone", "", "Open Clone Tool" },
-    { 0, kSeparator, "", "", "" },
-    { 332, kNormal, "Save Forms", "\tAlt-Shift-S", "Save Selected Forms" },
-    { 333, kNormal, "Load Forms", "\tAlt-O", "Load Forms" },
-};
-
-const MenuRow kPerformerMenu[] = {
-    { 825, kNormal, "Performer Editor", "\tCtrl-Shift-7", "Edit Performer Properties" },
-    { 311, kNormal, "Add Performer", "\tCtrl-2", "Open Add Performer Tool" },
-    { 312, kNormal, "Delete Selected Performer", "\tDelete", "Delete the Selected Performer" },
-    { 0, kSeparator, "", "", "" },
-    { 820, kNormal, "Performance Detail (Events)", "\tCtrl-Shift-1", "Open Performance Detail (Events) Editor" },
-    { 821, kNormal, "Labels", "\tCtrl-3", "Open Performer Labels Tool" },
-    { 0, kSeparator, "", "", "" },
-    { 824, kNormal, "Switch Performer", "\tCtrl-7", "Open Switch Performer Tool" },
-    { 1009, kNormal, "Revert Performer", "\tCtrl-R", "Open Revert Tool" },
-    { 0, kSeparator, "", "", "" },
-    { 831, kNormal, "Rotate Path", "\tAlt-Shift-R", "Open Rotate Path Tool" },
-    { 830, kNormal, "Follow Leader", "\tAlt-Shift-F", "Open Follow the Leader Tool" },
-};
-
-const MenuRow kDesignMenu[] = {
-    { 805, kNormal, "Canvas Editor", "\tCtrl-Shift-2", "Open Canvas Editor" },
-    { 850, kNormal, "Uniform Editor", "\tCtrl-Shift-3", "Edit & Save Uniforms" },
-    { 851, kNormal, "Flag Editor", "\tCtrl-Shift-4", "Open Flag Editor" },
-    { 823, kNormal, "Props", "\tCtrl-Shift-5", "Open Prop Editor" },
-    { 852, kNormal, "Drum Editor", "\tCtrl-Shift-6", "Open Drum Editor" },
-};
-
-// "(space)" names no key the toolkit parses: the space bar belongs to the field view, so the label only shows it.
-const MenuRow kPlaybackMenu[] = {
-    { 105, kNormal, "Play &All\tctrl-shift-p", "", "Play the entire production from the beginning" },
-    { 104, kNormal, "Play &Range\t(space)", "", "Play the range defined by the green and red markers in the timeline" },
-    { 0, kSeparator, "", "", "" },
-    { 1221, kCheck, "&Loop\tctrl-l", "", "Toggle the looping of the current playback" },
-    { 0, kSeparator, "", "", "" },
-    { 1219, kCheck, "&Turtle Speed\tctrl-t", "", "Toggle playback at slow turtle speed" },
-    { 1220, kCheck, "&Bunny Speed\tctrl-b", "", "Toggle playback at fast bunny speed" },
-};
-
-const MenuRow kViewMenu[] = {
-    { 0, kViewMode, "View Mode", "", "" },
-    { 50, kCheck, "Lighting", "\tCtrl-I", "Toggle Lighting" },
-    { 806, kNormal, "Camera", "\tCtrl-Shift-9", "Open Camera Tool" },
-    { 0, kSeparator, "", "", "" },
-    { 839, kNormal, "Canvas Usage", "", "Display Canvas Usage Map" },
-    { 861, kNormal, "Display Options", "\tCtrl-Shift-0", "Set Display Options" },
-};
-
-const MenuRow kViewModeMenu[] = {
-    { 702, kRadio, "2D", "\tF2", "View 2D Mode" },
-    { 701, kRadio, "3D", "\tF3", "View 3D Mode" },
-    { 700, kRadio, "Print Layout", "\tF4", "View Print Layout" },
-};
-
-const MenuRow kHelpMenu[] = {
-    { 5014, kNormal, "&About", "", "About Corvanta" },
-    { 16015, kNormal, "Credits", "", "Corvanta Credits" },
-    { 16017, kNormal, "Log Set Data", "", "Save Set data to log file" },
-    { 5009, kNormal, "&Online Help", "\tF1", "Go to online Help" },
-};
-
-constexpr int kRecentFirst = 16002;
-constexpr int kRecentShown = 5;
-
-wxString prv_Label(const MenuRow& row)
-{
-    return wxGetTranslation(row.text) + row.appended;
-}
-
-template <size_t N> void prv_Fill(wxMenu* menu, const MenuRow (&rows)[N])
-{
-    for (const MenuRow& row : rows) {
-        const wxString help = *row.help ? wxGetTranslation(row.help) : wxString();
-        switch (row.kind) {
-        case kSeparator:
-            menu->AppendSeparator();
-            break;
-        case kCheck:
-            menu->AppendCheckItem(row.id, prv_Label(row), help);
-            break;
-        case kRadio:
-            menu->AppendRadioItem(row.id, prv_Label(row), help);
-            break;
-        case kNormal:
-            menu->Append(row.id, prv_Label(row), help);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-} // namespace
+namespace code = crv::code;
+using crv::Answer;
+using crv::CheckItem;
+using crv::CommandMenu;
+using crv::FrameCommand;
+using crv::Hidden;
+using crv::Item;
+using crv::MenuState;
+using crv::RadioItem;
+using crv::RecentDrills;
+using crv::Separator;
+using crv::Submenu;
 
 namespace {
-
-// Tool ids each tool-opening command asks for; the command ids double as tool ids except for Revert.
-struct ToolCommand {
-    int commandId;
-    int toolId;
-    bool fullRefresh;
-};
-const ToolCommand kToolCommands[] = {
-    { 804, 804, true },
-    { 806, 806, true },
-    { 808, 808, true },
-    { 809, 809, true },
-    { 815, 815, true },
-    { 825, 825, true },
-    { 839, 839, true },
-    { 850, 850, true },
-    { 851, 851, true },
-    { 852, 852, true },
-    { 860, 860, true },
-    { 861, 861, true },
-    { 311, 311, false },
-    { 802, 802, false },
-    { 805, 805, true },
-    { 820, 820, false },
-    { 821, 821, false },
-    { 823, 823, true },
-    { 832, 832, false },
-    { 1009, 822, false },
-    { 810, 810, false },
-    { 811, 811, false },
-    { 812, 812, false },
-    { 813, 813, false },
-    { 814, 814, false },
-};
-
-// Commands whose part of the program (wizard, music, printing, the timeline's loop) this build does not have: shown,
-// never enabled.
-const int kNotInThisBuild[] = { 335, 1011, 1202, 5013, 330, 5010, 331, 1221 };
-
-const ToolCommand* prv_FindToolCommand(int id)
-{
-    for (const ToolCommand& c : kToolCommands)
-        if (c.commandId == id)
-            return &c;
-    return nullptr;
-}
 
 crv::FrameToolHooks& Tools()
 {
@@ -311,6 +76,21 @@ DrillSetListSingleton& Sets()
 PerformerListSingleton& Performers()
 {
     return PerformerListSingleton::GetInstance();
+}
+
+// Records one undo step, then makes the change it takes back; a null step records nothing. The caller redraws.
+template <class Change> void WithUndo(std::unique_ptr<UndoAction> step, Change change)
+{
+    if (step)
+        UndoSingleton::GetInstance().AddUndo(std::move(step));
+    change();
+}
+
+// Redraws the visible view only (the lighter redraw the field commands ask for).
+void RedrawView(DrillFrame& frame)
+{
+    if (PanelMain* panel = frame.GetPanelMain())
+        panel->RefreshView();
 }
 
 // One undo step that takes the selected forms of the current subset back to how they are now.
@@ -332,7 +112,7 @@ void RecordSelectedFormsUndo()
 
 // Adds forms to the current subset through add (which returns how many it added) as one undo step that takes
 // them away again.
-void prv_AddFormsWithUndo(int (DrillSetListSingleton::*add)())
+void AddFormsWithUndo(int (DrillSetListSingleton::*add)())
 {
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -351,7 +131,7 @@ void prv_AddFormsWithUndo(int (DrillSetListSingleton::*add)())
 }
 
 // A pod holding one form, as the form undo actions take it.
-void prv_OnePod(FormPod& pod, const std::shared_ptr<GroupableObject>& form)
+void OnePod(FormPod& pod, const std::shared_ptr<GroupableObject>& form)
 {
     pod.GetGroup().SetNotifyMembers(false);
     pod.GetGroup().SetIsCopy(true);
@@ -360,7 +140,7 @@ void prv_OnePod(FormPod& pod, const std::shared_ptr<GroupableObject>& form)
 }
 
 // Converts a form of the current set (an arc into a line); one undo step brings the old form back.
-void prv_ConvertFormWithUndo(const std::string& name)
+void ConvertFormWithUndo(const std::string& name)
 {
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -371,18 +151,822 @@ void prv_ConvertFormWithUndo(const std::string& name)
         return;
     }
     FormPod before;
-    prv_OnePod(before, old);
+    OnePod(before, old);
     auto removal = std::make_unique<UAPasteForms>(set, subset, before, false);
     auto converted = drillSet->ConvertForm(name);
     if (!converted)
         return;
     FormPod after;
-    prv_OnePod(after, converted);
+    OnePod(after, converted);
     auto change = std::make_unique<UAMultipleUndos>();
     change->AddUndo(std::move(removal));
     change->AddUndo(std::make_unique<UAPasteForms>(set, subset, after, true));
     UndoSingleton::GetInstance().AddUndo(std::move(change));
 }
+
+// Openers: what follows a tool switch asked for by a command.
+void OpenThenRedrawAll(DrillFrame& frame, int toolId)
+{
+    Tools().SetTool(toolId);
+    frame.RefreshViews();
+}
+
+void OpenThenRedrawView(DrillFrame& frame, int toolId)
+{
+    Tools().SetTool(toolId);
+    RedrawView(frame);
+}
+
+// A form tool starts a new form; the forms of the subset are deselected first.
+void OpenNewForm(DrillFrame& frame, int toolId)
+{
+    Sets().DeSelectAllForms(std::string());
+    OpenThenRedrawView(frame, toolId);
+}
+
+// A tool that starts from the performer selection gets it right after it opened.
+void OpenWithSelection(DrillFrame& frame, int toolId)
+{
+    if (Performers().GetSelectionCount() == 0)
+        return;
+    if (Tools().SetTool(toolId))
+        Tools().HandSelectionToTool(toolId);
+    RedrawView(frame);
+}
+
+// The path tools also need an earlier position for the path to start from.
+void OpenWithSelectedPaths(DrillFrame& frame, int toolId)
+{
+    int subset = 0;
+    if (Sets().GetCurrentSet(&subset) == 1 && subset == 0)
+        return;
+    OpenWithSelection(frame, toolId);
+}
+
+// File.
+void OnNew(DrillFrame& frame, wxCommandEvent&)
+{
+    if (!frame.AskToSaveChanges())
+        return;
+    Tools().SetTool(code::DEFAULT_TOOL);
+    frame.NewDrill();
+    RedrawView(frame);
+}
+
+void OnOpenRecent(DrillFrame& frame, wxCommandEvent& event)
+{
+    if (!frame.AskToSaveChanges())
+        return;
+    wxBusyCursor busy;
+    frame.Refresh(false);
+    frame.Update();
+    const wxString path = GlobalSettings::GetInstance()->GetAdministrationSettings()->GetRecentDrill(
+        event.GetId() - code::CMD_RECENT_FIRST);
+    if (!path.empty())
+        frame.Load(path, false);
+    frame.RefreshViews();
+}
+
+void OnExportProduction(DrillFrame& frame, wxCommandEvent&)
+{
+    DialogExport::RunExportProduction(
+        &frame, frame.IsSaveNeeded(), [&frame] { return frame.SaveCurrent(); }, frame.GetShow(),
+        [&frame](const wxString& drill) { return frame.Load(drill, false, true); });
+}
+
+void OnPageSetup(DrillFrame& frame, wxCommandEvent&)
+{
+    wxPageSetupDialogData* data = frame.GetPageSetupData();
+    if (!data)
+        return;
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    data->SetPrintData(settings->GetPrintData());
+    wxPageSetupDialog dialog(&frame, data);
+    dialog.ShowModal();
+    *data = dialog.GetPageSetupDialogData();
+    settings->SetPrintData(data->GetPrintData(), false);
+}
+
+// Edit.
+void Undo(DrillFrame& frame, bool redo)
+{
+    wxBusyCursor busy;
+    // An editor with a history of its own undoes inside itself and leaves the drill alone.
+    if (Tools().ToolUndo(redo)) {
+        frame.UpdateUndoRedoButtons();
+        return;
+    }
+    auto& undo = UndoSingleton::GetInstance();
+    if (redo)
+        undo.Redo();
+    else
+        undo.Undo();
+    frame.UpdateUndoRedoButtons();
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    Sets().SetCurrentSubsetAndCount(set, subset, 0);
+    Tools().UpdateToolDisplay();
+    Sets().UpdateTimeline();
+    frame.RefreshViews();
+}
+
+void OnCopy(DrillFrame&, wxCommandEvent&)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    if (Tools().GetToolMode() == code::MODE_PERFORMER) {
+        if (PerformerGroup* group = Performers().GetSelectionGroup(); group && Performers().GetSelectionCount() > 0)
+            Performers().CopyPerformerPositions(*group, set, subset);
+    } else if (Tools().GetToolMode() == code::MODE_FORM && Sets().HasSelectedForm()) {
+        Sets().CopySelectedForms();
+    }
+}
+
+void OnPaste(DrillFrame& frame, wxCommandEvent&)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    if (Tools().GetToolMode() == code::MODE_PERFORMER) {
+        if (!Performers().HasCopiedPositions())
+            return;
+        // The clipboard may name any performer, so the record keeps everyone's place in this subset.
+        PerformerGroup everyone;
+        for (const auto& p : Performers().GetPerformerList())
+            everyone.InsertName(p->GetName());
+        WithUndo(std::make_unique<UAMovePerformer>(set, subset, everyone),
+            [&] { Performers().PastePerformerPositions(set, subset); });
+    } else if (Tools().GetToolMode() == code::MODE_FORM) {
+        AddFormsWithUndo(&DrillSetListSingleton::PasteForms);
+    } else
+        return;
+    frame.RefreshViews();
+}
+
+void OnSelectAll(DrillFrame& frame, wxCommandEvent&)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    if (Tools().GetToolMode() == code::MODE_PERFORMER)
+        Performers().SelectAll();
+    else if (Tools().GetToolMode() == code::MODE_FORM)
+        Sets().SelectAllFormsOfSubset(set, subset);
+    else
+        return;
+    frame.RefreshViews();
+    Tools().UpdateToolDisplay();
+}
+
+// The performer list hides and shows without an undo record of its own; the record is made here.
+void OnHide(DrillFrame& frame, wxCommandEvent&)
+{
+    PerformerGroup* selection = Performers().GetSelectionGroup();
+    if (!selection || Performers().GetSelectionCount() == 0)
+        return;
+    WithUndo(std::make_unique<UAHide>(*selection, false), [] { Performers().HideSelected(); });
+    frame.RefreshViews();
+}
+
+void OnShowAll(DrillFrame& frame, wxCommandEvent&)
+{
+    PerformerGroup hidden;
+    for (const auto& p : Performers().GetPerformerList())
+        if (p->IsHidden())
+            hidden.InsertName(p->GetName());
+    WithUndo(hidden.GetCount() > 0 ? std::make_unique<UAHide>(hidden, true) : nullptr, [] { Performers().ShowAll(); });
+    frame.RefreshViews();
+}
+
+void OnFlip(DrillFrame& frame, wxCommandEvent& event)
+{
+    const int axis = event.GetId() == code::CMD_FLIP_HORIZONTALLY ? 0 : 1;
+    if (Tools().GetToolMode() == code::MODE_PERFORMER) {
+        if (Performers().GetSelectionCount() > 0)
+            Performers().RecordMoveUndo();
+        Performers().FlipSelected(axis);
+    } else if (Tools().GetToolMode() == code::MODE_FORM) {
+        RecordSelectedFormsUndo();
+        Sets().FlipSelectedForms(axis);
+    }
+    Tools().UpdateToolDisplay();
+    frame.RefreshViews();
+}
+
+void OnSelectionMode(DrillFrame& frame, wxCommandEvent& event)
+{
+    const int mode = event.GetId();
+    if (mode != code::MODE_PATH && Tools().IsCurrentTool(code::PATHS_TOOL))
+        Tools().SetTool(code::WELCOME_TOOL);
+    if (mode == code::MODE_PATH)
+        Tools().SetTool(code::PATHS_TOOL);
+    Tools().SetToolMode(mode);
+    RedrawView(frame);
+}
+
+void OnSnapSize(DrillFrame&, wxCommandEvent& event)
+{
+    if (Gui* gui = Gui::GetInstance())
+        gui->SetSnapMode(event.GetId());
+}
+
+// Selection.
+void OnSelectionShape(DrillFrame&, wxCommandEvent& event)
+{
+    if (Gui* gui = Gui::GetInstance())
+        gui->SetSelectionType(event.GetId());
+}
+
+// Drill.
+void StepSubset(DrillFrame& frame, bool next)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    int toSet = set;
+    int toSubset = subset;
+    if (next)
+        Sets().GetNextSubset(set, subset, toSet, toSubset);
+    else
+        Sets().GetPreviousSubset(set, subset, toSet, toSubset);
+    Sets().SetCurrentSubsetAndCount(toSet, toSubset, 0);
+    frame.RefreshViews();
+}
+
+void GoToSet(DrillFrame& frame, int set)
+{
+    Sets().SetCurrentSetAndCount(set, 0);
+    frame.RefreshViews();
+}
+
+void OnAddSet(DrillFrame& frame, wxCommandEvent&)
+{
+    auto& sets = Sets();
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    const int count = sets.GetCurrentCount();
+    wxLogStatus("DrillFrame::OnAddSet current set=%i, subset=%i, count=%i", set, subset, count);
+    if (count != 0) {
+        auto action = std::make_unique<UAInsertSetAtCount>(set, subset, count, true);
+        if (!frame.InsertSubsetAtCount(set, subset, count))
+            return;
+        action->CreateConvertAction();
+        UndoSingleton::GetInstance().AddUndo(std::move(action));
+        sets.ConvertSubsetToSet(set, sets.GetSubsetAtCount(set, count));
+    } else {
+        const int created = set == sets.GetNumberOfSets() ? set + 1 : set;
+        WithUndo(std::make_unique<UADeleteSet>(created, -1, 0, true, false), [&frame] { frame.AddSet(); });
+    }
+    sets.SetCurrentSetAndCount(set + 1, 0);
+    sets.UpdateTimeline();
+    RedrawView(frame);
+}
+
+void OnDeleteSet(DrillFrame& frame, wxCommandEvent&)
+{
+    auto& sets = Sets();
+    if (Tools().IsToolBusy()) {
+        wxLogDebug("DrillFrame::OnDeleteSet: Not deleting, functionality restriction in effect");
+        return;
+    }
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    // A later subset of the only set can still go; only the last set itself must stay.
+    if (sets.GetNumberOfSets() <= 1 && subset == 0) {
+        wxLogDebug("DrillFrame::OnDeleteSet: Too few sets to delete");
+        return;
+    }
+    wxBusyCursor busy;
+    const int setsBefore = sets.GetNumberOfSets();
+    const DrillSet* drillSet = sets.GetDrillSetAt(set);
+    const int subsetsBefore = drillSet ? drillSet->GetNumberOfSubsets() : 0;
+    std::unique_ptr<UndoAction> action;
+    if (subset != 0)
+        action = std::make_unique<UACreateSubset>(set, subset, sets.GetCurrentCount(), false);
+    else
+        action = std::make_unique<UADeleteSet>(
+            set, sets.GetTotalCountsForSet(set), crv::UndoHooks::Get().GetTimeAtSetAndCount(set, 1), false, true);
+    frame.DeleteSet(set, subset, true, true);
+    // A tool that refused to close leaves the drill as it was; then there is nothing to undo.
+    const DrillSet* after = sets.GetDrillSetAt(set);
+    const bool changed
+        = subset == 0 ? sets.GetNumberOfSets() < setsBefore : (after ? after->GetNumberOfSubsets() : 0) < subsetsBefore;
+    if (changed)
+        UndoSingleton::GetInstance().AddUndo(std::move(action));
+}
+
+void OnInsertSubset(DrillFrame& frame, wxCommandEvent&)
+{
+    auto& sets = Sets();
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    const int count = sets.GetCurrentCount();
+    if (count == 0)
+        return;
+    auto action = std::make_unique<UACreateSubset>(set, subset + 1, count, true);
+    if (!frame.InsertSubsetAtCount(set, subset, count))
+        return;
+    UndoSingleton::GetInstance().AddUndo(std::move(action));
+    sets.UpdateTimeline();
+    RedrawView(frame);
+}
+
+void OnConvertSetToSubset(DrillFrame& frame, wxCommandEvent&)
+{
+    auto& sets = Sets();
+    const int set = sets.GetCurrentSet();
+    wxLogStatus("DrillFrame::OnConvertSetToSubset(set=%i)", set);
+    const DrillSet* previous = sets.GetDrillSetAt(set - 1);
+    if (!previous)
+        return;
+    WithUndo(std::make_unique<UAConvertSetToSubset>(set - 1, previous->GetNumberOfSubsets(), true, false, nullptr),
+        [&] { sets.ConvertSetToSubset(set, false); });
+    frame.RefreshViews();
+}
+
+void OnConvertSubsetToSet(DrillFrame& frame, wxCommandEvent&)
+{
+    auto& sets = Sets();
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    const Subset* current = sets.GetSubset(set, subset);
+    if (!current || subset == 0)
+        return;
+    const bool halt = current->IsHalt();
+    std::unique_ptr<Group> group = Performers().GetPerformersInSubset(set, subset);
+    WithUndo(std::make_unique<UAConvertSetToSubset>(set + 1, 0, false, halt, std::move(group)),
+        [&] { sets.ConvertSubsetToSet(set, subset); });
+    frame.RefreshViews();
+}
+
+void RemoveOrCrop(DrillFrame& frame, bool crop)
+{
+    PerformerGroup* selection = Performers().GetSelectionGroup();
+    if (!selection || Performers().GetSelectionCount() == 0) {
+        wxLogWarning(crop ? "DrillFrame::OnCropSelectedFromSubset selection does not exist"
+                          : "DrillFrame::OnRemoveSelectedFromSubset selection is empty.");
+        return;
+    }
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    WithUndo(std::make_unique<UARemoveFromSubset>(set, subset, *selection, true), [&] {
+        if (crop)
+            Performers().CropFromSubset(*selection, set, subset);
+        else
+            Performers().RemoveFromSubset(*selection, set, subset);
+    });
+    frame.RefreshViews();
+}
+
+void OnPrependSet(DrillFrame& frame, wxCommandEvent&)
+{
+    if (Tools().IsToolBusy())
+        return;
+    WithUndo(std::make_unique<UAPrependSet>(), [] {
+        Sets().SetCurrentSetAndCount(1, 0);
+        crv::UndoHooks::Get().PrependSetTime();
+        Sets().PrependSet();
+    });
+    Sets().UpdateTimeline();
+    RedrawView(frame);
+}
+
+// Forms.
+void OnLoadForms(DrillFrame& frame, wxCommandEvent&)
+{
+    AddFormsWithUndo(&DrillSetListSingleton::LoadForms);
+    frame.UpdateUndoRedoButtons();
+    frame.RefreshViews();
+}
+
+// A form tool's request, queued so that the tool is out of its own handler when its form is replaced.
+void OnConvertForm(DrillFrame& frame, wxCommandEvent& event)
+{
+    ConvertFormWithUndo(std::string(event.GetString().mb_str()));
+    frame.RefreshViews();
+}
+
+// Playback.
+void OnPlay(DrillFrame& frame, wxCommandEvent&)
+{
+    Performers().StartPlayback();
+    RedrawView(frame);
+}
+
+void OnStopPlayback(DrillFrame& frame, wxCommandEvent&)
+{
+    Performers().StopPlayback();
+    RedrawView(frame);
+}
+
+void OnSpeed(DrillFrame&, wxCommandEvent& event)
+{
+    if (!event.IsChecked())
+        Performers().SetPlaybackSpeed(0);
+    else
+        Performers().SetPlaybackSpeed(event.GetId() == code::CMD_TURTLE_SPEED ? 1 : 2);
+}
+
+// Rules.
+Answer CanUndo(const MenuState&)
+{
+    return Tools().CanUndo();
+}
+
+Answer CanRedo(const MenuState&)
+{
+    return Tools().CanRedo();
+}
+
+Answer HasSelection(const MenuState& s)
+{
+    return s.selected != 0;
+}
+
+Answer IsToolMode(const MenuState& s)
+{
+    return s.toolMode == s.id;
+}
+
+Answer IsSnapSize(const MenuState& s)
+{
+    const Gui* gui = Gui::GetInstance();
+    return gui ? Answer(gui->GetSnapSize() == s.id) : std::nullopt;
+}
+
+Answer IsSelectionShape(const MenuState& s)
+{
+    const Gui* gui = Gui::GetInstance();
+    return gui ? Answer(gui->GetSelectionType() == s.id) : std::nullopt;
+}
+
+Answer CanCopy(const MenuState& s)
+{
+    return s.toolMode == code::MODE_PERFORMER ? s.selected != 0
+                                              : s.toolMode == code::MODE_FORM && Sets().HasSelectedForm();
+}
+
+Answer CanPaste(const MenuState& s)
+{
+    if (s.toolMode == code::MODE_PERFORMER)
+        return Performers().HasCopiedPositions();
+    if (s.toolMode == code::MODE_FORM)
+        return Sets().HasCopiedForms();
+    return std::nullopt;
+}
+
+// The selection's own subset at its first count: where remove and crop act.
+Answer CanTakeFromSubset(const MenuState& s)
+{
+    return s.selected != 0 && s.subset > 0 && s.countInSubset == 0;
+}
+
+Answer HasPathStart(const MenuState& s)
+{
+    return s.selected != 0 && (s.set > 1 || s.subset > 0);
+}
+
+Answer HasSeveralSets(const MenuState& s)
+{
+    return s.sets > 1;
+}
+
+// The rows of the three radio groups that share a handler and a rule.
+FrameCommand SelectionMode(int mode, const char* text, const char* appended, const char* help)
+{
+    return RadioItem(mode, text, appended, help).Does(OnSelectionMode).CheckedWhen(IsToolMode).FromToggle();
+}
+
+FrameCommand SnapSize(int size, const char* text, const char* appended, const char* help)
+{
+    return RadioItem(size, text, appended, help).Does(OnSnapSize).CheckedWhen(IsSnapSize);
+}
+
+FrameCommand SelectionShape(int shape, const char* text, const char* appended, const char* help)
+{
+    return RadioItem(shape, text, appended, help).Does(OnSelectionShape).CheckedWhen(IsSelectionShape);
+}
+
+// The table's parts for the File to Playback menus. Keys that clashed with another item or a menu title's
+// mnemonic moved to a free combination, so that both the menu and the command stay reachable from the keyboard.
+CommandMenu FileMenu()
+{
+    using E = wxCommandEvent;
+    return { "&File",
+        {
+            Item(code::CMD_NEW, "New", "\tCtrl-Shift-Alt-N", "New Drill").Does(OnNew),
+            Item(code::CMD_OPEN, "Open", "\tCtrl-O", "Open Drill File").Does([](DrillFrame& f, E&) { f.OnOpen(); }),
+            RecentDrills("Recently Loaded").Does(OnOpenRecent),
+            Item(code::CMD_SAVE, "Save\tCtrl-S", "", "Save Current Drill").Does([](DrillFrame& f, E&) {
+                f.SaveCurrent();
+            }),
+            Item(code::CMD_SAVE_AS, "Save As", "\tCtrl-Shift-S", "Save Current Drill").Does([](DrillFrame& f, E&) {
+                f.SaveAs();
+            }),
+            Separator(),
+            Item(code::CMD_WIZARD, "Wizard", "\tHome", "").Later(),
+            Separator(),
+            Item(code::CMD_EXPORT_PRODUCTION, "Export Production", "\tCtrl-E", "Prepare this production for sharing")
+                .Does(OnExportProduction),
+            Item(code::CMD_EXPORT_SHOW, "Export Show\tCtrl-Shift-E", "", "Prepare your show for sharing")
+                .Does([](DrillFrame& f, E&) { f.OnExportShow(); }),
+            Item(code::CMD_EXPORT_JSON, "Export JSON\tCtrl-Shift-J", "", "Export drill in JSON format")
+                .Does([](DrillFrame& f, E&) { f.OnExportJSON(); }),
+            Item(code::CMD_IMPORT_JSON, "Import JSON", "", "Import drill in JSON format").Does([](DrillFrame& f, E&) {
+                f.OnImportJSON();
+            }),
+            Separator(),
+            Item(code::CMD_LOAD_MUSIC, "Load Music", "\tCtrl-Shift-M", "Load a Piece of Music").Later(),
+            Item(code::CMD_SYNC_MUSIC, "Sync Music", "\tCtrl-M", "Sync Music with the Drill").Later(),
+            Separator(),
+            Item(code::CMD_PAGE_SETUP, "Page Set&up...", "\tCtrl-U", "Page setup").Does(OnPageSetup),
+            Item(code::CMD_PRINT_PREVIEW, "Print Pre&view", "\tCtrl-Alt-P", "Print Preview").Later(),
+            Item(code::CMD_PREVIEW_DOT_SHEETS, "Preview Dot Sheets", "\tCtrl-D", "Preview Dot Sheets").Later(),
+            Item(code::CMD_PRINT, "&Print\tCtrl+P", "", "").Later(),
+            Item(code::CMD_PRINT_TO_PDF, "Print to PDF\tCtrl-Alt+F", "", "").Later(),
+            Separator(),
+            Item(code::SHOW_MANAGER_TOOL, "Show Manager", "\tCtrl-1", "").Opens(code::SHOW_MANAGER_TOOL),
+            Item(code::CMD_LANGUAGE, "Language", "\tCtrl-Alt-l", "").Does([](DrillFrame&, E&) {
+                if (Corvanta* app = Corvanta::GetRunning())
+                    app->SwitchLanguage();
+            }),
+            Separator(),
+            Item(code::CMD_EXIT, "E&xit\tAlt-X", "", "Quit Corvanta").Does([](DrillFrame& f, E&) { f.Exit(); }),
+        } };
+}
+
+CommandMenu EditMenu()
+{
+    using E = wxCommandEvent;
+    return { "&Edit",
+        {
+            Item(code::CMD_UNDO, "Undo\tCtrl-z", "", "Undo Last Action")
+                .Does([](DrillFrame& f, E&) { Undo(f, false); })
+                .EnabledWhen(CanUndo),
+            Item(code::CMD_REDO, "Redo\tCtrl-y", "", "Redo Action")
+                .Does([](DrillFrame& f, E&) { Undo(f, true); })
+                .EnabledWhen(CanRedo),
+            Separator(),
+            Item(code::CMD_COPY, "Copy\tCtrl-c", "", "Copy Selected Form/Performers").Does(OnCopy).EnabledWhen(CanCopy),
+            Item(code::CMD_PASTE, "Paste\tCtrl-v", "", "Paste the Form/Performers").Does(OnPaste).EnabledWhen(CanPaste),
+            Separator(),
+            Item(code::CMD_SELECT_ALL, "Select All\tCtrl-a", "", "Select All Forms/Performers").Does(OnSelectAll),
+            Separator(),
+            Submenu("Selection Mode",
+                {
+                    SelectionMode(code::MODE_PATH, "Path Mode", "\tAlt-1", "Edit Performer Paths"),
+                    SelectionMode(code::MODE_FORM, "Form Mode", "\tAlt-2", "Edit Forms"),
+                    SelectionMode(code::MODE_PERFORMER, "Peformer Mode", "\tAlt-3", "Edit Performer Locations")
+                        .CheckedAtStart(),
+                }),
+            Separator(),
+            Item(code::CMD_HIDE, "Hide", "\tCtrl-H", "Hide Selected Performers").Does(OnHide).EnabledWhen(HasSelection),
+            Item(code::CMD_SHOW_ALL, "Show All", "\tCtrl-Alt-H", "Show All Performers")
+                .Does(OnShowAll)
+                .EnabledWhen([](const MenuState&) -> Answer { return Performers().HasHiddenPerformers(); }),
+            Item(code::CMD_FLIP_HORIZONTALLY, "Flip Horizontally\tCtrl-Shift-H", "", "").Does(OnFlip),
+            Item(code::CMD_FLIP_VERTICALLY, "Flip Verticallly\tCtrl-Shift-V", "", "").Does(OnFlip),
+            Separator(),
+            Submenu("Snap To..",
+                {
+                    SnapSize(code::SNAP_STEP, "&Snap to 1 pace", "\tCtrl-Alt-1", "Snap to 1 Pace"),
+                    SnapSize(code::SNAP_HALF_STEP, "&Snap to 1/2 pace", "\tCtrl-Alt-2", "Snap to 1/2 Pace"),
+                    SnapSize(code::SNAP_QUARTER_STEP, "&Snap to 1/4 pace", "\tCtrl-Alt-3", "Snap to 1/4 Pace"),
+                }),
+            // No item switches snapping off, but the command takes it.
+            Hidden(code::SNAP_NONE).Does(OnSnapSize),
+            Item(code::OPTIONS_TOOL, "Options..", "\tCtrl-Alt-O", "Options").Opens(code::OPTIONS_TOOL),
+        } };
+}
+
+CommandMenu SelectionMenu()
+{
+    return { "&Selection",
+        {
+            Item(code::GROUPS_TOOL, "Groups", "\tCtrl-g", "Open Group Editor Tool")
+                .Opens(code::GROUPS_TOOL, OpenThenRedrawView),
+            Item(code::ORDERING_TOOL, "Ordering", "\tCtrl-4", "Change the Order of Current Selection")
+                .Opens(code::ORDERING_TOOL),
+            Separator(),
+            SelectionShape(code::SELECTION_RECT, "Rectangle", "\tAlt-4", "Rectangle Selection"),
+            SelectionShape(code::SELECTION_LASSO, "Lasso", "\tAlt-5", "Lasso Selection"),
+            SelectionShape(code::SELECTION_DOT, "Proximity", "\tAlt-6", "Proximity Selection"),
+        } };
+}
+
+CommandMenu DrillMenu()
+{
+    using E = wxCommandEvent;
+    return { "D&rill",
+        {
+            Item(code::CMD_NEXT_SET, "Next Set", "\tCtrl+]", "Move to the Next Set")
+                .Does([](DrillFrame& f, E&) { StepSubset(f, true); })
+                .EnabledWhen([](const MenuState& s) -> Answer { return s.set != s.sets; }),
+            Item(code::CMD_PREVIOUS_SET, "Previous Set", "\tCtrl+[", "Move to the Previous Set")
+                .Does([](DrillFrame& f, E&) { StepSubset(f, false); })
+                .EnabledWhen([](const MenuState& s) -> Answer { return s.set != 1 || s.subset != 0; }),
+            Hidden(code::CMD_FIRST_SET).Does([](DrillFrame& f, E&) { GoToSet(f, 1); }),
+            Hidden(code::CMD_LAST_SET).Does([](DrillFrame& f, E&) { GoToSet(f, Sets().GetNumberOfSets()); }),
+            Separator(),
+            Item(code::SET_PROPERTIES_TOOL, "Set Properties", "\tCtrl-5", "Edit Set Properties")
+                .Opens(code::SET_PROPERTIES_TOOL),
+            Separator(),
+            Item(code::CMD_ADD_SET, "&Add", "\tCtrl-N", "Add a set after the current last Set").Does(OnAddSet),
+            Item(code::CMD_DELETE_SET, "&Delete", "\tCtrl-J", "Delete current Set or Subset").Does(OnDeleteSet),
+            Item(code::CMD_INSERT_SUBSET, "&Insert Subset", "\tCtrl-Alt-N", "Insert Subset").Does(OnInsertSubset),
+            Hidden(code::CMD_PREPEND_SET).Does(OnPrependSet),
+            Separator(),
+            Item(code::CMD_CONVERT_TO_SUBSET, "&Convert to Subset", "\tCtrl-Alt-K", "Convert Set to Subset")
+                .Does(OnConvertSetToSubset)
+                .EnabledWhen([](const MenuState& s) -> Answer {
+                    return s.set >= 2 && s.set != s.sets && s.subset == 0 && s.countInSubset == 0;
+                }),
+            Item(code::CMD_CONVERT_TO_SET, "Conver&t to Set", "\tCtrl-K", "Convert Subset to Set")
+                .Does(OnConvertSubsetToSet)
+                .EnabledWhen([](const MenuState& s) -> Answer { return s.subset > 0 && s.countInSubset == 0; }),
+            Separator(),
+            Item(code::CMD_REMOVE_FROM_SUBSET, "&Remove Selected From Subset", "\tCtrl-Q",
+                "Remove Selected Performers From this Subset (they will no longer have a subset here)")
+                .Does([](DrillFrame& f, E&) { RemoveOrCrop(f, false); })
+                .EnabledWhen(CanTakeFromSubset),
+            Item(code::CMD_CROP_FROM_SUBSET, "&Crop Selected From Subset", "\tCtrl-Alt-Q",
+                "Keep Selected Performers on Subset, Remove all others (they will no longer have a subset here)")
+                .Does([](DrillFrame& f, E&) { RemoveOrCrop(f, true); })
+                .EnabledWhen(CanTakeFromSubset),
+        } };
+}
+
+CommandMenu FormsMenu()
+{
+    return { "For&ms",
+        {
+            Item(code::FORM_BEZIER_TOOL, "Multi-Curve", "\tAlt-Shift-M", "Open Multi-Curve Tool")
+                .Opens(code::FORM_BEZIER_TOOL, OpenNewForm),
+            Item(code::FORM_LINE_TOOL, "Line", "\tAlt-L", "Open Line Tool").Opens(code::FORM_LINE_TOOL, OpenNewForm),
+            Item(code::FORM_CIRCLE_TOOL, "Circle", "\tAlt-C", "Open Circle Tool")
+                .Opens(code::FORM_CIRCLE_TOOL, OpenNewForm),
+            Item(code::FORM_ARC_TOOL, "Arc", "\tAlt-Shift-A", "Open Arc Tool").Opens(code::FORM_ARC_TOOL, OpenNewForm),
+            Item(code::FORM_BLOCK_TOOL, "Block", "\tAlt-B", "Open Block Tool")
+                .Opens(code::FORM_BLOCK_TOOL, OpenNewForm),
+            Item(code::FORM_CLONE_TOOL, "Clone", "", "Open Clone Tool").Opens(code::FORM_CLONE_TOOL),
+            Separator(),
+            Item(code::CMD_SAVE_FORMS, "Save Forms", "\tAlt-Shift-S", "Save Selected Forms")
+                .Does([](DrillFrame&, wxCommandEvent&) { Sets().SaveSelectedForms(); })
+                .EnabledWhen([](const MenuState&) -> Answer { return Sets().HasSelectedForm(); }),
+            Item(code::CMD_LOAD_FORMS, "Load Forms", "\tAlt-O", "Load Forms").Does(OnLoadForms),
+            Hidden(code::CMD_CONVERT_FORM).Does(OnConvertForm),
+        } };
+}
+
+CommandMenu PerformerMenu()
+{
+    return { "&Performer",
+        {
+            Item(code::PERFORMER_EDITOR_TOOL, "Performer Editor", "\tCtrl-Shift-7", "Edit Performer Properties")
+                .Opens(code::PERFORMER_EDITOR_TOOL),
+            Item(code::NEW_PERFORMER_TOOL, "Add Performer", "\tCtrl-2", "Open Add Performer Tool")
+                .Opens(code::NEW_PERFORMER_TOOL, OpenThenRedrawView),
+            Item(code::CMD_DELETE_PERFORMER, "Delete Selected Performer", "\tDelete", "Delete the Selected Performer")
+                .Does([](DrillFrame& f, wxCommandEvent&) { f.DeleteSelectedPerformers(); })
+                .EnabledWhen(HasSelection),
+            Separator(),
+            Item(code::PERFORMANCE_DETAIL_TOOL, "Performance Detail (Events)", "\tCtrl-Shift-1",
+                "Open Performance Detail (Events) Editor")
+                .Opens(code::PERFORMANCE_DETAIL_TOOL, OpenThenRedrawView),
+            Item(code::PERFORMER_LABEL_TOOL, "Labels", "\tCtrl-3", "Open Performer Labels Tool")
+                .Opens(code::PERFORMER_LABEL_TOOL, OpenThenRedrawView),
+            Separator(),
+            Item(code::SWITCH_PERFORMER_TOOL, "Switch Performer", "\tCtrl-7", "Open Switch Performer Tool")
+                .Opens(code::SWITCH_PERFORMER_TOOL, OpenWithSelection)
+                .EnabledWhen([](const MenuState& s) -> Answer { return s.selected > 1; }),
+            Item(code::CMD_REVERT_PERFORMER, "Revert Performer", "\tCtrl-R", "Open Revert Tool")
+                .Opens(code::REVERT_TOOL, OpenThenRedrawView)
+                .EnabledWhen(HasSelection),
+            Separator(),
+            Item(code::ROTATE_PATH_TOOL, "Rotate Path", "\tAlt-Shift-R", "Open Rotate Path Tool")
+                .Opens(code::ROTATE_PATH_TOOL, OpenWithSelectedPaths)
+                .EnabledWhen(HasPathStart),
+            Item(code::FOLLOW_LEADER_TOOL, "Follow Leader", "\tAlt-Shift-F", "Open Follow the Leader Tool")
+                .Opens(code::FOLLOW_LEADER_TOOL, OpenWithSelectedPaths)
+                .EnabledWhen(HasPathStart),
+            // Alt-C is Circle's key; the cascade tool takes Alt-Shift-C so that both stay on the keyboard.
+            Item(code::CASCADE_TOOL, "Cascade Stepoff and Halt\tAlt-C", "\tAlt-Shift-C", "Open Cascade Tool")
+                .Opens(code::CASCADE_TOOL, OpenThenRedrawView)
+                .EnabledWhen([](const MenuState& s) -> Answer { return s.set < s.sets; })
+                .OnlyWithBuildFlag("ENABLE_CASCADE_TOOL"),
+        } };
+}
+
+CommandMenu DesignMenu()
+{
+    return { "&Design",
+        {
+            Item(code::CANVAS_EDITOR_TOOL, "Canvas Editor", "\tCtrl-Shift-2", "Open Canvas Editor")
+                .Opens(code::CANVAS_EDITOR_TOOL),
+            Item(code::UNIFORM_EDITOR_TOOL, "Uniform Editor", "\tCtrl-Shift-3", "Edit & Save Uniforms")
+                .Opens(code::UNIFORM_EDITOR_TOOL),
+            Item(code::FLAG_EDITOR_TOOL, "Flag Editor", "\tCtrl-Shift-4", "Open Flag Editor")
+                .Opens(code::FLAG_EDITOR_TOOL),
+            Item(code::PROPS_TOOL, "Props", "\tCtrl-Shift-5", "Open Prop Editor").Opens(code::PROPS_TOOL),
+            Item(code::DRUM_EDITOR_TOOL, "Drum Editor", "\tCtrl-Shift-6", "Open Drum Editor")
+                .Opens(code::DRUM_EDITOR_TOOL),
+        } };
+}
+
+// "(space)" names no key the toolkit parses: the space bar belongs to the field view, so the label only shows it.
+CommandMenu PlaybackMenu()
+{
+    return { "Playb&ack",
+        {
+            Item(code::CMD_PLAY_ALL, "Play &All\tctrl-shift-p", "", "Play the entire production from the beginning")
+                .Does(OnPlay)
+                .EnabledWhen(HasSeveralSets),
+            Item(code::CMD_PLAY_RANGE, "Play &Range\t(space)", "",
+                "Play the range defined by the green and red markers in the timeline")
+                .Does(OnPlay)
+                .EnabledWhen(HasSeveralSets),
+            Hidden(code::CMD_STOP_PLAYBACK).Does(OnStopPlayback),
+            Separator(),
+            CheckItem(code::CMD_LOOP, "&Loop\tctrl-l", "", "Toggle the looping of the current playback").Later(),
+            Separator(),
+            CheckItem(code::CMD_TURTLE_SPEED, "&Turtle Speed\tctrl-t", "", "Toggle playback at slow turtle speed")
+                .Does(OnSpeed)
+                .CheckedWhen([](const MenuState&) -> Answer { return Performers().GetPlaybackSpeed() == 1; }),
+            CheckItem(code::CMD_BUNNY_SPEED, "&Bunny Speed\tctrl-b", "", "Toggle playback at fast bunny speed")
+                .Does(OnSpeed)
+                .CheckedWhen([](const MenuState&) -> Answer { return Performers().GetPlaybackSpeed() == 2; }),
+        } };
+}
+
+} // namespace
+
+namespace crv {
+
+const std::vector<CommandMenu>& FrameCommandTable()
+{
+    static const std::vector<CommandMenu> table
+        = { FileMenu(), EditMenu(), SelectionMenu(), DrillMenu(), FormsMenu(), PerformerMenu(), DesignMenu(),
+              PlaybackMenu(), ViewMenuCommands(), HelpMenuCommands(), KeyCommands(), DisplayToggleCommands() };
+    return table;
+}
+
+MenuState MenuState::Of(DrillFrame& frame, int id)
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    return { frame, id, set, subset, Sets().GetCurrentCountInSubset(), Sets().GetNumberOfSets(),
+        Performers().GetSelectionCount(), Tools().GetToolMode() };
+}
+
+Answer FrameCommand::EnableAnswer(const MenuState& state) const
+{
+    if (later || (tool && !Tools().HasTool(tool)))
+        return false;
+    if (enable)
+        return enable(state);
+    if (tool)
+        return true;
+    return std::nullopt;
+}
+
+} // namespace crv
+
+namespace {
+
+// Enables a window only when its state differs, so idle-time updates do not repaint it; menu items always answer.
+void UpdateUiEnable(wxUpdateUIEvent& event, bool enable)
+{
+    if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window && window->IsEnabled() == enable)
+        return;
+    event.Enable(enable);
+}
+
+// The toggle tool bar keeps its own toggles; only menu items and other windows take a check from here.
+void UpdateUiCheck(wxUpdateUIEvent& event, bool check)
+{
+    if (wxDynamicCast(event.GetEventObject(), wxToggleButton)
+        || wxDynamicCast(event.GetEventObject(), wxBitmapToggleButton))
+        return;
+    event.Check(check);
+}
+
+// A menu item's label: the translated key, its accelerator replaced by the appended one when the row has one.
+wxString Label(const FrameCommand& row)
+{
+    const wxString translated = wxGetTranslation(row.text);
+    return *row.appended ? translated.BeforeFirst('\t') + row.appended : translated;
+}
+
+wxItemKind ItemKind(FrameCommand::Kind kind)
+{
+    switch (kind) {
+    case FrameCommand::Kind::Check:
+        return wxITEM_CHECK;
+    case FrameCommand::Kind::Radio:
+        return wxITEM_RADIO;
+    default:
+        return wxITEM_NORMAL;
+    }
+}
+
+constexpr int kRecentShown = code::CMD_RECENT_LAST - code::CMD_RECENT_FIRST + 1;
 
 } // namespace
 
@@ -390,83 +974,96 @@ void DrillFrame::InitMenus()
 {
     CreateMenu();
     CreateAcceleratorTable();
-    prv_BindMenuCommands();
+    for (const CommandMenu& menu : crv::FrameCommandTable())
+        prv_BindCommands(menu.rows);
+    Bind(wxEVT_CHAR_HOOK, &DrillFrame::prv_OnCharHook, this);
 }
 
 void DrillFrame::CreateMenu()
 {
-    auto* file = new wxMenu;
-    m_recentMenu = new wxMenu;
-    for (const MenuRow& row : kFileMenu) {
-        if (row.kind == kRecent)
-            file->AppendSubMenu(m_recentMenu, _(row.text));
-        else
-            prv_Fill(file, { row });
-    }
-    prv_RefreshRecentMenu();
-
-    m_editMenu = new wxMenu;
-    for (const MenuRow& row : kEditMenu) {
-        if (row.kind == kSelectionMode || row.kind == kSnap) {
-            auto* sub = new wxMenu;
-            if (row.kind == kSelectionMode) {
-                prv_Fill(sub, kSelectionModeMenu);
-                sub->Check(1101, true);
-            } else {
-                prv_Fill(sub, kSnapMenu);
-            }
-            m_editMenu->AppendSubMenu(sub, _(row.text));
-        } else {
-            prv_Fill(m_editMenu, { row });
-        }
-    }
-
-    auto* selection = new wxMenu;
-    prv_Fill(selection, kSelectionMenu);
-    auto* drill = new wxMenu;
-    prv_Fill(drill, kDrillMenu);
-    auto* forms = new wxMenu;
-    prv_Fill(forms, kFormsMenu);
-    auto* performer = new wxMenu;
-    prv_Fill(performer, kPerformerMenu);
-    if (Corvanta::IsBuildFlagEnabled("ENABLE_CASCADE_TOOL")) {
-        // Alt-C is Circle's key; the cascade tool takes Alt-Shift-C so that both stay on the keyboard.
-        wxString label = _("Cascade Stepoff and Halt\tAlt-C");
-        label = label.BeforeFirst('\t') + "\tAlt-Shift-C";
-        performer->Append(832, label, _("Open Cascade Tool"));
-    }
-    auto* design = new wxMenu;
-    prv_Fill(design, kDesignMenu);
-    auto* playback = new wxMenu;
-    prv_Fill(playback, kPlaybackMenu);
-
-    auto* view = new wxMenu;
-    for (const MenuRow& row : kViewMenu) {
-        if (row.kind == kViewMode) {
-            auto* sub = new wxMenu;
-            prv_Fill(sub, kViewModeMenu);
-            sub->Check(702, true);
-            view->AppendSubMenu(sub, _(row.text));
-        } else {
-            prv_Fill(view, { row });
-        }
-    }
-    view->Check(50, true);
-    auto* help = new wxMenu;
-    prv_Fill(help, kHelpMenu);
-
     m_menuBar = new wxMenuBar;
-    m_menuBar->Append(file, _("&File"));
-    m_menuBar->Append(m_editMenu, _("&Edit"));
-    m_menuBar->Append(selection, _("&Selection"));
-    m_menuBar->Append(drill, _("D&rill"));
-    m_menuBar->Append(forms, _("For&ms"));
-    m_menuBar->Append(performer, _("&Performer"));
-    m_menuBar->Append(design, _("&Design"));
-    m_menuBar->Append(playback, _("Playb&ack"));
-    m_menuBar->Append(view, _("&View"));
-    m_menuBar->Append(help, _("&Help"));
+    for (const CommandMenu& part : crv::FrameCommandTable()) {
+        if (!part.title)
+            continue;
+        auto* menu = new wxMenu;
+        prv_FillMenu(menu, part.rows);
+        m_menuBar->Append(menu, wxGetTranslation(part.title));
+    }
     SetMenuBar(m_menuBar);
+}
+
+void DrillFrame::prv_FillMenu(wxMenu* menu, const std::vector<FrameCommand>& rows)
+{
+    for (const FrameCommand& row : rows) {
+        switch (row.kind) {
+        case FrameCommand::Kind::Separator:
+            menu->AppendSeparator();
+            break;
+        case FrameCommand::Kind::Submenu: {
+            auto* sub = new wxMenu;
+            prv_FillMenu(sub, row.items);
+            menu->AppendSubMenu(sub, wxGetTranslation(row.text));
+            break;
+        }
+        case FrameCommand::Kind::Recent:
+            m_recentMenu = new wxMenu;
+            menu->AppendSubMenu(m_recentMenu, wxGetTranslation(row.text));
+            prv_RefreshRecentMenu();
+            break;
+        case FrameCommand::Kind::Hidden:
+            break;
+        default:
+            if (!row.buildFlag || Corvanta::IsBuildFlagEnabled(row.buildFlag))
+                menu->Append(
+                    row.id, Label(row), *row.help ? wxGetTranslation(row.help) : wxString(), ItemKind(row.kind));
+            break;
+        }
+    }
+    // After the whole group is in, so that a radio item's check sticks.
+    for (const FrameCommand& row : rows)
+        if (row.checkedAtStart)
+            menu->Check(row.id, true);
+}
+
+void DrillFrame::prv_BindCommands(const std::vector<FrameCommand>& rows)
+{
+    for (const FrameCommand& row : rows) {
+        prv_BindCommands(row.items);
+        if (row.kind == FrameCommand::Kind::Separator || row.kind == FrameCommand::Kind::Submenu)
+            continue;
+        const FrameCommand* command = &row;
+        if (row.handler || row.tool) {
+            auto run = [this, command](wxCommandEvent& event) {
+                if (command->handler)
+                    command->handler(*this, event);
+                else
+                    (command->open ? command->open : OpenThenRedrawAll)(*this, command->tool);
+            };
+            const int last = row.kind == FrameCommand::Kind::Recent ? code::CMD_RECENT_LAST : row.id;
+            Bind(wxEVT_MENU, run, row.id, last);
+            if (row.fromToggle)
+                Bind(wxEVT_TOGGLEBUTTON, run, row.id);
+        }
+        if (row.HasUpdateRule())
+            Bind(
+                wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) { prv_AnswerUpdate(*command, event); },
+                row.id);
+    }
+}
+
+void DrillFrame::prv_AnswerUpdate(const FrameCommand& row, wxUpdateUIEvent& event)
+{
+    // The first recent item's update keeps the whole submenu in line with the settings.
+    if (row.kind == FrameCommand::Kind::Recent) {
+        prv_RefreshRecentMenu();
+        return;
+    }
+    const MenuState state = MenuState::Of(*this, event.GetId());
+    if (const Answer enabled = row.EnableAnswer(state))
+        UpdateUiEnable(event, *enabled);
+    if (row.check)
+        if (const Answer checked = row.check(state))
+            UpdateUiCheck(event, *checked);
 }
 
 void DrillFrame::prv_RefreshRecentMenu()
@@ -476,11 +1073,11 @@ void DrillFrame::prv_RefreshRecentMenu()
     AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings();
     for (int n = 0; n < kRecentShown; ++n) {
         const wxString path = admin ? admin->GetRecentDrill(n) : wxString();
-        wxMenuItem* item = m_recentMenu->FindItem(kRecentFirst + n);
+        wxMenuItem* item = m_recentMenu->FindItem(code::CMD_RECENT_FIRST + n);
         if (path.empty()) {
             // Entries that left the list (a shorter list after a reset) leave the menu too.
             for (int k = n; k < kRecentShown; ++k)
-                if (wxMenuItem* stale = m_recentMenu->FindItem(kRecentFirst + k))
+                if (wxMenuItem* stale = m_recentMenu->FindItem(code::CMD_RECENT_FIRST + k))
                     m_recentMenu->Destroy(stale);
             break;
         }
@@ -493,7 +1090,7 @@ void DrillFrame::prv_RefreshRecentMenu()
             // Mnemonic-free label: a file name's "&" must show as written.
             wxString shown = label;
             shown.Replace("&", "&&");
-            m_recentMenu->Append(kRecentFirst + n, shown, path);
+            m_recentMenu->Append(code::CMD_RECENT_FIRST + n, shown, path);
         }
     }
 }
@@ -501,33 +1098,12 @@ void DrillFrame::prv_RefreshRecentMenu()
 void DrillFrame::CreateAcceleratorTable()
 {
     wxLogStatus("DrillFrame::CreateAcceleratorTable");
-    const wxAcceleratorEntry entries[] = {
-        { wxACCEL_CTRL, '=', 1022 },
-        { wxACCEL_CTRL, '+', 1022 },
-        { wxACCEL_CTRL, '-', 1025 },
-        { wxACCEL_CTRL, '_', 1025 },
-        { wxACCEL_CTRL, WXK_NUMPAD_ADD, 1022 },
-        { wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, 1025 },
-        { wxACCEL_CTRL, '0', 1020 },
-        { wxACCEL_CTRL, ')', 1020 },
-        { wxACCEL_CTRL, '9', 1023 },
-        { wxACCEL_CTRL, '(', 1023 },
-        { wxACCEL_CTRL, WXK_NUMPAD0, 1020 },
-        { wxACCEL_CTRL, WXK_NUMPAD9, 1023 },
-        { wxACCEL_CTRL, WXK_SPACE, 1030 },
-        { wxACCEL_CTRL, WXK_TAB, 1031 },
-        { wxACCEL_NORMAL, WXK_F5, 70 },
-        { wxACCEL_NORMAL, WXK_F6, 71 },
-        { wxACCEL_NORMAL, WXK_F7, 72 },
-        { wxACCEL_NORMAL, WXK_F8, 73 },
-        { wxACCEL_NORMAL, WXK_F9, 74 },
-        { wxACCEL_NORMAL, WXK_F10, 75 },
-        { wxACCEL_NORMAL, WXK_F11, 76 },
-        { wxACCEL_NORMAL, WXK_F12, 77 },
-        { wxACCEL_CTRL, WXK_RIGHT, 1026 },
-        { wxACCEL_CTRL, WXK_LEFT, 1027 },
-    };
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(entries)), entries));
+    std::vector<wxAcceleratorEntry> entries;
+    for (const CommandMenu& menu : crv::FrameCommandTable())
+        for (const FrameCommand& row : menu.rows)
+            for (const crv::CommandKey& key : row.keys)
+                entries.emplace_back(key.flags, key.code, row.id);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
 void DrillFrame::AddSet()
@@ -543,7 +1119,7 @@ void DrillFrame::DeleteSet(int set, int subset, bool mergeCounts, bool refresh)
 {
     if (Tools().IsToolBusy())
         return;
-    if (!Tools().IsCurrentTool(808) && !Tools().SetTool(0)) {
+    if (!Tools().IsCurrentTool(code::SHOW_MANAGER_TOOL) && !Tools().SetTool(code::DEFAULT_TOOL)) {
         wxLogWarning("DrillFrame::DeleteSet tool of type '%i' will not close.", Tools().GetToolId());
         return;
     }
@@ -587,166 +1163,13 @@ bool DrillFrame::InsertSubsetAtCount(int set, int /*subset*/, int count)
     return sets.SplitSubsetAtCount(set, count) >= 0;
 }
 
-void DrillFrame::prv_Undo(bool redo)
-{
-    wxBusyCursor busy;
-    // An editor with a history of its own undoes inside itself and leaves the drill alone.
-    if (Tools().ToolUndo(redo)) {
-        UpdateUndoRedoButtons();
-        return;
-    }
-    auto& undo = UndoSingleton::GetInstance();
-    if (redo)
-        undo.Redo();
-    else
-        undo.Undo();
-    UpdateUndoRedoButtons();
-    int subset = 0;
-    const int set = Sets().GetCurrentSet(&subset);
-    Sets().SetCurrentSubsetAndCount(set, subset, 0);
-    Tools().UpdateToolDisplay();
-    Sets().UpdateTimeline();
-    RefreshViews();
-}
-
-void DrillFrame::prv_OnAddSet()
-{
-    auto& sets = Sets();
-    int subset = 0;
-    const int set = sets.GetCurrentSet(&subset);
-    const int count = sets.GetCurrentCount();
-    wxLogStatus("DrillFrame::OnAddSet current set=%i, subset=%i, count=%i", set, subset, count);
-    if (count != 0) {
-        auto action = std::make_unique<UAInsertSetAtCount>(set, subset, count, true);
-        if (!InsertSubsetAtCount(set, subset, count))
-            return;
-        action->CreateConvertAction();
-        UndoSingleton::GetInstance().AddUndo(std::move(action));
-        sets.ConvertSubsetToSet(set, sets.GetSubsetAtCount(set, count));
-    } else {
-        const int created = set == sets.GetNumberOfSets() ? set + 1 : set;
-        UndoSingleton::GetInstance().AddUndo(std::make_unique<UADeleteSet>(created, -1, 0, true, false));
-        AddSet();
-    }
-    sets.SetCurrentSetAndCount(set + 1, 0);
-    sets.UpdateTimeline();
-    if (m_panelMain)
-        m_panelMain->RefreshView();
-}
-
-void DrillFrame::prv_OnDeleteSet()
-{
-    auto& sets = Sets();
-    if (Tools().IsToolBusy()) {
-        wxLogDebug("DrillFrame::OnDeleteSet: Not deleting, functionality restriction in effect");
-        return;
-    }
-    int subset = 0;
-    const int set = sets.GetCurrentSet(&subset);
-    // A later subset of the only set can still go; only the last set itself must stay.
-    if (sets.GetNumberOfSets() <= 1 && subset == 0) {
-        wxLogDebug("DrillFrame::OnDeleteSet: Too few sets to delete");
-        return;
-    }
-    wxBusyCursor busy;
-    const int setsBefore = sets.GetNumberOfSets();
-    const DrillSet* drillSet = sets.GetDrillSetAt(set);
-    const int subsetsBefore = drillSet ? drillSet->GetNumberOfSubsets() : 0;
-    std::unique_ptr<UndoAction> action;
-    if (subset != 0)
-        action = std::make_unique<UACreateSubset>(set, subset, sets.GetCurrentCount(), false);
-    else
-        action = std::make_unique<UADeleteSet>(
-            set, sets.GetTotalCountsForSet(set), crv::UndoHooks::Get().GetTimeAtSetAndCount(set, 1), false, true);
-    DeleteSet(set, subset, true, true);
-    // A tool that refused to close leaves the drill as it was; then there is nothing to undo.
-    const DrillSet* after = sets.GetDrillSetAt(set);
-    const bool changed
-        = subset == 0 ? sets.GetNumberOfSets() < setsBefore : (after ? after->GetNumberOfSubsets() : 0) < subsetsBefore;
-    if (changed)
-        UndoSingleton::GetInstance().AddUndo(std::move(action));
-}
-
-void DrillFrame::prv_OnInsertSubset()
-{
-    auto& sets = Sets();
-    int subset = 0;
-    const int set = sets.GetCurrentSet(&subset);
-    const int count = sets.GetCurrentCount();
-    if (count == 0)
-        return;
-    auto action = std::make_unique<UACreateSubset>(set, subset + 1, count, true);
-    if (!InsertSubsetAtCount(set, subset, count))
-        return;
-    UndoSingleton::GetInstance().AddUndo(std::move(action));
-    sets.UpdateTimeline();
-    if (m_panelMain)
-        m_panelMain->RefreshView();
-}
-
-void DrillFrame::prv_OnConvertSetToSubset()
-{
-    auto& sets = Sets();
-    const int set = sets.GetCurrentSet();
-    wxLogStatus("DrillFrame::OnConvertSetToSubset(set=%i)", set);
-    const DrillSet* previous = sets.GetDrillSetAt(set - 1);
-    if (!previous)
-        return;
-    UndoSingleton::GetInstance().AddUndo(
-        std::make_unique<UAConvertSetToSubset>(set - 1, previous->GetNumberOfSubsets(), true, false, nullptr));
-    sets.ConvertSetToSubset(set, false);
-    RefreshViews();
-}
-
-void DrillFrame::prv_OnConvertSubsetToSet()
-{
-    auto& sets = Sets();
-    int subset = 0;
-    const int set = sets.GetCurrentSet(&subset);
-    const Subset* current = sets.GetSubset(set, subset);
-    if (!current || subset == 0)
-        return;
-    const bool halt = current->IsHalt();
-    std::unique_ptr<Group> group = Performers().GetPerformersInSubset(set, subset);
-    UndoSingleton::GetInstance().AddUndo(
-        std::make_unique<UAConvertSetToSubset>(set + 1, 0, false, halt, std::move(group)));
-    sets.ConvertSubsetToSet(set, subset);
-    RefreshViews();
-}
-
-void DrillFrame::prv_OnRemoveOrCrop(bool crop)
-{
-    PerformerGroup* selection = Performers().GetSelectionGroup();
-    if (!selection || Performers().GetSelectionCount() == 0) {
-        wxLogWarning(crop ? "DrillFrame::OnCropSelectedFromSubset selection does not exist"
-                          : "DrillFrame::OnRemoveSelectedFromSubset selection is empty.");
-        return;
-    }
-    int subset = 0;
-    const int set = Sets().GetCurrentSet(&subset);
-    UndoSingleton::GetInstance().AddUndo(std::make_unique<UARemoveFromSubset>(set, subset, *selection, true));
-    if (crop)
-        Performers().CropFromSubset(*selection, set, subset);
-    else
-        Performers().RemoveFromSubset(*selection, set, subset);
-    RefreshViews();
-}
-
-void DrillFrame::prv_OnSpeed(wxCommandEvent& event)
-{
-    if (!event.IsChecked())
-        Performers().SetPlaybackSpeed(0);
-    else
-        Performers().SetPlaybackSpeed(event.GetId() == 1219 ? 1 : 2);
-}
-
 void DrillFrame::OnMoveSelected(int keyCode)
 {
     if (Sets().GetCurrentCountInSubset() != 0) {
         wxBell();
         return;
     }
-    if (m_panelMain && m_panelMain->GetDisplayMode() == VIEW_PRINT)
+    if (m_panelMain && m_panelMain->GetDisplayMode() == code::VIEW_PRINT)
         return;
     const Gui* gui = Gui::GetInstance();
     const float across = gui ? gui->GetMinorGridSpacing(0) / 10.0f : 0.5f;
@@ -770,11 +1193,11 @@ void DrillFrame::OnMoveSelected(int keyCode)
         return;
     }
     switch (Tools().GetToolMode()) {
-    case 1101:
+    case code::MODE_PERFORMER:
         Performers().RecordMoveUndo();
         Performers().MoveSelectedPerformers(delta);
         break;
-    case 1102:
+    case code::MODE_FORM:
         RecordSelectedFormsUndo();
         Sets().MoveSelectedForms(delta);
         break;
@@ -797,452 +1220,11 @@ void DrillFrame::prv_OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
-void DrillFrame::prv_OnExit()
+void DrillFrame::Exit()
 {
     // Exit asks here, where Cancel can still keep the program open; the forced close then asks nothing more.
     if (!AskToSaveChanges())
         return;
     m_exitAsked = true;
     Close(true);
-}
-
-namespace {
-
-// Enables a window only when its state differs, so idle-time updates do not repaint it; menu items always answer.
-void UpdateUiEnable(wxUpdateUIEvent& event, bool enable)
-{
-    if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window && window->IsEnabled() == enable)
-        return;
-    event.Enable(enable);
-}
-
-// The toggle tool bar keeps its own toggles; only menu items and other windows take a check from here.
-void UpdateUiCheck(wxUpdateUIEvent& event, bool check)
-{
-    if (wxDynamicCast(event.GetEventObject(), wxToggleButton)
-        || wxDynamicCast(event.GetEventObject(), wxBitmapToggleButton))
-        return;
-    event.Check(check);
-}
-
-bool FormOfCurrentSetSelected()
-{
-    return Sets().HasSelectedForm();
-}
-
-} // namespace
-
-void DrillFrame::prv_OnUpdateUi(wxUpdateUIEvent& event)
-{
-    const int id = event.GetId();
-    auto& sets = Sets();
-    auto& performers = Performers();
-    int subset = 0;
-    const int set = sets.GetCurrentSet(&subset);
-    const int countInSubset = sets.GetCurrentCountInSubset();
-    const int n = sets.GetNumberOfSets();
-    const int selected = performers.GetSelectionCount();
-    const int mode = Tools().GetToolMode();
-    const Gui* gui = Gui::GetInstance();
-
-    if (const ToolCommand* tool = prv_FindToolCommand(id); tool && !Tools().HasTool(tool->toolId)) {
-        UpdateUiEnable(event, false);
-        return;
-    }
-    if (std::find(std::begin(kNotInThisBuild), std::end(kNotInThisBuild), id) != std::end(kNotInThisBuild)) {
-        UpdateUiEnable(event, false);
-        return;
-    }
-    switch (id) {
-    case 1101:
-    case 1102:
-    case 1103:
-        UpdateUiCheck(event, mode == id);
-        break;
-    case 1150:
-    case 1151:
-    case 1152:
-        if (gui)
-            UpdateUiCheck(event, gui->GetSelectionType() == id);
-        break;
-    case 700:
-    case 701:
-    case 702:
-        if (m_panelMain)
-            UpdateUiCheck(event, m_panelMain->GetDisplayMode() == id);
-        break;
-    case 413:
-    case 414:
-    case 415:
-        if (gui)
-            UpdateUiCheck(event, gui->GetSnapSize() == id);
-        break;
-    case 16002:
-        prv_RefreshRecentMenu();
-        break;
-    case 340:
-        UpdateUiEnable(event, selected != 0);
-        break;
-    case 341:
-        UpdateUiEnable(event, performers.HasHiddenPerformers());
-        break;
-    case 5007:
-        UpdateUiEnable(event, Tools().CanUndo());
-        break;
-    case 5008:
-        UpdateUiEnable(event, Tools().CanRedo());
-        break;
-    case 5032:
-        UpdateUiEnable(event, mode == 1101 ? selected != 0 : mode == 1102 && FormOfCurrentSetSelected());
-        break;
-    case 5033:
-        if (mode == 1101)
-            UpdateUiEnable(event, performers.HasCopiedPositions());
-        else if (mode == 1102)
-            UpdateUiEnable(event, sets.HasCopiedForms());
-        break;
-    case 100:
-        UpdateUiEnable(event, set != n);
-        break;
-    case 101:
-        UpdateUiEnable(event, set != 1 || subset != 0);
-        break;
-    case 302:
-        UpdateUiEnable(event, set >= 2 && set != n && subset == 0 && countInSubset == 0);
-        break;
-    case 303:
-        UpdateUiEnable(event, subset > 0 && countInSubset == 0);
-        break;
-    case 315:
-    case 316:
-        UpdateUiEnable(event, selected != 0 && subset > 0 && countInSubset == 0);
-        break;
-    case 332:
-        UpdateUiEnable(event, FormOfCurrentSetSelected());
-        break;
-    case 312:
-    case 1009:
-        UpdateUiEnable(event, selected != 0);
-        break;
-    case 824:
-        UpdateUiEnable(event, Tools().HasTool(id) && selected > 1);
-        break;
-    case 830:
-    case 831:
-        UpdateUiEnable(event, Tools().HasTool(id) && selected != 0 && (set > 1 || subset > 0));
-        break;
-    case 832:
-        UpdateUiEnable(event, set < n);
-        break;
-    case 104:
-    case 105:
-        UpdateUiEnable(event, n > 1);
-        break;
-    case 1219:
-        UpdateUiCheck(event, performers.GetPlaybackSpeed() == 1);
-        break;
-    case 1220:
-        UpdateUiCheck(event, performers.GetPlaybackSpeed() == 2);
-        break;
-    default:
-        break;
-    }
-}
-
-void DrillFrame::prv_BindMenuCommands()
-{
-    auto on = [this](int id, auto handler) {
-        Bind(
-            wxEVT_MENU, [handler](wxCommandEvent& e) { handler(e); }, id);
-    };
-
-    // File.
-    on(5002, [this](wxCommandEvent&) {
-        if (!AskToSaveChanges())
-            return;
-        Tools().SetTool(0);
-        NewDrill();
-        if (m_panelMain)
-            m_panelMain->RefreshView();
-    });
-    on(5000, [this](wxCommandEvent&) { OnOpen(); });
-    for (int id = kRecentFirst; id < kRecentFirst + kRecentShown; ++id)
-        on(id, [this](wxCommandEvent& e) {
-            if (!AskToSaveChanges())
-                return;
-            wxBusyCursor busy;
-            Refresh(false);
-            Update();
-            const wxString path
-                = GlobalSettings::GetInstance()->GetAdministrationSettings()->GetRecentDrill(e.GetId() - kRecentFirst);
-            if (!path.empty())
-                Load(path, false);
-            RefreshViews();
-        });
-    on(5003, [this](wxCommandEvent&) { SaveCurrent(); });
-    on(5004, [this](wxCommandEvent&) { SaveAs(); });
-    on(16011, [this](wxCommandEvent&) { OnExportShow(); });
-    on(16012, [this](wxCommandEvent&) { OnExportJSON(); });
-    on(16013, [this](wxCommandEvent&) { OnImportJSON(); });
-    on(16016, [](wxCommandEvent&) {
-        if (Corvanta* app = Corvanta::GetRunning())
-            app->SwitchLanguage();
-    });
-    on(16017, [this](wxCommandEvent&) {
-        Performers().ValidatePerformerSetData();
-        crv::misc::MessageBox(_("Logging Set Data Complete"), _("Corvanta"), wxOK | wxCENTRE, this);
-    });
-    on(5006, [this](wxCommandEvent&) { prv_OnExit(); });
-
-    // Edit.
-    on(5007, [this](wxCommandEvent&) { prv_Undo(false); });
-    on(5008, [this](wxCommandEvent&) { prv_Undo(true); });
-    on(5032, [](wxCommandEvent&) {
-        int subset = 0;
-        const int set = Sets().GetCurrentSet(&subset);
-        if (Tools().GetToolMode() == 1101) {
-            if (PerformerGroup* group = Performers().GetSelectionGroup(); group && Performers().GetSelectionCount() > 0)
-                Performers().CopyPerformerPositions(*group, set, subset);
-        } else if (Tools().GetToolMode() == 1102 && Sets().HasSelectedForm()) {
-            Sets().CopySelectedForms();
-        }
-    });
-    on(5033, [this](wxCommandEvent&) {
-        int subset = 0;
-        const int set = Sets().GetCurrentSet(&subset);
-        if (Tools().GetToolMode() == 1101) {
-            if (!Performers().HasCopiedPositions())
-                return;
-            // The clipboard may name any performer, so the record keeps everyone's place in this subset.
-            PerformerGroup everyone;
-            for (const auto& p : Performers().GetPerformerList())
-                everyone.InsertName(p->GetName());
-            UndoSingleton::GetInstance().AddUndo(std::make_unique<UAMovePerformer>(set, subset, everyone));
-            Performers().PastePerformerPositions(set, subset);
-        } else if (Tools().GetToolMode() == 1102) {
-            prv_AddFormsWithUndo(&DrillSetListSingleton::PasteForms);
-        } else
-            return;
-        RefreshViews();
-    });
-    on(5037, [this](wxCommandEvent&) {
-        int subset = 0;
-        const int set = Sets().GetCurrentSet(&subset);
-        if (Tools().GetToolMode() == 1101)
-            Performers().SelectAll();
-        else if (Tools().GetToolMode() == 1102)
-            Sets().SelectAllFormsOfSubset(set, subset);
-        else
-            return;
-        RefreshViews();
-        Tools().UpdateToolDisplay();
-    });
-    // The performer list hides and shows without an undo record of its own; the record is made here.
-    on(340, [this](wxCommandEvent&) {
-        PerformerGroup* selection = Performers().GetSelectionGroup();
-        if (!selection || Performers().GetSelectionCount() == 0)
-            return;
-        UndoSingleton::GetInstance().AddUndo(std::make_unique<UAHide>(*selection, false));
-        Performers().HideSelected();
-        RefreshViews();
-    });
-    on(341, [this](wxCommandEvent&) {
-        PerformerGroup hidden;
-        for (const auto& p : Performers().GetPerformerList())
-            if (p->IsHidden())
-                hidden.InsertName(p->GetName());
-        if (hidden.GetCount() > 0)
-            UndoSingleton::GetInstance().AddUndo(std::make_unique<UAHide>(hidden, true));
-        Performers().ShowAll();
-        RefreshViews();
-    });
-    for (int id : { 16018, 16019 })
-        on(id, [this](wxCommandEvent& e) {
-            const int axis = e.GetId() == 16018 ? 0 : 1;
-            if (Tools().GetToolMode() == 1101) {
-                if (Performers().GetSelectionCount() > 0)
-                    Performers().RecordMoveUndo();
-                Performers().FlipSelected(axis);
-            } else if (Tools().GetToolMode() == 1102) {
-                RecordSelectedFormsUndo();
-                Sets().FlipSelectedForms(axis);
-            }
-            Tools().UpdateToolDisplay();
-            RefreshViews();
-        });
-    auto selectionMode = [this](wxCommandEvent& e) {
-        const int m = e.GetId();
-        if (m != 1103 && Tools().IsCurrentTool(1103))
-            Tools().SetTool(899);
-        if (m == 1103)
-            Tools().SetTool(1103);
-        Tools().SetToolMode(m);
-        if (m_panelMain)
-            m_panelMain->RefreshView();
-    };
-    for (int id : { 1101, 1102, 1103 }) {
-        Bind(wxEVT_MENU, selectionMode, id);
-        Bind(wxEVT_TOGGLEBUTTON, selectionMode, id);
-    }
-    for (int id : { 1150, 1151, 1152 })
-        on(id, [](wxCommandEvent& e) {
-            if (Gui* gui = Gui::GetInstance())
-                gui->SetSelectionType(e.GetId());
-        });
-    Bind(
-        wxEVT_MENU,
-        [](wxCommandEvent& e) {
-            if (Gui* gui = Gui::GetInstance())
-                gui->SetSnapMode(e.GetId());
-        },
-        413, 416);
-
-    // Drill.
-    auto stepSubset = [this](bool next) {
-        int subset = 0;
-        const int set = Sets().GetCurrentSet(&subset);
-        int toSet = set;
-        int toSubset = subset;
-        if (next)
-            Sets().GetNextSubset(set, subset, toSet, toSubset);
-        else
-            Sets().GetPreviousSubset(set, subset, toSet, toSubset);
-        Sets().SetCurrentSubsetAndCount(toSet, toSubset, 0);
-        RefreshViews();
-    };
-    on(100, [stepSubset](wxCommandEvent&) { stepSubset(true); });
-    on(101, [stepSubset](wxCommandEvent&) { stepSubset(false); });
-    on(102, [this](wxCommandEvent&) {
-        Sets().SetCurrentSetAndCount(1, 0);
-        RefreshViews();
-    });
-    on(103, [this](wxCommandEvent&) {
-        Sets().SetCurrentSetAndCount(Sets().GetNumberOfSets(), 0);
-        RefreshViews();
-    });
-    on(300, [this](wxCommandEvent&) { prv_OnAddSet(); });
-    on(301, [this](wxCommandEvent&) { prv_OnDeleteSet(); });
-    on(304, [this](wxCommandEvent&) { prv_OnInsertSubset(); });
-    on(302, [this](wxCommandEvent&) { prv_OnConvertSetToSubset(); });
-    on(303, [this](wxCommandEvent&) { prv_OnConvertSubsetToSet(); });
-    on(315, [this](wxCommandEvent&) { prv_OnRemoveOrCrop(false); });
-    on(316, [this](wxCommandEvent&) { prv_OnRemoveOrCrop(true); });
-    on(1214, [this](wxCommandEvent&) {
-        if (Tools().IsToolBusy())
-            return;
-        UndoSingleton::GetInstance().AddUndo(std::make_unique<UAPrependSet>());
-        Sets().SetCurrentSetAndCount(1, 0);
-        crv::UndoHooks::Get().PrependSetTime();
-        Sets().PrependSet();
-        Sets().UpdateTimeline();
-        if (m_panelMain)
-            m_panelMain->RefreshView();
-    });
-
-    // Tool openers; the tool's own start-up (a new form, a handed-over group) belongs to the tool.
-    for (const ToolCommand& command : kToolCommands)
-        on(command.commandId, [this, command](wxCommandEvent&) {
-            if (command.commandId >= 810 && command.commandId <= 814)
-                Sets().DeSelectAllForms(std::string());
-            Tools().SetTool(command.toolId);
-            if (command.fullRefresh)
-                RefreshViews();
-            else if (m_panelMain)
-                m_panelMain->RefreshView();
-        });
-
-    // Form files.
-    on(333, [this](wxCommandEvent&) {
-        prv_AddFormsWithUndo(&DrillSetListSingleton::LoadForms);
-        UpdateUndoRedoButtons();
-        RefreshViews();
-    });
-    on(332, [](wxCommandEvent&) { Sets().SaveSelectedForms(); });
-
-    // A form tool's request, queued so that the tool is out of its own handler when its form is replaced.
-    on(560, [this](wxCommandEvent& e) {
-        prv_ConvertFormWithUndo(std::string(e.GetString().mb_str()));
-        RefreshViews();
-    });
-
-    // Tools that start from the performer selection.
-    for (int id : { 824, 830, 831 })
-        on(id, [this](wxCommandEvent& e) {
-            const int toolId = e.GetId();
-            int subset = 0;
-            const int set = Sets().GetCurrentSet(&subset);
-            if (Performers().GetSelectionCount() == 0)
-                return;
-            if (toolId != 824 && set == 1 && subset == 0)
-                return;
-            if (Tools().SetTool(toolId))
-                Tools().HandSelectionToTool(toolId);
-            if (m_panelMain)
-                m_panelMain->RefreshView();
-        });
-
-    // Playback and view.
-    on(105, [this](wxCommandEvent&) {
-        Performers().StartPlayback();
-        if (m_panelMain)
-            m_panelMain->RefreshView();
-    });
-    on(104, [this](wxCommandEvent&) {
-        Performers().StartPlayback();
-        if (m_panelMain)
-            m_panelMain->RefreshView();
-    });
-    on(106, [this](wxCommandEvent&) {
-        Performers().StopPlayback();
-        if (m_panelMain)
-            m_panelMain->RefreshView();
-    });
-    on(1219, [this](wxCommandEvent& e) { prv_OnSpeed(e); });
-    on(1220, [this](wxCommandEvent& e) { prv_OnSpeed(e); });
-    for (int id : { 700, 701, 702 }) {
-        auto viewMode = [this](wxCommandEvent& e) { SetViewMode(e.GetId(), true); };
-        Bind(wxEVT_MENU, viewMode, id);
-        Bind(wxEVT_TOGGLEBUTTON, viewMode, id);
-    }
-
-    // Accelerator-only commands.
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent& e) {
-            static const int steps[] = { 5, 3, 1, -5, -3, -1 };
-            if (m_panelMain)
-                m_panelMain->Zoom(steps[e.GetId() - 1020]);
-        },
-        1020, 1025);
-    on(1026, [this](wxCommandEvent&) {
-        Sets().NextCount();
-        RefreshViews();
-    });
-    on(1027, [this](wxCommandEvent&) {
-        Sets().PreviousCount();
-        RefreshViews();
-    });
-    on(1030, [](wxCommandEvent&) {
-        if (Performers().IsPlaying())
-            Performers().StopPlayback();
-        else
-            Performers().StartPlayback();
-    });
-    on(1031, [this](wxCommandEvent&) {
-        wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, Tools().GetToolMode() == 1101 ? 1102 : 1101);
-        toggle.SetEventObject(this);
-        wxPostEvent(this, toggle);
-    });
-    Bind(wxEVT_CHAR_HOOK, &DrillFrame::prv_OnCharHook, this);
-    prv_BindViewCommands();
-
-    const std::pair<int, int> updateRanges[] = { { 1101, 1103 }, { 1150, 1152 }, { 700, 702 }, { 413, 415 },
-        { 16002, 16002 }, { 5007, 5037 }, { 340, 341 }, { 100, 101 }, { 300, 304 }, { 315, 316 }, { 804, 804 },
-        { 332, 332 }, { 312, 312 }, { 830, 832 }, { 824, 824 }, { 1009, 1009 }, { 1219, 1220 }, { 104, 105 } };
-    for (const auto& [first, last] : updateRanges)
-        Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, first, last);
-    for (int id : kNotInThisBuild)
-        Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, id);
-    for (const ToolCommand& command : kToolCommands)
-        Bind(wxEVT_UPDATE_UI, &DrillFrame::prv_OnUpdateUi, this, command.commandId);
 }

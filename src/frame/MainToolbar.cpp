@@ -1,6 +1,7 @@
 #include "frame/MainToolbar.h"
 
 #include "app/Corvanta.h"
+#include "foundation/Codes.h"
 #include "frame/FrameToolHooks.h"
 
 #include <wx/bmpbuttn.h>
@@ -11,6 +12,8 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+namespace code = crv::code;
+
 namespace {
 struct ButtonRow {
     int id;
@@ -20,36 +23,35 @@ struct ButtonRow {
 };
 
 const ButtonRow kRows[] = {
-    { 5003, "Save", "Save Production", false },
-    { 5000, "Open", "Open Production", false },
-    { 5007, "Undo", "Undo Last Action", false },
-    { 5008, "Redo", "Redo Last Action", false },
-    { 808, "ShowManager", "Show Manager", true },
-    { 311, "AddPerf", "Add Performer Tool", false },
-    { 821, "Labels", "Edit Performer Labels", false },
-    { 802, "Groups", "Groups", false },
-    { 809, "Order", "Selection Ordering", false },
-    { 804, "Sets", "Set Properties", false },
-    { 1009, "Revert", "Revert Performer Tool", false },
-    { 824, "Switch", "Switch Performers", true },
-    { 811, "Line", "Line Form Tool", false },
-    { 810, "Curve", "Multi Curve Form Tool", false },
-    { 814, "Arc", "Arc Form Tool", false },
-    { 813, "Block", "Block Form Tool", false },
-    { 812, "Circle", "Circle Form Tool", false },
-    { 815, "Clone", "Clone Form Tool", true },
-    { 831, "Rotation", "Rotate Path", false },
-    { 830, "Follow", "Follow the Leader", false },
-    { 832, "Cascade", "Cascade Stepoff and Halt", true },
-    { 820, "Facing", "Performance Detail (Events)", false },
-    { 805, "Floors", "Canvas Editor", false },
-    { 850, "UniformEd", "Uniform Editor", false },
-    { 851, "FlagEd", "Flag Editor", false },
-    { 823, "Props", "Prop Editor", true },
-    { 806, "Camera", "Camera Tool", false },
-    { 861, "Display", "Display Options", false },
+    { code::CMD_SAVE, "Save", "Save Production", false },
+    { code::CMD_OPEN, "Open", "Open Production", false },
+    { code::CMD_UNDO, "Undo", "Undo Last Action", false },
+    { code::CMD_REDO, "Redo", "Redo Last Action", false },
+    { code::SHOW_MANAGER_TOOL, "ShowManager", "Show Manager", true },
+    { code::NEW_PERFORMER_TOOL, "AddPerf", "Add Performer Tool", false },
+    { code::PERFORMER_LABEL_TOOL, "Labels", "Edit Performer Labels", false },
+    { code::GROUPS_TOOL, "Groups", "Groups", false },
+    { code::ORDERING_TOOL, "Order", "Selection Ordering", false },
+    { code::SET_PROPERTIES_TOOL, "Sets", "Set Properties", false },
+    { code::CMD_REVERT_PERFORMER, "Revert", "Revert Performer Tool", false },
+    { code::SWITCH_PERFORMER_TOOL, "Switch", "Switch Performers", true },
+    { code::FORM_LINE_TOOL, "Line", "Line Form Tool", false },
+    { code::FORM_BEZIER_TOOL, "Curve", "Multi Curve Form Tool", false },
+    { code::FORM_ARC_TOOL, "Arc", "Arc Form Tool", false },
+    { code::FORM_BLOCK_TOOL, "Block", "Block Form Tool", false },
+    { code::FORM_CIRCLE_TOOL, "Circle", "Circle Form Tool", false },
+    { code::FORM_CLONE_TOOL, "Clone", "Clone Form Tool", true },
+    { code::ROTATE_PATH_TOOL, "Rotation", "Rotate Path", false },
+    { code::FOLLOW_LEADER_TOOL, "Follow", "Follow the Leader", false },
+    { code::CASCADE_TOOL, "Cascade", "Cascade Stepoff and Halt", true },
+    { code::PERFORMANCE_DETAIL_TOOL, "Facing", "Performance Detail (Events)", false },
+    { code::CANVAS_EDITOR_TOOL, "Floors", "Canvas Editor", false },
+    { code::UNIFORM_EDITOR_TOOL, "UniformEd", "Uniform Editor", false },
+    { code::FLAG_EDITOR_TOOL, "FlagEd", "Flag Editor", false },
+    { code::PROPS_TOOL, "Props", "Prop Editor", true },
+    { code::CAMERA_TOOL, "Camera", "Camera Tool", false },
+    { code::DISPLAY_OPTIONS_TOOL, "Display", "Display Options", false },
 };
-constexpr int kCascadeId = 832;
 
 bool CascadeEnabled()
 {
@@ -60,13 +62,13 @@ bool CascadeEnabled()
 wxBEGIN_EVENT_TABLE(MainToolbar, wxPanel) EVT_ERASE_BACKGROUND(MainToolbar::OnEraseBackground) wxEND_EVENT_TABLE()
 
     MainToolbar::MainToolbar(wxWindow* parent)
-    : wxPanel(parent, ID_BAR, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
+    : wxPanel(parent, code::ID_MAIN_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
     m_background.LoadFile("bitmaps/Tools/BarBG.gif", wxBITMAP_TYPE_GIF);
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
     const bool cascade = CascadeEnabled();
     for (const ButtonRow& row : kRows) {
-        if (row.id != kCascadeId || cascade)
+        if (row.id != code::CASCADE_TOOL || cascade)
             AddButton(row.id, row.tip, row.base);
         if (row.dividerAfter)
             AddDivider();
@@ -126,9 +128,9 @@ void MainToolbar::UpdateUndoRedoButtons()
     crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
     const bool canUndo = tools.CanUndo();
     const bool canRedo = tools.CanRedo();
-    if (wxWindow* undo = FindWindow(ID_UNDO))
+    if (wxWindow* undo = FindWindow(code::CMD_UNDO))
         undo->Enable(canUndo);
-    if (wxWindow* redo = FindWindow(ID_REDO))
+    if (wxWindow* redo = FindWindow(code::CMD_REDO))
         redo->Enable(canRedo);
 }
 

@@ -20,8 +20,6 @@ struct ToolbarButton {
 
 class MainToolbar : public wxPanel {
 public:
-    enum { ID_BAR = 910, ID_UNDO = 5007, ID_REDO = 5008 };
-
     explicit MainToolbar(wxWindow* parent);
 
     void HighlightTool(int id, bool on);

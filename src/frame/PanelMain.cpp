@@ -3,6 +3,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "foundation/Codes.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
@@ -10,6 +11,8 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
+
+namespace code = crv::code;
 
 namespace {
 PanelMain::FieldViewFactory& Factory()
@@ -24,7 +27,6 @@ PanelMain::MusicClock& Music()
     return clock;
 }
 
-constexpr int kPanelId = 208;
 // Frame-stepped playback advances by one frame of 30 a second, whatever the repaint takes.
 constexpr int64_t kFrameStepMs = 33;
 } // namespace
@@ -40,11 +42,11 @@ void PanelMain::SetMusicClock(MusicClock clock)
 }
 
 PanelMain::PanelMain(wxWindow* parent)
-    : wxPanel(parent, kPanelId, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE, "panel")
+    : wxPanel(parent, code::ID_MAIN_PANEL, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE, "panel")
 {
     m_playbackClock = 0;
     prv_CreateControls();
-    m_displayMode = MODE_2D;
+    m_displayMode = code::VIEW_2D;
     m_performers = &PerformerListSingleton::GetInstance();
 }
 
@@ -71,7 +73,7 @@ void PanelMain::SetDrillPanel(wxWindow* pageView)
     m_pageView = pageView;
     if (m_pageView) {
         m_sizer->Add(m_pageView, 1, wxEXPAND, 0);
-        m_pageView->Show(m_displayMode == MODE_PRINT);
+        m_pageView->Show(m_displayMode == code::VIEW_PRINT);
     }
     Layout();
 }
@@ -103,20 +105,20 @@ void PanelMain::SetDisplayMode(int mode)
 {
     const int textureBefore = GlobalSettings::GetCurrentDisplaySettings().GetCanvasTextureType();
     Gui* gui = Gui::GetInstance();
-    if (mode == MODE_3D || mode == MODE_3D_ALT) {
-        m_displayMode = MODE_3D;
+    if (mode == code::VIEW_3D || mode == code::VIEW_3D_PREVIEW) {
+        m_displayMode = code::VIEW_3D;
         if (m_fieldView)
             m_fieldView->SetViewMode(mode);
         if (gui->IsGLReady()) {
             gui->CreateGrid();
             gui->CreateField();
         }
-    } else if (mode == MODE_FRAME_STEPPED || mode == MODE_PRINT) {
+    } else if (mode == code::VIEW_FRAME_STEPPED || mode == code::VIEW_PRINT) {
         m_displayMode = mode;
     } else {
         m_displayMode = mode;
         if (m_fieldView)
-            m_fieldView->SetViewMode(MODE_2D);
+            m_fieldView->SetViewMode(code::VIEW_2D);
         if (gui->IsGLReady()) {
             gui->CreateGrid();
             gui->CreateField();
@@ -138,9 +140,9 @@ void PanelMain::prv_ShowViews(bool field, bool page)
 
 void PanelMain::ChangeDisplayMode(int mode)
 {
-    if (mode == MODE_PRINT)
+    if (mode == code::VIEW_PRINT)
         prv_ShowViews(false, true);
-    else if (mode >= MODE_3D && mode <= MODE_3D_ALT)
+    else if (mode >= code::VIEW_3D && mode <= code::VIEW_3D_PREVIEW)
         prv_ShowViews(true, false);
     SetDisplayMode(mode);
     Layout();
@@ -152,7 +154,7 @@ void PanelMain::RefreshView()
     const bool playing = m_performers->IsPlaying();
     if (playing) {
         int64_t musicMs = 0;
-        if (m_displayMode == MODE_FRAME_STEPPED)
+        if (m_displayMode == code::VIEW_FRAME_STEPPED)
             m_playbackClock += kFrameStepMs;
         else if (Music() && Music()(musicMs))
             m_playbackClock = musicMs;
@@ -164,7 +166,7 @@ void PanelMain::RefreshView()
         m_performers->update(m_playbackClock - m_playbackStart);
     }
     m_wasPlaying = playing && m_performers->IsPlaying();
-    if (m_displayMode == MODE_PRINT) {
+    if (m_displayMode == code::VIEW_PRINT) {
         if (m_pageView) {
             m_pageView->Refresh(true);
             m_pageView->Update();
@@ -180,9 +182,10 @@ void PanelMain::RefreshView()
 
 void PanelMain::Zoom(int steps)
 {
-    if (m_displayMode == MODE_PRINT)
+    if (m_displayMode == code::VIEW_PRINT)
         return; // the page view's zoom belongs to the printing subsystem
-    if ((m_displayMode == MODE_3D || m_displayMode == MODE_2D || m_displayMode == MODE_FRAME_STEPPED) && m_fieldView)
+    if ((m_displayMode == code::VIEW_3D || m_displayMode == code::VIEW_2D || m_displayMode == code::VIEW_FRAME_STEPPED)
+        && m_fieldView)
         m_fieldView->Zoom(static_cast<float>(steps));
 }
 

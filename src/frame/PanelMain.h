@@ -2,6 +2,8 @@
 // The frame's centre pane: holds the field view and the page view, shows one of them by the display mode, and is
 // where a redraw request meets the playback clock.
 
+#include "foundation/Codes.h"
+
 #include <wx/panel.h>
 
 #include <cstdint>
@@ -35,16 +37,6 @@ public:
 
 class PanelMain : public wxPanel {
 public:
-    // Main view modes.
-    enum {
-        MODE_FRAME_STEPPED = 99,
-        MODE_PRINT = 700,
-        MODE_3D = 701,
-        MODE_2D = 702,
-        MODE_2D_ALT = 703,
-        MODE_3D_ALT = 704
-    };
-
     using FieldViewFactory = std::function<PanelMainFieldView*(wxWindow* parent)>;
     // The music position in ms while the music plays; false when it does not play.
     using MusicClock = std::function<bool(int64_t& ms)>;
@@ -82,7 +74,7 @@ private:
     void prv_CreateControls();
     void prv_ShowViews(bool field, bool page);
 
-    int m_displayMode = MODE_2D;
+    int m_displayMode = crv::code::VIEW_2D;
     wxWindow* m_pageView = nullptr;
     PanelMainFieldView* m_fieldView = nullptr;
     int64_t m_playbackClock = 0;

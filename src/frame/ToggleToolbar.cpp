@@ -3,6 +3,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "foundation/Codes.h"
 #include "frame/KeyHintSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "widgets/myStaticText.h"
@@ -15,6 +16,8 @@
 #include <wx/tglbtn.h>
 #include <wx/wupdlock.h>
 
+namespace code = crv::code;
+
 namespace {
 struct ToggleRow {
     int id;
@@ -24,41 +27,38 @@ struct ToggleRow {
 };
 
 const ToggleRow kToggles[] = {
-    { 700, "Print", 50, "Printed Page Mode" },
-    { 701, "3D", 50, "3D Mode" },
-    { 702, "2D", 50, "2D Mode" },
-    { 1103, "EditPath", 25, "Path Mode" },
-    { 1102, "Editform", 25, "Form Selection Mode" },
-    { 1101, "EditPerformer", 25, "Performer Selection Mode" },
-    { 1150, "RecSelect", 25, "Rectangle selection" },
-    { 1151, "LassoSelect", 25, "Lasso Selection" },
-    { 1152, "ProxSelect", 25, "Proximity Selection" },
-    { 354, "Snap", 25, "Snap to Grid" },
-    { 400, "Grid", 25, "Toggle Grid" },
-    { 321, "PathFrom", 25, "Toggle Prev. Path" },
-    { 320, "PathTo", 25, "Toggle Next Path" },
-    { 346, "PathColour", 25, "Toggle Path Colors" },
-    { 352, "AllPaths", 25, "Toggle All Paths" },
-    { 323, "Tags", 25, "Toggle Labels" },
-    { 322, "Groups", 25, "Toggle Groups" },
-    { 325, "Forms", 25, "Toggle Forms" },
-    { 343, "Props", 25, "Toggle Props" },
-    { 345, "CanTex", 25, "Toggle Canvas Textures" },
-    { 342, "Performers", 25, "Toggle Performers Drawn" },
-    { 327, "PerfType", 25, "Performer Detail" },
-    { 350, "PaperMode", 25, "Toggle Paper Mode" },
-    { 351, "FollowCam", 25, "Toggle Following Performer" },
-    { 353, "Scenery", 25, "Toggle Scenery(Stands)" },
+    { code::VIEW_PRINT, "Print", 50, "Printed Page Mode" },
+    { code::VIEW_3D, "3D", 50, "3D Mode" },
+    { code::VIEW_2D, "2D", 50, "2D Mode" },
+    { code::MODE_PATH, "EditPath", 25, "Path Mode" },
+    { code::MODE_FORM, "Editform", 25, "Form Selection Mode" },
+    { code::MODE_PERFORMER, "EditPerformer", 25, "Performer Selection Mode" },
+    { code::SELECTION_RECT, "RecSelect", 25, "Rectangle selection" },
+    { code::SELECTION_LASSO, "LassoSelect", 25, "Lasso Selection" },
+    { code::SELECTION_DOT, "ProxSelect", 25, "Proximity Selection" },
+    { code::CMD_TOGGLE_SNAP, "Snap", 25, "Snap to Grid" },
+    { code::CMD_TOGGLE_GRID, "Grid", 25, "Toggle Grid" },
+    { code::CMD_TOGGLE_PATHS_FROM, "PathFrom", 25, "Toggle Prev. Path" },
+    { code::CMD_TOGGLE_PATHS_TO, "PathTo", 25, "Toggle Next Path" },
+    { code::CMD_TOGGLE_PATH_COLOURS, "PathColour", 25, "Toggle Path Colors" },
+    { code::CMD_TOGGLE_ALL_PATHS, "AllPaths", 25, "Toggle All Paths" },
+    { code::CMD_TOGGLE_LABELS, "Tags", 25, "Toggle Labels" },
+    { code::CMD_TOGGLE_GROUPS, "Groups", 25, "Toggle Groups" },
+    { code::CMD_TOGGLE_FORMS, "Forms", 25, "Toggle Forms" },
+    { code::CMD_TOGGLE_PROPS, "Props", 25, "Toggle Props" },
+    { code::CMD_TOGGLE_CANVAS_TEXTURES, "CanTex", 25, "Toggle Canvas Textures" },
+    { code::CMD_TOGGLE_DRAW_PERFORMERS, "Performers", 25, "Toggle Performers Drawn" },
+    { code::CMD_TOGGLE_PERFORMER_STYLE, "PerfType", 25, "Performer Detail" },
+    { code::CMD_TOGGLE_PAPER_MODE, "PaperMode", 25, "Toggle Paper Mode" },
+    { code::CMD_TOGGLE_FOLLOW_CAM, "FollowCam", 25, "Toggle Following Performer" },
+    { code::CMD_TOGGLE_SCENERY, "Scenery", 25, "Toggle Scenery(Stands)" },
 };
 // Separators follow the 3rd, 6th and 9th toggle.
 constexpr size_t kSeparatorsAfter[] = { 2, 5, 8 };
 
-const int kViewGroup[3] = { 702, 701, 700 };
-const int kModeGroup[3] = { 1101, 1102, 1103 };
-const int kShapeGroup[3] = { 1150, 1151, 1152 };
-
-constexpr int kFullPerformerStyle = 40;
-constexpr int kPaperTexture = 41;
+const int kViewGroup[3] = { code::VIEW_2D, code::VIEW_3D, code::VIEW_PRINT };
+const int kModeGroup[3] = { code::MODE_PERFORMER, code::MODE_FORM, code::MODE_PATH };
+const int kShapeGroup[3] = { code::SELECTION_RECT, code::SELECTION_LASSO, code::SELECTION_DOT };
 } // namespace
 
 wxBEGIN_EVENT_TABLE(ToggleToolbar, wxPanel) EVT_ERASE_BACKGROUND(ToggleToolbar::OnEraseBackground) wxEND_EVENT_TABLE()
@@ -171,22 +171,22 @@ void ToggleToolbar::UpdateToggles()
     wxWindowUpdateLocker freeze(this);
     const DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
     const PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
-    SetToggle(354, Gui::GetInstance()->IsSnappingOn());
-    SetToggle(400, view.GetShowGrid());
-    SetToggle(321, view.GetShowPathsFrom());
-    SetToggle(320, view.GetShowPathsTo());
-    SetToggle(346, view.GetShowPathColours());
-    SetToggle(352, view.GetShowAllPaths());
-    SetToggle(343, performers.GetDrawProps());
-    SetToggle(323, view.GetShowLabels());
-    SetToggle(322, view.GetShowGroups());
-    SetToggle(325, view.GetShowForms());
-    SetToggle(345, view.GetCanvasTextures());
-    SetToggle(342, performers.GetDrawPerformers());
-    SetToggle(327, view.GetPerformerStyle() == kFullPerformerStyle);
-    SetToggle(350, view.GetCanvasTextureType() == kPaperTexture);
-    SetToggle(351, performers.IsFollowCam());
-    SetToggle(353, view.GetShowScenery());
+    SetToggle(code::CMD_TOGGLE_SNAP, Gui::GetInstance()->IsSnappingOn());
+    SetToggle(code::CMD_TOGGLE_GRID, view.GetShowGrid());
+    SetToggle(code::CMD_TOGGLE_PATHS_FROM, view.GetShowPathsFrom());
+    SetToggle(code::CMD_TOGGLE_PATHS_TO, view.GetShowPathsTo());
+    SetToggle(code::CMD_TOGGLE_PATH_COLOURS, view.GetShowPathColours());
+    SetToggle(code::CMD_TOGGLE_ALL_PATHS, view.GetShowAllPaths());
+    SetToggle(code::CMD_TOGGLE_PROPS, performers.GetDrawProps());
+    SetToggle(code::CMD_TOGGLE_LABELS, view.GetShowLabels());
+    SetToggle(code::CMD_TOGGLE_GROUPS, view.GetShowGroups());
+    SetToggle(code::CMD_TOGGLE_FORMS, view.GetShowForms());
+    SetToggle(code::CMD_TOGGLE_CANVAS_TEXTURES, view.GetCanvasTextures());
+    SetToggle(code::CMD_TOGGLE_DRAW_PERFORMERS, performers.GetDrawPerformers());
+    SetToggle(code::CMD_TOGGLE_PERFORMER_STYLE, view.GetPerformerStyle() == code::PERFORMER_STYLE_FULL);
+    SetToggle(code::CMD_TOGGLE_PAPER_MODE, view.GetCanvasTextureType() == code::CANVAS_TEXTURE_PAPER);
+    SetToggle(code::CMD_TOGGLE_FOLLOW_CAM, performers.IsFollowCam());
+    SetToggle(code::CMD_TOGGLE_SCENERY, view.GetShowScenery());
 }
 
 // The first 400 columns are left to the toggles' own background.

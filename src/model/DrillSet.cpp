@@ -1,5 +1,6 @@
 #include "model/DrillSet.h"
 
+#include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/GroupableObject.h"
 #include "model/ModelExtensions.h"
@@ -246,7 +247,7 @@ void DrillSet::RemoveSelectedForms()
     for (int i = forms.GetCount() - 1; i >= 0; --i) {
         auto form = forms.GetAt(i);
         auto* link = dynamic_cast<crv::FormLinkBase*>(form.get());
-        if (link && link->GetFormState() == 531)
+        if (link && link->GetFormState() == crv::code::FORM_STATE_SELECTED)
             forms.RemoveByName(form->GetName());
     }
 }

@@ -1,5 +1,6 @@
 // The set list's field-view side: drawing, picking, hovering and dragging the forms of the current subset.
 
+#include "foundation/Codes.h"
 #include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/GroupableObject.h"
@@ -10,12 +11,6 @@
 #include <GL/gl.h>
 
 namespace {
-
-constexpr int kDraw = 7168;
-constexpr int kFormMode = 1102;
-constexpr unsigned kFormBody = 201;
-constexpr unsigned kFormHandles = 909;
-constexpr int kPartBody = 527;
 
 crv::ModelViewHooks& Hooks()
 {
@@ -36,13 +31,13 @@ void DrillSetListSingleton::DrawForms(int renderMode)
     Subset* subset = GetSubset(-1, -1);
     if (!subset || !subset->GetForms())
         return;
-    const bool formMode = Hooks().GetToolMode() == kFormMode;
+    const bool formMode = Hooks().GetToolMode() == crv::code::MODE_FORM;
     crv::SubsetFormsBase* forms = subset->GetForms();
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
-    glPushName(kFormHandles);
-    glLoadName(kFormBody);
+    glPushName(crv::code::PICK_EXPAND);
+    glLoadName(crv::code::PICK_FORM);
     for (int i = 0; i < forms->GetCount(); ++i) {
         auto* link = Link(forms->GetAt(i));
         if (!link)
@@ -67,7 +62,7 @@ void DrillSetListSingleton::DrawFormsOfCurrentSet(int renderMode)
 
 void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* names)
 {
-    if (nameCount < 2 || !names || names[0] != kFormBody)
+    if (nameCount < 2 || !names || names[0] != crv::code::PICK_FORM)
         return;
     Subset* subset = GetSubset(-1, -1);
     if (!subset || !subset->GetForms() || names[1] >= static_cast<unsigned>(subset->GetForms()->GetCount()))
@@ -83,7 +78,7 @@ void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* 
         for (const auto& name : onForm)
             performers.SelectPerformer(name, false);
     }
-    if (Hooks().GetToolMode() != kFormMode)
+    if (Hooks().GetToolMode() != crv::code::MODE_FORM)
         return;
     m_pickedFormNames.assign(names, names + nameCount);
     if (!Hooks().IsControlAloneDown())
@@ -103,7 +98,7 @@ void DrillSetListSingleton::HoverHits(int nameCount, const unsigned int* names)
     if (!names || nameCount <= 0)
         return;
     m_hoverFormNames.assign(names, names + nameCount);
-    if (nameCount >= 2 && names[0] == kFormBody)
+    if (nameCount >= 2 && names[0] == crv::code::PICK_FORM)
         if (Subset* subset = GetSubset(-1, -1);
             subset && subset->GetForms() && names[1] < static_cast<unsigned>(subset->GetForms()->GetCount()))
             if (auto* link = Link(subset->GetForms()->GetAt(static_cast<int>(names[1]))))
@@ -114,7 +109,7 @@ void DrillSetListSingleton::ClearHover()
 {
     const auto names = std::move(m_hoverFormNames);
     m_hoverFormNames.clear();
-    if (names.size() < 2 || names[0] != static_cast<int>(kFormBody))
+    if (names.size() < 2 || names[0] != static_cast<int>(crv::code::PICK_FORM))
         return;
     Subset* subset = GetSubset(-1, -1);
     if (subset && subset->GetForms() && names[1] >= 0 && names[1] < subset->GetForms()->GetCount())
@@ -124,7 +119,7 @@ void DrillSetListSingleton::ClearHover()
 
 void DrillSetListSingleton::DragForms(double x, double y)
 {
-    if (m_pickedFormNames.size() < 2 || m_pickedFormNames[0] != static_cast<int>(kFormBody))
+    if (m_pickedFormNames.size() < 2 || m_pickedFormNames[0] != static_cast<int>(crv::code::PICK_FORM))
         return;
     Subset* subset = GetSubset(-1, -1);
     if (!subset || !subset->GetForms() || m_pickedFormNames[1] >= subset->GetForms()->GetCount())
@@ -132,8 +127,8 @@ void DrillSetListSingleton::DragForms(double x, double y)
     auto* link = Link(subset->GetForms()->GetAt(m_pickedFormNames[1]));
     if (!link)
         return;
-    const int part = m_pickedFormNames.size() > 2 ? m_pickedFormNames[2] : kPartBody;
-    if (part == kPartBody) {
+    const int part = m_pickedFormNames.size() > 2 ? m_pickedFormNames[2] : crv::code::PICK_BODY;
+    if (part == crv::code::PICK_BODY) {
         // The body moves the selected forms by the pointer's step.
         const VECTOR3& previous = PerformerListSingleton::GetInstance().dragAnchor;
         MoveSelectedForms(VECTOR3(static_cast<float>(x) - previous.x, static_cast<float>(y) - previous.y, 0.0f));
@@ -160,7 +155,7 @@ void DrillSetListSingleton::SelectFormsInRect(const VECTOR3& a, const VECTOR3& b
             link->SetSelectedState();
             if (m_formSelection)
                 m_formSelection->Add(form);
-        } else if (link->GetFormState() == 531) {
+        } else if (link->GetFormState() == crv::code::FORM_STATE_SELECTED) {
             link->SetNormalState();
         }
     }

@@ -1,6 +1,7 @@
 #include "model/DrillSetListSingleton.h"
 
 #include "foundation/ArchiveTypes.h"
+#include "foundation/Codes.h"
 #include "foundation/CountHooks.h"
 #include "foundation/ViewHooks.h"
 #include "model/FormFileHooks.h"
@@ -54,8 +55,6 @@ crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
 {
     return dynamic_cast<crv::FormLinkBase*>(form.get());
 }
-
-constexpr int kFormSelected = 531;
 
 } // namespace
 
@@ -994,7 +993,7 @@ std::vector<std::shared_ptr<GroupableObject>> DrillSetListSingleton::prv_Selecte
         return out;
     for (int i = 0; i < subset->GetForms()->GetCount(); ++i) {
         auto form = subset->GetForms()->GetAt(i);
-        if (auto* link = Link(form); link && link->GetFormState() == kFormSelected)
+        if (auto* link = Link(form); link && link->GetFormState() == crv::code::FORM_STATE_SELECTED)
             out.push_back(form);
     }
     return out;
@@ -1005,7 +1004,8 @@ void DrillSetListSingleton::ClearFormSelection()
     if (!m_formSelection)
         return;
     for (int i = 0; i < m_formSelection->GetCount(); ++i)
-        if (auto* link = Link(m_formSelection->GetAt(i)); link && link->GetFormState() == kFormSelected)
+        if (auto* link = Link(m_formSelection->GetAt(i));
+            link && link->GetFormState() == crv::code::FORM_STATE_SELECTED)
             link->SetNormalState();
     m_formSelection->Clear();
 }

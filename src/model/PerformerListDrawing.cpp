@@ -1,5 +1,6 @@
 // The performer list's field-view side: drawing in draw and pick mode, picks, hover and drags.
 
+#include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/GOFunction.h"
 #include "model/ModelViewHooks.h"
@@ -18,14 +19,6 @@
 
 namespace {
 
-constexpr int kDraw = 7168;
-constexpr unsigned kPerformerName = 200;
-constexpr unsigned kGroupMembers = 1081;
-constexpr unsigned kRotateHandle = 902;
-constexpr unsigned kScaleHandles = 909;
-constexpr unsigned kNextPath = 320;
-constexpr unsigned kPreviousPath = 321;
-constexpr int kPathsTool = 1103;
 // Radius of a performer's dot in field units (about half a pace).
 constexpr float kDotRadius = 0.09f;
 // Height above the ground at which the top-down views draw a performer's dot.
@@ -46,7 +39,7 @@ DrillSetListSingleton& Sets()
 bool Is3D()
 {
     const int mode = Hooks().GetViewMode();
-    return mode == 701 || mode == 704;
+    return mode == crv::code::VIEW_3D || mode == crv::code::VIEW_3D_PREVIEW;
 }
 
 enum class PerformerLook { Full, Simple, Marquee };
@@ -55,14 +48,14 @@ enum class PerformerLook { Full, Simple, Marquee };
 PerformerLook LookOfView()
 {
     const bool threeD = Is3D();
-    if (Hooks().GetViewMode() == 704)
+    if (Hooks().GetViewMode() == crv::code::VIEW_3D_PREVIEW)
         return PerformerLook::Full;
     switch (Hooks().GetPerformerStyle()) {
-    case 40:
+    case crv::code::PERFORMER_STYLE_FULL:
         return PerformerLook::Full;
-    case 41:
+    case crv::code::PERFORMER_STYLE_SIMPLE:
         return PerformerLook::Simple;
-    case 42:
+    case crv::code::PERFORMER_STYLE_MARQUEE:
         return PerformerLook::Marquee;
     default:
         return threeD ? PerformerLook::Full : PerformerLook::Marquee;
@@ -141,19 +134,19 @@ float DotRadius()
 
 void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subset)
 {
-    const bool pick = renderMode != kDraw || set == -2;
+    const bool pick = renderMode != crv::code::RENDER_DRAW || set == -2;
     if (set < 0)
         set = Sets().GetCurrentSet(&subset);
     const PerformerLook look = LookOfView();
     const bool threeD = look != PerformerLook::Marquee;
     const float radius = Is3D() ? kDotRadius : DotRadius();
     if (pick) {
-        glPushName(kGroupMembers);
+        glPushName(crv::code::PICK_GROUP_MEMBERS);
         if (Hooks().GetShowGroups())
             DrawGroups(renderMode);
         DrawPathHandles(renderMode, set, subset, true);
         if (!Hooks().IsKeyDown('S')) {
-            glLoadName(kPerformerName);
+            glLoadName(crv::code::PICK_PERFORMER);
             for (size_t i = 0; i < m_performers.size(); ++i) {
                 const Performer& p = *m_performers[i];
                 if (!p.IsShown())
@@ -203,17 +196,17 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
 
 void PerformerListSingleton::DrawAllPerformersCallback(int)
 {
-    DrawAllPerformers(kDraw, -1, -1);
+    DrawAllPerformers(crv::code::RENDER_DRAW, -1, -1);
 }
 
 void PerformerListSingleton::DrawPlaybackFrame(int)
 {
-    DrawAllPerformers(kDraw, -1, -1);
+    DrawAllPerformers(crv::code::RENDER_DRAW, -1, -1);
 }
 
 void PerformerListSingleton::DrawPaths(int renderMode)
 {
-    if (renderMode != kDraw || !Hooks().GetShowPaths() || m_performers.empty())
+    if (renderMode != crv::code::RENDER_DRAW || !Hooks().GetShowPaths() || m_performers.empty())
         return;
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -277,7 +270,7 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
 
 void PerformerListSingleton::DrawSelectionGroup(int renderMode)
 {
-    if (renderMode != kDraw)
+    if (renderMode != crv::code::RENDER_DRAW)
         return;
     const auto selected = m_selection.GetPerformers();
     if (selected.empty())
@@ -295,7 +288,7 @@ void PerformerListSingleton::DrawSelectionGroup(int renderMode)
 
 void PerformerListSingleton::DrawHoverHighlights(int renderMode)
 {
-    if (renderMode != kDraw || m_hoverNames.empty())
+    if (renderMode != crv::code::RENDER_DRAW || m_hoverNames.empty())
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
@@ -322,7 +315,7 @@ void PerformerListSingleton::DrawGroups(int renderMode)
             continue;
         const VECTOR4& c = group->GetColour();
         glColor4f(c[0], c[1], c[2], 1.0f);
-        if (renderMode != kDraw)
+        if (renderMode != crv::code::RENDER_DRAW)
             glPushName(static_cast<GLuint>(g));
         glBegin(GL_LINE_STRIP);
         for (int i = 0; i < group->GetCount(); ++i)
@@ -331,7 +324,7 @@ void PerformerListSingleton::DrawGroups(int renderMode)
                 glVertex3f(q.x, q.y, 0.02f);
             }
         glEnd();
-        if (renderMode != kDraw)
+        if (renderMode != crv::code::RENDER_DRAW)
             glPopName();
     }
     glPopAttrib();
@@ -340,21 +333,21 @@ void PerformerListSingleton::DrawGroups(int renderMode)
 void PerformerListSingleton::DrawPathHandles(int renderMode, int set, int subset, bool withNames)
 {
     // The next and previous path toggles sit beside the selected performers in path mode.
-    if (Hooks().GetToolMode() != kPathsTool)
+    if (Hooks().GetToolMode() != crv::code::MODE_PATH)
         return;
-    const bool pick = renderMode != kDraw && withNames;
+    const bool pick = renderMode != crv::code::RENDER_DRAW && withNames;
     for (size_t i = 0; i < m_performers.size(); ++i) {
         const Performer& p = *m_performers[i];
         if (!p.IsShown() || !p.IsSelected())
             continue;
         const VECTOR3 q = p.GetCurrentPosition();
-        for (unsigned name : { kNextPath, kPreviousPath }) {
-            const float dx = name == kNextPath ? 0.25f : -0.25f;
+        for (unsigned name : { crv::code::PICK_NEXT_PATH, crv::code::PICK_PREVIOUS_PATH }) {
+            const float dx = name == crv::code::PICK_NEXT_PATH ? 0.25f : -0.25f;
             if (pick) {
                 glPushName(name);
                 glPushName(static_cast<GLuint>(i));
             } else {
-                glColor4f(name == kNextPath ? 0.2f : 0.9f, 0.6f, 0.2f, 1.0f);
+                glColor4f(name == crv::code::PICK_NEXT_PATH ? 0.2f : 0.9f, 0.6f, 0.2f, 1.0f);
             }
             Disc(VECTOR3(q.x + dx, q.y, 0.0f), kDotRadius * 0.8f, 0.02f);
             if (pick) {
@@ -391,7 +384,7 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
     m_selectionNames.assign(names, names + nameCount);
     m_grabbedName.clear();
     const unsigned first = names[0];
-    if (first == kPerformerName && nameCount >= 2) {
+    if (first == crv::code::PICK_PERFORMER && nameCount >= 2) {
         if (names[1] >= m_performers.size())
             return;
         const auto& performer = m_performers[names[1]];
@@ -409,10 +402,11 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             m_grabbedName = name;
             m_grabOffset = performer->GetCurrentPosition() - dragAnchor;
         }
-    } else if ((first == kNextPath || first == kPreviousPath) && nameCount >= 2) {
-        if (Hooks().GetCurrentToolId() != kPathsTool && !Hooks().SetTool(kPathsTool)) {
-            wxLogWarning(first == kNextPath ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
-                                            : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
+    } else if ((first == crv::code::PICK_NEXT_PATH || first == crv::code::PICK_PREVIOUS_PATH) && nameCount >= 2) {
+        if (Hooks().GetCurrentToolId() != crv::code::PATHS_TOOL && !Hooks().SetTool(crv::code::PATHS_TOOL)) {
+            wxLogWarning(first == crv::code::PICK_NEXT_PATH
+                    ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
+                    : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
             return;
         }
     }
@@ -423,7 +417,7 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
 void PerformerListSingleton::HoverHits(int nameCount, const unsigned int* names)
 {
     m_hoverNames.clear();
-    if (nameCount >= 2 && names && names[0] == kPerformerName && names[1] < m_performers.size()) {
+    if (nameCount >= 2 && names && names[0] == crv::code::PICK_PERFORMER && names[1] < m_performers.size()) {
         const std::string& name = m_performers[names[1]]->GetName();
         m_hoverNames.insert(name);
         Hooks().SetKeyHintContext(_("Performer"), name);

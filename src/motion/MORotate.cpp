@@ -1,5 +1,6 @@
 #include "motion/MORotate.h"
 
+#include "foundation/Codes.h"
 #include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
 #include "motion/MotionArchive.h"
@@ -86,7 +87,7 @@ void MORotate::ConvertJson(const wxJSONValue& path)
 
 void MORotate::Draw(int /*glMode*/, bool /*selected*/)
 {
-    glPushName(527);
+    glPushName(crv::code::PICK_BODY);
     glColor4f(colour[0], colour[1], colour[2], colour[3]);
     glLineWidth(1.0f);
     glBegin(GL_LINE_STRIP);

@@ -1,7 +1,7 @@
 #include "tools/ToolOptions.h"
 
+#include "tools/FrameworkTools.h"
 #include "tools/ToolOpPanel.h"
-#include "tools/ToolSingleton.h"
 
 ToolPanel* ToolOptions::CreatePanel(wxWindow* mainFrame)
 {
@@ -12,5 +12,5 @@ ToolPanel* ToolOptions::CreatePanel(wxWindow* mainFrame)
 
 void ToolOptions::Register()
 {
-    ToolSingleton::RegisterTool(kToolId, [](bool) { return std::make_unique<ToolOptions>(); });
+    crv::RegisterFrameworkTools();
 }

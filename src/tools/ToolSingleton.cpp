@@ -6,73 +6,29 @@
 #include "frame/DrillFrame.h"
 #include "model/PerformerListSingleton.h"
 #include "tools/Tool.h"
-#include "widgets/ToolPanel.h"
+#include "tools/ToolRow.h"
 #include "tools/ToolWelcome.h"
+#include "widgets/ToolPanel.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <map>
+
 ToolSingleton* ToolSingleton::s_instance = nullptr;
 
 namespace {
+// What the tool switch knows of a registered tool.
 struct ToolEntry {
-    int id;
-    const char* caption;
+    wxString caption;
+    ToolSingleton::Factory factory;
 };
 
-// Every tool id with its pane caption (translated at use).
-const ToolEntry kToolTable[] = {
-    { 99, "Render to Video" },
-    { 311, "New Performers" },
-    { 700, "Print Mode" },
-    { 802, "Groups" },
-    { 804, "Set Properties" },
-    { 805, "Canvas Editor" },
-    { 806, "Camera" },
-    { 808, "Show Manager" },
-    { 809, "Ordering" },
-    { 810, "Curve Tool" },
-    { 811, "Line Tool" },
-    { 812, "Circle Tool" },
-    { 813, "Block Tool" },
-    { 814, "Arc Tool" },
-    { 815, "Clone Tool" },
-    { 820, "Performance Detail" },
-    { 821, "Performer Label" },
-    { 822, "Revert To..." },
-    { 823, "Create & Edit Props" },
-    { 824, "Switch Performers" },
-    { 825, "Performer Editor" },
-    { 830, "Follow the Leader" },
-    { 831, "Rotate Path" },
-    { 832, "Cascade Stepoff/Halt" },
-    { 839, "Canvas Usage Mapping" },
-    { 840, "Text Boxes" },
-    { 841, "Arrows" },
-    { 842, "Dot Sheets" },
-    { 850, "Uniform Editor" },
-    { 851, "Flag Editor" },
-    { 852, "Drum Editor" },
-    { 860, "Options" },
-    { 861, "Display Options" },
-    { 899, "" },
-    { 1103, "Paths" },
-};
-
-std::map<int, ToolSingleton::Factory>& Factories()
+std::map<int, ToolEntry>& Registry()
 {
-    static std::map<int, ToolSingleton::Factory> factories;
-    return factories;
-}
-
-bool IsFormTool(int id)
-{
-    return id >= 810 && id <= 815;
-}
-bool IsPathTool(int id)
-{
-    return id == 830 || id == 831 || id == 832 || id == 1103;
+    static std::map<int, ToolEntry> registry;
+    return registry;
 }
 
 // Clears the switching flag on every way out of SetTool.
@@ -103,33 +59,30 @@ void ToolSingleton::DestroyInstance()
     s_instance = nullptr;
 }
 
+void ToolSingleton::RegisterTools(const ToolRow* rows, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (rows[i].factory)
+            Registry()[rows[i].id] = { rows[i].caption, rows[i].factory };
+}
+
 void ToolSingleton::RegisterTool(int toolId, Factory factory)
 {
     if (factory)
-        Factories()[toolId] = std::move(factory);
+        Registry()[toolId].factory = std::move(factory);
     else
-        Factories().erase(toolId);
+        Registry().erase(toolId);
 }
 
 bool ToolSingleton::IsToolRegistered(int toolId)
 {
-    return toolId == WELCOME_TOOL || Factories().count(toolId) > 0;
-}
-
-bool ToolSingleton::IsKnownToolId(int toolId)
-{
-    for (const auto& entry : kToolTable)
-        if (entry.id == toolId)
-            return true;
-    return false;
+    return toolId == crv::code::WELCOME_TOOL || Registry().count(toolId) > 0;
 }
 
 wxString ToolSingleton::GetToolCaption(int toolId)
 {
-    for (const auto& entry : kToolTable)
-        if (entry.id == toolId)
-            return entry.caption;
-    return wxString();
+    const auto found = Registry().find(toolId);
+    return found == Registry().end() ? wxString() : found->second.caption;
 }
 
 ToolSingleton::ToolSingleton() = default;
@@ -138,7 +91,7 @@ ToolSingleton::~ToolSingleton()
 {
     // At shut-down the dock manager is already detached; the panels are the frame's children and go with it.
     m_manager = nullptr;
-    SetTool(0);
+    SetTool(crv::code::DEFAULT_TOOL);
     m_currentTool = nullptr;
     m_ownedTool.reset();
     m_welcomeTool.reset();
@@ -154,11 +107,11 @@ void ToolSingleton::SetFrame(wxAuiManager* manager, wxWindow* parent, DrillFrame
 int ToolSingleton::prv_DefaultToolId() const
 {
     // A default that nobody can build yet falls back to the welcome tool, so "close the tool" always works.
-    if (m_viewMode == VIEW_PRINT && IsToolRegistered(PRINT_MODE_TOOL))
-        return PRINT_MODE_TOOL;
-    if (m_toolMode == MODE_PATH && IsToolRegistered(PATH_TOOL))
-        return PATH_TOOL;
-    return WELCOME_TOOL;
+    if (m_viewMode == crv::code::VIEW_PRINT && IsToolRegistered(crv::code::PRINT_MODE_TOOL))
+        return crv::code::PRINT_MODE_TOOL;
+    if (m_toolMode == crv::code::MODE_PATH && IsToolRegistered(crv::code::PATHS_TOOL))
+        return crv::code::PATHS_TOOL;
+    return crv::code::WELCOME_TOOL;
 }
 
 void ToolSingleton::prv_ShowPane(const wxString& name, bool show)
@@ -208,9 +161,9 @@ bool ToolSingleton::SetTool(int toolId)
     ToolSwitchGuard guard(m_switching);
 
     bool printDefault = false;
-    if (toolId == 0 || toolId == WELCOME_TOOL) {
+    if (toolId == crv::code::DEFAULT_TOOL || toolId == crv::code::WELCOME_TOOL) {
         toolId = prv_DefaultToolId();
-        printDefault = toolId == PRINT_MODE_TOOL;
+        printDefault = toolId == crv::code::PRINT_MODE_TOOL;
     }
     if (!IsToolRegistered(toolId)) {
         wxLogWarning("ToolSingleton::SetTool: no tool %i in this program.", toolId);
@@ -221,8 +174,8 @@ bool ToolSingleton::SetTool(int toolId)
     if (m_frame && prv_IsInformationHidden())
         m_frame->TogglePanes(DrillFrame::TOGGLE_INFORMATION);
 
-    if (m_toolId == WELCOME_TOOL) {
-        if (toolId == WELCOME_TOOL)
+    if (m_toolId == crv::code::WELCOME_TOOL) {
+        if (toolId == crv::code::WELCOME_TOOL)
             return true;
         prv_ShowPane("Welcome", false);
     }
@@ -232,13 +185,13 @@ bool ToolSingleton::SetTool(int toolId)
             wxLogStatus("ToolSingleton::SetTool: New tool is same as old tool.");
             m_switching = false;
             UpdateToolDisplay();
-            if (IsFormTool(toolId))
-                SetToolMode(MODE_FORM);
-            else if (IsPathTool(toolId))
-                SetToolMode(MODE_PATH);
+            if (crv::code::IsFormTool(toolId))
+                SetToolMode(crv::code::MODE_FORM);
+            else if (crv::code::IsPathTool(toolId))
+                SetToolMode(crv::code::MODE_PATH);
             return true;
         }
-        if (m_toolId != WELCOME_TOOL) {
+        if (m_toolId != crv::code::WELCOME_TOOL) {
             if (!m_currentTool->ClosePanel()) {
                 wxLogStatus("ToolSingleton::SetTool: Closing old tool failed. %i", m_toolId);
                 return false;
@@ -253,13 +206,13 @@ bool ToolSingleton::SetTool(int toolId)
     const int previousId = m_toolId;
     m_toolId = toolId;
     wxString caption;
-    if (toolId == WELCOME_TOOL) {
+    if (toolId == crv::code::WELCOME_TOOL) {
         m_currentTool = m_welcomeTool.get();
         prv_ShowPane("Welcome", true);
     } else {
-        if (IsFormTool(toolId))
-            m_toolMode = MODE_FORM;
-        m_ownedTool = Factories()[toolId](printDefault);
+        if (crv::code::IsFormTool(toolId))
+            m_toolMode = crv::code::MODE_FORM;
+        m_ownedTool = Registry()[toolId].factory(printDefault);
         m_currentTool = m_ownedTool.get();
         caption = wxGetTranslation(GetToolCaption(toolId));
         if (m_currentTool && m_parent && m_manager) {
@@ -273,7 +226,7 @@ bool ToolSingleton::SetTool(int toolId)
                         .MinSize(155, 150)
                         .Floatable(false)
                         .Fixed()
-                        .CloseButton(toolId != PRINT_MODE_TOOL)
+                        .CloseButton(toolId != crv::code::PRINT_MODE_TOOL)
                         .Caption(caption));
         }
     }
@@ -290,17 +243,17 @@ bool ToolSingleton::SetTool(int toolId)
 
 void ToolSingleton::SetToolMode(int mode)
 {
-    if (mode < MODE_MIN || mode > MODE_MAX) {
+    if (mode < crv::code::MODE_MIN || mode > crv::code::MODE_MAX) {
         GetDebugBuffer().Append("\nToolSingleton::SetToolMode mode is out of range\n");
         return;
     }
     const int oldMode = m_toolMode;
     m_toolMode = mode;
-    if (oldMode == MODE_PATH && m_toolId == PATH_TOOL && mode != MODE_PATH)
-        SetTool(0);
-    if (mode == MODE_PERFORMER)
+    if (oldMode == crv::code::MODE_PATH && m_toolId == crv::code::PATHS_TOOL && mode != crv::code::MODE_PATH)
+        SetTool(crv::code::DEFAULT_TOOL);
+    if (mode == crv::code::MODE_PERFORMER)
         PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
-    if (mode == MODE_FORM) {
+    if (mode == crv::code::MODE_FORM) {
         GlobalSettings::GetCurrentDisplaySettings().SetShowForms(true);
     }
 }

@@ -2,34 +2,23 @@
 // The process-wide owner of the current tool: creates a tool from its id, docks its panel, closes and deletes
 // the previous one, passes field-view input to it and holds the tool mode (what a field click selects).
 
+#include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
 
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 class DrillFrame;
 class Tool;
+struct ToolRow;
 class wxAuiManager;
 class wxString;
 class wxWindow;
 
 class ToolSingleton {
 public:
-    enum {
-        WELCOME_TOOL = 899,
-        PRINT_MODE_TOOL = 700,
-        PATH_TOOL = 1103,
-        MODE_PERFORMER = 1101,
-        MODE_FORM = 1102,
-        MODE_PATH = 1103,
-        MODE_GROUP = 1104,
-        MODE_MIN = 1100,
-        MODE_MAX = 1148,
-        VIEW_PRINT = 700
-    };
-
     // Builds the tool of an id; the flag is true when the tool was chosen as the default tool of the print layout.
     using Factory = std::function<std::unique_ptr<Tool>(bool asDefault)>;
 
@@ -38,12 +27,15 @@ public:
     static void DestroyInstance();
     static bool HasInstance() { return s_instance != nullptr; }
 
-    // The subsystems that own the tools register how to build them; an id without a factory cannot be opened.
+    // Every folder of tools hands its table of rows (id, caption, factory) over at start-up; an id without a factory
+    // cannot be opened.
+    static void RegisterTools(const ToolRow* rows, size_t count);
+    template <size_t N> static void RegisterTools(const ToolRow (&rows)[N]) { RegisterTools(rows, N); }
+    // Puts a factory in place of an id's (its caption stays); a null factory takes the tool away.
     static void RegisterTool(int toolId, Factory factory);
     static bool IsToolRegistered(int toolId);
-    // The untranslated pane caption of a tool id; empty for an id outside the table.
+    // The untranslated pane caption of a registered tool id; empty for any other id.
     static wxString GetToolCaption(int toolId);
-    static bool IsKnownToolId(int toolId);
 
     // The main frame: its dock manager, the window that parents the panels, and the frame itself (may be null in
     // tests; the pane toggles then stay as they are).
@@ -93,7 +85,7 @@ private:
     Tool* m_currentTool = nullptr;
     std::unique_ptr<Tool> m_ownedTool;
     std::unique_ptr<Tool> m_welcomeTool;
-    int m_toolMode = MODE_PERFORMER;
+    int m_toolMode = crv::code::MODE_PERFORMER;
     int m_viewMode = 0;
     bool m_switching = false;
     std::vector<unsigned> m_pickedNames;

@@ -97,6 +97,13 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
         wxLogWarning(
             "CalCoreModelLoader::LoadCalCoreModel %s: the last line has no line feed and was not read", wxString(path));
 
+    // cal3d scales and bounds the model through its skeleton without looking: a file without one (an empty file)
+    // would stop the program inside the library.
+    if (!model->getCoreSkeleton()) {
+        wxLogWarning(
+            "CalCoreModelLoader::LoadCalCoreModel %s names no skeleton; the model was not loaded", wxString(path));
+        return nullptr;
+    }
     for (int m = 0; m < model->getCoreMaterialCount(); ++m) {
         CalCoreMaterial* material = model->getCoreMaterial(m);
         if (!material)
@@ -109,8 +116,7 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
         }
     }
     model->scale(scale);
-    if (model->getCoreSkeleton())
-        model->getCoreSkeleton()->calculateBoundingBoxes(model.get());
+    model->getCoreSkeleton()->calculateBoundingBoxes(model.get());
     return model;
 }
 

@@ -155,7 +155,7 @@ void Camera::Pan(float x, float y)
         Orbit(x, y);
         return;
     }
-    if (_state._viewMode == VIEW_3D) {
+    if (_state._viewMode == crv::code::VIEW_3D) {
         VECTOR2 d = VectorRotate(VECTOR2(_lastMouse.x - x, _lastMouse.y - y), -(_state._azimuth + 90.0f));
         d = d * (0.002f * _state._distance);
         _state._focus.x += d.x;
@@ -252,7 +252,7 @@ void Camera::ClampElevation()
 
 void Camera::SetFocus(const VECTOR3& p)
 {
-    if (_state._viewMode == VIEW_3D) {
+    if (_state._viewMode == crv::code::VIEW_3D) {
         const VECTOR3 offset(p.x - _state._focus.x, p.y - _state._focus.y, 0.0f);
         _state._focus = VECTOR3(p.x, p.y, _state._focus.z);
         _state._location = _state._location + offset;
@@ -296,7 +296,7 @@ void Camera::SetLocation(const VECTOR3& p)
 
 void Camera::Reset()
 {
-    if (_state._viewMode == VIEW_3D) {
+    if (_state._viewMode == crv::code::VIEW_3D) {
         _state._focus = VECTOR3(0.0f, 0.0f, 0.0f);
         _state._direction = VECTOR3(0.0f, -1.0f, -1.0f);
         _state._elevation = 45.0f;
@@ -313,12 +313,12 @@ void Camera::Reset()
 
 void Camera::SetZoomMax(float v, int mode)
 {
-    (mode == VIEW_3D ? _state._maxDistance : _state._maxOrthoZoom) = v;
+    (mode == crv::code::VIEW_3D ? _state._maxDistance : _state._maxOrthoZoom) = v;
 }
 
 void Camera::SetZoomMin(float v, int mode)
 {
-    (mode == VIEW_3D ? _state._minDistance : _state._minOrthoZoom) = v;
+    (mode == crv::code::VIEW_3D ? _state._minDistance : _state._minOrthoZoom) = v;
 }
 
 float Camera::GetZoom() const

@@ -2,6 +2,7 @@
 // How the field view looks at the field: an orbiting eye for the perspective views and a zoomed pixel rectangle
 // for the top-down views, turned into the OpenGL projection; a stack lets editors borrow and give back the view.
 
+#include "foundation/Codes.h"
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 
@@ -12,8 +13,6 @@
 
 class Camera {
 public:
-    enum { VIEW_3D = 701, VIEW_2D = 702, VIEW_2D_FIELD_ONLY = 703, VIEW_PREVIEW = 704 };
-
     // The part of the camera that PushState saves and PopState restores.
     struct CameraState {
         VECTOR3 _location;
@@ -29,7 +28,7 @@ public:
         float _maxOrthoZoom = 0.4f;
         float _minDistance = 0.65f;
         float _maxDistance = 500.0f;
-        int _viewMode = VIEW_2D;
+        int _viewMode = crv::code::VIEW_2D;
         bool _panMode = true;
     };
 
@@ -105,7 +104,10 @@ public:
     void LogViewport(const wxString& text) const;
 
 private:
-    bool prv_IsPerspective() const { return _state._viewMode == VIEW_3D || _state._viewMode == VIEW_PREVIEW; }
+    bool prv_IsPerspective() const
+    {
+        return _state._viewMode == crv::code::VIEW_3D || _state._viewMode == crv::code::VIEW_3D_PREVIEW;
+    }
 
     CameraState _state;
     std::vector<CameraState> _stateStack;

@@ -3,6 +3,7 @@
 #include "field/Gui.h"
 #include "field/Selection.h"
 #include "forms/Form.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -28,6 +29,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace code = crv::code;
+
 int GL_Window::pendingRedraws = 0;
 GL_Window* GL_Window::s_current = nullptr;
 
@@ -45,9 +48,11 @@ ToolSingleton* Tools()
 // circle and follow-the-leader tools (203), else the tool's own items (800).
 int DragNameForTool(int id)
 {
-    if (id == 810)
+    if (id == code::FORM_BEZIER_TOOL)
         return 0;
-    return id == 811 || id == 812 || id == 830 ? 203 : 800;
+    return id == code::FORM_LINE_TOOL || id == code::FORM_CIRCLE_TOOL || id == code::FOLLOW_LEADER_TOOL
+        ? code::PICK_FORMS
+        : code::PICK_TOOL;
 }
 
 } // namespace
@@ -245,7 +250,7 @@ void GL_Window::display()
 {
     pendingRedraws = std::max(0, pendingRedraws - 1);
     PanelMain* panel = prv_Panel();
-    if (!context || !panel || panel->GetDisplayMode() == PanelMain::MODE_PRINT)
+    if (!context || !panel || panel->GetDisplayMode() == code::VIEW_PRINT)
         return;
     if (!SetCurrentContext()) {
         wxLogWarning("GL_Window::display could not set GLContext as current");
@@ -259,29 +264,29 @@ void GL_Window::display()
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     CameraFollowPerformer();
     glDisable(GL_DEPTH_TEST);
-    if (viewMode != Camera::VIEW_PREVIEW) {
-        if (viewMode == Camera::VIEW_3D)
+    if (viewMode != code::VIEW_3D_PREVIEW) {
+        if (viewMode == code::VIEW_3D)
             gui->DrawSkybox();
         gui->DrawField();
     }
     glEnable(GL_DEPTH_TEST);
-    if (viewMode != Camera::VIEW_2D_FIELD_ONLY && viewMode != Camera::VIEW_PREVIEW) {
+    if (viewMode != code::VIEW_2D_FIELD_ONLY && viewMode != code::VIEW_3D_PREVIEW) {
         glDisable(GL_DEPTH_TEST);
-        gui->GetSelection().Draw(RENDER_DRAW);
+        gui->GetSelection().Draw(code::RENDER_DRAW);
         glEnable(GL_DEPTH_TEST);
         performerList->DrawPerformerLabels(rasterFont.get());
         if (!performerList->IsPlaying()) {
-            performerList->DrawHoverHighlights(RENDER_DRAW);
-            performerList->DrawSelectionGroup(RENDER_DRAW);
-            setList->DrawForms(RENDER_DRAW);
+            performerList->DrawHoverHighlights(code::RENDER_DRAW);
+            performerList->DrawSelectionGroup(code::RENDER_DRAW);
+            setList->DrawForms(code::RENDER_DRAW);
         }
-        setList->DrawFormsOfCurrentSet(RENDER_DRAW);
-        performerList->DrawPaths(RENDER_DRAW);
+        setList->DrawFormsOfCurrentSet(code::RENDER_DRAW);
+        performerList->DrawPaths(code::RENDER_DRAW);
     }
-    DrawToolOverlay(RENDER_DRAW);
-    if (viewMode != Camera::VIEW_2D_FIELD_ONLY && viewMode != Camera::VIEW_PREVIEW) {
+    DrawToolOverlay(code::RENDER_DRAW);
+    if (viewMode != code::VIEW_2D_FIELD_ONLY && viewMode != code::VIEW_3D_PREVIEW) {
         prv_CallFrameCallbacks();
-        gui->DrawScenery(RENDER_DRAW);
+        gui->DrawScenery(code::RENDER_DRAW);
     }
     DrawEdgeBars();
     SwapBuffers();
@@ -403,30 +408,30 @@ int GL_Window::PickRender(int x, int y)
     camera.ApplyProjection(true);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glPushName(NAME_TOOL);
-    DrawToolOverlay(RENDER_PICK);
-    if (camera.GetViewMode() != Camera::VIEW_PREVIEW) {
+    glPushName(code::PICK_TOOL);
+    DrawToolOverlay(code::RENDER_PICK);
+    if (camera.GetViewMode() != code::VIEW_3D_PREVIEW) {
         switch (Tools()->GetToolMode()) {
-        case ToolSingleton::MODE_PERFORMER:
-            glLoadName(NAME_PERFORMERS);
-            performerList->DrawAllPerformers(RENDER_PICK, -2, -1);
-            glLoadName(NAME_FORMS);
-            setList->DrawForms(RENDER_PICK);
+        case code::MODE_PERFORMER:
+            glLoadName(code::PICK_PERFORMERS);
+            performerList->DrawAllPerformers(code::RENDER_PICK, -2, -1);
+            glLoadName(code::PICK_FORMS);
+            setList->DrawForms(code::RENDER_PICK);
             break;
-        case ToolSingleton::MODE_FORM:
-            glLoadName(NAME_FORMS);
-            setList->DrawForms(RENDER_PICK);
+        case code::MODE_FORM:
+            glLoadName(code::PICK_FORMS);
+            setList->DrawForms(code::RENDER_PICK);
             break;
-        case ToolSingleton::MODE_GROUP:
-            glLoadName(NAME_GROUPS);
-            performerList->DrawGroups(RENDER_PICK);
+        case code::MODE_GROUP:
+            glLoadName(code::PICK_GROUPS);
+            performerList->DrawGroups(code::RENDER_PICK);
             [[fallthrough]];
-        case ToolSingleton::MODE_PATH: {
-            glLoadName(NAME_PERFORMERS);
+        case code::MODE_PATH: {
+            glLoadName(code::PICK_PERFORMERS);
             glPushName(0);
             int subset = 0;
             const int set = setList->GetCurrentSet(&subset);
-            performerList->DrawPathHandles(RENDER_PICK, set, subset, true);
+            performerList->DrawPathHandles(code::RENDER_PICK, set, subset, true);
             glPopName();
             break;
         }
@@ -504,14 +509,14 @@ void GL_Window::processHits(int hitCount, const GLuint* buffer)
     if (tools->IsToolBusy()) {
         handleEmptyClick = false;
         // A busy tool receives only hits on its own items.
-        handleHits = hitCount > 0 && buffer[0] > 0 && buffer[3] == NAME_TOOL;
+        handleHits = hitCount > 0 && buffer[0] > 0 && buffer[3] == code::PICK_TOOL;
     }
     dragName = -1;
     if (handleEmptyClick && hitCount == 0) {
         if (setList->HasSelectedForm())
             setList->DeSelectAllForms(std::string());
         const int mode = tools->GetToolMode();
-        if (mode == ToolSingleton::MODE_PERFORMER) {
+        if (mode == code::MODE_PERFORMER) {
             performerList->SetPickedName(wxString());
             const wxMouseState state = wxGetMouseState();
             if (!state.ControlDown() && !state.ShiftDown())
@@ -519,7 +524,7 @@ void GL_Window::processHits(int hitCount, const GLuint* buffer)
             if (state.ShiftDown())
                 return;
             gui->GetSelection().Start(VECTOR2(performerList->dragPoint.x, performerList->dragPoint.y));
-        } else if (mode == ToolSingleton::MODE_FORM) {
+        } else if (mode == code::MODE_FORM) {
             tools->ClearSelection();
             Group* callbacks = performerList->GetGroups().GetGroupByName(PerformerListSingleton::kCallbackGroupName);
             if (!callbacks || !callbacks->Contains(kSelectionSquare))
@@ -538,16 +543,16 @@ void GL_Window::processHits(int hitCount, const GLuint* buffer)
             const int rest = static_cast<int>(names.size()) - 1;
             const unsigned int* after = names.data() + 1;
             switch (dragName) {
-            case NAME_TOOL:
+            case code::PICK_TOOL:
                 tools->SetSelection(rest, after);
                 break;
-            case NAME_FORMS:
+            case code::PICK_FORMS:
                 setList->ProcessMouseHits(rest, after);
                 break;
-            case NAME_PERFORMERS:
+            case code::PICK_PERFORMERS:
                 performerList->ProcessMouseHits(rest, after);
                 break;
-            case NAME_GROUPS:
+            case code::PICK_GROUPS:
                 // The groups tool takes these picks once it exists.
                 break;
             default:
@@ -563,9 +568,9 @@ void GL_Window::processHits(int hitCount, const GLuint* buffer)
 void GL_Window::HoverHits(int hitCount, const GLuint* buffer)
 {
     if (hoverName != -1) {
-        if (hoverName == NAME_FORMS)
+        if (hoverName == code::PICK_FORMS)
             setList->ClearHover();
-        else if (hoverName == NAME_PERFORMERS)
+        else if (hoverName == code::PICK_PERFORMERS)
             performerList->ClearHover();
         hoverName = -1;
     }
@@ -575,9 +580,9 @@ void GL_Window::HoverHits(int hitCount, const GLuint* buffer)
         const int count = static_cast<int>(buffer[0]);
         if (count > 0 && count + 3 <= PICK_BUFFER_SIZE) {
             hoverName = static_cast<int>(buffer[3]);
-            if (hoverName == NAME_FORMS)
+            if (hoverName == code::PICK_FORMS)
                 setList->HoverHits(count - 1, buffer + 4);
-            else if (hoverName == NAME_PERFORMERS)
+            else if (hoverName == code::PICK_PERFORMERS)
                 performerList->HoverHits(count - 1, buffer + 4);
         }
     }
@@ -607,7 +612,7 @@ void GL_Window::mouseMotion(wxMouseEvent& event)
     const wxString width = gui->GetHumanReadablePosition(performerList->dragPoint, depth, true);
     setList->SetMousePositionInfo(width, depth);
     ToolSingleton* tools = Tools();
-    if (tools->IsToolBusy() && dragName != NAME_TOOL)
+    if (tools->IsToolBusy() && dragName != code::PICK_TOOL)
         return;
     if (!event.LeftIsDown() || wxGetKeyState(WXK_SHIFT)) {
         int hits = 0;
@@ -618,24 +623,25 @@ void GL_Window::mouseMotion(wxMouseEvent& event)
         return;
     }
     switch (dragName) {
-    case NAME_PERFORMERS:
+    case code::PICK_PERFORMERS:
         performerList->dragAnchor = previous;
         performerList->MouseInput(p.x, p.y);
         break;
-    case NAME_FORMS:
+    case code::PICK_FORMS:
         performerList->dragAnchor = previous;
         setList->DragForms(p.x, p.y);
         break;
-    case NAME_TOOL:
+    case code::PICK_TOOL:
         performerList->dragAnchor = previous;
         tools->OnMouseMotion(p.x, p.y);
         break;
     case -1:
-        if (tools->GetToolMode() == ToolSingleton::MODE_PERFORMER) {
+        if (tools->GetToolMode() == code::MODE_PERFORMER) {
             gui->GetSelection().Update(VECTOR2(p.x, p.y));
-            if ((tools->IsCurrentTool(802) || tools->IsCurrentTool(809)) && tools->GetCurrentTool())
+            if ((tools->IsCurrentTool(code::GROUPS_TOOL) || tools->IsCurrentTool(code::ORDERING_TOOL))
+                && tools->GetCurrentTool())
                 tools->GetCurrentTool()->UpdateToolDisplay();
-        } else if (tools->GetToolMode() == ToolSingleton::MODE_FORM) {
+        } else if (tools->GetToolMode() == code::MODE_FORM) {
             setList->SelectFormsInRect(performerList->dragPoint, performerList->dragAnchor);
         }
         break;
@@ -692,9 +698,9 @@ void GL_Window::mouseUp(wxMouseEvent& event)
     }
     // Only the left release ends a drag: a later right or middle release must not end it a second time.
     if (left) {
-        if (dragName == NAME_PERFORMERS)
+        if (dragName == code::PICK_PERFORMERS)
             performerList->EndDrag();
-        else if (dragName == NAME_TOOL && Tools()->GetCurrentTool())
+        else if (dragName == code::PICK_TOOL && Tools()->GetCurrentTool())
             Tools()->GetCurrentTool()->OnLeftUp(p);
     }
     setList->SetSelectionInfo(wxString::Format("%s%d", _("# Selected: "), performerList->GetSelectionCount()));
@@ -736,16 +742,16 @@ void GL_Window::charHook(wxKeyEvent& event)
     ToolSingleton* tools = Tools();
     if (key == WXK_DELETE || key == WXK_BACK) {
         // A tool that refuses to close may still hold what would be deleted: then nothing is deleted.
-        const bool closed = tools->SetTool(ToolSingleton::WELCOME_TOOL) || !tools->IsToolActive()
-            || tools->GetToolId() == ToolSingleton::WELCOME_TOOL;
+        const bool closed
+            = tools->SetTool(code::WELCOME_TOOL) || !tools->IsToolActive() || tools->GetToolId() == code::WELCOME_TOOL;
         if (!closed) {
             Refresh(false);
             return;
         }
-        if (tools->GetToolMode() == ToolSingleton::MODE_FORM) {
+        if (tools->GetToolMode() == code::MODE_FORM) {
             ResetPickState();
             setList->DeleteSelectedForms();
-        } else if (tools->GetToolMode() == ToolSingleton::MODE_PERFORMER) {
+        } else if (tools->GetToolMode() == code::MODE_PERFORMER) {
             // The frame's Delete accelerator deletes the performers; Backspace is this view's own.
             if (key == WXK_DELETE)
                 event.Skip();

@@ -20,8 +20,7 @@ class ToolSingleton;
 
 class GL_Window : public wxGLCanvas, public PanelMainFieldView {
 public:
-    enum { RENDER_DRAW = 7168, RENDER_PICK = 7170, PICK_BUFFER_SIZE = 512 };
-    enum { NAME_TOOL = 800, NAME_FORMS = 203, NAME_PERFORMERS = 204, NAME_GROUPS = 1082 };
+    enum { PICK_BUFFER_SIZE = 512 };
 
     GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindowID id, const wxPoint& pos, const wxSize& size,
         long style, const wxString& name);

@@ -3,6 +3,7 @@
 
 #include "foundation/DebugBuffer.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/ModelConfigText.h"
 #include "view/ModelGroup.h"
@@ -195,19 +196,7 @@ bool ModelGroup::RenameUniformInFile(const wxString& path, const wxString& oldNa
     if (!changed)
         return false;
 
-    const wxString temporary = path + ".tmp";
-    {
-        wxFFile out(temporary, "wb");
-        if (!out.IsOpened() || !out.Write(result, wxConvUTF8) || !out.Close()) {
-            wxRemoveFile(temporary);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temporary, path, true)) {
-        wxRemoveFile(temporary);
-        return false;
-    }
-    return true;
+    return crv::misc::WriteBytesSafely(path, std::string(result.utf8_str()));
 }
 
 UniformRecord* ModelGroup::GetUniformProfile(const wxString& name)

@@ -1,17 +1,16 @@
 #include "view/PriorityHitList.h"
+#include "foundation/Codes.h"
 
 #include <wx/log.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-constexpr unsigned kToolItem = 800;
-constexpr unsigned kFormBody = 201;
-} // namespace
-
 PriorityHitList::PriorityHitList(int hitCount, const GLuint* buffer, int bufferSize)
-    : priorities { 800, 1, 902, 0, 909, 2, 3, 200, 525, 526, 527 }
+    // 0 to 3 are the parts of a form below its name: control points, the pivot, a path.
+    : priorities { crv::code::PICK_TOOL, 1, crv::code::PICK_ROTATE, 0, crv::code::PICK_EXPAND,
+        crv::code::PICK_FORM_PIVOT, crv::code::PICK_FORM_PATH, crv::code::PICK_PERFORMER, crv::code::PICK_FORM_DOTS,
+        crv::code::PICK_FORM_HANDLE, crv::code::PICK_BODY }
 {
     if (hitCount <= 0 || !buffer)
         return;
@@ -38,11 +37,11 @@ int PriorityHitList::prv_Key(const std::vector<unsigned int>& names)
     // A record too short for the rule has no key and is ranked below every listed name.
     if (names.empty())
         return -1;
-    if (names[0] == kToolItem)
-        return static_cast<int>(kToolItem);
+    if (names[0] == crv::code::PICK_TOOL)
+        return crv::code::PICK_TOOL;
     if (names.size() < 2)
         return -1;
-    if (names[1] == kFormBody)
+    if (names[1] == crv::code::PICK_FORM)
         return names.size() >= 4 ? static_cast<int>(names[3]) : -1;
     return static_cast<int>(names[1]);
 }

@@ -41,6 +41,15 @@ void ReadPixel(ByteSource& src, int bits, uint8_t* out)
 
 } // namespace
 
+size_t TgaImage::prv_BytesLeft(std::ifstream& in)
+{
+    const std::streampos here = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streampos end = in.tellg();
+    in.seekg(here);
+    return here < 0 || end < here ? 0 : static_cast<size_t>(end - here);
+}
+
 bool TgaImage::Load(const std::string& path)
 {
     if (_loaded)
@@ -82,6 +91,12 @@ bool TgaImage::Load(const std::string& path)
 
     const size_t count = static_cast<size_t>(h.width) * static_cast<size_t>(h.height);
     const size_t bytesPerPixel = bits == 8 ? 1 : 4;
+    // The header's size is checked against what the file can hold before the pixels are allocated: a run-length
+    // packet holds at most 128 pixels, and only a short cut-off tail may read as missing bytes.
+    const size_t stored = static_cast<size_t>(bits / 8);
+    const size_t leastBytes = type == 10 ? (count + 127) / 128 * (1 + stored) : count * stored;
+    if (count > kMaxPixels || leastBytes > prv_BytesLeft(in) + kMaxMissingBytes)
+        return false;
     std::vector<uint8_t> pixels(count * bytesPerPixel);
     if (type == 10) {
         size_t stored = 0;

@@ -2,7 +2,9 @@
 // Reads uncompressed true-colour, greyscale and run-length true-colour TGA files into RGBA (or one grey byte per
 // pixel) with the top row first, for the model textures.
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,8 @@ public:
     TgaImage() = default;
 
     // Reads the file; true at once when an image is held already. False for unopenable files, image types other
-    // than 2, 3 and 10, depths other than 8, 24 and 32, negative sizes and 8-bit run-length images.
+    // than 2, 3 and 10, depths other than 8, 24 and 32, negative sizes, 8-bit run-length images, and sizes the
+    // file cannot hold (more than a short cut-off tail missing) or above kMaxPixels.
     bool Load(const std::string& path);
     // Frees the pixels; false when there were none.
     bool Release();
@@ -23,7 +26,14 @@ public:
     bool HasPixels() const { return _loaded; }
     const std::vector<uint8_t>& GetPixels() const { return _pixels; }
 
+    // Pixels of the largest texture read (a 16384 x 16384 picture).
+    static constexpr size_t kMaxPixels = size_t(16384) * 16384;
+    // Pixel bytes a cut-off file may lack; they read as 255.
+    static constexpr size_t kMaxMissingBytes = 64 * 1024;
+
 private:
+    static size_t prv_BytesLeft(std::ifstream& in);
+
     struct Header {
         uint8_t idLength = 0;
         uint8_t colourMapType = 0;

@@ -2,7 +2,9 @@
 #include "app/SettingsHooks.h"
 #include "foundation/MiscPaths.h"
 #include "platform/json/wxJSONValue.h"
+#include "support/DiskFaults.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -256,11 +258,11 @@ TEST_F(SettingsTest, FailedSaveLeavesTheOldFile)
     GlobalSettings* s = GlobalSettings::GetInstance();
     s->Save();
     const std::string before = ReadFile();
-    // A folder where the temporary file should go makes the write fail.
-    wxFileName::Mkdir(path + ".tmp");
     s->SetAnimation(false);
-    s->Save();
-    wxFileName::Rmdir(path + ".tmp");
+    {
+        crvtest::SaveFaults full(crvtest::SaveFaults::FullDiskAfter(10));
+        s->Save();
+    }
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(ReadFile(), before);
 }
@@ -308,4 +310,27 @@ TEST_F(SettingsTest, DisplaySettersRebuildThroughTheHooks)
     hooks.mode = 99;
     EXPECT_EQ(&GlobalSettings::GetCurrentDisplaySettings(), &s->GetDisplaySettings(1)) << "99 follows the camera";
     crv::SettingsHooks::Register(nullptr);
+}
+
+// Sizes the archive library would allocate before checking: the signature's length and a string's length. The
+// header is checked first and the body read in the isolated child, so neither reaches this process.
+TEST_F(SettingsTest, HugeLengthsAreRefusedWithoutAllocatingThem)
+{
+    GlobalSettings::GetInstance()->Save();
+    std::string hugeString = ReadFile();
+    const auto at = hugeString.find(" 14 Front Sideline");
+    ASSERT_NE(at, std::string::npos);
+    hugeString.replace(at, 3, " 3000000000");
+    const std::string cases[] = { "99999999999 serialization::archive 18 0 18 5 0 0", hugeString };
+    for (const std::string& text : cases) {
+        log.errors.clear();
+        GlobalSettings::Destroy();
+        WriteFile(text);
+        const auto start = std::chrono::steady_clock::now();
+        GlobalSettings* s = GlobalSettings::GetInstance();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        ASSERT_EQ(log.errors.size(), 1u) << text.substr(0, 40);
+        EXPECT_TRUE(log.errors[0].StartsWith("Cannot load GlobalSettings Config file")) << log.errors[0];
+        EXPECT_EQ(s->sidelineFront, "Front Sideline");
+    }
 }

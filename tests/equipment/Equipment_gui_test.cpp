@@ -7,6 +7,7 @@
 #include "equipment/DrumSet.h"
 #include "equipment/EquipmentGL.h"
 #include "equipment/Flag.h"
+#include "equipment/MaterialXml.h"
 #include "equipment/SceneryControl.h"
 #include "field/FieldHooks.h"
 #include "field/Gui.h"
@@ -245,4 +246,26 @@ TEST_F(EquipmentGLTest, SceneryDrawsAroundTheField)
     scenery.Draw(7168, false);
     EXPECT_EQ(Capture("scenery_none.png"), fieldOnly);
     Gui::DestroyInstance();
+}
+
+// A texture handed to a map that does not exist is freed, and setting a map's own texture again keeps it.
+TEST_F(EquipmentGLTest, MapTexturesAreNeitherLeakedNorFreedWhileInUse)
+{
+    CalCoreMaterialPtr owner(crv::misc::NewCoreMaterial());
+    CalCoreMaterial& material = *owner;
+    material.reserve(1);
+    material.getVectorMap().resize(1);
+    wxImage image(4, 4);
+    const GLuint orphan = crv::misc::CreateRGBTexture(image);
+    ASSERT_TRUE(glIsTexture(orphan));
+    EXPECT_FALSE(crv::misc::SetMapTexture(&material, 3, orphan, 0));
+    EXPECT_FALSE(glIsTexture(orphan)) << "no map holds it, so it is gone";
+
+    const GLuint kept = crv::misc::CreateRGBTexture(image);
+    ASSERT_TRUE(crv::misc::SetMapTexture(&material, 0, kept, 0));
+    ASSERT_TRUE(crv::misc::SetMapTexture(&material, 0, kept, 0));
+    EXPECT_TRUE(glIsTexture(kept));
+    EXPECT_EQ(crv::misc::GetMapTexture(&material, 0), kept);
+    crv::misc::FreeMapTextures(&material, 0);
+    EXPECT_FALSE(glIsTexture(kept));
 }

@@ -6,6 +6,7 @@
 #include "equipment/Flag.h"
 #include "equipment/FlagSingleton.h"
 #include "foundation/MiscPaths.h"
+#include "support/DiskFaults.h"
 
 using namespace eqtest;
 
@@ -214,4 +215,21 @@ TEST_F(FlagTest, NoFlagsFolder)
     wxFileName::Rmdir(flags, wxPATH_RMDIR_RECURSIVE);
     EXPECT_TRUE(FlagSingleton::GetInstance()->IsEmpty());
     EXPECT_EQ(FlagSingleton::GetInstance()->GetDefaultFlag(), nullptr);
+}
+
+// A disk that fills up while the package is written: the save stops at the first failed write, says so, and
+// the old package stays whole and loadable.
+TEST_F(FlagTest, FullDiskKeepsTheOldPackage)
+{
+    const wxString file = DefaultPackage();
+    const std::string before = ReadBytes(file);
+    Flag flag;
+    ASSERT_TRUE(flag.LoadFlag(wxFileName(file), true));
+    for (rlim_t room = 0; room < before.size(); room += 977) {
+        crvtest::FileSizeLimit full(room);
+        EXPECT_FALSE(flag.SaveFlag(wxFileName(file))) << room;
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    Flag again;
+    EXPECT_TRUE(again.LoadFlag(wxFileName(file), false));
 }

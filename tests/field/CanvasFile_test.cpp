@@ -8,8 +8,10 @@
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <wx/filename.h>
 
 using fieldtest::CanvasTest;
@@ -53,7 +55,7 @@ protected:
         gui->SerGridDivisionsBetweenMajorLines(5, GRID_AXIS_DEPTH);
         gui->SetGridAlignWidthOffset(-12.0f, false);
         gui->SetGridAlignDepthType(ALIGN_DEPTH_CENTRE, true);
-        gui->SetSnapMode(SNAP_HALF_STEP);
+        gui->SetSnapMode(crv::code::SNAP_HALF_STEP);
         gui->SetGridType(601);
         gui->SetColour(COLOUR_GROUND, wxColour(10, 20, 30));
         gui->SetColour(COLOUR_MINOR_GRID, wxColour(200, 100, 50));
@@ -276,3 +278,28 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileCanvasTest,
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Files that made the reader allocate gigabytes or corrupt memory in this process: they are checked before any
+// archive object is built or read in the isolated child, refused with the message, and the canvas stays.
+TEST_F(CanvasFileTest, CraftedFilesAreRefusedOutsideThisProcess)
+{
+    std::vector<std::string> files = { "huge-signature.cnv", "huge-string.cnv" };
+    for (const char* found : { "crash-bullpen", "slow-bullpen" })
+        if (wxFileName::FileExists(Fixture(found) + ".cnv"))
+            files.push_back(std::string(found) + ".cnv");
+    for (const std::string& name : files) {
+        hooks.errors.clear();
+        MakeCustomCanvas();
+        gui->SetCanvasName("/work/current.cnv");
+        const std::string before = Snapshot(gui);
+        const auto start = std::chrono::steady_clock::now();
+        bool unreadable = false;
+        EXPECT_FALSE(gui->LoadField(Fixture(name.c_str()), nullptr, &unreadable)) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << name;
+        EXPECT_TRUE(unreadable) << name;
+        EXPECT_EQ(Snapshot(gui), before) << name;
+        EXPECT_EQ(gui->GetCanvasName(), "/work/current.cnv") << name;
+        ASSERT_EQ(hooks.errors.size(), 1u) << name;
+        EXPECT_TRUE(hooks.errors[0].StartsWith("Could not load the canvas file.")) << hooks.errors[0];
+    }
+}

@@ -40,7 +40,7 @@ TEST_F(CanvasTest, SetUpValues)
 {
     EXPECT_EQ(gui->GetFieldType(), FIELD_COLLEGE);
     EXPECT_EQ(gui->GetCanvasName(), "NONE");
-    EXPECT_EQ(gui->GetSnapSize(), SNAP_STEP);
+    EXPECT_EQ(gui->GetSnapSize(), crv::code::SNAP_STEP);
     EXPECT_EQ(gui->GetGridType(), 600);
     EXPECT_EQ(gui->GetPageOutlineWidth(), 12);
     EXPECT_FLOAT_EQ(gui->GetMajorDistance(0), 7.5f);
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(EachSnapSize, SnapTest,
 
 TEST_F(CanvasTest, NoSnappingKeepsPointAndZ)
 {
-    gui->SetSnapMode(SNAP_NONE);
+    gui->SetSnapMode(crv::code::SNAP_NONE);
     EXPECT_EQ(gui->SnapToGrid(VECTOR3(0.28f, 0.3f, 2.0f)), VECTOR3(0.28f, 0.3f, 2.0f));
     gui->SetSnapMode(500); // ignored
-    EXPECT_EQ(gui->GetSnapSize(), SNAP_NONE);
+    EXPECT_EQ(gui->GetSnapSize(), crv::code::SNAP_NONE);
 }
 
 TEST_F(CanvasTest, SnapAgainstLeftEndOriginAndZeroDivisions)
@@ -186,11 +186,11 @@ TEST_F(CanvasTest, ReinitialiseRestoresSetUpValues)
     gui->SetFieldType(FIELD_CUSTOM, false);
     gui->SetFieldSize(100.0f, 60.0f);
     gui->SetGridAlignWidthOffset(12.0f, true);
-    gui->SetSnapMode(SNAP_NONE);
+    gui->SetSnapMode(crv::code::SNAP_NONE);
     gui->Reinitialise();
     EXPECT_EQ(gui->GetFieldType(), FIELD_COLLEGE);
     EXPECT_FLOAT_EQ(gui->GetHalfWidth(), 18.0f);
-    EXPECT_EQ(gui->GetSnapSize(), SNAP_STEP);
+    EXPECT_EQ(gui->GetSnapSize(), crv::code::SNAP_STEP);
     EXPECT_EQ(gui->GetGridAlignWidthType(), ALIGN_WIDTH_CENTRE);
     EXPECT_FLOAT_EQ(gui->GetGridOrigin(0), 0.0f);
 }

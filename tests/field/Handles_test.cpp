@@ -61,7 +61,7 @@ TEST_F(HandlesTest, DraggedPointsSnapToTheCanvasGrid)
 {
     EXPECT_NEAR(formHooks.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).x, 0.375f, 1e-5f);
     EXPECT_EQ(formHooks.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).z, 0.0f);
-    gui->SetSnapMode(SNAP_NONE);
+    gui->SetSnapMode(crv::code::SNAP_NONE);
     EXPECT_FLOAT_EQ(formHooks.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).x, 0.29f);
     EXPECT_FLOAT_EQ(formHooks.GetMinorGridSpacing(0), 1.875f);
 }

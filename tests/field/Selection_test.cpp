@@ -160,11 +160,11 @@ TEST_F(SelectionTest, NearestDotTakesOnePerMotionWithinOneStep)
 
 TEST_F(SelectionTest, CanvasSwitchesShapes)
 {
-    gui->SetSelectionType(SELECTION_DOT);
+    gui->SetSelectionType(crv::code::SELECTION_DOT);
     EXPECT_NE(dynamic_cast<SelectionDot*>(&gui->GetSelection()), nullptr);
     gui->SetSelectionType(999);
     EXPECT_NE(dynamic_cast<SelectionDot*>(&gui->GetSelection()), nullptr);
-    gui->SetSelectionType(SELECTION_LASSO);
+    gui->SetSelectionType(crv::code::SELECTION_LASSO);
     EXPECT_NE(dynamic_cast<SelectionBez*>(&gui->GetSelection()), nullptr);
 }
 

@@ -323,3 +323,22 @@ TEST_F(DrillFile, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(files, 1) << "no temporary file left behind";
     EXPECT_TRUE(wxFileName::DirExists(Path("a folder.drl")));
 }
+
+// A drill whose canvas file is damaged opens with the default canvas; the canvas file is read outside this
+// process, so a crafted one harms nothing here.
+TEST_F(DrillFile, DamagedCanvasFileGivesTheDefaultCanvas)
+{
+    BuildRichDrill();
+    ASSERT_TRUE(Gui::GetInstance()->SaveCanvas(std::string(Path("field.cnv").fn_str())));
+    ASSERT_NE(Gui::GetInstance()->GetFieldType(), FIELD_COLLEGE);
+    ASSERT_TRUE(DrillDocument::WriteFile(Path("canvas.drl"), show));
+    WriteBytes(Path("field.cnv"), "99999999999 serialization::archive 18 0 10 2 1.8e+01");
+
+    ProductionInfo fresh;
+    fresh.Clear();
+    const DrillReadResult r = DrillDocument::ReadFile(Path("canvas.drl"), fresh);
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    EXPECT_EQ(Gui::GetInstance()->GetFieldType(), FIELD_COLLEGE);
+    EXPECT_EQ(Gui::GetInstance()->GetCanvasName(), "NONE");
+    EXPECT_EQ(P(1)->GetPersonName(), wxString::FromUTF8("Ada Ängström")) << "the drill itself is read";
+}

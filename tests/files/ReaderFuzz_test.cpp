@@ -5,9 +5,13 @@
 
 #include "files/DrillDocument.h"
 #include "files/DrillJson.h"
+#include "files/FormFile.h"
 #include "files/IsolatedReader.h"
 #include "files/ShowFile.h"
+#include "forms/FormPod.h"
+#include "foundation/MiscFiles.h"
 #include "platform/json/wxJSONWriter.h"
+#include "support/TestEnvironment.h"
 
 #include <cstdlib>
 #include <random>
@@ -101,3 +105,16 @@ TEST_F(ReaderFuzz, DamagedDrillShowAndJsonFilesAreRefusedOrRead)
     EXPECT_GT(jsonRefused, 0);
 }
 
+// Inputs the fuzz targets found (they ask the archive library for hundreds of gigabytes): the program reads them
+// in the isolated child, which refuses them quickly.
+TEST_F(ReaderFuzz, FuzzFindingsAreRefused)
+{
+    const wxString dir = wxString::FromUTF8((crvtest::SourceDir() + "/tests/fixtures/files/").c_str());
+    std::string bytes;
+    ASSERT_TRUE(crv::misc::ReadFileBytes(dir + "fuzz-huge-string.Crv", bytes));
+    ProductionInfo shown;
+    EXPECT_FALSE(ShowFile::ReadString(bytes, shown));
+    ASSERT_TRUE(crv::misc::ReadFileBytes(dir + "fuzz-huge-string.frm", bytes));
+    FormPod forms;
+    EXPECT_FALSE(crv::FormFile::ReadString(bytes, forms));
+}

@@ -7,6 +7,8 @@
 #include "files/ExportSelection.h"
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
+#include "foundation/MiscZip.h"
+#include "support/DiskFaults.h"
 
 #include <wx/dir.h>
 #include <wx/wfstream.h>
@@ -240,4 +242,52 @@ TEST_F(ShowArchiveTest, ExportDialogRowsAndChosenItems)
     ASSERT_TRUE(ShowFile::LoadProductionInfo(Doc("Drills/show.Crv"), Docs(), true, archived));
     ASSERT_EQ(archived.GetSegmentCount(), 1);
     EXPECT_EQ(archived.GetSegment(0)->GetTitle(), "Ballad");
+}
+
+// A disk that fills up while an archive is written: the writer stops at the first failed write, the save
+// fails without a crash, and the old archive stays whole.
+TEST_F(ShowArchiveTest, FullDiskKeepsTheOldArchive)
+{
+    SaveTwoProductionShow();
+    const wxString archive = Path("tour.Corvanta");
+    ASSERT_TRUE(ShowArchive::ExportShow(archive, show, Opener()));
+    const std::string before = ReadBytes(archive);
+    std::string noise(200000, '\0');
+    unsigned seed = 7;
+    for (char& c : noise)
+        c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    for (rlim_t room = 0; room < 3 * noise.size(); room += 61111) {
+        crvtest::FileSizeLimit full(room);
+        ShowArchiveWriter zip(archive);
+        for (int i = 0; i < 3; ++i)
+            zip.AddBytesOnce(noise, "Drills/" + std::to_string(i) + ".drl");
+        EXPECT_FALSE(zip.IsOk()) << room;
+        EXPECT_FALSE(zip.Finish()) << room;
+    }
+    {
+        crvtest::FileSizeLimit full(before.size() / 2);
+        EXPECT_FALSE(ShowArchive::ExportShow(archive, show, Opener()));
+    }
+    EXPECT_EQ(ReadBytes(archive), before);
+}
+
+// An archive whose entries unpack to far more than an archive of its size may hold stops at the entry that
+// passes the limit: that entry leaves no file, and nothing near the bomb's size reaches the disk.
+TEST_F(ShowArchiveTest, ZipBombStopsAtTheLimit)
+{
+    const std::string zeros(8 << 20, '\0');
+    WriteZip(Path("bomb.Corvanta"), { { "Drills/small.drl", "a drill" }, { "Music/zeros.mp3", zeros } });
+    crv::misc::ZipLimits limits;
+    limits.freeBytes = 1 << 20;
+    const wxString into = Path("into");
+    wxFileName::Mkdir(into, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const crv::misc::ZipExtractResult r = crv::misc::ExtractZip(Path("bomb.Corvanta"), into, {}, limits);
+    EXPECT_FALSE(r.complete);
+    EXPECT_TRUE(r.overLimit);
+    EXPECT_TRUE(wxFileName::FileExists(into + "/Drills/small.drl"));
+    EXPECT_FALSE(wxFileName::FileExists(into + "/Music/zeros.mp3"));
+    wxString left;
+    EXPECT_FALSE(wxDir(into + "/Music").GetFirst(&left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN)) << left;
+    // Under the default limits the same archive is ordinary.
+    EXPECT_TRUE(crv::misc::ExtractZip(Path("bomb.Corvanta"), Path("into2")).complete);
 }

@@ -1,5 +1,6 @@
 #include "foundation/Bezier.h"
 #include "foundation/BezierRenderer.h"
+#include "foundation/Codes.h"
 
 #include "support/GLTestWindow.h"
 
@@ -76,18 +77,18 @@ crvtest::GLTestWindow* BezierRendererGL::s_window = nullptr;
 TEST_F(BezierRendererGL, NodesAreNamedByIndexBelowTheCallersName)
 {
     const Bezier path = Path();
-    EXPECT_EQ(Pick(0, 0, [&] { m_renderer.DrawNodes(path, BezierRenderer::kModePick, true); }),
+    EXPECT_EQ(Pick(0, 0, [&] { m_renderer.DrawNodes(path, crv::code::RENDER_PICK, true); }),
         (std::vector<Names> { { 0, 1 } }));
-    EXPECT_EQ(Pick(0, 4, [&] { m_renderer.DrawNodes(path, BezierRenderer::kModePick, true); }),
+    EXPECT_EQ(Pick(0, 4, [&] { m_renderer.DrawNodes(path, crv::code::RENDER_PICK, true); }),
         (std::vector<Names> { { 0, 2 } }));
     // Without the ends only the inner nodes can be hit.
-    EXPECT_TRUE(Pick(0, 4, [&] { m_renderer.DrawNodes(path, BezierRenderer::kModePick, false); }).empty());
+    EXPECT_TRUE(Pick(0, 4, [&] { m_renderer.DrawNodes(path, crv::code::RENDER_PICK, false); }).empty());
 }
 
 TEST_F(BezierRendererGL, ControlPointsAndSegmentsCarryTheirKindAndIndices)
 {
     Bezier path = Path();
-    auto draw = [&] { m_renderer.DrawControlPoints(path, true, BezierRenderer::kModePick); };
+    auto draw = [&] { m_renderer.DrawControlPoints(path, true, crv::code::RENDER_PICK); };
     // Not in the edit state: the control points are not there to be picked.
     EXPECT_TRUE(Pick(-1, -3, draw).empty());
     path.SetStateEdit();
@@ -97,7 +98,7 @@ TEST_F(BezierRendererGL, ControlPointsAndSegmentsCarryTheirKindAndIndices)
     const VECTOR3 onCurve = path.GetPointAt(path.GetPercentAtNode(1) / 2);
     EXPECT_EQ(Pick(onCurve.x, onCurve.y, draw), (std::vector<Names> { { 3, 0 } }));
     // The lasso's call: no control points even while editing.
-    EXPECT_TRUE(Pick(-1, -3, [&] { m_renderer.DrawControlPoints(path, false, BezierRenderer::kModePick); }).empty());
+    EXPECT_TRUE(Pick(-1, -3, [&] { m_renderer.DrawControlPoints(path, false, crv::code::RENDER_PICK); }).empty());
 }
 
 TEST_F(BezierRendererGL, DrawsInThePathsColourAndTheNodeColour)
@@ -106,23 +107,23 @@ TEST_F(BezierRendererGL, DrawsInThePathsColourAndTheNodeColour)
     path.SetColour({ 1, 0, 0, 1 });
     path.SetLineWidth(3);
     const auto segment
-        = PixelAfterDrawing(0, 2, [&] { m_renderer.DrawControlPoints(path, true, BezierRenderer::kModeDraw); });
+        = PixelAfterDrawing(0, 2, [&] { m_renderer.DrawControlPoints(path, true, crv::code::RENDER_DRAW); });
     EXPECT_EQ(segment, (std::vector<unsigned char> { 255, 0, 0 }));
 
-    const auto node = PixelAfterDrawing(0, 0, [&] { m_renderer.DrawNodes(path, BezierRenderer::kModeDraw, true); });
+    const auto node = PixelAfterDrawing(0, 0, [&] { m_renderer.DrawNodes(path, crv::code::RENDER_DRAW, true); });
     EXPECT_NEAR(node[0], 255, 2);
     EXPECT_NEAR(node[1], 191, 2);
     EXPECT_NEAR(node[2], 102, 2);
 
     path.SetStateEdit();
     const auto control
-        = PixelAfterDrawing(-3, -3, [&] { m_renderer.DrawControlPoints(path, true, BezierRenderer::kModeDraw); });
+        = PixelAfterDrawing(-3, -3, [&] { m_renderer.DrawControlPoints(path, true, crv::code::RENDER_DRAW); });
     EXPECT_NEAR(control[0], 178, 2);
     EXPECT_NEAR(control[1], 178, 2);
     EXPECT_NEAR(control[2], 0, 2);
     // The renderer leaves the caller's colour as it found it.
     glColor3f(0, 1, 0);
-    m_renderer.DrawNodes(path, BezierRenderer::kModeDraw, true);
+    m_renderer.DrawNodes(path, crv::code::RENDER_DRAW, true);
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_FLOAT_EQ(colour[1], 1.0f);

@@ -4,6 +4,7 @@
 #include "app/Corvanta.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
 #include "frame/InfoPanel.h"
@@ -17,13 +18,13 @@
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkHooks.h"
-#include "widgets/ToolPanel.h"
 #include "tools/ToolPanelEditor.h"
 #include "tools/ToolSingleton.h"
-#include "widgets/myStaticText.h"
 #include "undo/UndoAction.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "widgets/ToolPanel.h"
+#include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -165,9 +166,9 @@ TEST_F(BarsTest, UndoAndRedoButtonsFollowTheUndoStack)
 {
     frame->UpdateUndoRedoButtons();
     EXPECT_EQ(
-        frame->GetMainToolbar()->FindWindow(MainToolbar::ID_UNDO)->IsEnabled(), UndoSingleton::GetInstance().CanUndo());
+        frame->GetMainToolbar()->FindWindow(crv::code::CMD_UNDO)->IsEnabled(), UndoSingleton::GetInstance().CanUndo());
     EXPECT_EQ(
-        frame->GetMainToolbar()->FindWindow(MainToolbar::ID_REDO)->IsEnabled(), UndoSingleton::GetInstance().CanRedo());
+        frame->GetMainToolbar()->FindWindow(crv::code::CMD_REDO)->IsEnabled(), UndoSingleton::GetInstance().CanRedo());
 }
 
 TEST_F(BarsTest, DisplayTogglesMirrorTheCurrentViewAndWriteItBack)
@@ -231,7 +232,7 @@ TEST_F(BarsTest, AnEditorsPrivateUndoStackDrivesTheUndoButtonsWhileItIsCurrent)
     int editorCalls = 0;
     UndoSingleton::GetInstance().AddUndo(std::make_unique<CountingAction>(drillCalls));
     ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(kEditorId));
-    wxWindow* undo = frame->GetMainToolbar()->FindWindow(MainToolbar::ID_UNDO);
+    wxWindow* undo = frame->GetMainToolbar()->FindWindow(crv::code::CMD_UNDO);
     frame->UpdateUndoRedoButtons();
     EXPECT_FALSE(undo->IsEnabled());
 

@@ -6,6 +6,7 @@
 #include "app/Corvanta.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
 #include "frame/PanelMain.h"
@@ -154,11 +155,11 @@ TEST_F(DrillRoadTest, EditsReachTheModelThroughTheMainWindow)
     auto& sets = DrillSetListSingleton::GetInstance();
 
     // 3D and back to 2D through the frame, each frame drawn.
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), 701);
     view->display();
     Screenshot("drill_3d");
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     EXPECT_EQ(view->GetCamera().GetViewMode(), 702);
     view->display();
     Screenshot("drill_2d");

@@ -7,19 +7,21 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
+#include "files/FileDialogs.h"
 #include "forms/FormArc.h"
 #include "forms/FormLine.h"
-#include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "frame/FrameCommand.h"
 #include "frame/FrameHooks.h"
 #include "frame/FrameToolHooks.h"
 #include "frame/ToggleToolbar.h"
-#include "model/DrillSetListSingleton.h"
 #include "model/DrillSet.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
-#include "model/Subset.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/Subset.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkHooks.h"
 #include "tools/ToolSingleton.h"
@@ -277,6 +279,114 @@ TEST_F(MenusTest, RecentDrillsFillTheSubmenuAndFollowTheSettings)
     EXPECT_EQ(recent->GetMenuItemCount(), shown());
     EXPECT_EQ(recent->FindItem(16002)->GetItemLabelText(), "Winter.drl");
     EXPECT_EQ(recent->FindItem(16005)->GetItemLabelText(), "Spring.drl");
+}
+
+void CollectRows(const std::vector<crv::FrameCommand>& rows, std::vector<const crv::FrameCommand*>& out)
+{
+    for (const crv::FrameCommand& row : rows) {
+        out.push_back(&row);
+        CollectRows(row.items, out);
+    }
+}
+
+std::vector<const crv::FrameCommand*> AllRows()
+{
+    std::vector<const crv::FrameCommand*> rows;
+    for (const crv::CommandMenu& menu : crv::FrameCommandTable())
+        CollectRows(menu.rows, rows);
+    return rows;
+}
+
+// A row whose rule had no update binding would leave its item as it was built, whatever the drill says.
+TEST_F(MenusTest, EveryRowWithARuleAnswersItsUpdateRequest)
+{
+    BuildDrill();
+    ASSERT_EQ(ToolSingleton::Instance()->GetToolMode(), 1101) << "the mode in which every rule answers";
+    int asked = 0;
+    for (const crv::FrameCommand* row : AllRows()) {
+        if (!row->HasUpdateRule() || row->kind == crv::FrameCommand::Kind::Recent)
+            continue;
+        wxUpdateUIEvent event(row->id);
+        frame->ProcessWindowEvent(event);
+        EXPECT_TRUE(event.GetSetEnabled() || event.GetSetChecked()) << row->id;
+        ++asked;
+    }
+    EXPECT_GT(asked, 60);
+}
+
+// The keys that no menu label carries: each maps to its command, and the command has a handler.
+TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand)
+{
+    struct Key {
+        int flags;
+        int code;
+        int id;
+    };
+    const Key keys[] = { { wxACCEL_CTRL, '=', 1022 }, { wxACCEL_CTRL, '+', 1022 }, { wxACCEL_CTRL, '-', 1025 },
+        { wxACCEL_CTRL, '_', 1025 }, { wxACCEL_CTRL, WXK_NUMPAD_ADD, 1022 },
+        { wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, 1025 }, { wxACCEL_CTRL, '0', 1020 }, { wxACCEL_CTRL, ')', 1020 },
+        { wxACCEL_CTRL, '9', 1023 }, { wxACCEL_CTRL, '(', 1023 }, { wxACCEL_CTRL, WXK_NUMPAD0, 1020 },
+        { wxACCEL_CTRL, WXK_NUMPAD9, 1023 }, { wxACCEL_CTRL, WXK_SPACE, 1030 }, { wxACCEL_CTRL, WXK_TAB, 1031 },
+        { wxACCEL_NORMAL, WXK_F5, 70 }, { wxACCEL_NORMAL, WXK_F6, 71 }, { wxACCEL_NORMAL, WXK_F7, 72 },
+        { wxACCEL_NORMAL, WXK_F8, 73 }, { wxACCEL_NORMAL, WXK_F9, 74 }, { wxACCEL_NORMAL, WXK_F10, 75 },
+        { wxACCEL_NORMAL, WXK_F11, 76 }, { wxACCEL_NORMAL, WXK_F12, 77 }, { wxACCEL_CTRL, WXK_RIGHT, 1026 },
+        { wxACCEL_CTRL, WXK_LEFT, 1027 } };
+    size_t entries = 0;
+    for (const crv::FrameCommand* row : AllRows())
+        entries += row->keys.size();
+    EXPECT_EQ(entries, std::size(keys));
+
+    const wxAcceleratorTable* table = frame->GetAcceleratorTable();
+    ASSERT_TRUE(table && table->IsOk());
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.id);
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = key.code;
+        press.SetControlDown(key.flags == wxACCEL_CTRL);
+        EXPECT_EQ(table->GetCommand(press), key.id);
+        wxCommandEvent command(wxEVT_MENU, key.id);
+        command.SetEventObject(frame);
+        EXPECT_TRUE(frame->ProcessWindowEvent(command)) << "no handler";
+    }
+    // Ctrl+Space started playback and Ctrl+Tab queued a mode switch; the presets left the 3D view.
+    PerformerListSingleton::GetInstance().StopPlayback();
+    wxTheApp->Yield();
+    frame->SetViewMode(crv::code::VIEW_2D, true);
+}
+
+// A tool switch that only records what the commands ask of it.
+struct RecordingTools : crv::FrameToolHooks {
+    bool SetTool(int toolId) override
+    {
+        opened.push_back(toolId);
+        return true;
+    }
+    void HandSelectionToTool(int toolId) override { handed.push_back(toolId); }
+    std::vector<int> opened;
+    std::vector<int> handed;
+};
+
+TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
+{
+    BuildDrill();
+    RecordingTools tools;
+    crv::FrameToolHooks::Register(&tools);
+    const std::pair<int, int> cases[] = { { 1009, 822 }, { 808, 808 }, { 811, 811 }, { 806, 806 }, { 832, 832 } };
+    for (const auto& [command, tool] : cases) {
+        tools.opened.clear();
+        Command(command);
+        EXPECT_EQ(tools.opened, std::vector<int> { tool }) << command;
+    }
+    // The path tools need a selection and an earlier position; then the selection goes to the new tool.
+    tools.opened.clear();
+    Command(830);
+    EXPECT_TRUE(tools.opened.empty());
+    PerformerListSingleton::GetInstance().SelectAll();
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    Command(830);
+    EXPECT_EQ(tools.opened, std::vector<int> { 830 });
+    EXPECT_EQ(tools.handed, std::vector<int> { 830 });
+    crv::RegisterToolFramework();
 }
 
 TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
@@ -575,17 +685,17 @@ TEST_F(ViewCommandsTest, PerformerDetailAndPaperModeCycleTheirValues)
 
 TEST_F(ViewCommandsTest, EachViewKeepsItsOwnDisplayOptions)
 {
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     const bool labels2d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     const bool labels3d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
     Command(323);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), !labels3d);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), labels2d);
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     Command(323);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
 }
 
 TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
@@ -599,19 +709,19 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
         VECTOR3 eye;
     };
     const Case cases[] = {
-        { 70, DrillFrame::VIEW_3D, DrillFrame::VIEW_2D, VECTOR3(0.0f, -0.1f, 21.0f) },
-        { 71, DrillFrame::VIEW_2D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -21.49f, 21.62f) },
-        { 72, DrillFrame::VIEW_3D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -15.71f, 14.14f) },
-        { 79, DrillFrame::VIEW_2D, DrillFrame::VIEW_3D, VECTOR3(0.0f, -0.1f, 21.0f) },
+        { 70, crv::code::VIEW_3D, crv::code::VIEW_2D, VECTOR3(0.0f, -0.1f, 21.0f) },
+        { 71, crv::code::VIEW_2D, crv::code::VIEW_3D, VECTOR3(0.0f, -21.49f, 21.62f) },
+        { 72, crv::code::VIEW_3D, crv::code::VIEW_3D, VECTOR3(0.0f, -15.71f, 14.14f) },
+        { 79, crv::code::VIEW_2D, crv::code::VIEW_3D, VECTOR3(0.0f, -0.1f, 21.0f) },
     };
     for (const Case& c : cases) {
         frame->SetViewMode(c.startMode, true);
         Command(c.id);
         EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), c.endMode) << c.id;
         EXPECT_TRUE(Pressed(frame, c.endMode)) << c.id << ": the view toggle follows the switch";
-        EXPECT_FALSE(Pressed(frame, c.endMode == DrillFrame::VIEW_2D ? DrillFrame::VIEW_3D : DrillFrame::VIEW_2D));
+        EXPECT_FALSE(Pressed(frame, c.endMode == crv::code::VIEW_2D ? crv::code::VIEW_3D : crv::code::VIEW_2D));
         // The 2D view looks straight down: only its look-at point moves, and that is the field's centre.
-        if (c.endMode == DrillFrame::VIEW_2D)
+        if (c.endMode == crv::code::VIEW_2D)
             continue;
         const VECTOR3 eye = gl->GetCamera().GetLocation();
         EXPECT_NEAR(eye.x, c.eye.x, 1e-3) << c.id;
@@ -620,12 +730,12 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
     }
     // F8 takes stored preset 0, eye and look-at point.
     const CameraView stored = GlobalSettings::GetInstance()->GetCameraView(0);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
     Command(73);
-    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), DrillFrame::VIEW_3D);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), crv::code::VIEW_3D);
     EXPECT_NEAR(gl->GetCamera().GetLocation().z, stored.GetPosition().z, 1e-3);
     EXPECT_NEAR(gl->GetCamera().GetFocus().y, stored.GetTarget().y, 1e-3);
-    frame->SetViewMode(DrillFrame::VIEW_2D, true);
+    frame->SetViewMode(crv::code::VIEW_2D, true);
 }
 
 TEST_F(ViewCommandsTest, LightingFollowsTheCheck)

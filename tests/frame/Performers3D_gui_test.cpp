@@ -4,6 +4,7 @@
 #include "app/Corvanta.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
 #include "frame/PanelMain.h"
@@ -55,7 +56,7 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
     list.GetPerformerList()[0]->SetInstrument("snare");
     list.GetPerformerList()[1]->SetUniform("Corvanta");
     list.GetPerformerList()[2]->SetUniform("No Such Uniform");
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     frame->GetPanelMain()->GetFieldView()->PlaceCamera(0.0f, -3.0f, 1.2f, 0.0f, 0.0f, 0.5f);
     for (int i = 0; i < 10; ++i) {
         frame->RefreshViews();
@@ -101,7 +102,7 @@ TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
     ASSERT_NE(frame, nullptr);
     for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
         wxTheApp->Yield();
-    frame->SetViewMode(DrillFrame::VIEW_3D, true);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
     auto draw = [this] {
         for (int i = 0; i < 3; ++i) {
             frame->RefreshViews();

@@ -2,8 +2,10 @@
 
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
-#include "widgets/ToolPanel.h"
+#include "tools/ToolOptions.h"
+#include "tools/ToolRow.h"
 #include "tools/ToolSingleton.h"
+#include "widgets/ToolPanel.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -245,6 +247,29 @@ TEST_F(ToolSwitchTest, SelectionDropsTheCategoryName)
     Tools()->SetSelection(1, names);
     EXPECT_EQ(Tools()->GetPickedNames().size(), 1u);
     EXPECT_TRUE(g_log.selection.empty());
+}
+
+TEST_F(ToolSwitchTest, ARowGivesItsToolAFactoryAndItsPaneCaption)
+{
+    const ToolRow rows[] = { { 839, "Canvas Usage Mapping",
+        [](bool asDefault) -> std::unique_ptr<Tool> { return std::make_unique<FakeTool>(839, asDefault); } } };
+    ToolSingleton::RegisterTools(rows);
+    ASSERT_TRUE(Tools()->SetTool(839));
+    EXPECT_EQ(g_log.created, 1);
+    EXPECT_EQ(m_manager->GetPane("ToolPane").caption, "Canvas Usage Mapping");
+
+    // A factory put in place later keeps the caption; a null one takes the tool and its caption away.
+    ToolSingleton::RegisterTool(839, [](bool asDefault) { return std::make_unique<FakeTool>(839, asDefault); });
+    EXPECT_EQ(ToolSingleton::GetToolCaption(839), "Canvas Usage Mapping");
+    ASSERT_TRUE(Tools()->SetTool(0));
+    ToolSingleton::RegisterTool(839, nullptr);
+    EXPECT_FALSE(ToolSingleton::IsToolRegistered(839));
+    EXPECT_TRUE(ToolSingleton::GetToolCaption(839).empty());
+
+    // The framework's own table: the options tool.
+    ToolOptions::Register();
+    EXPECT_EQ(ToolSingleton::GetToolCaption(860), "Options");
+    ToolSingleton::RegisterTool(860, nullptr);
 }
 
 } // namespace

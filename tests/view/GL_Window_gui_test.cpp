@@ -4,6 +4,7 @@
 
 #include "field/Gui.h"
 #include "forms/FormLine.h"
+#include "foundation/Codes.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -253,7 +254,7 @@ TEST_F(FieldViewFixture, ClickSelectsDragMovesWithSnappingAndUndoPutsBack)
     Release(at);
     EXPECT_EQ(list.GetSelectionCount(), 1);
     EXPECT_TRUE(P(5)->IsSelected());
-    EXPECT_EQ(view->GetDragName(), GL_Window::NAME_PERFORMERS);
+    EXPECT_EQ(view->GetDragName(), crv::code::PICK_PERFORMERS);
 
     const int undos = UndoSingleton::GetInstance().GetUndoCount();
     Press(at);

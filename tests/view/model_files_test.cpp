@@ -238,6 +238,10 @@ TEST(TgaReader, RefusesWhatItCannotDecode)
         { "16-bit", Tga(2, 16, 1, 1, 0, "xx") },
         { "8-bit run-length", Tga(10, 8, 1, 1, 0, "\x80x") },
         { "negative width", Tga(2, 24, 0xFFFF, 1, 0, "") },
+        // Sizes the file cannot hold are refused before 4 GB of pixels are allocated.
+        { "32767 x 32767 from a header alone", Tga(2, 32, 0x7FFF, 0x7FFF, 0, "") },
+        { "run-length 32767 x 32767 in one packet", Tga(10, 32, 0x7FFF, 0x7FFF, 0, "\xFF\x01\x02\x03\x04") },
+        { "greyscale far past the file", Tga(3, 8, 4096, 4096, 0, std::string(1000, 'g')) },
     };
     for (const auto& [name, bytes] : cases) {
         TgaImage image;

@@ -1,0 +1,118 @@
+// Writes the fuzzers' first inputs with the program's own writers: one folder per target below the folder given.
+#include "FuzzSupport.h"
+#include "app/GlobalSettings.h"
+#include "equipment/DefaultPackages.h"
+#include "equipment/Prop.h"
+#include "field/Gui.h"
+#include "files/DrillDocument.h"
+#include "files/DrillJson.h"
+#include "files/FormFile.h"
+#include "files/ProductionInfo.h"
+#include "files/ShowArchive.h"
+#include "files/ShowFile.h"
+#include "forms/FormLine.h"
+#include "forms/FormPod.h"
+#include "foundation/MiscFiles.h"
+#include "foundation/SafeSave.h"
+#include "platform/json/wxJSONWriter.h"
+
+#include <boost/archive/text_oarchive.hpp>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+wxString g_root;
+
+wxString Folder(const char* target)
+{
+    const wxString folder = g_root + "/" + target;
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return folder + "/";
+}
+
+void Seed(const char* target, const char* name, const std::string& bytes)
+{
+    crv::misc::WriteBytesSafely(Folder(target) + name, bytes);
+}
+
+void SeedFile(const char* target, const char* name, const wxString& file)
+{
+    std::string bytes;
+    if (crv::misc::ReadFileBytes(file, bytes))
+        Seed(target, name, bytes);
+    else
+        std::fprintf(stderr, "fuzz_seeds: no seed for %s\n", target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <corpus folder>\n");
+        return 2;
+    }
+    crvfuzz::Prepare();
+    g_root = wxString::FromUTF8(argv[1]);
+    const wxString scratch = Folder("scratch");
+
+    ProductionInfo show;
+    show.EnsureCurrentSegment();
+    const std::string drill = DrillDocument::WriteToString(show);
+    Seed("drill", "empty.drl", drill);
+    Seed("show", "show.Crv", ShowFile::WriteToString(show));
+
+    Gui* gui = Gui::GetInstance();
+    gui->InitCanvas();
+    gui->SaveCanvas(std::string((scratch + "college.cnv").fn_str()));
+    SeedFile("canvas", "college.cnv", scratch + "college.cnv");
+
+    GlobalSettings::GetInstance()->Save();
+    SeedFile("settings", "Corvanta.cfg", GlobalSettings::GetSettingsFilePath());
+
+    FormPod forms;
+    forms.AddForm(std::make_shared<FormLine>());
+    Seed("form", "line.frm", crv::FormFile::WriteToString(forms));
+
+    if (crv::WriteDefaultFlagPackage(scratch))
+        SeedFile("flag", "DefaultFlag.flag", scratch + "DefaultFlag.flag");
+    if (crv::WriteDefaultDrumSetPackage(scratch))
+        SeedFile("drum", "DefaultDrumSet.drum", scratch + "DefaultDrumSet.drum");
+
+    std::ostringstream prop;
+    {
+        boost::archive::text_oarchive ar(prop);
+        const Prop p;
+        ar << p;
+    }
+    Seed("prop", "prop.txt", prop.str());
+
+    Seed("json", "drill.json", std::string(1, '\0') + wxJSONWriter().WriteUtf8(DrillJson::BuildDrill(show)));
+    Seed("json", "ensemble.json", std::string(1, '\1') + wxJSONWriter().WriteUtf8(DrillJson::BuildEnsemble()));
+
+    {
+        ShowArchiveWriter zip(scratch + "tour.Corvanta");
+        zip.AddBytesOnce(drill, "Drills/empty.drl");
+        zip.AddBytesOnce(ShowFile::WriteToString(show), "Drills/show.Crv");
+        zip.Finish();
+    }
+    SeedFile("showarchive", "tour.Corvanta", scratch + "tour.Corvanta");
+    {
+        ShowArchiveWriter zip(scratch + "Blue.uniform");
+        zip.AddBytesOnce("<UNIFORM/>", "Uniforms/James/Blue.uni");
+        zip.AddBytesOnce("material", "Uniforms/James/Blue/Coat.xrf");
+        zip.Finish();
+    }
+    SeedFile("uniform", "Blue.uniform", scratch + "Blue.uniform");
+
+    wxImage picture(8, 4);
+    picture.SetRGB(wxRect(0, 0, 8, 4), 200, 40, 20);
+    picture.SaveFile(scratch + "texture.tga", wxBITMAP_TYPE_TGA);
+    SeedFile("tga", "texture.tga", scratch + "texture.tga");
+    wxFileName::Rmdir(scratch, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}

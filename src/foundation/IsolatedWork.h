@@ -1,0 +1,28 @@
+#pragma once
+// Lets readers below the files layer (the canvas) run a parse of an outside file in the isolated child process
+// that the files layer provides, so memory-unsafe archive code never runs on hostile bytes in the program.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace crv::misc {
+
+// Runs work in a child process and hands back its reply; nothing when the child died or ran out of time.
+// started tells whether a child ran at all.
+using IsolatedRunner = std::function<std::optional<std::string>(
+    const std::function<std::string()>& work, size_t inputBytes, bool* started)>;
+
+// The files layer registers its child-process reader when it is linked in.
+void SetIsolatedRunner(IsolatedRunner runner);
+
+// Runs work through the registered runner. Without one, or when isolation is off, started is false and
+// nothing runs: the caller reads in this process.
+std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, bool* started);
+
+// True while work given to RunIsolated runs (in the child): readers then skip what reaches the display or
+// other files (textures, pictures), since only the parsed values go back.
+bool InIsolatedWork();
+
+} // namespace crv::misc

@@ -1,0 +1,388 @@
+#include "foundation/SafeSave.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace crv::misc {
+
+namespace {
+
+constexpr const char* kMarker = ".crvsave-";
+// Room left in a file name for the marker, the process number and the random part.
+constexpr size_t kMaxStemBytes = 160;
+
+SafeSave::Faults& prv_Faults()
+{
+    static SafeSave::Faults faults;
+    return faults;
+}
+
+SafeSave::FailureListener& prv_Listener()
+{
+    static SafeSave::FailureListener listener;
+    return listener;
+}
+
+int& prv_CallerReports()
+{
+    static int depth = 0;
+    return depth;
+}
+
+mode_t prv_NewFileMode()
+{
+    const mode_t mask = umask(0022);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// A link is saved through: the file it names is replaced, the link stays.
+std::string prv_ResolvedTarget(const std::string& target)
+{
+    struct stat st { };
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return target;
+    char* real = realpath(target.c_str(), nullptr);
+    if (!real)
+        return target;
+    std::string resolved(real);
+    free(real);
+    return resolved;
+}
+
+void prv_SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+bool prv_IsStaleTemporary(const std::string& name)
+{
+    const size_t at = name.rfind(kMarker);
+    if (name.empty() || name[0] != '.' || at == std::string::npos)
+        return false;
+    const std::string rest = name.substr(at + strlen(kMarker));
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || rest.size() - dash - 1 != 6)
+        return false;
+    long pid = 0;
+    for (size_t i = 0; i < dash; ++i) {
+        if (rest[i] < '0' || rest[i] > '9' || pid > 100000000)
+            return false;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+class SafeSave::OutStream : public wxOutputStream {
+public:
+    explicit OutStream(SafeSave& owner)
+        : m_owner(owner)
+    {
+    }
+    bool Failed() const { return !m_owner.IsOk(); }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_owner.Write(buffer, size);
+        return size;
+    }
+    wxFileOffset OnSysSeek(wxFileOffset pos, wxSeekMode mode) override
+    {
+        if (!m_owner.IsOk())
+            return wxInvalidOffset;
+        const int whence = mode == wxFromStart ? SEEK_SET : mode == wxFromCurrent ? SEEK_CUR : SEEK_END;
+        const off_t at = lseek(m_owner.m_fd, static_cast<off_t>(pos), whence);
+        return at < 0 ? wxInvalidOffset : static_cast<wxFileOffset>(at);
+    }
+    wxFileOffset OnSysTell() const override
+    {
+        if (!m_owner.IsOk())
+            return wxInvalidOffset;
+        const off_t at = lseek(m_owner.m_fd, 0, SEEK_CUR);
+        return at < 0 ? wxInvalidOffset : static_cast<wxFileOffset>(at);
+    }
+
+private:
+    SafeSave& m_owner;
+};
+
+class SafeSave::StdBuffer : public std::streambuf {
+public:
+    explicit StdBuffer(SafeSave& owner)
+        : m_owner(owner)
+        , m_block(64 * 1024)
+    {
+        setp(m_block.data(), m_block.data() + m_block.size());
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (sync() != 0)
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override
+    {
+        const size_t n = static_cast<size_t>(pptr() - pbase());
+        setp(m_block.data(), m_block.data() + m_block.size());
+        return n == 0 || m_owner.Write(m_block.data(), n) ? 0 : -1;
+    }
+
+private:
+    SafeSave& m_owner;
+    std::vector<char> m_block;
+};
+
+SafeSave::SafeSave(const wxString& target, bool createFolder)
+    : m_target(target)
+{
+    const std::string resolved = prv_ResolvedTarget(std::string(target.fn_str()));
+    const wxFileName name(wxString(resolved.c_str(), *wxConvFileName));
+    if (!name.DirExists()
+        && (!createFolder || !wxFileName::Mkdir(name.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))) {
+        prv_Fail(createFolder && errno ? errno : ENOENT, "its folder is missing or cannot be made");
+        return;
+    }
+    std::string stem(name.GetFullName().fn_str());
+    if (stem.size() > kMaxStemBytes)
+        stem.resize(kMaxStemBytes);
+    std::string pattern = std::string(name.GetPathWithSep().fn_str()) + "." + stem + kMarker
+        + std::to_string(static_cast<long>(getpid())) + "-XXXXXX";
+    m_fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        prv_Fail(errno, "cannot create a temporary file beside it");
+        return;
+    }
+    m_temp = wxString(pattern.c_str(), *wxConvFileName);
+}
+
+SafeSave::~SafeSave()
+{
+    m_std.reset();
+    m_buffer.reset();
+    m_stream.reset();
+    if (m_fd >= 0)
+        close(m_fd);
+    if (!m_committed && !m_temp.empty())
+        unlink(m_temp.fn_str());
+}
+
+void SafeSave::prv_Fail(int error, const char* what)
+{
+    if (m_error != 0)
+        return;
+    m_error = error ? error : EIO;
+    const wxString reason = wxString(what) + ": " + wxString(strerror(m_error), wxConvLibc);
+    wxLogError("Cannot write '%s' (%s); the previous file was left as it was.", m_target, reason);
+    if (prv_Listener() && prv_CallerReports() == 0)
+        prv_Listener()(m_target, reason);
+}
+
+bool SafeSave::Write(const void* data, size_t size)
+{
+    if (!IsOk() || m_fd < 0)
+        return false;
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        size_t chunk = size;
+        const Faults& faults = prv_Faults();
+        if (faults.failWriteAfter >= 0) {
+            const long long room = faults.failWriteAfter - m_written;
+            if (room <= 0) {
+                prv_Fail(faults.writeErrno, "writing failed");
+                return false;
+            }
+            chunk = std::min<size_t>(chunk, static_cast<size_t>(room));
+        }
+        const ssize_t n = ::write(m_fd, at, chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            prv_Fail(n < 0 ? errno : ENOSPC, "writing failed");
+            return false;
+        }
+        at += n;
+        size -= static_cast<size_t>(n);
+        m_written += n;
+    }
+    return true;
+}
+
+wxOutputStream& SafeSave::Stream()
+{
+    if (!m_stream)
+        m_stream = std::make_unique<OutStream>(*this);
+    return *m_stream;
+}
+
+bool SafeSave::StreamFailed(const wxOutputStream& stream)
+{
+    const auto* own = dynamic_cast<const OutStream*>(&stream);
+    return own ? own->Failed() : !stream.IsOk();
+}
+
+std::ostream& SafeSave::StdStream()
+{
+    if (!m_std) {
+        m_buffer = std::make_unique<StdBuffer>(*this);
+        m_std = std::make_unique<std::ostream>(m_buffer.get());
+    }
+    return *m_std;
+}
+
+bool SafeSave::Commit()
+{
+    if (m_committed)
+        return true;
+    if (m_std)
+        m_std->flush();
+    if (IsOk() && m_fd >= 0) {
+        struct stat st { };
+        const std::string target = prv_ResolvedTarget(std::string(m_target.fn_str()));
+        const mode_t mode
+            = stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : prv_NewFileMode();
+        if (fsync(m_fd) != 0)
+            prv_Fail(errno, "flushing to the disk failed");
+        else if (fchmod(m_fd, mode) != 0)
+            prv_Fail(errno, "cannot set its permissions");
+        const int fd = m_fd;
+        m_fd = -1;
+        if (close(fd) != 0)
+            prv_Fail(errno, "closing failed");
+        if (IsOk()) {
+            const Faults& faults = prv_Faults();
+            if (faults.failRename)
+                prv_Fail(faults.renameErrno, "replacing it failed");
+            else if (rename(m_temp.fn_str(), target.c_str()) != 0)
+                prv_Fail(errno, "replacing it failed");
+            else {
+                m_committed = true;
+                prv_SyncFolder(std::string(wxFileName(m_temp).GetPath().fn_str()));
+            }
+        }
+    } else if (IsOk()) {
+        prv_Fail(EBADF, "no temporary file");
+    }
+    if (!m_committed && !m_temp.empty())
+        unlink(m_temp.fn_str());
+    return m_committed;
+}
+
+void SafeSave::SetFaultsForTesting(const Faults& faults)
+{
+    prv_Faults() = faults;
+}
+
+void SafeSave::SetFailureListener(FailureListener listener)
+{
+    prv_Listener() = std::move(listener);
+}
+
+SafeSave::CallerReports::CallerReports()
+{
+    ++prv_CallerReports();
+}
+
+SafeSave::CallerReports::~CallerReports()
+{
+    --prv_CallerReports();
+}
+
+const char* SafeSave::TempMarker()
+{
+    return kMarker;
+}
+
+bool WriteFileSafely(const wxString& target, const std::function<bool(wxOutputStream&)>& writer)
+{
+    SafeSave save(target);
+    if (!save.IsOk())
+        return false;
+    const bool written = writer(save.Stream()) && save.IsOk();
+    if (!written) {
+        if (save.IsOk())
+            wxLogError("Cannot write '%s'; the previous file was left as it was.", target);
+        return false;
+    }
+    return save.Commit();
+}
+
+bool WriteStdFileSafely(const wxString& target, const std::function<bool(std::ostream&)>& writer, bool createFolder)
+{
+    SafeSave save(target, createFolder);
+    if (!save.IsOk())
+        return false;
+    std::ostream& out = save.StdStream();
+    const bool written = writer(out) && out.flush().good() && save.IsOk();
+    if (!written) {
+        if (save.IsOk())
+            wxLogError("Cannot write '%s'; the previous file was left as it was.", target);
+        return false;
+    }
+    return save.Commit();
+}
+
+bool WriteBytesSafely(const wxString& target, const std::string& bytes)
+{
+    SafeSave save(target);
+    return save.Write(bytes.data(), bytes.size()) && save.Commit();
+}
+
+int RemoveStaleSaveTemporaries(const wxString& folder, bool recursive)
+{
+    if (!wxDir::Exists(folder))
+        return 0;
+    wxDir dir;
+    {
+        wxLogNull quiet;
+        if (!dir.Open(folder))
+            return 0;
+    }
+    const wxString root = folder.EndsWith("/") ? folder : folder + "/";
+    int removed = 0;
+    std::vector<wxString> subfolders;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+        if (prv_IsStaleTemporary(std::string(name.fn_str())) && unlink((root + name).fn_str()) == 0)
+            ++removed;
+    if (recursive)
+        for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+            subfolders.push_back(root + name);
+    for (const wxString& sub : subfolders) {
+        struct stat st { };
+        // Links to folders are not followed: the search stays in the program's own folders.
+        if (lstat(sub.fn_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            removed += RemoveStaleSaveTemporaries(sub, true);
+    }
+    if (removed > 0)
+        wxLogStatus("RemoveStaleSaveTemporaries removed %d unfinished saves below %s", removed, folder);
+    return removed;
+}
+
+} // namespace crv::misc
