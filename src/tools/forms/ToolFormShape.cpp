@@ -11,9 +11,12 @@
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
 
-ToolFormShape::ToolFormShape(int toolId, const char* keyHintContext)
+#include <wx/log.h>
+
+ToolFormShape::ToolFormShape(int toolId, int formType, const char* keyHintContext)
     : ToolForm(false)
     , m_toolId(toolId)
+    , m_formType(formType)
     , m_keyHintContext(keyHintContext)
 {
 }
@@ -32,6 +35,10 @@ void ToolFormShape::StartNewForm()
 
 void ToolFormShape::SetForm(const std::shared_ptr<Form>& form)
 {
+    if (form && form->GetType() != m_formType) {
+        wxLogError("ToolFormShape::SetForm: a form of type %d is not for tool %d", form->GetType(), m_toolId);
+        return;
+    }
     if (form != m_form && HasEditableForm() && IsCreating())
         if (DrillSet* set = DrillSetListSingleton::GetInstance().GetDrillSetAt(-1))
             set->RemoveFormByName(m_form->GetName());

@@ -21,7 +21,8 @@ public:
 
     // Drops the current form and waits for the press that creates the next one.
     void StartNewForm();
-    // Makes the form current; an unfinished form (still being created) that it replaces leaves its subset.
+    // Makes the form current; an unfinished form (still being created) that it replaces leaves its subset. A form
+    // of another kind is refused, so the tool's form is always of its own kind.
     void SetForm(const std::shared_ptr<Form>& form);
     // True when the tool holds a form that is still selected; otherwise the tool lets go of the form.
     bool HasEditableForm();
@@ -32,8 +33,11 @@ public:
     void ResetForm() override;
 
 protected:
-    ToolFormShape(int toolId, const char* keyHintContext);
+    // formType: the FormType of the forms the tool makes and edits.
+    ToolFormShape(int toolId, int formType, const char* keyHintContext);
 
+    // Holds a form that the creating press is making: no refresh and no change of the creating state yet.
+    void prv_HoldNewForm(const std::shared_ptr<Form>& form) { m_form = form; }
     // Adds a new form to the current set's current subset, which names and selects it; false when it could not.
     static bool prv_AddToCurrentSet(const std::shared_ptr<Form>& form);
     // One undo step that takes the new form out of its subset again.
@@ -45,5 +49,6 @@ protected:
 private:
     std::shared_ptr<Form> m_form;
     const int m_toolId;
+    const int m_formType;
     const char* const m_keyHintContext;
 };

@@ -1,0 +1,172 @@
+// One mouse-motion step of dragging the end of a 1,000-dot line form in the program's main window: the field view
+// hands the drag to the form (its 1,000 dots placed again under the dots lock), the line tool's panel refreshes and
+// the view draws the frame. Target: under 33 ms a step, so the drag keeps up with a 30 frames a second pointer.
+// Needs a display (run under xvfb-run); without one the benchmark reports an error and skips.
+
+#include "app/Corvanta.h"
+#include "field/FieldFormHooks.h"
+#include "files/FormFile.h"
+#include "forms/FormLine.h"
+#include "forms/FormsRegistration.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Subset.h"
+#include "motion/MotionRegistration.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolSingleton.h"
+#include "tools/forms/FormTools.h"
+#include "tools/forms/ToolFormShape.h"
+#include "view/FieldViewRegistration.h"
+#include "view/GL_Window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The main window with a 1,000-dot line made by the line tool, started on first use.
+struct Scene {
+    DrillFrame* frame = nullptr;
+    GL_Window* view = nullptr;
+    std::shared_ptr<FormLine> line;
+    bool ok = false;
+
+    Scene()
+    {
+        if (!std::getenv("DISPLAY"))
+            return;
+        // The program writes its settings and product folder under a home of its own here.
+        std::string home = (std::filesystem::temp_directory_path() / "corvanta-bench-XXXXXX").string();
+        if (!mkdtemp(home.data()))
+            return;
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+        wxLog::EnableLogging(false);
+        wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
+        dir.RemoveLastDir();
+        wxApp::SetInstance(new wxApp);
+        static int argc = 1;
+        static char name[] = "bench_formtools";
+        static char* argv[] = { name, nullptr };
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+            return;
+        crv::RegisterFormsExtensions();
+        crv::RegisterFieldFormHooks();
+        crv::RegisterMotionExtensions();
+        crv::RegisterFormFileHooks();
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        crv::RegisterFormTools();
+        Corvanta::PrepareProgramFolder(dir.GetPath());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        if (!frame)
+            return;
+        view = frame->GetPanelMain()->GetGLWindow();
+        for (int i = 0; i < 100 && !view->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        ok = view->HasContext() && MakeLine();
+    }
+
+    wxPoint ToWindow(float x, float y)
+    {
+        view->SetCurrentContext();
+        view->GetCamera().ApplyProjection(false);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        GLdouble model[16], proj[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, proj);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        double wx = 0, wy = 0, wz = 0;
+        gluProject(x, y, 0.0, model, proj, viewport, &wx, &wy, &wz);
+        return wxPoint(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(viewport[3] - wy)));
+    }
+    void Mouse(wxEventType type, wxPoint at)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_leftDown = type != wxEVT_LEFT_UP;
+        if (type == wxEVT_LEFT_DOWN)
+            view->leftMouseDown(event);
+        else if (type == wxEVT_MOTION)
+            view->mouseMotion(event);
+        else
+            view->mouseUp(event);
+    }
+
+    // Opens the line tool by its command, drags a line across the field and gives it 1,000 dots under the dots
+    // lock, then presses on its end again so that the drags that follow move that end.
+    bool MakeLine()
+    {
+        wxCommandEvent open(wxEVT_MENU, 811);
+        frame->ProcessWindowEvent(open);
+        const wxPoint from = ToWindow(-12.0f, 0.0f);
+        const wxPoint to = ToWindow(12.0f, 0.0f);
+        Mouse(wxEVT_LEFT_DOWN, from);
+        Mouse(wxEVT_MOTION, to);
+        Mouse(wxEVT_LEFT_UP, to);
+        auto* tool = dynamic_cast<ToolFormShape*>(ToolSingleton::Instance()->GetCurrentTool());
+        line = tool ? std::dynamic_pointer_cast<FormLine>(tool->GetForm()) : nullptr;
+        if (!line)
+            return false;
+        line->SetLock(FORM_LOCK_DOTS, true);
+        line->SetLock(FORM_LOCK_INTERVAL, false);
+        line->SetNumberOfDots(1000);
+        Mouse(wxEVT_LEFT_DOWN, to);
+        return line->GetDotCount() == 1000;
+    }
+};
+
+Scene& GetScene()
+{
+    static Scene scene;
+    return scene;
+}
+
+void BM_DragLineOf1000DotsOneMotionStep_Under33ms(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    if (!scene.ok) {
+        state.SkipWithError("no display, no GL context or no line tool");
+        return;
+    }
+    // The end swings between two points a few grid lines apart, so every step moves it.
+    const wxPoint a = scene.ToWindow(12.0f, 0.0f);
+    const wxPoint b = scene.ToWindow(11.0f, 1.5f);
+    // Kept across the runs the library makes, so each step goes to the other point.
+    static bool toB = true;
+    int moves = 0;
+    for (auto _ : state) {
+        const VECTOR2 before = scene.line->GetPoint(1);
+        scene.Mouse(wxEVT_MOTION, toB ? b : a);
+        glFinish();
+        moves += scene.line->GetPoint(1) == before ? 0 : 1;
+        toB = !toB;
+    }
+    if (scene.line->GetDotCount() != 1000)
+        state.SkipWithError("the line lost its dots while dragged");
+    if (moves < state.iterations())
+        state.SkipWithError(("a step did not move the line's end: " + std::to_string(moves) + " of "
+            + std::to_string(state.iterations()))
+                                .c_str());
+    state.counters["dots"] = scene.line->GetDotCount();
+}
+BENCHMARK(BM_DragLineOf1000DotsOneMotionStep_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
