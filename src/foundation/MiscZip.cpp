@@ -119,6 +119,29 @@ bool prv_StartsLikeZip(const wxString& path)
 
 enum class CopyResult { Ok, ReadFailed, WriteFailed };
 
+// Reads the open entry to its end, into out when given.
+CopyResult prv_ReadEntry(wxZipInputStream& zip, wxOutputStream* out)
+{
+    std::vector<char> buffer(64 * 1024);
+    while (true) {
+        zip.Read(buffer.data(), buffer.size());
+        const size_t n = zip.LastRead();
+        if (n > 0 && out) {
+            out->Write(buffer.data(), n);
+            if (out->LastWrite() != n) {
+                return CopyResult::WriteFailed;
+            }
+        }
+        // At the end of the entry the zip stream checks size and CRC and reports a mismatch as a read error.
+        if (zip.GetLastError() == wxSTREAM_EOF) {
+            return CopyResult::Ok;
+        }
+        if (zip.GetLastError() != wxSTREAM_NO_ERROR || n == 0) {
+            return CopyResult::ReadFailed;
+        }
+    }
+}
+
 // Copies the open entry into tempPath.
 CopyResult prv_CopyEntry(wxZipInputStream& zip, const wxString& tempPath)
 {
@@ -126,25 +149,59 @@ CopyResult prv_CopyEntry(wxZipInputStream& zip, const wxString& tempPath)
     if (!out.IsOk()) {
         return CopyResult::WriteFailed;
     }
-    std::vector<char> buffer(64 * 1024);
-    while (true) {
-        zip.Read(buffer.data(), buffer.size());
-        const size_t n = zip.LastRead();
-        if (n > 0) {
-            out.Write(buffer.data(), n);
-            if (out.LastWrite() != n) {
-                return CopyResult::WriteFailed;
-            }
-        }
-        // At the end of the entry the zip stream checks size and CRC and reports a mismatch as a read error.
-        if (zip.GetLastError() == wxSTREAM_EOF) {
-            break;
-        }
-        if (zip.GetLastError() != wxSTREAM_NO_ERROR || n == 0) {
-            return CopyResult::ReadFailed;
-        }
+    const CopyResult copied = prv_ReadEntry(zip, &out);
+    if (copied != CopyResult::Ok) {
+        return copied;
     }
     return out.Close() ? CopyResult::Ok : CopyResult::WriteFailed;
+}
+
+// The entry's name with "/" separators, and whether it must be refused: a link, or a name outside the folder.
+bool prv_IsRefused(const wxZipEntry& entry, const std::set<wxString>& unsafeNames, wxString& rawName)
+{
+    rawName = entry.GetName(wxPATH_UNIX);
+    rawName.Replace("\\", "/");
+    return !IsSafeZipEntryName(rawName) || unsafeNames.count(rawName) > 0;
+}
+
+// A zip whose next entry header is damaged or cut off; a file that is no zip at all holds no entries and is
+// not damaged.
+bool prv_IsDamagedAfter(wxZipInputStream& zip, int entries, const wxString& archivePath)
+{
+    return zip.GetLastError() == wxSTREAM_READ_ERROR && (entries > 0 || prv_StartsLikeZip(archivePath));
+}
+
+std::unique_ptr<wxZipEntry> prv_NextEntry(wxZipInputStream& zip)
+{
+    wxLogNull quiet; // a non-zip file or a damaged directory makes the toolkit log; the callers report it
+    return std::unique_ptr<wxZipEntry>(zip.GetNextEntry());
+}
+
+// Checks a nested archive through a private temporary copy of the open entry; its refused names join the
+// outer result under the entry's name.
+void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckResult& result)
+{
+    wxString temp;
+    CopyResult copied = CopyResult::WriteFailed;
+    {
+        wxLogNull quiet;
+        temp = wxFileName::CreateTempFileName("crvzip");
+        if (!temp.empty()) {
+            copied = prv_CopyEntry(zip, temp);
+        }
+    }
+    if (copied == CopyResult::Ok) {
+        const ZipCheckResult nested = CheckZip(temp);
+        result.complete = result.complete && nested.complete;
+        for (const wxString& name : nested.refused) {
+            result.refused.Add(entryName + ": " + name);
+        }
+    } else {
+        result.complete = false;
+    }
+    if (!temp.empty()) {
+        wxRemoveFile(temp);
+    }
 }
 
 } // namespace
@@ -189,18 +246,13 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
     wxZipInputStream zip(*file);
     int entries = 0;
     while (true) {
-        std::unique_ptr<wxZipEntry> entry;
-        {
-            wxLogNull quiet; // a non-zip file or a damaged directory makes the toolkit log; we report below
-            entry.reset(zip.GetNextEntry());
-        }
+        const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip);
         if (!entry) {
             break;
         }
         ++entries;
-        wxString rawName = entry->GetName(wxPATH_UNIX);
-        rawName.Replace("\\", "/");
-        if (!IsSafeZipEntryName(rawName) || unsafeNames.count(rawName) > 0) {
+        wxString rawName;
+        if (prv_IsRefused(*entry, unsafeNames, rawName)) {
             wxLogWarning("crv::misc::ExtractZip entry '%s' of '%s' refused: a link or a name outside %s", rawName,
                 fileName, root);
             result.refused.Add(rawName);
@@ -294,13 +346,60 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
             handlers.onWritten(destination);
         }
     }
-    if (result.complete && !result.stopped && zip.GetLastError() == wxSTREAM_READ_ERROR
-        && (entries > 0 || prv_StartsLikeZip(archivePath))) {
+    if (result.complete && !result.stopped && prv_IsDamagedAfter(zip, entries, archivePath)) {
         // A zip whose next entry header is damaged or cut off (a file that is no zip at all only gets a warning).
         wxLogError("Cannot read archive '%s': it is damaged after %d entries.", fileName, entries);
         result.complete = false;
     } else if (entries == 0) {
         wxLogWarning("crv::misc::ExtractZip '%s' holds no zip entries", fileName);
+    }
+    return result;
+}
+
+ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension)
+{
+    ZipCheckResult result;
+    std::unique_ptr<wxFFileInputStream> file;
+    {
+        wxLogNull quiet;
+        file = std::make_unique<wxFFileInputStream>(archivePath, "rb");
+    }
+    if (!file->IsOk() || !wxFileName::FileExists(archivePath)) {
+        result.complete = false;
+        return result;
+    }
+    result.opened = true;
+    const std::set<wxString> unsafeNames = prv_RawUnsafeNames(archivePath);
+    wxZipInputStream zip(*file);
+    int entries = 0;
+    while (const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip)) {
+        ++entries;
+        wxString rawName;
+        if (prv_IsRefused(*entry, unsafeNames, rawName)) {
+            result.refused.Add(rawName);
+            continue;
+        }
+        if (entry->IsDir()) {
+            continue;
+        }
+        bool opened = false;
+        {
+            wxLogNull quiet;
+            opened = zip.OpenEntry(*entry);
+        }
+        if (!opened) {
+            result.complete = false;
+            return result;
+        }
+        if (!nestedExtension.empty() && wxFileName(rawName).GetExt() == nestedExtension) {
+            prv_CheckNested(zip, rawName, result);
+        } else if (prv_ReadEntry(zip, nullptr) != CopyResult::Ok) {
+            result.complete = false;
+            return result;
+        }
+    }
+    if (prv_IsDamagedAfter(zip, entries, archivePath)) {
+        result.complete = false;
     }
     return result;
 }
