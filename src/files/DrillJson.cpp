@@ -33,7 +33,34 @@ bool ReadBytes(const wxString& path, std::string& bytes)
     return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
 }
 
+// An absent member is allowed; a present one must be an object.
+bool IsObjectOrAbsent(const wxJSONValue& v)
+{
+    return v.IsNull() || v.IsObject();
+}
+
 } // namespace
+
+wxString DrillJson::CheckDrill(const wxJSONValue& root)
+{
+    if (!root.IsObject())
+        return "the document is not a JSON object";
+    if (!IsObjectOrAbsent(root["productionData"]))
+        return "\"productionData\" is not an object";
+    if (!root["canvas"].IsNull()) {
+        const std::string canvas = Gui::GetInstance()->CheckJson(root["canvas"]);
+        if (!canvas.empty())
+            return "\"canvas\": " + wxString::FromUTF8(canvas.c_str());
+    }
+    if (!IsObjectOrAbsent(root["gridNames"]))
+        return "\"gridNames\" is not an object";
+    if (!root["setData"].IsNull()) {
+        const wxString sets = DrillSetListSingleton::CheckJson(root["setData"]);
+        if (!sets.empty())
+            return sets;
+    }
+    return PerformerListSingleton::CheckJson(root);
+}
 
 wxString DrillJson::WithJsonExtension(const wxString& path)
 {
@@ -130,6 +157,13 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
     wxJSONValue root;
     if (!ParseFile(path, root, message))
         return false;
+    const wxString problem = CheckDrill(root);
+    if (!problem.empty()) {
+        wxLogError("DrillJson::ImportDrill '%s' refused: %s", path, problem);
+        message = _("An Error occurred while trying to load this file") + "\n" + _("The drill cannot be used:") + " "
+            + problem;
+        return false;
+    }
     ApplyDrill(root, show);
     return true;
 }

@@ -1220,6 +1220,18 @@ void DrillSetListSingleton::EmitJson(wxJSONValue& root) const
     root["setData"] = sets;
 }
 
+wxString DrillSetListSingleton::CheckJson(const wxJSONValue& setData)
+{
+    if (!setData.IsArray() || setData.Size() == 0)
+        return "\"setData\" is not a list of sets";
+    for (int i = 0; i < setData.Size(); ++i) {
+        const wxString problem = DrillSet::CheckJson(setData[i]);
+        if (!problem.empty())
+            return wxString::Format("set %d of \"setData\": %s", i + 1, problem);
+    }
+    return wxString();
+}
+
 bool DrillSetListSingleton::ConvertJson(const wxJSONValue& setData)
 {
     if (!setData.IsArray() || setData.Size() == 0) {

@@ -817,6 +817,34 @@ void PerformerListSingleton::EmitEnsembleJson(wxJSONValue& root) const
     root["performers"] = roster;
 }
 
+namespace {
+// An absent member is allowed; a present one must be a list of objects.
+bool IsListOfObjects(const wxJSONValue& v)
+{
+    if (v.IsNull())
+        return true;
+    if (!v.IsArray())
+        return false;
+    for (int i = 0; i < v.Size(); ++i)
+        if (!v[i].IsObject())
+            return false;
+    return true;
+}
+} // namespace
+
+wxString PerformerListSingleton::CheckJson(const wxJSONValue& root)
+{
+    if (!IsListOfObjects(root["performers"]))
+        return "\"performers\" is not a list of performer objects";
+    const wxJSONValue& positions = root["positionData"];
+    if (!IsListOfObjects(positions))
+        return "\"positionData\" is not a list of position objects";
+    for (int i = 0; positions.IsArray() && i < positions.Size(); ++i)
+        if (!IsListOfObjects(positions[i]["sets"]))
+            return wxString::Format("the sets of position record %d are not a list of set objects", i + 1);
+    return wxString();
+}
+
 void PerformerListSingleton::ConvertJson(const wxJSONValue& root)
 {
     const wxJSONValue& roster = root["performers"];

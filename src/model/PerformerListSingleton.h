@@ -197,6 +197,9 @@ public:
     void EmitEnsembleJson(wxJSONValue& root) const;
     // Resets the list, then reads "performers" and "positionData".
     void ConvertJson(const wxJSONValue& root);
+    // Why the root's "performers" or "positionData" cannot be used (present but not a list of objects, or a
+    // position record whose "sets" is not a list of objects); empty when ConvertJson may read them.
+    static wxString CheckJson(const wxJSONValue& root);
 
     // The list as one object of class version 7. Loading resets first; a failed load throws and leaves the
     // list as it was.
