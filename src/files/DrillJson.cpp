@@ -1,10 +1,12 @@
 #include "files/DrillJson.h"
 
+#include "equipment/EquipmentCatalogue.h"
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
 #include "files/FileHooks.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadataList.h"
 #include "platform/json/wxJSONReader.h"
@@ -16,6 +18,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,29 @@ bool ReadBytes(const wxString& path, std::string& bytes)
 bool IsObjectOrAbsent(const wxJSONValue& v)
 {
     return v.IsNull() || v.IsObject();
+}
+
+// Instruments that no catalogue item answers to cannot be put in the 3D performers' hands: the user hears of
+// them once. Nothing is said while the catalogue cannot be read.
+void ReportUnknownInstruments(const std::vector<wxString>& instruments)
+{
+    EquipmentCatalogue& catalogue = EquipmentCatalogue::GetInstance();
+    catalogue.CreateEquipmentTextures();
+    if (catalogue.IsEmpty())
+        return;
+    std::set<wxString> unknown;
+    for (const wxString& name : instruments)
+        if (!name.empty() && name.CmpNoCase("None") != 0 && !catalogue.FindWrittenName(name))
+            unknown.insert(name);
+    if (unknown.empty())
+        return;
+    wxString list;
+    for (const wxString& name : unknown)
+        list += (list.empty() ? "" : ", ") + name;
+    wxLogWarning("DrillJson: instruments not in the equipment catalogue: %s", list);
+    crv::FileDialogs::Get().ShowMessage(
+        _("These instruments are not in the equipment catalogue, so no performer carries them in 3D:") + "\n" + list,
+        _("Message"));
 }
 
 } // namespace
@@ -165,6 +193,10 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
         return false;
     }
     ApplyDrill(root, show);
+    std::vector<wxString> instruments;
+    for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
+        instruments.push_back(p->GetInstrument());
+    ReportUnknownInstruments(instruments);
     return true;
 }
 
@@ -199,5 +231,9 @@ std::shared_ptr<PerformerMetadataList> DrillJson::LoadEnsemble(const wxString& p
     }
     auto list = std::make_shared<PerformerMetadataList>();
     PerformerMetadataList::Parse(*list, root);
+    std::vector<wxString> instruments;
+    for (const PerformerMetadata& entry : list->GetAll())
+        instruments.push_back(entry.instrument);
+    ReportUnknownInstruments(instruments);
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "FilesFixture.h"
 
+#include "equipment/EquipmentCatalogue.h"
 #include "files/DrillJson.h"
 #include "model/PerformerMetadataList.h"
 #include "platform/json/wxJSONReader.h"
@@ -263,4 +264,35 @@ TEST_F(DrillJsonTest, NumbersAtTheEndsOfTheRangeStayInsideTheDrill)
     }
     ExpectAt(P(1), 2, 0, 4, 0);
     EXPECT_EQ(log.Count("set id 2147483647 is out of order", wxLOG_Warning), 1);
+}
+
+// An instrument the equipment catalogue does not know is reported to the user; the ones it knows as written
+// ("Trumpets", "alto sax") are not.
+TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
+{
+    EquipmentCatalogue::GetInstance().CreateEquipmentTextures();
+    if (EquipmentCatalogue::GetInstance().IsEmpty())
+        GTEST_SKIP() << "no generated Equipment.cfg in this build folder";
+    WriteBytes(Path("band.json"), R"({ "type": "CorvantaEnsemble", "performers": [
+        { "type": "musician", "id": "1", "instrument": "Trumpets" },
+        { "type": "musician", "id": "2", "instrument": "alto sax" },
+        { "type": "musician", "id": "3", "instrument": "Kazoo" },
+        { "type": "musician", "id": "4", "instrument": "Kazoo" },
+        { "type": "musician", "id": "5", "instrument": "" } ] })");
+    ASSERT_TRUE(DrillJson::LoadEnsemble(Path("band.json")));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+        "Message: These instruments are not in the equipment catalogue, so no performer carries them in 3D:\nKazoo");
+
+    // The drill import tells the same; a roster the catalogue knows gives no message.
+    WriteBytes(Path("drill.json"), R"({ "setData": [ { "counts": 8 } ], "performers": [
+        { "type": "musician", "id": "1", "instrument": "Tubas" }, { "type": "guard", "id": "2", "instrument": "Glitter" } ] })");
+    wxString message;
+    ASSERT_TRUE(DrillJson::ImportDrill(Path("drill.json"), show, message)) << message;
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].EndsWith(":\nGlitter")) << dialogs.messages[1];
+    WriteBytes(Path("known.json"), R"({ "type": "CorvantaEnsemble", "performers": [
+        { "type": "musician", "id": "1", "instrument": "Snare" }, { "type": "guard", "id": "2", "instrument": "flags" } ] })");
+    ASSERT_TRUE(DrillJson::LoadEnsemble(Path("known.json")));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
 }
