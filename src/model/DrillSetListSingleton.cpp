@@ -497,6 +497,8 @@ void DrillSetListSingleton::prv_WriteReadouts()
         const wxTimeSpan span = wxTimeSpan::Milliseconds(ms);
         m_tempoInfo = span.Format("%M:%S:%l") + "   " + _("Tempo:") + " " + wxString::Format("%3.1f", ds.GetTempo());
     }
+    // The largest step belongs to the moment, and a drill replaced under the selection changes its count.
+    Performers().WriteSelectionReadouts();
 }
 
 bool DrillSetListSingleton::SetCurrentSubsetAndCount(int set, int subset, int count)

@@ -352,6 +352,26 @@ void PerformerListSingleton::SelectAll()
     Sets().SetSelectionInfo(_("# Selected: ") + wxString::Format("%d", GetSelectionCount()));
 }
 
+float PerformerListSingleton::GetLargestSelectedStep() const
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    float largest = 0.0f;
+    for (const auto& p : m_selection.IsEmpty() ? m_performers : m_selection.GetPerformers())
+        largest = std::max(largest, p->GetStepSize(set, subset));
+    return largest;
+}
+
+void PerformerListSingleton::WriteSelectionReadouts()
+{
+    DrillSetListSingleton& sets = Sets();
+    const wxString selection = _("# Selected: ") + wxString::Format("%d", GetSelectionCount());
+    // The selection setter also shows the text in the status bar and refreshes the timeline: only a change does.
+    if (sets.GetSelectionInfo() != selection)
+        sets.SetSelectionInfo(selection);
+    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : GetStepSizeText(GetLargestSelectedStep()));
+}
+
 ObjectGroup* PerformerListSingleton::GetCallbackGroup() const
 {
     return m_groups.GetObjectGroup(kCallbackGroupName);

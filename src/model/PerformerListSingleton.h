@@ -86,6 +86,11 @@ public:
     void AddGroupToSelection(const Group& group, bool clearFirst);
     void RemoveGroupFromSelection(const Group& group);
     void SelectAll();
+    // Writes the selection count and the largest step (of the selected performers, of all when none is selected,
+    // in the current set and subset) into the information pane's read-outs, each only when its text changed.
+    void WriteSelectionReadouts();
+    // The largest step size of those performers in the current set and subset; 0 without performers.
+    float GetLargestSelectedStep() const;
     std::string GetPickedGroupName() const { return m_pickedGroupName; }
     void SetPickedGroupName(const std::string& name) { m_pickedGroupName = name; }
     void SetPickedName(const wxString& name) { m_pickedName = name; }
