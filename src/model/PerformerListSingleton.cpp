@@ -43,6 +43,9 @@ long NameNumber(const std::string& name)
     return std::strtol(name.c_str(), nullptr, 10);
 }
 
+// Numbers the playbacks of the whole process, so that a list made anew never repeats a number a clock has seen.
+unsigned g_playbackRuns = 0;
+
 constexpr const char* kDrawCallback = "DrawAllPerformers";
 constexpr const char* kTickCallback = "update";
 
@@ -764,6 +767,7 @@ void PerformerListSingleton::StartPlayback()
     }
     wxLogStatus("PLS::StartPlayback()");
     m_nextCountTime = 0;
+    m_playbackRun = ++g_playbackRuns;
     m_playing = true;
     if (ObjectGroup* callbacks = GetCallbackGroup())
         callbacks->Replace(kDrawCallback, MakeTickCallback());

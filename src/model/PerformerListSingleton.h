@@ -151,6 +151,9 @@ public:
     int64_t GetMillisecondsPerCount() const { return m_msPerCount.load(); }
     // Plays from the current moment; a second call stops. Needs two sets.
     void StartPlayback();
+    // Counts the playbacks started: a clock that drives update sees a new playback by it, however the last one
+    // was stopped, and measures the time from that playback's own start.
+    unsigned GetPlaybackRun() const { return m_playbackRun; }
     void StopPlayback();
     // The playback tick: advances the drill by the counts whose time has come at timeMs since the start.
     void update(int64_t timeMs);
@@ -264,6 +267,7 @@ private:
     int m_playbackSpeed = 0;
     // Time of the next count during playback.
     int64_t m_nextCountTime = 0;
+    unsigned m_playbackRun = 0;
 };
 
 BOOST_CLASS_VERSION(PerformerListSingleton, 7)

@@ -340,4 +340,39 @@ TEST_F(DrillSetListTest, EveryMomentWritesTheSelectionReadouts)
     EXPECT_EQ(s.GetLargestStepInfo(), "Largest Step: ");
 }
 
+// The moment after a given time of playback at each speed (tempo 120: 500 ms a count, 2000 at turtle speed, 125
+// at bunny speed), and a new playback that counts its time from its own start.
+TEST_F(DrillSetListTest, PlaybackSpeedSetsTheMomentAfterAGivenTime)
+{
+    auto& pl = Performers();
+    auto& s = Sets();
+    s.SetTempo(120.0f, 1);
+    const struct {
+        int speed;
+        int64_t elapsed;
+        int count;
+    } cases[] = {
+        { 0, 1999, 3 },
+        { 0, 2000, 4 },
+        { 1, 1999, 0 },
+        { 1, 2000, 1 },
+        { 1, 6000, 3 },
+        { 2, 624, 4 },
+        { 2, 625, 5 },
+    };
+    for (const auto& c : cases) {
+        s.SetCurrentSetAndCount(1, 0);
+        pl.SetPlaybackSpeed(c.speed);
+        const unsigned run = pl.GetPlaybackRun();
+        pl.StartPlayback();
+        ASSERT_TRUE(pl.IsPlaying());
+        EXPECT_NE(pl.GetPlaybackRun(), run) << "each start is a new playback";
+        pl.update(c.elapsed);
+        EXPECT_EQ(s.GetCurrentCount(), c.count) << "speed " << c.speed << " after " << c.elapsed << " ms";
+        EXPECT_EQ(pl.GetMillisecondsPerCount(), c.speed == 1 ? 2000 : c.speed == 2 ? 125 : 500);
+        pl.StopPlayback();
+    }
+    pl.SetPlaybackSpeed(0);
+}
+
 } // namespace
