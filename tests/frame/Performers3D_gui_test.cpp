@@ -13,6 +13,7 @@
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkHooks.h"
 #include "undo/UndoSingleton.h"
+#include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
@@ -131,6 +132,34 @@ TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
     draw();
     EXPECT_EQ(carrying("tuba"), 1);
     EXPECT_EQ(carrying("bells"), 1);
+}
+
+// An instrument as a roster writes it ("Trumpets") is the catalogue's "trumpet" in the model's hands.
+TEST_F(Performers3D, AnInstrumentWrittenAsPeopleWriteItIsCarried)
+{
+    crv::RegisterFrameHooks();
+    crv::RegisterToolFramework();
+    crv::RegisterFieldView();
+    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    PerformerListSingleton::GetInstance().AddPerformer(0.0f, 0.0f)->SetInstrument("Trumpets");
+    for (int i = 0; i < 3; ++i) {
+        frame->RefreshViews();
+        wxTheApp->Yield();
+    }
+    ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+    ASSERT_NE(james, nullptr);
+    int trumpets = 0;
+    for (int i = 0; i < james->GetModelSetCount(); ++i) {
+        const ModelSetInstance* instance = james->GetModelSet(i);
+        trumpets += instance->top && instance->top->GetEquipmentName() == "trumpet";
+    }
+    EXPECT_GE(trumpets, 1) << "the trumpet mesh is attached";
 }
 
 } // namespace
