@@ -14,14 +14,12 @@
 #include "model/PerformerListSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
-#include "view/GL_Window.h"
+#include "view/FieldViewTestSupport.h"
 #include "view/ModelEquipmentBridge.h"
 #include "view/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/image.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -78,14 +76,10 @@ protected:
         fieldHooks = std::make_unique<SceneryFieldHooks>(crv::FieldHooks::Get());
         crv::FieldHooks::Register(fieldHooks.get());
         crv::EquipmentHooks::Register(&equipmentHooks);
-        frame = new wxFrame(nullptr, wxID_ANY, "scenery", wxDefaultPosition, wxSize(840, 640));
-        panel = new PanelMain(frame);
-        frame->Show();
-        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        wxTheApp->Yield();
-        panel->Initialize();
-        view = panel->GetGLWindow();
+        const viewtest::FieldViewWindow window = viewtest::OpenFieldView("scenery");
+        frame = window.frame;
+        panel = window.panel;
+        view = window.view;
         ASSERT_TRUE(view->HasContext());
         DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
         panel->ChangeDisplayMode(701);
@@ -113,14 +107,7 @@ protected:
     wxImage Frame(const char* name)
     {
         view->display();
-        view->SetCurrentContext();
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        wxImage image(viewport[2], viewport[3]);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
-        image = image.Mirror(false);
+        const wxImage image = viewtest::ReadFrame(*view);
         if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
             image.SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
         return image;
