@@ -36,6 +36,18 @@ protected:
         }
         wxTheApp->Yield();
     }
+    // The main window as the program opens it.
+    void OpenFrame()
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+    }
     DrillFrame* frame = nullptr;
 };
 
@@ -95,14 +107,7 @@ namespace {
 // "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
 TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
 {
-    crv::RegisterFrameHooks();
-    crv::RegisterToolFramework();
-    crv::RegisterFieldView();
-    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
-    ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
+    OpenFrame();
     frame->SetViewMode(crv::code::VIEW_3D, true);
     auto draw = [this] {
         for (int i = 0; i < 3; ++i) {
@@ -137,14 +142,7 @@ TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
 // An instrument as a roster writes it ("Trumpets") is the catalogue's "trumpet" in the model's hands.
 TEST_F(Performers3D, AnInstrumentWrittenAsPeopleWriteItIsCarried)
 {
-    crv::RegisterFrameHooks();
-    crv::RegisterToolFramework();
-    crv::RegisterFieldView();
-    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
-    ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
+    OpenFrame();
     GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
     frame->SetViewMode(crv::code::VIEW_3D, true);
     PerformerListSingleton::GetInstance().AddPerformer(0.0f, 0.0f)->SetInstrument("Trumpets");
