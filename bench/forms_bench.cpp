@@ -58,7 +58,7 @@ std::shared_ptr<Form> MakeForm(int type)
         f->SetPoint({ -30, 0 }, FormArc::START);
         f->SetPoint({ 30, 0 }, FormArc::END);
         f->SetComplete(true);
-        f->MoveControlPoints(0.0, 30.0, 4, { FORM_PICK_FORM, 0, FormArc::MIDDLE, 0 });
+        f->MoveControlPoints(0.0, 30.0, 4, { crv::code::PICK_FORM, 0, FormArc::MIDDLE, 0 });
         f->SetNumberOfDots(kDots);
         return f;
     }

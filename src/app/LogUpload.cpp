@@ -1,6 +1,7 @@
 #include "app/LogUpload.h"
 
 #include "app/AdministrationSettings.h"
+#include "app/DialogAskToSendLog.h"
 #include "app/GlobalSettings.h"
 #include "app/ServiceSettings.h"
 #include "platform/web/FtpUpload.h"
@@ -22,6 +23,37 @@ wxString LogUpload::MakeRemoteFolder(const wxString& siteFolder)
     while (folder.EndsWith("/"))
         folder.RemoveLast();
     return "/" + folder + "/html/CorvantaLogs";
+}
+
+bool LogUpload::IsConfigured()
+{
+    return !ServiceSettings::Get().GetLogServerHost().empty();
+}
+
+void LogUpload::OfferPreviousRunLog(wxWindow* parent)
+{
+    if (!IsConfigured()) {
+        wxLogStatus("LogUpload::OfferPreviousRunLog - sending logs is not configured; nothing is asked or sent");
+        return;
+    }
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    if (!settings)
+        return;
+    AdministrationSettings* admin = settings->GetAdministrationSettings();
+    if (admin->GetAskToSendLog()) {
+        const int result = DialogAskToSendLog::Ask(parent, true);
+        admin->SetSendLogs(result == DialogAskToSendLog::RESULT_SEND);
+        settings->Save();
+    } else {
+        wxLogStatus("User does not want to be asked if the logs should be sent or not");
+    }
+    // Send-logs is set only by the user's own "Send" (here or in the options), so this is never unasked.
+    if (admin->GetSendLogs()) {
+        if (!SendLogToServer(true))
+            wxLogError("DrillFrame::OnInit Logs could not be sent to server.");
+    } else {
+        wxLogStatus("User does not want logs to be sent");
+    }
 }
 
 bool LogUpload::SendLogToServer(bool previousRun)

@@ -23,6 +23,23 @@ float prv_Number(const wxString& value)
     return crv::misc::ParseCDouble(value, v) ? static_cast<float>(v) : 1.0f;
 }
 
+// A name reduced to what a user means by it: letters and digits in lower case, a plural ending dropped.
+wxString prv_Key(const wxString& name)
+{
+    wxString key;
+    for (const wxUniChar c : name)
+        if (wxIsalnum(c))
+            key += wxTolower(c);
+    for (const char* ending : { "xes", "ches", "shes" })
+        if (key.EndsWith(ending) && key.length() > 3) {
+            key.RemoveLast(2);
+            return key;
+        }
+    if (key.length() > 2 && key.EndsWith("s") && !key.EndsWith("ss"))
+        key.RemoveLast();
+    return key;
+}
+
 } // namespace
 
 EquipmentCatalogue& EquipmentCatalogue::GetInstance()
@@ -165,6 +182,26 @@ EquipmentTexture* EquipmentCatalogue::GetEquipmentTextureByName(const wxString& 
     return nullptr;
 }
 
+EquipmentTexture* EquipmentCatalogue::FindWrittenName(const wxString& written) const
+{
+    if (EquipmentTexture* exact = GetEquipmentTextureByName(written))
+        return exact;
+    const wxString key = prv_Key(written);
+    if (key.empty())
+        return nullptr;
+    for (const auto& item : _items)
+        if (prv_Key(item->_name) == key)
+            return item.get();
+    return nullptr;
+}
+
+wxString EquipmentCatalogue::GetCatalogueName(const wxString& written)
+{
+    CreateEquipmentTextures();
+    const EquipmentTexture* item = FindWrittenName(written);
+    return item ? item->_name : written;
+}
+
 wxString EquipmentCatalogue::GetEquipmentName(int id) const
 {
     const EquipmentTexture* item = GetEquipmentTextureById(id);
@@ -173,7 +210,7 @@ wxString EquipmentCatalogue::GetEquipmentName(int id) const
 
 int EquipmentCatalogue::GetEquipmentId(const wxString& name) const
 {
-    const EquipmentTexture* item = GetEquipmentTextureByName(name);
+    const EquipmentTexture* item = FindWrittenName(name);
     return item ? item->id : 0;
 }
 

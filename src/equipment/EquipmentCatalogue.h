@@ -25,7 +25,16 @@ public:
     const std::vector<std::unique_ptr<EquipmentTexture>>& GetEquipmentList() const { return _items; }
     EquipmentTexture* GetEquipmentTextureById(int id) const;
     EquipmentTexture* GetEquipmentTextureByName(const wxString& name) const;
+    // The item a user means by a name as written in a roster ("Trumpets", "alto sax", "French Horn"): the
+    // catalogue's own name first, else the same letters and digits in any case, singular or plural.
+    EquipmentTexture* FindWrittenName(const wxString& written) const;
+    // The catalogue's name of FindWrittenName; the written name itself when no item matches. Reads the
+    // catalogue first (CreateEquipmentTextures).
+    wxString GetCatalogueName(const wxString& written);
+    // Whether the catalogue has been read and holds items, so that a name it lacks is really unknown.
+    bool IsEmpty() const { return _items.empty(); }
     wxString GetEquipmentName(int id) const;
+    // The id of the item FindWrittenName gives; 0 when none.
     int GetEquipmentId(const wxString& name) const;
     std::vector<EquipmentTexture*> GetEquipmentTexturesForModel(const wxString& modelName) const;
 

@@ -180,6 +180,9 @@ public:
     static wxString CanvasSavePath(const wxString& chosen);
     void EmitJson(wxJSONValue& parent) const;
     void ConvertJson(const wxJSONValue& canvas);
+    // Why a "canvas" object cannot be drawn (a member of the wrong type, a size or grid out of range, with the
+    // absent members taken from this canvas); empty when ConvertJson may read it.
+    std::string CheckJson(const wxJSONValue& canvas) const;
     wxString GetFieldTypeName() const;
 
     template <class Archive> void save(Archive& ar, const unsigned int version) const;

@@ -83,24 +83,42 @@ bool ReadNumber(const wxJSONValue& v, double& out)
     return std::isfinite(out);
 }
 
+// Why a canvas of this size and grid (per axis: feet, major distance, minor divisions) cannot be drawn; null
+// when it can. Doubles, so that a value read from a file is judged before it is narrowed.
+const char* ExtentProblem(const double feet[2], const double majorDistance[2], const double minorDivisions[2])
+{
+    for (int a = 0; a < 2; ++a) {
+        if (!std::isfinite(feet[a]) || feet[a] <= 0.0 || feet[a] > kMaxCanvasFeet)
+            return "the canvas size is out of range";
+        if (!std::isfinite(majorDistance[a]) || majorDistance[a] <= 0.0 || majorDistance[a] > kMaxCanvasFeet)
+            return "a grid major distance is out of range";
+        if (!(minorDivisions[a] >= 1.0 && minorDivisions[a] <= kMaxMinorDivisions))
+            return "a grid division count is out of range";
+        const float minor
+            = static_cast<float>(majorDistance[a]) / static_cast<float>(static_cast<int>(minorDivisions[a]));
+        if (static_cast<float>(feet[a]) * 3.0f / minor > static_cast<float>(CanvasGridIterator::kMaxLines))
+            return "the grid has too many lines";
+    }
+    return nullptr;
+}
+
+// A member that is present must be a number; an absent one keeps value.
+bool ReadOptionalNumber(const wxJSONValue& v, double& value)
+{
+    return v.IsNull() || ReadNumber(v, value);
+}
+
 } // namespace
 
 std::string Gui::Record::Check(unsigned int version) const
 {
     if (version > 10)
         return "the canvas was written by a newer version of the program";
-    for (int a = 0; a < 2; ++a) {
-        const float feet = halfExtent[a] * 20.0f;
-        if (!Finite(feet) || feet <= 0.0f || feet > kMaxCanvasFeet)
-            return "the canvas size is out of range";
-        if (!Finite(majorDistance[a]) || majorDistance[a] <= 0.0f || majorDistance[a] > kMaxCanvasFeet)
-            return "a grid major distance is out of range";
-        if (minorDivisions[a] < 1 || minorDivisions[a] > kMaxMinorDivisions)
-            return "a grid division count is out of range";
-        const float minor = majorDistance[a] / static_cast<float>(minorDivisions[a]);
-        if (feet * 3.0f / minor > static_cast<float>(CanvasGridIterator::kMaxLines))
-            return "the grid has too many lines";
-    }
+    const double feet[2] = { halfExtent[0] * 20.0, halfExtent[1] * 20.0 };
+    const double major[2] = { majorDistance[0], majorDistance[1] };
+    const double minor[2] = { static_cast<double>(minorDivisions[0]), static_cast<double>(minorDivisions[1]) };
+    if (const char* problem = ExtentProblem(feet, major, minor))
+        return problem;
     if (!Finite(hashOffset) || !Finite(widthOrigin) || !Finite(depthOrigin) || !Finite(floorFraction[0])
         || !Finite(floorFraction[1]))
         return "a canvas value is not a number";
@@ -490,6 +508,35 @@ void Gui::EmitJson(wxJSONValue& parent) const
     }
     if (_fieldType == FIELD_CUSTOM)
         _numbering.EmitJson(grid["widthDivision"], grid["depthDivision"]);
+}
+
+std::string Gui::CheckJson(const wxJSONValue& canvas) const
+{
+    if (!canvas.IsObject())
+        return "the canvas is not an object";
+    double feet[2] = { _halfWidth * 20.0, _halfDepth * 20.0 };
+    const wxJSONValue& size = canvas["size"];
+    if (!size.IsNull()
+        && (!size.IsArray() || size.Size() < 2 || !ReadNumber(size[0], feet[0]) || !ReadNumber(size[1], feet[1])))
+        return "the canvas size is not a pair of numbers";
+    if (!canvas["type"].IsNull() && !canvas["type"].IsString())
+        return "the canvas type is not a name";
+    const wxJSONValue& grid = canvas["grid"];
+    if (!grid.IsNull() && !grid.IsObject())
+        return "the canvas grid is not an object";
+    double major[2] = { _majorDistance[0], _majorDistance[1] };
+    double minor[2] = { static_cast<double>(_minorDivisions[0]), static_cast<double>(_minorDivisions[1]) };
+    const char* keys[2] = { "widthDivision", "depthDivision" };
+    for (int a = 0; a < 2 && grid.IsObject(); ++a) {
+        const wxJSONValue& division = grid[keys[a]];
+        if (division.IsNull())
+            continue;
+        if (!division.IsObject() || !ReadOptionalNumber(division["majorDistance"], major[a])
+            || !ReadOptionalNumber(division["minorDivisions"], minor[a]))
+            return "a grid division is not an object of numbers";
+    }
+    const char* problem = ExtentProblem(feet, major, minor);
+    return problem ? std::string(problem) : std::string();
 }
 
 void Gui::ConvertJson(const wxJSONValue& canvas)

@@ -1,10 +1,12 @@
 #include "files/DrillJson.h"
 
+#include "equipment/EquipmentCatalogue.h"
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
 #include "files/FileHooks.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadataList.h"
 #include "platform/json/wxJSONReader.h"
@@ -16,6 +18,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -33,7 +38,57 @@ bool ReadBytes(const wxString& path, std::string& bytes)
     return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
 }
 
+// An absent member is allowed; a present one must be an object.
+bool IsObjectOrAbsent(const wxJSONValue& v)
+{
+    return v.IsNull() || v.IsObject();
+}
+
+// Instruments that no catalogue item answers to cannot be put in the 3D performers' hands: the user hears of
+// them once. Nothing is said while the catalogue cannot be read.
+void ReportUnknownInstruments(const std::vector<wxString>& instruments)
+{
+    EquipmentCatalogue& catalogue = EquipmentCatalogue::GetInstance();
+    catalogue.CreateEquipmentTextures();
+    if (catalogue.IsEmpty())
+        return;
+    std::set<wxString> unknown;
+    for (const wxString& name : instruments)
+        if (!name.empty() && name.CmpNoCase("None") != 0 && !catalogue.FindWrittenName(name))
+            unknown.insert(name);
+    if (unknown.empty())
+        return;
+    wxString list;
+    for (const wxString& name : unknown)
+        list += (list.empty() ? "" : ", ") + name;
+    wxLogWarning("DrillJson: instruments not in the equipment catalogue: %s", list);
+    crv::FileDialogs::Get().ShowMessage(
+        _("These instruments are not in the equipment catalogue, so no performer carries them in 3D:") + "\n" + list,
+        _("Message"));
+}
+
 } // namespace
+
+wxString DrillJson::CheckDrill(const wxJSONValue& root)
+{
+    if (!root.IsObject())
+        return "the document is not a JSON object";
+    if (!IsObjectOrAbsent(root["productionData"]))
+        return "\"productionData\" is not an object";
+    if (!root["canvas"].IsNull()) {
+        const std::string canvas = Gui::GetInstance()->CheckJson(root["canvas"]);
+        if (!canvas.empty())
+            return "\"canvas\": " + wxString::FromUTF8(canvas.c_str());
+    }
+    if (!IsObjectOrAbsent(root["gridNames"]))
+        return "\"gridNames\" is not an object";
+    if (!root["setData"].IsNull()) {
+        const wxString sets = DrillSetListSingleton::CheckJson(root["setData"]);
+        if (!sets.empty())
+            return sets;
+    }
+    return PerformerListSingleton::CheckJson(root);
+}
 
 wxString DrillJson::WithJsonExtension(const wxString& path)
 {
@@ -130,7 +185,18 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
     wxJSONValue root;
     if (!ParseFile(path, root, message))
         return false;
+    const wxString problem = CheckDrill(root);
+    if (!problem.empty()) {
+        wxLogError("DrillJson::ImportDrill '%s' refused: %s", path, problem);
+        message = _("An Error occurred while trying to load this file") + "\n" + _("The drill cannot be used:") + " "
+            + problem;
+        return false;
+    }
     ApplyDrill(root, show);
+    std::vector<wxString> instruments;
+    for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
+        instruments.push_back(p->GetInstrument());
+    ReportUnknownInstruments(instruments);
     return true;
 }
 
@@ -165,5 +231,9 @@ std::shared_ptr<PerformerMetadataList> DrillJson::LoadEnsemble(const wxString& p
     }
     auto list = std::make_shared<PerformerMetadataList>();
     PerformerMetadataList::Parse(*list, root);
+    std::vector<wxString> instruments;
+    for (const PerformerMetadata& entry : list->GetAll())
+        instruments.push_back(entry.instrument);
+    ReportUnknownInstruments(instruments);
     return list;
 }

@@ -26,7 +26,11 @@ public:
     // Replaces the drill and the show by the parsed document (the caller has switched tool and view and asked
     // about unsaved changes first).
     static void ApplyDrill(const wxJSONValue& root, ProductionInfo& show);
-    // ParseFile, then ApplyDrill only when the file parsed: a bad file leaves the open drill as it was.
+    // Why a parsed document cannot be imported: a member of the wrong type, a canvas that cannot be drawn, sets
+    // of impossible counts. Empty when ApplyDrill may read it; absent members are allowed.
+    static wxString CheckDrill(const wxJSONValue& root);
+    // ParseFile, CheckDrill, then ApplyDrill only when both passed: a bad file leaves the open drill as it was,
+    // and message says what is wrong.
     static bool ImportDrill(const wxString& path, ProductionInfo& show, wxString& message);
 
     // The ensemble file: "type" "CorvantaEnsemble" and the roster.

@@ -339,6 +339,20 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         crv::FileHooks::Get().ReloadUniformProfiles();
         return result;
     }
+    // The whole archive, nested packages included, is read before anything is unpacked: a refused archive
+    // leaves the documents folder as it was.
+    const crv::misc::ZipCheckResult check = crv::misc::CheckZip(archivePath, "uniform");
+    if (!check.IsOk()) {
+        for (const wxString& entry : check.refused)
+            wxLogError(
+                "DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
+        if (!check.complete)
+            wxLogError("DrillFrame::ImportProduction '%s' is damaged", wxFileName(archivePath).GetFullName());
+        wxLogError("DrillFrame::ImportProduction nothing of '%s' was unpacked", wxFileName(archivePath).GetFullName());
+        result.refused.assign(check.refused.begin(), check.refused.end());
+        crv::FileHooks::Get().ReloadUniformProfiles();
+        return result;
+    }
     crv::FileDialogs& dialogs = crv::FileDialogs::Get();
     std::vector<wxString> packages;
     crv::misc::ZipExtractHandlers handlers;

@@ -101,8 +101,9 @@ public:
         std::vector<wxString> written; // every file written, in archive order
         std::vector<wxString> refused; // entries refused as unsafe
     };
-    // Unpacks the archive into documentsFolder (asking before replacing a file when ask is on; "Yes To All"
-    // stops asking, closing the question means No), unpacks nested uniform packages the same way and deletes
-    // them, and reloads the uniform profiles. Opening the drill found is the caller's.
+    // Reads the whole archive first: one unsafe entry (also inside a nested uniform package) or a damaged one
+    // refuses it before any file is written. Unpacks the archive into documentsFolder (asking before replacing a file
+    // when ask is on; "Yes To All" stops asking, closing the question means No), unpacks nested uniform packages the
+    // same way and deletes them, and reloads the uniform profiles. Opening the drill found is the caller's.
     static ImportResult Import(const wxString& archivePath, const wxString& documentsFolder, bool ask);
 };

@@ -275,7 +275,7 @@ void Form::prv_DrawPathForm(
             selectedExtras();
     }
     DrawDots(mode);
-    glLoadName(FORM_PICK_PATH);
+    glLoadName(crv::code::PICK_FORM_PATH);
     renderer.DrawControlPoints(drawn, formMode, mode);
     glPopName();
 }
@@ -531,7 +531,7 @@ void Form::prv_DrawPickedRange(int mode)
     const int last = pickedDotRange[1];
     glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
     glLineWidth(3.0f);
-    if (mode == FORM_RENDER_DRAW && GetDot(first) && GetDot(last)) {
+    if (mode == crv::code::RENDER_DRAW && GetDot(first) && GetDot(last)) {
         const VECTOR3 a = GetDotPosition(first);
         const VECTOR3 b = GetDotPosition(last);
         glBegin(GL_LINES);

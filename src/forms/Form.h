@@ -48,15 +48,6 @@ enum FormState {
 };
 // Lock ids taken by the kinds' SetLock.
 enum FormLock { FORM_LOCK_DOTS = 539, FORM_LOCK_LENGTH = 540, FORM_LOCK_INTERVAL = 541 };
-// Pick names of form parts and the two render modes, under the names the form kinds use.
-enum FormPickName {
-    FORM_PICK_FORM = crv::code::PICK_FORM,
-    FORM_PICK_DOTS = crv::code::PICK_FORM_DOTS,
-    FORM_PICK_BODY = crv::code::PICK_BODY,
-    FORM_PICK_PATH = crv::code::PICK_FORM_PATH,
-    FORM_PICK_PIVOT = crv::code::PICK_FORM_PIVOT
-};
-enum FormRenderMode { FORM_RENDER_DRAW = crv::code::RENDER_DRAW, FORM_RENDER_PICK = crv::code::RENDER_PICK };
 
 // Reads set, subset and number from "Form n Set s Subset u" or "BullPen n Set s Subset u"; false (outputs untouched)
 // for any other name.

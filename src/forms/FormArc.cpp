@@ -249,10 +249,10 @@ void FormArc::Draw(int mode, bool /*formMode*/)
     if (state == FORM_STATE_SELECTED)
         prv_DrawHandles(complete ? START : END, MIDDLE, -0.01f, mode);
     prv_DrawRangedDots(mode);
-    glLoadName(FORM_PICK_BODY);
+    glLoadName(crv::code::PICK_BODY);
     if (complete) {
         prv_DrawOutline(GL_LINE_STRIP);
-        if (mode == FORM_RENDER_DRAW && state == FORM_STATE_SELECTED)
+        if (mode == crv::code::RENDER_DRAW && state == FORM_STATE_SELECTED)
             prv_DrawMarker(VECTOR3(controlPoints[CENTER].x, controlPoints[CENTER].y, -0.01f));
     }
     glPopName();

@@ -6,7 +6,7 @@
 
 class FormArc : public FormRoundPath {
 public:
-    static constexpr int TOOL_ID = 814;
+    static constexpr int TOOL_ID = crv::code::FORM_ARC_TOOL;
     enum { CENTER = 0, START = 1, END = 2, MIDDLE = 3 };
 
     FormArc();

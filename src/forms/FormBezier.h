@@ -8,7 +8,7 @@ class Bezier;
 
 class FormBezier : public FormDotPath {
 public:
-    static constexpr int TOOL_ID = 810;
+    static constexpr int TOOL_ID = crv::code::FORM_BEZIER_TOOL;
 
     explicit FormBezier(float interval = 3.0f);
     ~FormBezier() override;

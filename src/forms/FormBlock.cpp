@@ -430,7 +430,7 @@ Form& FormBlock::operator=(const Form& other)
 
 void FormBlock::Draw(int mode, bool formMode)
 {
-    if (mode == FORM_RENDER_DRAW && dots.size() > 1) {
+    if (mode == crv::code::RENDER_DRAW && dots.size() > 1) {
         glColor3f(1.0f, 0.0f, 1.0f);
         glBegin(GL_LINE_STRIP);
         for (Dot* dot : dots) {

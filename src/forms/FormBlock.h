@@ -12,7 +12,7 @@ class Bezier;
 
 class FormBlock : public Form {
 public:
-    static constexpr int TOOL_ID = 813;
+    static constexpr int TOOL_ID = crv::code::FORM_BLOCK_TOOL;
     enum { ALIGN_BOTTOM = 2, ALIGN_TOP = 3, ALIGN_LEFT = 4, ALIGN_RIGHT = 5 };
     // Grids that would take more line-by-step tests than this are refused (an interval far too small for the
     // outline, as a damaged record could hold).

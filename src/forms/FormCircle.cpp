@@ -279,11 +279,11 @@ void FormCircle::Draw(int mode, bool /*formMode*/)
     if (state == FORM_STATE_SELECTED)
         prv_DrawHandles(CENTER, complete ? RADIUS : CENTER, -0.01f, mode);
     prv_DrawRangedDots(mode);
-    glLoadName(FORM_PICK_BODY);
+    glLoadName(crv::code::PICK_BODY);
     if (complete)
         prv_DrawOutline(GL_LINE_LOOP);
     glPopName();
-    if (mode == FORM_RENDER_DRAW) {
+    if (mode == crv::code::RENDER_DRAW) {
         glLineWidth(1.0f);
         glBegin(GL_LINES);
         glVertex2f(controlPoints[CENTER].x, controlPoints[CENTER].y);

@@ -6,7 +6,7 @@
 
 class FormCircle : public FormRoundPath {
 public:
-    static constexpr int TOOL_ID = 812;
+    static constexpr int TOOL_ID = crv::code::FORM_CIRCLE_TOOL;
     enum { CENTER = 0, RADIUS = 1 };
 
     FormCircle();

@@ -181,7 +181,7 @@ void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::
     case WidgetExpand::NAME:
         DragExpandWidget(drag.snapped, drag.handle);
         break;
-    case FORM_PICK_PIVOT:
+    case crv::code::PICK_FORM_PIVOT:
         pivot = VECTOR2(drag.raw);
         Clone();
         CalculateDots();
@@ -305,7 +305,7 @@ Form& FormClone::operator=(const Form& other)
 void FormClone::Draw(int mode, bool formMode)
 {
     prv_DrawPathForm(mode, formMode, *bezier, *cloneBezier, [this] {
-        glLoadName(FORM_PICK_PIVOT);
+        glLoadName(crv::code::PICK_FORM_PIVOT);
         prv_DrawMarker(VECTOR3(pivot.x, pivot.y, -0.01f));
     });
 }

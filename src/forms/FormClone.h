@@ -9,7 +9,7 @@ class Bezier;
 
 class FormClone : public Form {
 public:
-    static constexpr int TOOL_ID = 815;
+    static constexpr int TOOL_ID = crv::code::FORM_CLONE_TOOL;
 
     FormClone();
     ~FormClone() override;

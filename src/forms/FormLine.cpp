@@ -186,7 +186,7 @@ void FormLine::Draw(int mode, bool /*formMode*/)
     if (state == FORM_STATE_SELECTED)
         prv_DrawHandles(0, complete ? 1 : 0, 0.0f, mode);
     DrawDots(mode);
-    glLoadName(FORM_PICK_BODY);
+    glLoadName(crv::code::PICK_BODY);
     if (complete && endPoints[0] != endPoints[1]) {
         glColor4f(colour[0], colour[1], colour[2], colour[3]);
         glLineWidth(lineWidth);

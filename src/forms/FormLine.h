@@ -5,7 +5,7 @@
 
 class FormLine : public FormPointPath {
 public:
-    static constexpr int TOOL_ID = 811;
+    static constexpr int TOOL_ID = crv::code::FORM_LINE_TOOL;
 
     FormLine();
 

@@ -73,7 +73,7 @@ void FormPointPath::prv_DrawHandles(int first, int last, float z, int mode)
 {
     const std::vector<VECTOR2*> points = prv_ControlPoints();
     for (int i = first; i <= last; ++i) {
-        if (mode == FORM_RENDER_PICK)
+        if (mode == crv::code::RENDER_PICK)
             glLoadName(i);
         const VECTOR3 p(points[i]->x, points[i]->y, z);
         glPushMatrix();

@@ -96,7 +96,7 @@ void FormRoundPath::DrawWidgets(int /*mode*/)
 
 void FormRoundPath::prv_DrawRangedDots(int mode)
 {
-    glLoadName(FORM_PICK_DOTS);
+    glLoadName(crv::code::PICK_FORM_DOTS);
     if (dots.empty())
         return;
     glEnable(GL_POINT_SMOOTH);

@@ -114,12 +114,10 @@ bool prv_StartsLikeZip(const wxString& path)
 
 enum class CopyResult { Ok, ReadFailed, WriteFailed, OverLimit };
 
-// Streams the open entry into the safe save, counting it against the budget.
-CopyResult prv_CopyEntry(wxZipInputStream& zip, SafeSave& out, ZipBudget& budget)
+// Reads the open entry to its end, counted against the budget and handed to write when given (write returns
+// false when it could not keep the bytes).
+template <class Write> CopyResult prv_StreamEntry(wxZipInputStream& zip, ZipBudget& budget, Write write)
 {
-    if (!out.IsOk()) {
-        return CopyResult::WriteFailed;
-    }
     std::vector<char> buffer(64 * 1024);
     while (true) {
         zip.Read(buffer.data(), buffer.size());
@@ -128,19 +126,95 @@ CopyResult prv_CopyEntry(wxZipInputStream& zip, SafeSave& out, ZipBudget& budget
             if (!budget.Take(n)) {
                 return CopyResult::OverLimit;
             }
-            if (!out.Write(buffer.data(), n)) {
+            if (!write(buffer.data(), n)) {
                 return CopyResult::WriteFailed;
             }
         }
         // At the end of the entry the zip stream checks size and CRC and reports a mismatch as a read error.
         if (zip.GetLastError() == wxSTREAM_EOF) {
-            break;
+            return CopyResult::Ok;
         }
         if (zip.GetLastError() != wxSTREAM_NO_ERROR || n == 0) {
             return CopyResult::ReadFailed;
         }
     }
-    return CopyResult::Ok;
+}
+
+// Streams the open entry into the safe save, counting it against the budget.
+CopyResult prv_CopyEntry(wxZipInputStream& zip, SafeSave& out, ZipBudget& budget)
+{
+    if (!out.IsOk()) {
+        return CopyResult::WriteFailed;
+    }
+    return prv_StreamEntry(zip, budget, [&out](const char* data, size_t n) { return out.Write(data, n); });
+}
+
+// Reads the open entry to its end and keeps nothing: the check that an archive unpacks whole.
+CopyResult prv_ReadEntry(wxZipInputStream& zip, ZipBudget& budget)
+{
+    return prv_StreamEntry(zip, budget, [](const char*, size_t) { return true; });
+}
+
+// Copies the open entry into the file at path.
+CopyResult prv_CopyEntryToFile(wxZipInputStream& zip, const wxString& path, ZipBudget& budget)
+{
+    wxFileOutputStream out(path);
+    if (!out.IsOk()) {
+        return CopyResult::WriteFailed;
+    }
+    const CopyResult copied = prv_StreamEntry(zip, budget, [&out](const char* data, size_t n) {
+        out.Write(data, n);
+        return out.LastWrite() == n;
+    });
+    return copied == CopyResult::Ok && !out.Close() ? CopyResult::WriteFailed : copied;
+}
+
+// The entry's name with "/" separators, and whether it must be refused: a link, or a name outside the folder.
+bool prv_IsRefused(const wxZipEntry& entry, const std::set<wxString>& unsafeNames, wxString& rawName)
+{
+    rawName = entry.GetName(wxPATH_UNIX);
+    rawName.Replace("\\", "/");
+    return !IsSafeZipEntryName(rawName) || unsafeNames.count(rawName) > 0;
+}
+
+// A zip whose next entry header is damaged or cut off; a file that is no zip at all holds no entries and is
+// not damaged.
+bool prv_IsDamagedAfter(wxZipInputStream& zip, int entries, const wxString& archivePath)
+{
+    return zip.GetLastError() == wxSTREAM_READ_ERROR && (entries > 0 || prv_StartsLikeZip(archivePath));
+}
+
+std::unique_ptr<wxZipEntry> prv_NextEntry(wxZipInputStream& zip)
+{
+    wxLogNull quiet; // a non-zip file or a damaged directory makes the toolkit log; the callers report it
+    return std::unique_ptr<wxZipEntry>(zip.GetNextEntry());
+}
+
+// Checks a nested archive through a private temporary copy of the open entry; its refused names join the
+// outer result under the entry's name.
+void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckResult& result, ZipBudget& budget)
+{
+    wxString temp;
+    CopyResult copied = CopyResult::WriteFailed;
+    {
+        wxLogNull quiet;
+        temp = wxFileName::CreateTempFileName("crvzip");
+        if (!temp.empty()) {
+            copied = prv_CopyEntryToFile(zip, temp, budget);
+        }
+    }
+    if (copied == CopyResult::Ok) {
+        const ZipCheckResult nested = CheckZip(temp);
+        result.complete = result.complete && nested.complete;
+        for (const wxString& name : nested.refused) {
+            result.refused.Add(entryName + ": " + name);
+        }
+    } else {
+        result.complete = false;
+    }
+    if (!temp.empty()) {
+        wxRemoveFile(temp);
+    }
 }
 
 } // namespace
@@ -188,18 +262,13 @@ ZipExtractResult ExtractZip(
     ZipBudget budget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
     int entries = 0;
     while (true) {
-        std::unique_ptr<wxZipEntry> entry;
-        {
-            wxLogNull quiet; // a non-zip file or a damaged directory makes the toolkit log; we report below
-            entry.reset(zip.GetNextEntry());
-        }
+        const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip);
         if (!entry) {
             break;
         }
         ++entries;
-        wxString rawName = entry->GetName(wxPATH_UNIX);
-        rawName.Replace("\\", "/");
-        if (!IsSafeZipEntryName(rawName) || unsafeNames.count(rawName) > 0) {
+        wxString rawName;
+        if (prv_IsRefused(*entry, unsafeNames, rawName)) {
             wxLogWarning("crv::misc::ExtractZip entry '%s' of '%s' refused: a link or a name outside %s", rawName,
                 fileName, root);
             result.refused.Add(rawName);
@@ -292,13 +361,67 @@ ZipExtractResult ExtractZip(
             handlers.onWritten(destination);
         }
     }
-    if (result.complete && !result.stopped && zip.GetLastError() == wxSTREAM_READ_ERROR
-        && (entries > 0 || prv_StartsLikeZip(archivePath))) {
+    if (result.complete && !result.stopped && prv_IsDamagedAfter(zip, entries, archivePath)) {
         // A zip whose next entry header is damaged or cut off (a file that is no zip at all only gets a warning).
         wxLogError("Cannot read archive '%s': it is damaged after %d entries.", fileName, entries);
         result.complete = false;
     } else if (entries == 0) {
         wxLogWarning("crv::misc::ExtractZip '%s' holds no zip entries", fileName);
+    }
+    return result;
+}
+
+ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension)
+{
+    ZipCheckResult result;
+    std::unique_ptr<wxFFileInputStream> file;
+    {
+        wxLogNull quiet;
+        file = std::make_unique<wxFFileInputStream>(archivePath, "rb");
+    }
+    if (!file->IsOk() || !wxFileName::FileExists(archivePath)) {
+        result.complete = false;
+        return result;
+    }
+    result.opened = true;
+    const std::set<wxString> unsafeNames = prv_RawUnsafeNames(archivePath);
+    wxZipInputStream zip(*file);
+    const wxFileOffset archiveBytes = file->GetLength();
+    // The check inflates every entry, so it keeps to the caps unpacking would.
+    ZipBudget budget(ZipLimits(), archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    int entries = 0;
+    while (const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip)) {
+        ++entries;
+        wxString rawName;
+        if (prv_IsRefused(*entry, unsafeNames, rawName)) {
+            result.refused.Add(rawName);
+            continue;
+        }
+        if (entry->IsDir()) {
+            continue;
+        }
+        bool opened = false;
+        {
+            wxLogNull quiet;
+            opened = zip.OpenEntry(*entry);
+        }
+        if (!opened) {
+            result.complete = false;
+            return result;
+        }
+        if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
+            result.complete = false;
+            return result;
+        }
+        if (!nestedExtension.empty() && wxFileName(rawName).GetExt() == nestedExtension) {
+            prv_CheckNested(zip, rawName, result, budget);
+        } else if (prv_ReadEntry(zip, budget) != CopyResult::Ok) {
+            result.complete = false;
+            return result;
+        }
+    }
+    if (prv_IsDamagedAfter(zip, entries, archivePath)) {
+        result.complete = false;
     }
     return result;
 }

@@ -46,6 +46,18 @@ struct ZipExtractResult {
 ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir,
     const ZipExtractHandlers& handlers = ZipExtractHandlers(), const ZipLimits& limits = ZipLimits());
 
+struct ZipCheckResult {
+    bool opened = false; // the archive file could be opened
+    bool complete = true; // every entry read to its end with a matching check sum
+    wxArrayString refused; // unsafe entry names; those of a nested archive as "<entry>: <inner name>"
+    bool IsOk() const { return opened && complete && refused.IsEmpty(); }
+};
+
+// Reads the whole archive as ExtractZip would, but writes nothing into any folder: so an import can refuse an
+// archive before it unpacks a single file. Entries whose extension is nestedExtension are archives themselves
+// (unpacked in their turn by the caller) and are checked the same way, one level deep.
+ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension = wxString());
+
 // True when a zip entry name (either separator) is relative and has no "." or ".." part, so that it stays inside
 // the folder it is unpacked into.
 bool IsSafeZipEntryName(const wxString& name);

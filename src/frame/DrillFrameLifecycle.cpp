@@ -4,7 +4,6 @@
 
 #include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"
-#include "app/DialogAskToSendLog.h"
 #include "app/GlobalSettings.h"
 #include "app/LogUpload.h"
 #include "files/DrillDocument.h"
@@ -35,20 +34,7 @@ void DrillFrame::prv_CheckPreviousRun()
         wxLogStatus("DrillFrame::OnInit: Corvanta closed properly last time");
     } else {
         wxLogStatus("Corvanta didn't close properly last time! Asking to send log");
-        if (admin->GetAskToSendLog()) {
-            const int result = DialogAskToSendLog::Ask(this, true);
-            admin->SetSendLogs(result == DialogAskToSendLog::RESULT_SEND);
-            settings->Save();
-        } else {
-            wxLogStatus("User does not want to be asked if the logs should be sent or not");
-        }
-        // Send-logs is set only by the user's own "Send" (here or in the options), so this is never unasked.
-        if (admin->GetSendLogs()) {
-            if (!LogUpload::SendLogToServer(true))
-                wxLogError("DrillFrame::OnInit Logs could not be sent to server.");
-        } else {
-            wxLogStatus("User does not want logs to be sent");
-        }
+        LogUpload::OfferPreviousRunLog(this);
     }
     // From here until the close handler, a crash is noticed at the next start.
     admin->SetClosedProperly(false);

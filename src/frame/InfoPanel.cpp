@@ -1,6 +1,7 @@
 #include "frame/InfoPanel.h"
 
 #include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
 #include "widgets/myStaticText.h"
 
 #include <wx/dcbuffer.h>
@@ -55,6 +56,11 @@ InfoPanel::InfoPanel(wxWindow* parent)
     content->Add(m_texts[ANGLE], 0, wxALL, 1);
     Layout();
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        // The selection changes in many places and the paths with every edit: the count and the largest step
+        // are brought up to date where they are shown. During playback every new count writes them.
+        PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+        if (!performers.IsPlaying())
+            performers.WriteSelectionReadouts();
         UpdateReadouts();
         event.Skip();
     });

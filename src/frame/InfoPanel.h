@@ -16,7 +16,7 @@ public:
 
     void OnPaint(wxPaintEvent& event) override;
     // Copies the drill set list's read-outs that were written since into the texts; an unwritten read-out keeps
-    // its initial label.
+    // its initial label. At idle time the selection read-outs are brought up to date first.
     void UpdateReadouts();
 
     myStaticText* GetReadout(Readout which) const { return m_texts[which]; }

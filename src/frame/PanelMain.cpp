@@ -160,12 +160,13 @@ void PanelMain::RefreshView()
             m_playbackClock = musicMs;
         else
             m_playbackClock = wxGetUTCTimeMillis().GetValue();
-        // The drill counts its time from the start of the playback, so the first refresh anchors the clock.
-        if (!m_wasPlaying)
+        // The drill counts its time from the start of each playback, so its first refresh anchors the clock.
+        if (m_anchoredRun != m_performers->GetPlaybackRun()) {
+            m_anchoredRun = m_performers->GetPlaybackRun();
             m_playbackStart = m_playbackClock;
+        }
         m_performers->update(m_playbackClock - m_playbackStart);
     }
-    m_wasPlaying = playing && m_performers->IsPlaying();
     if (m_displayMode == code::VIEW_PRINT) {
         if (m_pageView) {
             m_pageView->Refresh(true);

@@ -80,7 +80,8 @@ private:
     int64_t m_playbackClock = 0;
     // The clock at the first refresh of the running playback: the drill is handed the time since then.
     int64_t m_playbackStart = 0;
-    bool m_wasPlaying = false;
+    // The playback whose start m_playbackStart is; a stop that no refresh saw must not carry its clock over.
+    unsigned m_anchoredRun = 0;
     wxBoxSizer* m_sizer = nullptr;
     PerformerListSingleton* m_performers = nullptr;
 };

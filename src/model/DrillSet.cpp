@@ -332,6 +332,44 @@ void DrillSet::EmitJson(wxJSONValue& setObject) const
     setObject["subsets"] = subsets;
 }
 
+namespace {
+// A present "counts" member must be a whole number of counts that a set can hold; absent is allowed.
+bool CountsUsable(const wxJSONValue& object, long long& counts)
+{
+    const wxJSONValue& v = object["counts"];
+    if (v.IsNull())
+        return true;
+    if (!v.IsNumber() || v.AsDouble() != std::floor(v.AsDouble()))
+        return false;
+    counts = v.AsInt64();
+    return counts >= 1 && counts <= DrillSet::kMaxCounts;
+}
+} // namespace
+
+wxString DrillSet::CheckJson(const wxJSONValue& setObject)
+{
+    if (!setObject.IsObject())
+        return "it is not an object";
+    long long counts = 1;
+    if (!CountsUsable(setObject, counts))
+        return wxString::Format("its counts are not a number from 1 to %d", kMaxCounts);
+    const wxJSONValue& subsets = setObject["subsets"];
+    if (subsets.IsNull())
+        return wxString();
+    if (!subsets.IsArray())
+        return "its subsets are not a list";
+    long long total = 0;
+    for (int i = 0; i < subsets.Size(); ++i) {
+        long long subsetCounts = 1;
+        if (!subsets[i].IsObject() || !CountsUsable(subsets[i], subsetCounts))
+            return wxString::Format("subset %d is not an object with counts from 1 to %d", i, kMaxCounts);
+        total += subsetCounts;
+    }
+    if (total > kMaxCounts)
+        return wxString::Format("its subsets add up to more than %d counts", kMaxCounts);
+    return wxString();
+}
+
 void DrillSet::ConvertJson(const wxJSONValue& setObject)
 {
     const double tempo = crv::misc::JsonNumber(setObject, "tempo", m_tempo);

@@ -74,6 +74,12 @@ public:
     // A set object of "setData": "tempo", "counts", "subsets".
     void EmitJson(wxJSONValue& setObject) const;
     void ConvertJson(const wxJSONValue& setObject);
+    // Why a set object cannot be used (counts that are no whole number from 1 to kMaxCounts, also added up over
+    // its subsets); empty when ConvertJson may read it.
+    static wxString CheckJson(const wxJSONValue& setObject);
+
+    // Count events address a count of a set in 16 bits, so no set of a file may have more counts.
+    static constexpr int kMaxCounts = 32767;
 
 private:
     float m_tempo = 160.0f;

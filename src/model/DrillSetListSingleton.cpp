@@ -496,6 +496,8 @@ void DrillSetListSingleton::prv_WriteReadouts()
         const wxTimeSpan span = wxTimeSpan::Milliseconds(ms);
         m_tempoInfo = span.Format("%M:%S:%l") + "   " + _("Tempo:") + " " + wxString::Format("%3.1f", ds.GetTempo());
     }
+    // The largest step belongs to the moment, and a drill replaced under the selection changes its count.
+    Performers().WriteSelectionReadouts();
 }
 
 bool DrillSetListSingleton::SetCurrentSubsetAndCount(int set, int subset, int count)
@@ -1218,6 +1220,18 @@ void DrillSetListSingleton::EmitJson(wxJSONValue& root) const
         sets.Append(o);
     }
     root["setData"] = sets;
+}
+
+wxString DrillSetListSingleton::CheckJson(const wxJSONValue& setData)
+{
+    if (!setData.IsArray() || setData.Size() == 0)
+        return "\"setData\" is not a list of sets";
+    for (int i = 0; i < setData.Size(); ++i) {
+        const wxString problem = DrillSet::CheckJson(setData[i]);
+        if (!problem.empty())
+            return wxString::Format("set %d of \"setData\": %s", i + 1, problem);
+    }
+    return wxString();
 }
 
 bool DrillSetListSingleton::ConvertJson(const wxJSONValue& setData)

@@ -188,6 +188,8 @@ public:
     void EmitJson(wxJSONValue& root) const;
     // Empties the list and rebuilds it from a "setData" array; a bad array leaves the list as it was.
     bool ConvertJson(const wxJSONValue& setData);
+    // Why a "setData" value cannot be used (not a non-empty list of usable set objects); empty when it can.
+    static wxString CheckJson(const wxJSONValue& setData);
 
     // Record layout (version 1): number of sets, each DrillSet record, current set, current count, starting set.
     // The format version is the drill file's and is written by it before the list.

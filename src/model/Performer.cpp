@@ -823,19 +823,42 @@ void Performer::ConvertPositionJson(const wxJSONValue& record)
     const int drillSets = Sets().GetNumberOfSets();
     for (int i = 0; i < sets.Size(); ++i) {
         const wxJSONValue& setObject = sets[i];
-        const int set = crv::misc::JsonInt(setObject, "setId", i) + 1;
-        if (set < 1 || set > GetSetDataCount() + 1 || (drillSets > 0 && set > drillSets)) {
-            wxLogWarning("Performer::ConvertPositionJson: performer %s: set %d is out of order or past the drill, "
+        // Compared before the 1 is added, so the largest id cannot overflow.
+        const int setId = crv::misc::JsonInt(setObject, "setId", i);
+        if (setId < 0 || setId > GetSetDataCount() || (drillSets > 0 && setId >= drillSets)) {
+            wxLogWarning("Performer::ConvertPositionJson: performer %s: set id %d is out of order or past the drill, "
                          "skipped",
-                m_name, set);
+                m_name, setId);
             continue;
         }
+        const int set = setId + 1;
         if (set == GetSetDataCount() + 1)
             AppendSetData(std::make_unique<PerformerSetData>());
         m_setData[set - 1]->ConvertJson(setObject);
+        const wxJSONValue& moves = setObject["moves"];
+        if (!moves.IsArray() || moves.Size() == 0)
+            prv_LayStraightPath(set, setObject["subsets"]);
         if (set > 1)
             if (auto* m = m_setData[set - 2]->GetMotionControl())
                 m->SetEndPosition(m_setData[set - 1]->GetPosition());
+    }
+}
+
+void Performer::prv_LayStraightPath(int set, const wxJSONValue& subsets)
+{
+    PerformerSetData& psd = *m_setData[set - 1];
+    auto* motion = psd.GetMotionControl();
+    if (!motion)
+        return;
+    // The next set's dot becomes the end when that set is read; the last set stands on its own dot.
+    motion->SetStartPosition(psd.GetPosition());
+    motion->SetEndPosition(psd.GetPosition());
+    NormaliseSetData(set);
+    for (int i = 0; subsets.IsArray() && i < subsets.Size(); ++i) {
+        const int subset = crv::misc::JsonInt(subsets[i], "subset", -1);
+        VECTOR3 start;
+        if (subset > 0 && psd.HasSubset(subset) && crv::misc::FieldPointFromJson(subsets[i]["position"], start))
+            motion->SetSubsetStartPosition(subset, start);
     }
 }
 

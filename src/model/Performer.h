@@ -193,6 +193,9 @@ private:
     // The subset data of the subset, or of the nearest earlier subset of the set that has data.
     const PerformerSubsetData* prv_NearestSubsetData(int set, int subset) const;
     void prv_ResetEventDefaults(std::initializer_list<int> types);
+    // A set read from JSON without moves walks straight from its dot through its subsets' starts to the next
+    // set's dot.
+    void prv_LayStraightPath(int set, const wxJSONValue& subsets);
 
     std::vector<std::string> m_groupNames;
     wxString m_personName;

@@ -43,6 +43,9 @@ long NameNumber(const std::string& name)
     return std::strtol(name.c_str(), nullptr, 10);
 }
 
+// Numbers the playbacks of the whole process, so that a list made anew never repeats a number a clock has seen.
+unsigned g_playbackRuns = 0;
+
 constexpr const char* kDrawCallback = "DrawAllPerformers";
 constexpr const char* kTickCallback = "update";
 
@@ -350,6 +353,26 @@ void PerformerListSingleton::SelectAll()
     for (const auto& p : m_performers)
         m_selection.Insert(p);
     Sets().SetSelectionInfo(_("# Selected: ") + wxString::Format("%d", GetSelectionCount()));
+}
+
+float PerformerListSingleton::GetLargestSelectedStep() const
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    float largest = 0.0f;
+    for (const auto& p : m_selection.IsEmpty() ? m_performers : m_selection.GetPerformers())
+        largest = std::max(largest, p->GetStepSize(set, subset));
+    return largest;
+}
+
+void PerformerListSingleton::WriteSelectionReadouts()
+{
+    DrillSetListSingleton& sets = Sets();
+    const wxString selection = _("# Selected: ") + wxString::Format("%d", GetSelectionCount());
+    // The selection setter also shows the text in the status bar and refreshes the timeline: only a change does.
+    if (sets.GetSelectionInfo() != selection)
+        sets.SetSelectionInfo(selection);
+    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : GetStepSizeText(GetLargestSelectedStep()));
 }
 
 ObjectGroup* PerformerListSingleton::GetCallbackGroup() const
@@ -744,6 +767,7 @@ void PerformerListSingleton::StartPlayback()
     }
     wxLogStatus("PLS::StartPlayback()");
     m_nextCountTime = 0;
+    m_playbackRun = ++g_playbackRuns;
     m_playing = true;
     if (ObjectGroup* callbacks = GetCallbackGroup())
         callbacks->Replace(kDrawCallback, MakeTickCallback());
@@ -815,6 +839,34 @@ void PerformerListSingleton::EmitEnsembleJson(wxJSONValue& root) const
         roster.Append(entry);
     }
     root["performers"] = roster;
+}
+
+namespace {
+// An absent member is allowed; a present one must be a list of objects.
+bool IsListOfObjects(const wxJSONValue& v)
+{
+    if (v.IsNull())
+        return true;
+    if (!v.IsArray())
+        return false;
+    for (int i = 0; i < v.Size(); ++i)
+        if (!v[i].IsObject())
+            return false;
+    return true;
+}
+} // namespace
+
+wxString PerformerListSingleton::CheckJson(const wxJSONValue& root)
+{
+    if (!IsListOfObjects(root["performers"]))
+        return "\"performers\" is not a list of performer objects";
+    const wxJSONValue& positions = root["positionData"];
+    if (!IsListOfObjects(positions))
+        return "\"positionData\" is not a list of position objects";
+    for (int i = 0; positions.IsArray() && i < positions.Size(); ++i)
+        if (!IsListOfObjects(positions[i]["sets"]))
+            return wxString::Format("the sets of position record %d are not a list of set objects", i + 1);
+    return wxString();
 }
 
 void PerformerListSingleton::ConvertJson(const wxJSONValue& root)

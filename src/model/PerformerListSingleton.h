@@ -86,6 +86,11 @@ public:
     void AddGroupToSelection(const Group& group, bool clearFirst);
     void RemoveGroupFromSelection(const Group& group);
     void SelectAll();
+    // Writes the selection count and the largest step (of the selected performers, of all when none is selected,
+    // in the current set and subset) into the information pane's read-outs, each only when its text changed.
+    void WriteSelectionReadouts();
+    // The largest step size of those performers in the current set and subset; 0 without performers.
+    float GetLargestSelectedStep() const;
     std::string GetPickedGroupName() const { return m_pickedGroupName; }
     void SetPickedGroupName(const std::string& name) { m_pickedGroupName = name; }
     void SetPickedName(const wxString& name) { m_pickedName = name; }
@@ -146,6 +151,9 @@ public:
     int64_t GetMillisecondsPerCount() const { return m_msPerCount.load(); }
     // Plays from the current moment; a second call stops. Needs two sets.
     void StartPlayback();
+    // Counts the playbacks started: a clock that drives update sees a new playback by it, however the last one
+    // was stopped, and measures the time from that playback's own start.
+    unsigned GetPlaybackRun() const { return m_playbackRun; }
     void StopPlayback();
     // The playback tick: advances the drill by the counts whose time has come at timeMs since the start.
     void update(int64_t timeMs);
@@ -197,6 +205,9 @@ public:
     void EmitEnsembleJson(wxJSONValue& root) const;
     // Resets the list, then reads "performers" and "positionData".
     void ConvertJson(const wxJSONValue& root);
+    // Why the root's "performers" or "positionData" cannot be used (present but not a list of objects, or a
+    // position record whose "sets" is not a list of objects); empty when ConvertJson may read them.
+    static wxString CheckJson(const wxJSONValue& root);
 
     // The list as one object of class version 7. Loading resets first; a failed load throws and leaves the
     // list as it was.
@@ -256,6 +267,7 @@ private:
     int m_playbackSpeed = 0;
     // Time of the next count during playback.
     int64_t m_nextCountTime = 0;
+    unsigned m_playbackRun = 0;
 };
 
 BOOST_CLASS_VERSION(PerformerListSingleton, 7)

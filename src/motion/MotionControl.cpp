@@ -1,5 +1,6 @@
 #include "motion/MotionControl.h"
 
+#include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "motion/MOBezier.h"
 #include "motion/MotionArchive.h"
@@ -1005,8 +1006,11 @@ void MotionControl::ConvertJson(const wxJSONValue& setObject)
             path->SetStartPoint(begin);
         if (hasEnd)
             path->SetEndPoint(end);
-        path->SetSubset(
-            move["subset"].IsNumber() ? move["subset"].AsInt() : (read.empty() ? 0 : read.back()->GetSubset()));
+        // A subset lasts a count at least, so a number past the counts a set can have names none.
+        const wxJSONValue& subset = move["subset"];
+        const bool subsetUsable
+            = subset.IsNumber() && subset.AsInt64() >= 0 && subset.AsInt64() <= DrillSet::kMaxCounts;
+        path->SetSubset(subsetUsable ? subset.AsInt() : (read.empty() ? 0 : read.back()->GetSubset()));
         path->SetSubhold(move["isSubhold"].IsBool() && move["isSubhold"].AsBool());
         if (kind != "line" && pathValue.IsObject())
             path->ConvertJson(pathValue);
@@ -1017,15 +1021,20 @@ void MotionControl::ConvertJson(const wxJSONValue& setObject)
         // A set without moves keeps the paths it had: the list must never be empty.
         wxLogWarning("MotionControl::ConvertJson: the set holds no moves; its paths are kept");
     } else {
+        const DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        const wxJSONValue& setId = setObject["setId"];
         int setCounts = -1;
-        if (setObject["setId"].IsNumber())
-            setCounts = DrillSetListSingleton::GetInstance().GetTotalCountsForSet(setObject["setId"].AsInt() + 1);
-        // A move without its count starts where the one before it does.
-        for (size_t i = 0; i < startCounts.size(); ++i)
-            if (startCounts[i] < 0)
-                startCounts[i] = i == 0 ? 0 : startCounts[i - 1];
+        if (setId.IsNumber() && setId.AsInt64() >= 0 && setId.AsInt64() < sets.GetNumberOfSets())
+            setCounts = sets.GetTotalCountsForSet(static_cast<int>(setId.AsInt64()) + 1);
+        // A move without its count starts where the one before it does, and no move starts before the one before
+        // it or past the set: the paths' counts then add up to the set's without overflowing.
+        const int last = setCounts >= 0 ? setCounts : DrillSet::kMaxCounts;
+        for (size_t i = 0; i < startCounts.size(); ++i) {
+            const int earliest = i == 0 ? 0 : startCounts[i - 1];
+            startCounts[i] = startCounts[i] < 0 ? earliest : std::clamp(startCounts[i], earliest, last);
+        }
         if (setCounts < 0)
-            setCounts = std::max(startCounts.back(), 0) + 8;
+            setCounts = startCounts.back() + 8;
         for (int i = static_cast<int>(read.size()) - 1; i >= 0; --i) {
             const int next = i + 1 < static_cast<int>(read.size()) ? startCounts[i + 1] : setCounts;
             read[i]->SetCounts(std::max(0, next - startCounts[i]));

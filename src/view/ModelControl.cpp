@@ -1,5 +1,7 @@
 #include "view/ModelControl.h"
 
+#include "equipment/EquipmentCatalogue.h"
+
 #include "foundation/DebugBuffer.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
@@ -267,10 +269,12 @@ void ModelControl::UpdateAnimation(double seconds, int bodyPart)
         _current->UpdateAnimation(seconds, bodyPart);
 }
 
-void ModelControl::SetEquipment(const wxString& name)
+void ModelControl::SetEquipment(const wxString& written)
 {
     if (!_current)
         return;
+    // Rosters name instruments as people write them ("Trumpets"); the parts carry the catalogue's names.
+    const wxString name = EquipmentCatalogue::GetInstance().GetCatalogueName(written);
     const wxString path = crv::ModelEquipmentHooks::Get().GetEquipmentMaterialPath(name);
     ModelPart* part = path.empty() ? nullptr : _current->GetModelPart(name);
     CalCoreModel* top = _current->GetTopCoreModel();
@@ -288,7 +292,7 @@ void ModelControl::SetEquipment(const wxString& name)
             top->setCoreMaterialId(2000, 0, pole);
         }
     }
-    _current->SetEquipment(name);
+    _current->SetEquipment(written);
 }
 
 void ModelControl::SetEquipmentProfile(const wxString& modelName, const wxString& profileName)

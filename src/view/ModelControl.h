@@ -55,6 +55,7 @@ public:
     void SetEquipmentAnimation(const wxString& name, float value);
     void SetAnimationTime(float seconds);
     void UpdateAnimation(double seconds, int bodyPart);
+    // The instrument as a roster writes it ("Trumpets"); the catalogue's name of it picks the part.
     void SetEquipment(const wxString& name);
     void SetEquipmentProfile(const wxString& modelName, const wxString& profileName);
     void DeleteModelGroups();

@@ -2,6 +2,8 @@
 
 #include "view/ModelGroup.h"
 
+#include "equipment/EquipmentCatalogue.h"
+
 #include <GL/gl.h>
 #include <cal3d/cal3d.h>
 #include <wx/log.h>
@@ -56,12 +58,15 @@ void ModelGroup::SetEquipment(const wxString& name)
         instance->top->BlendEquipmentCycle(-1, 0.0f);
         return;
     }
+    // The name as written stays on the instance, so that asking again for it changes nothing.
     const ModelPart* part = GetModelPart(name);
+    if (!part)
+        part = GetModelPart(EquipmentCatalogue::GetInstance().GetCatalogueName(name));
     if (!part) {
         wxLogError("ModelGroup::SetEquipment %s type does not exist", name);
         return;
     }
-    instance->top->SetEquipment(_name == "Sally" ? part->Mesh : name, part->equipmentMaterialId);
+    instance->top->SetEquipment(_name == "Sally" ? part->Mesh : part->Name, part->equipmentMaterialId);
     if (part->Name == "Flag")
         prv_ApplyFlagMaterials(*instance, *part, instance->GetFlag());
     else

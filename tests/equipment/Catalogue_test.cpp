@@ -118,3 +118,39 @@ TEST_F(CatalogueTest, ShippedCatalogueReadsOnce)
         EXPECT_NE(cat.GetEquipmentTextureById(id), nullptr) << id;
     EXPECT_NE(cat.GetEquipmentTextureByName("Flag"), nullptr);
 }
+
+// Rosters name instruments as people write them: any case, spaces, singular or plural.
+TEST_F(CatalogueTest, WrittenNamesFindTheirItem)
+{
+    auto& cat = EquipmentCatalogue::GetInstance();
+    cat.ParseCatalogue("DrillEnum = 1901\nname = trumpet\nheight = 1\nDrillEnum = 1961\nname = altosax\nheight = 1\n"
+                       "DrillEnum = 1904\nname = frenchhorn\nheight = 1\nDrillEnum = 1821\nname = bells\nheight = 1\n"
+                       "DrillEnum = 1810\nname = bass14\nheight = 1\nDrillEnum = 2005\nname = Flag\nheight = 1\n",
+        "cfg");
+    const struct {
+        const char* written;
+        const char* item; // empty: none
+    } cases[] = {
+        { "trumpet", "trumpet" },
+        { "Trumpet", "trumpet" },
+        { "TRUMPETS", "trumpet" },
+        { "Alto Sax", "altosax" },
+        { "alto saxes", "altosax" },
+        { "French Horns", "frenchhorn" },
+        { "French-Horn", "frenchhorn" },
+        { "Bell", "bells" },
+        { "Bells", "bells" },
+        { "Bass 14", "bass14" },
+        { "flags", "Flag" },
+        { "Kazoo", "" },
+        { "Bass", "" },
+        { "", "" },
+        { "s", "" },
+    };
+    for (const auto& c : cases) {
+        const EquipmentTexture* item = cat.FindWrittenName(c.written);
+        EXPECT_EQ(item ? std::string(item->_name.ToUTF8()) : std::string(), c.item) << c.written;
+    }
+    EXPECT_EQ(cat.GetEquipmentId("Trumpets"), 1901);
+    EXPECT_EQ(cat.GetEquipmentId("Kazoo"), 0);
+}

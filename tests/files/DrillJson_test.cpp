@@ -2,6 +2,7 @@
 
 #include "FilesFixture.h"
 
+#include "equipment/EquipmentCatalogue.h"
 #include "files/DrillJson.h"
 #include "model/PerformerMetadataList.h"
 #include "platform/json/wxJSONReader.h"
@@ -134,4 +135,164 @@ TEST_F(DrillJsonTest, EnsembleBothWays)
     EXPECT_FALSE(DrillJson::LoadEnsemble(Path("missing.json")));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].Contains("Cannot open file" + Path("missing.json")));
+}
+
+namespace {
+
+void ExpectAt(const std::shared_ptr<Performer>& p, int set, int count, float x, float y)
+{
+    const VECTOR3 q = p->GetPositionAtCount(set, count);
+    EXPECT_NEAR(q.x, x, 1e-4f) << "set " << set << " count " << count;
+    EXPECT_NEAR(q.y, y, 1e-4f) << "set " << set << " count " << count;
+}
+
+} // namespace
+
+// A drill written by another program gives its set dots but no paths: the performers walk straight from dot to
+// dot (through a subset's start when the file gives one), and stand on the last set's dot.
+TEST_F(DrillJsonTest, ADrillWithoutMovesWalksStraightBetweenItsDots)
+{
+    WriteBytes(Path("dots.json"), R"({
+        "setData": [ { "counts": 8 }, { "subsets": [ { "counts": 4 }, { "counts": 4 } ] }, { "counts": 8 } ],
+        "performers": [ { "type": "musician", "id": "1" }, { "type": "musician", "id": "2" } ],
+        "positionData": [
+            { "id": "1", "sets": [ { "setId": 0, "dot": [40, 20] },
+                                   { "setId": 1, "dot": [80, 20], "subsets": [ { "subset": 1, "position": [80, 60] } ] },
+                                   { "setId": 2, "dot": [120, 20] } ] },
+            { "id": "2", "sets": [ { "setId": 0, "dot": [-30, 0] } ] } ] })");
+    wxString message;
+    ASSERT_TRUE(DrillJson::ImportDrill(Path("dots.json"), show, message)) << message;
+    ASSERT_EQ(Sets().GetNumberOfSets(), 3);
+    ExpectAt(P(1), 1, 0, 4, 2);
+    ExpectAt(P(1), 1, 4, 6, 2);
+    ExpectAt(P(1), 2, 0, 8, 2);
+    ExpectAt(P(1), 2, 2, 8, 4);
+    ExpectAt(P(1), 2, 4, 8, 6);
+    ExpectAt(P(1), 2, 6, 10, 4);
+    ExpectAt(P(1), 3, 0, 12, 2);
+    ExpectAt(P(1), 3, 4, 12, 2);
+    ExpectAt(P(2), 1, 4, -3, 0);
+    ExpectAt(P(2), 3, 4, -3, 0);
+    EXPECT_NEAR(P(1)->GetStepSize(1, 0), 0.5f, 1e-4f) << "4 units in 8 counts";
+
+    // Exported again, the paths start on the dots.
+    const wxJSONValue root = DrillJson::BuildDrill(show);
+    const wxJSONValue& sets = root["positionData"][0]["sets"];
+    EXPECT_EQ(sets[0]["moves"][0]["positionBegin"][0].AsDouble(), 40.0);
+    EXPECT_EQ(sets[0]["moves"][0]["positionBegin"][1].AsDouble(), 20.0);
+    EXPECT_EQ(sets[0]["moves"][0]["positionEnd"][0].AsDouble(), 80.0);
+    EXPECT_EQ(sets[2]["moves"][0]["positionBegin"][0].AsDouble(), 120.0);
+}
+
+// What cannot be used is refused with a message that says what is wrong; the open drill and canvas stay.
+TEST_F(DrillJsonTest, MembersOfTheWrongTypeAreRefusedAndTheOpenDrillKept)
+{
+    BuildRichDrill();
+    const wxJSONValue good = DrillJson::BuildDrill(show);
+    const std::string before = Snapshot();
+    const float halfWidth = Gui::GetInstance()->GetHalfWidth();
+    const struct {
+        const char* member;
+        const char* json;
+        const char* says;
+    } cases[] = {
+        { "performers", R"("nope")", "\"performers\" is not a list" },
+        { "performers", R"([1, 2])", "\"performers\" is not a list" },
+        { "positionData", R"({})", "\"positionData\" is not a list" },
+        { "setData", "5", "\"setData\" is not a list of sets" },
+        { "setData", "[]", "\"setData\" is not a list of sets" },
+        { "setData", R"([ { "counts": 8 }, "x" ])", "set 2 of \"setData\": it is not an object" },
+        { "setData", R"([ { "counts": 1e12 } ])", "set 1 of \"setData\": its counts are not a number" },
+        { "setData", R"([ { "counts": 2.5 } ])", "its counts are not a number" },
+        { "setData", R"([ { "subsets": [ { "counts": 30000 }, { "counts": 30000 } ] } ])", "add up to more" },
+        { "canvas", R"({ "size": [-1, 1e308], "type": "collegeFootball" })", "\"canvas\": the canvas size is out" },
+        { "canvas", R"({ "size": "wide" })", "not a pair of numbers" },
+        { "canvas", R"({ "grid": { "widthDivision": { "majorDistance": 0 } } })", "major distance is out" },
+        { "canvas", R"({ "grid": { "depthDivision": { "minorDivisions": 1e308 } } })", "division count is out" },
+        { "canvas", R"("field")", "the canvas is not an object" },
+        { "productionData", "[]", "\"productionData\" is not an object" },
+        { "gridNames", "7", "\"gridNames\" is not an object" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        wxJSONValue member;
+        ASSERT_EQ(wxJSONReader().ParseUtf8(c.json, &member), 0);
+        wxJSONValue root = good;
+        root[c.member] = member;
+        ASSERT_TRUE(DrillJson::WriteJsonFile(Path("wrong.json"), root));
+        ProductionInfo current = show;
+        wxString message;
+        EXPECT_FALSE(DrillJson::ImportDrill(Path("wrong.json"), current, message));
+        EXPECT_TRUE(message.StartsWith("An Error occurred while trying to load this file\nThe drill cannot be used: "))
+            << message;
+        EXPECT_TRUE(message.Contains(c.says)) << message;
+        EXPECT_TRUE(SameRecords(Snapshot(), before));
+        EXPECT_EQ(current.GetSegmentCount(), 2);
+        EXPECT_EQ(Gui::GetInstance()->GetFieldType(), 419);
+        EXPECT_EQ(Gui::GetInstance()->GetHalfWidth(), halfWidth);
+    }
+    // Absent members are no fault: the drill imports with what it has.
+    wxJSONValue sparse(wxJSONTYPE_OBJECT);
+    sparse["setData"] = good["setData"];
+    ASSERT_TRUE(DrillJson::WriteJsonFile(Path("sparse.json"), sparse));
+    wxString message;
+    EXPECT_TRUE(DrillJson::ImportDrill(Path("sparse.json"), show, message)) << message;
+}
+
+// Numbers at the ends of the integer range neither overflow nor reach the model: move counts stay within their
+// set, and a subset or set number past what the drill can hold is not taken.
+TEST_F(DrillJsonTest, NumbersAtTheEndsOfTheRangeStayInsideTheDrill)
+{
+    WriteBytes(Path("huge.json"), R"({
+        "setData": [ { "counts": 8 }, { "counts": 8 } ],
+        "performers": [ { "type": "musician", "id": "1" } ],
+        "positionData": [ { "id": "1", "sets": [
+            { "setId": 0, "dot": [0, 0], "moves": [
+                { "count": 0, "positionBegin": [0, 0], "positionEnd": [10, 0] },
+                { "count": 2147483647, "subset": 2147483647, "positionBegin": [10, 0], "positionEnd": [20, 0] },
+                { "count": 3, "subset": -5, "positionBegin": [20, 0], "positionEnd": [40, 0] } ] },
+            { "setId": 2147483647, "dot": [50, 50] },
+            { "setId": 1, "dot": [40, 0] } ] } ] })");
+    wxString message;
+    ASSERT_TRUE(DrillJson::ImportDrill(Path("huge.json"), show, message)) << message;
+    auto* motion = dynamic_cast<MotionControl*>(P(1)->GetSetData(1)->GetMotionControl());
+    ASSERT_NE(motion, nullptr);
+    EXPECT_EQ(motion->GetTotalCounts(), 8) << "the moves' counts add up to the set's";
+    for (const auto& path : motion->GetPathList()) {
+        EXPECT_GE(path->GetCounts(), 0);
+        EXPECT_EQ(path->GetSubset(), 0) << "no subset past the set";
+    }
+    ExpectAt(P(1), 2, 0, 4, 0);
+    EXPECT_EQ(log.Count("set id 2147483647 is out of order", wxLOG_Warning), 1);
+}
+
+// An instrument the equipment catalogue does not know is reported to the user; the ones it knows as written
+// ("Trumpets", "alto sax") are not.
+TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
+{
+    EquipmentCatalogue::GetInstance().CreateEquipmentTextures();
+    if (EquipmentCatalogue::GetInstance().IsEmpty())
+        GTEST_SKIP() << "no generated Equipment.cfg in this build folder";
+    WriteBytes(Path("band.json"), R"({ "type": "CorvantaEnsemble", "performers": [
+        { "type": "musician", "id": "1", "instrument": "Trumpets" },
+        { "type": "musician", "id": "2", "instrument": "alto sax" },
+        { "type": "musician", "id": "3", "instrument": "Kazoo" },
+        { "type": "musician", "id": "4", "instrument": "Kazoo" },
+        { "type": "musician", "id": "5", "instrument": "" } ] })");
+    ASSERT_TRUE(DrillJson::LoadEnsemble(Path("band.json")));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+        "Message: These instruments are not in the equipment catalogue, so no performer carries them in 3D:\nKazoo");
+
+    // The drill import tells the same; a roster the catalogue knows gives no message.
+    WriteBytes(Path("drill.json"), R"({ "setData": [ { "counts": 8 } ], "performers": [
+        { "type": "musician", "id": "1", "instrument": "Tubas" }, { "type": "guard", "id": "2", "instrument": "Glitter" } ] })");
+    wxString message;
+    ASSERT_TRUE(DrillJson::ImportDrill(Path("drill.json"), show, message)) << message;
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].EndsWith(":\nGlitter")) << dialogs.messages[1];
+    WriteBytes(Path("known.json"), R"({ "type": "CorvantaEnsemble", "performers": [
+        { "type": "musician", "id": "1", "instrument": "Snare" }, { "type": "guard", "id": "2", "instrument": "flags" } ] })");
+    ASSERT_TRUE(DrillJson::LoadEnsemble(Path("known.json")));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
 }

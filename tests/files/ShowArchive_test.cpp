@@ -139,7 +139,7 @@ TEST_F(ShowArchiveTest, OverwriteQuestionAnswers)
     EXPECT_EQ(r.drillPath, Doc("Drills/one.drl"));
 }
 
-TEST_F(ShowArchiveTest, UnsafeEntriesAreRefusedAtEveryLevel)
+TEST_F(ShowArchiveTest, UnsafeEntriesAreRefusedAtEveryLevelAndNothingIsUnpacked)
 {
     // A uniform package whose entries try to leave the documents folder too.
     const wxString package = Path("evil.uniform");
@@ -150,17 +150,34 @@ TEST_F(ShowArchiveTest, UnsafeEntriesAreRefusedAtEveryLevel)
         { { "../outside.txt", "x" }, { "/tmp/absolute.txt", "x" }, { "Drills/ok.drl", "d" },
             { "Uniforms/James/evil.uniform", packageBytes } });
 
-    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
-    EXPECT_FALSE(r.ok) << "refused entries make the import incomplete";
-    // The zip writer stores "/tmp/absolute.txt" without its leading "/", so only ".." is left to refuse here.
-    EXPECT_EQ(r.refused.size(), 1u);
+    ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+    EXPECT_FALSE(r.ok) << "refused entries refuse the import";
+    // The zip writer stores "/tmp/absolute.txt" without its leading "/", so only ".." is left to refuse there.
+    const std::vector<wxString> refused
+        = { "../outside.txt", "Uniforms/James/evil.uniform: ../../outside-package.txt" };
+    EXPECT_EQ(r.refused, refused);
+    EXPECT_EQ(log.Count("refused the entry", wxLOG_Error), 2);
     EXPECT_FALSE(wxFileName::FileExists(Docs() + "/../outside.txt"));
     EXPECT_FALSE(wxFileName::FileExists("/tmp/absolute.txt"));
     EXPECT_FALSE(wxFileName::FileExists(Docs() + "/../../outside-package.txt"));
-    EXPECT_TRUE(wxFileName::FileExists(Doc("Drills/ok.drl")));
-    EXPECT_TRUE(wxFileName::FileExists(Doc("Uniforms/James/ok.uni")));
-    EXPECT_FALSE(wxFileName::FileExists(Doc("Uniforms/James/evil.uniform")));
-    EXPECT_EQ(log.Count("refused the entry", wxLOG_Error), 2);
+
+    // A package whose only bad entry is nested refuses the whole archive as well, and so does a damaged entry:
+    // the valid entries beside them are not unpacked either.
+    WriteZip(archive, { { "Drills/ok.drl", "d" }, { "Uniforms/James/evil.uniform", packageBytes } });
+    r = ShowArchive::Import(archive, Docs(), false);
+    EXPECT_FALSE(r.ok);
+    WriteZip(archive, { { "Drills/ok.drl", "d" }, { "Drills/big.txt", std::string(5000, 'b') } });
+    std::string damaged = ReadBytes(archive);
+    damaged[damaged.find("PK\x03\x04", 4) + 30 + 14 + 3] ^= 0x55;
+    WriteBytes(archive, damaged);
+    r = ShowArchive::Import(archive, Docs(), false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.refused.empty());
+    EXPECT_TRUE(r.written.empty());
+    EXPECT_TRUE(r.drillPath.empty()) << "no drill to open";
+    for (const char* f : { "Drills/ok.drl", "Drills/big.txt", "Uniforms/James/ok.uni", "Uniforms/James/evil.uniform" })
+        EXPECT_FALSE(wxFileName::FileExists(Doc(f))) << f;
+    EXPECT_EQ(hooks.reloads, 3) << "the uniform profiles are reloaded in every case";
 }
 
 TEST_F(ShowArchiveTest, NonZipAndMissingArchivesFail)

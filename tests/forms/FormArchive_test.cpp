@@ -53,7 +53,7 @@ std::shared_ptr<Form> MakeKind(int type)
         f->SetPoint({ -1, 0 }, FormArc::START);
         f->SetPoint({ 1, 0 }, FormArc::END);
         f->SetComplete(true);
-        f->MoveControlPoints(0.0, 1.0, 4, { FORM_PICK_FORM, 0, FormArc::MIDDLE, 0 });
+        f->MoveControlPoints(0.0, 1.0, 4, { crv::code::PICK_FORM, 0, FormArc::MIDDLE, 0 });
         f->SetInterval(2.0f);
         return f;
     }
@@ -275,7 +275,7 @@ std::vector<std::shared_ptr<Form>> StoredForms()
     arc->SetPoint({ -1, 0 }, FormArc::START);
     arc->SetPoint({ 1, 0 }, FormArc::END);
     arc->SetComplete(true);
-    arc->MoveControlPoints(0.0, 1.0, 4, { FORM_PICK_FORM, 0, FormArc::MIDDLE, 0 });
+    arc->MoveControlPoints(0.0, 1.0, 4, { crv::code::PICK_FORM, 0, FormArc::MIDDLE, 0 });
     arc->SetSides(9);
     arc->SetNumberOfDots(4);
     arc->SetLock(FORM_LOCK_LENGTH, true);

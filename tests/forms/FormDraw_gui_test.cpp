@@ -89,7 +89,7 @@ std::shared_ptr<FormLine> FourDotLine()
 // The form drawn as the set list draws it: under 201 and its index in the subset.
 void DrawAsInSubset(Form& form, int mode)
 {
-    glPushName(FORM_PICK_FORM);
+    glPushName(crv::code::PICK_FORM);
     glPushName(0);
     form.Draw(mode, true);
     glPopName();
@@ -124,7 +124,7 @@ TEST_F(FormsFixture, DotColoursShowRangeFirstDotAndSelection)
         if (c.highlighted)
             line->Highlight();
         window.Clear();
-        line->Draw(FORM_RENDER_DRAW, true);
+        line->Draw(crv::code::RENDER_DRAW, true);
         // Three pixels above the centre: inside the dot square, clear of the line body.
         for (int i = 0; i < 4; ++i)
             ExpectColour(window.Pixel(static_cast<float>(i), 0.0f, 3), c.colours[i],
@@ -138,11 +138,11 @@ TEST_F(FormsFixture, LineBodyTakesTheColourOfItsState)
     auto line = FourDotLine();
     line->SetNormalState();
     window.Clear();
-    line->Draw(FORM_RENDER_DRAW, true);
+    line->Draw(crv::code::RENDER_DRAW, true);
     ExpectColour(window.Pixel(1.5f, 0.0f), { 255, 255, 0 }, "hovered body");
     line->Highlight();
     window.Clear();
-    line->Draw(FORM_RENDER_DRAW, true);
+    line->Draw(crv::code::RENDER_DRAW, true);
     ExpectColour(window.Pixel(1.5f, 0.0f), { 255, 0, 0 }, "highlighted body");
 }
 
@@ -151,15 +151,15 @@ TEST_F(FormsFixture, PickNamesOfTheFormParts)
     GlWindow window;
     auto line = FourDotLine();
     line->Select(false);
-    EXPECT_EQ(window.Pick(1.5f, 0.0f, [&] { DrawAsInSubset(*line, FORM_RENDER_PICK); }),
-        (std::vector<int> { FORM_PICK_FORM, 0, FORM_PICK_BODY }));
-    EXPECT_EQ(window.Pick(3.0f, 0.0f, [&] { DrawAsInSubset(*line, FORM_RENDER_PICK); }),
-        (std::vector<int> { FORM_PICK_FORM, 0, 1 }));
-    EXPECT_TRUE(window.Pick(1.5f, 1.5f, [&] { DrawAsInSubset(*line, FORM_RENDER_PICK); }).empty());
+    EXPECT_EQ(window.Pick(1.5f, 0.0f, [&] { DrawAsInSubset(*line, crv::code::RENDER_PICK); }),
+        (std::vector<int> { crv::code::PICK_FORM, 0, crv::code::PICK_BODY }));
+    EXPECT_EQ(window.Pick(3.0f, 0.0f, [&] { DrawAsInSubset(*line, crv::code::RENDER_PICK); }),
+        (std::vector<int> { crv::code::PICK_FORM, 0, 1 }));
+    EXPECT_TRUE(window.Pick(1.5f, 1.5f, [&] { DrawAsInSubset(*line, crv::code::RENDER_PICK); }).empty());
 
     // The scale handle's corners sit below its own name.
     line->UpdateWidgets(true);
-    EXPECT_EQ(window.Pick(3.0f, 0.0f, [&] { line->DrawWidgets(FORM_RENDER_PICK); }),
+    EXPECT_EQ(window.Pick(3.0f, 0.0f, [&] { line->DrawWidgets(crv::code::RENDER_PICK); }),
         (std::vector<int> { WidgetExpand::NAME, WidgetExpand::CORNER_FIRST }));
 
     auto circle = std::make_shared<FormCircle>();
@@ -168,8 +168,8 @@ TEST_F(FormsFixture, PickNamesOfTheFormParts)
     circle->SetComplete(true);
     circle->SetNumberOfDots(4);
     circle->SetInactiveState();
-    EXPECT_EQ(window.Pick(1.5f, 1.0f, [&] { DrawAsInSubset(*circle, FORM_RENDER_PICK); }),
-        (std::vector<int> { FORM_PICK_FORM, 0, FORM_PICK_DOTS }));
+    EXPECT_EQ(window.Pick(1.5f, 1.0f, [&] { DrawAsInSubset(*circle, crv::code::RENDER_PICK); }),
+        (std::vector<int> { crv::code::PICK_FORM, 0, crv::code::PICK_FORM_DOTS }));
 }
 
 TEST_F(FormsFixture, CircleDotZeroKeepsItsColourInsideTheRange)
@@ -186,7 +186,7 @@ TEST_F(FormsFixture, CircleDotZeroKeepsItsColourInsideTheRange)
     circle->SetPickedDotRange(0, 2);
     circle->Highlight();
     window.Clear();
-    circle->Draw(FORM_RENDER_DRAW, true);
+    circle->Draw(crv::code::RENDER_DRAW, true);
     const Rgb expected[] = { kPurple, kBlue, kBlue, kWhite };
     for (int i = 0; i < 4; ++i) {
         // Three pixels outward from the dot's centre: inside the dot, clear of the circle's outline.

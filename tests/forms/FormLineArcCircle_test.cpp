@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<int> kPick(int part)
 {
-    return { FORM_PICK_FORM, 0, part, 0 };
+    return { crv::code::PICK_FORM, 0, part, 0 };
 }
 
 std::shared_ptr<FormLine> Line(VECTOR2 a, VECTOR2 b)

@@ -126,7 +126,7 @@ TEST_F(FormsFixture, BlockNodeDragKeepsTheOutlineClosed)
         std::vector<VECTOR3> before;
         for (int i = 0; i < 5; ++i)
             before.push_back(*block->GetBezier()->GetNodePosition(i));
-        block->MoveControlPoints(-1.0, -1.0, 4, { FORM_PICK_FORM, 0, Bezier::kPickNode, c.node });
+        block->MoveControlPoints(-1.0, -1.0, 4, { crv::code::PICK_FORM, 0, Bezier::kPickNode, c.node });
         for (int i = 0; i < 5; ++i) {
             const VECTOR3 p = *block->GetBezier()->GetNodePosition(i);
             const bool moved = std::find(c.moved.begin(), c.moved.end(), i) != c.moved.end();
@@ -202,14 +202,14 @@ TEST_F(FormsFixture, MultiCurveNodeDragFollowsTheIntervalLock)
 {
     auto locked = StraightCurve(10.0f);
     locked->SetInterval(3.0f);
-    locked->MoveControlPoints(20.0, 0.0, 4, { FORM_PICK_FORM, 0, Bezier::kPickNode, 1 });
+    locked->MoveControlPoints(20.0, 0.0, 4, { crv::code::PICK_FORM, 0, Bezier::kPickNode, 1 });
     EXPECT_EQ(locked->GetDotCount(), static_cast<int>(20.0 / 0.5625 + 1));
     ExpectPoint(locked->GetDotPosition(1), 0.5625f, 0, 1e-3f);
 
     auto free = StraightCurve(10.0f);
     free->SetNumberOfDots(5);
     free->SetLock(FORM_LOCK_INTERVAL, false);
-    free->MoveControlPoints(20.0, 0.0, 4, { FORM_PICK_FORM, 0, Bezier::kPickNode, 1 });
+    free->MoveControlPoints(20.0, 0.0, 4, { crv::code::PICK_FORM, 0, Bezier::kPickNode, 1 });
     ExpectPositions(*free, { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 15, 0 }, { 20, 0 } }, "spread");
 }
 
@@ -271,10 +271,10 @@ TEST_F(FormsFixture, ClonePivotDragIsNotSnappedButANodeDragIs)
     crv::FormHooks::Register(&hooks);
     auto clone = std::make_shared<FormClone>();
     clone->SetNodes(2, Points({ { 0, 0, 0 }, { 1, 0, 0 } }));
-    clone->MoveControlPoints(0.3, 0.7, 4, { FORM_PICK_FORM, 0, FORM_PICK_PIVOT, 0 });
+    clone->MoveControlPoints(0.3, 0.7, 4, { crv::code::PICK_FORM, 0, crv::code::PICK_FORM_PIVOT, 0 });
     EXPECT_NEAR(clone->GetPivot().x, 0.3f, 1e-6);
     EXPECT_NEAR(clone->GetPivot().y, 0.7f, 1e-6);
-    clone->MoveControlPoints(2.3, 0.2, 4, { FORM_PICK_FORM, 0, Bezier::kPickNode, 1 });
+    clone->MoveControlPoints(2.3, 0.2, 4, { crv::code::PICK_FORM, 0, Bezier::kPickNode, 1 });
     ExpectPoint(*clone->GetBezier()->GetNodePosition(1), 2.5f, 0.0f);
     ExpectPoint(clone->GetDotPosition(1), 2.5f, 0.0f);
 }

@@ -382,3 +382,49 @@ TEST(MiscZip, BrokenArchivesGiveErrorsAndKeepExistingFiles)
         EXPECT_EQ(f.path().filename().string().rfind(".unzip", 0), std::string::npos) << f.path();
     }
 }
+
+TEST(MiscZip, CheckReadsTheWholeArchiveAndWritesNothing)
+{
+    const wxString dir = FreshDir("zip-check");
+    const std::string inner = ReadAll(MakeZip(dir + "inner.zip", { { "Uniforms/ok.uni", "u" } }));
+    const std::string evilInner = ReadAll(MakeZip(dir + "evil-inner.zip", { { "../../x.uni", "u" } }));
+    MakeZip(dir + "good.zip",
+        { { "Drills", "", true }, { "Drills/a.drl", "d" }, { "Uniforms/p.uniform", inner },
+            { "Uniforms/q.uniform", "not a zip, as a package may be" } });
+    MakeZip(dir + "nested.zip", { { "Drills/a.drl", "d" }, { "Uniforms/p.uniform", evilInner } });
+    MakeZip(dir + "hostile.zip", { { "Drills/a.drl", "d" }, { "../b", "x" }, { "Props/link", "/etc/passwd" } });
+    PatchZip(dir + "hostile.zip", "Props/link", "Props/link", 0120777);
+    const std::string payload(5000, 'p');
+    std::string crc = ReadAll(MakeZip(dir + "crc.zip", { { "a.txt", "fine" }, { "b.txt", payload } }));
+    crc[crc.find("PK\x03\x04", 4) + 30 + 5 + 3] ^= 0x55;
+    WriteAll(dir + "crc.zip", crc);
+    const std::string whole = ReadAll(MakeZip(dir + "cut.zip", { { "x.txt", std::string(30000, 'x') } }));
+    WriteAll(dir + "cut.zip", whole.substr(0, whole.size() / 2));
+    WriteAll(dir + "text.zip", "just text");
+
+    const struct {
+        const char* file;
+        bool opened, complete;
+        std::vector<wxString> refused;
+    } cases[] = {
+        { "good.zip", true, true, {} },
+        { "nested.zip", true, true, { "Uniforms/p.uniform: ../../x.uni" } },
+        { "hostile.zip", true, true, { "../b", "Props/link" } },
+        { "crc.zip", true, false, {} },
+        { "cut.zip", true, false, {} },
+        { "text.zip", true, true, {} },
+        { "missing.zip", false, false, {} },
+    };
+    LogRecorder quiet;
+    for (const auto& c : cases) {
+        const crv::misc::ZipCheckResult r = crv::misc::CheckZip(dir + c.file, "uniform");
+        EXPECT_EQ(r.opened, c.opened) << c.file;
+        EXPECT_EQ(r.complete, c.complete) << c.file;
+        EXPECT_EQ(std::vector<wxString>(r.refused.begin(), r.refused.end()), c.refused) << c.file;
+        EXPECT_EQ(r.IsOk(), c.opened && c.complete && c.refused.empty()) << c.file;
+    }
+    // Without the nested extension a package is only read through.
+    EXPECT_TRUE(crv::misc::CheckZip(dir + "nested.zip").IsOk());
+    for (const auto& f : fs::directory_iterator(dir.ToStdString()))
+        EXPECT_EQ(f.path().extension(), ".zip") << "nothing is unpacked: " << f.path();
+}

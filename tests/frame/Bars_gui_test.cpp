@@ -4,6 +4,7 @@
 #include "app/Corvanta.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "files/DrillDocument.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameHooks.h"
@@ -30,6 +31,7 @@
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcmemory.h>
+#include <wx/ffile.h>
 #include <wx/tglbtn.h>
 
 #include <cstring>
@@ -224,6 +226,55 @@ TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
     EXPECT_EQ(info->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel(), "Largest Step: 8 to 5");
     if (!sets.GetSetCountInfo().empty())
         EXPECT_EQ(info->GetReadout(InfoPanel::SET_COUNT)->GetLabel(), sets.GetSetCountInfo());
+}
+
+// "# Selected:" and the largest step follow the selection and the moment, also when the drill is replaced: by a
+// new drill, or by one read back with ten performers selected.
+TEST_F(BarsTest, SelectionReadoutsFollowTheSelectionTheMomentAndTheDrill)
+{
+    InfoPanel* info = frame->GetInfoPanel();
+    ASSERT_NE(info, nullptr);
+    const auto shown = [info](InfoPanel::Readout which) {
+        wxIdleEvent idle;
+        info->ProcessWindowEvent(idle);
+        return info->GetReadout(which)->GetLabel();
+    };
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerListSingleton& list = PerformerListSingleton::GetInstance();
+    sets.AddNewSet(8, -1, false, true);
+    sets.AddNewSet(8, -1, false, true);
+    // Performers 1 to 6 walk 1.5 units in set 1 (8 to 5), the others half of that (16 to 5); all halt in set 2.
+    for (int i = 0; i < 10; ++i) {
+        auto p = list.AddPerformer(1.0f * i, 0.0f);
+        p->SetPosition(VECTOR3(1.0f * i, i < 6 ? 1.5f : 0.75f, 0.0f), 2, 0);
+        p->SetPosition(VECTOR3(1.0f * i, i < 6 ? 1.5f : 0.75f, 0.0f), 3, 0);
+    }
+    sets.SetCurrentSetAndCount(1, 0);
+    EXPECT_EQ(shown(InfoPanel::SELECTION), "# Selected: 0");
+    EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: 8.00 to 5") << "of all when none is selected";
+    for (int n = 7; n <= 10; ++n)
+        list.SelectPerformer(std::to_string(n));
+    EXPECT_EQ(shown(InfoPanel::SELECTION), "# Selected: 4");
+    EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: 16.00 to 5");
+    sets.SetCurrentSetAndCount(2, 0);
+    EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: Halt") << "the step of the current set";
+
+    list.SelectAll();
+    sets.SetCurrentSetAndCount(1, 0);
+    const wxString path = wxString::FromUTF8(crvtest::TempHome()) + "/ten-selected.drl";
+    {
+        std::string bytes = DrillDocument::WriteToString(frame->GetShow());
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.Write(bytes.data(), bytes.size()));
+    }
+    frame->NewDrill();
+    EXPECT_EQ(shown(InfoPanel::SELECTION), "# Selected: 0") << "a new drill has nobody selected";
+    EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: ");
+    ASSERT_TRUE(frame->Load(path, true));
+    ASSERT_EQ(list.GetSelectionCount(), 10);
+    EXPECT_EQ(shown(InfoPanel::SELECTION), "# Selected: 10") << "the selection read back";
+    EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: 8.00 to 5");
+    UndoSingleton::GetInstance().SetSaved(true);
 }
 
 TEST_F(BarsTest, AnEditorsPrivateUndoStackDrivesTheUndoButtonsWhileItIsCurrent)

@@ -222,4 +222,47 @@ TEST_F(DrillFileCommandsTest, GarbageFileGivesTheErrorAndANewDrillAndStaysUntouc
     EXPECT_EQ(after, bytes);
 }
 
+// File > Import JSON: a drill of wrong types is refused with what is wrong and the open drill stays; one that
+// gives only set dots puts every performer on its dot, not on the field's centre.
+TEST_F(DrillFileCommandsTest, ImportJsonRefusesWrongTypesAndPlacesPerformersOnTheirDots)
+{
+    BuildDrill();
+    const wxString title = frame->GetTitle();
+    const std::string before = PerformerRecord();
+    auto import = [this](const wxString& name, const std::string& json) {
+        const wxString path = folder + "/" + name;
+        wxFFile file(path, "wb");
+        file.Write(json.data(), json.size());
+        file.Close();
+        dialogs.paths.push_back(path);
+        dialogs.answers = { Answer::No }; // the drill's unsaved work may go
+        wxCommandEvent command(wxEVT_MENU, 16013);
+        frame->ProcessWindowEvent(command);
+        wxTheApp->Yield();
+    };
+    import("wrong.json", R"({ "performers": "nope", "setData": 5, "canvas": { "size": [-1, 1e308] } })");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file\n"
+                                               "The drill cannot be used: \"canvas\": the canvas size is out of range"))
+        << dialogs.messages[0];
+    EXPECT_EQ(frame->GetTitle(), title);
+    EXPECT_EQ(PerformerRecord(), before) << "the open drill stays";
+
+    import("dots.json", R"({ "setData": [ { "counts": 8 }, { "counts": 8 } ],
+        "performers": [ { "type": "musician", "id": "1" }, { "type": "musician", "id": "2" } ],
+        "positionData": [ { "id": "1", "sets": [ { "setId": 0, "dot": [40, 20] }, { "setId": 1, "dot": [80, 20] } ] },
+                          { "id": "2", "sets": [ { "setId": 0, "dot": [-40, -20] } ] } ] })");
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "no new message";
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Imported Json");
+    auto& list = PerformerListSingleton::GetInstance();
+    ASSERT_EQ(list.GetPerformerCount(), 2);
+    const VECTOR3 first = list.FindPerformer("1")->GetCurrentPosition();
+    const VECTOR3 second = list.FindPerformer("2")->GetCurrentPosition();
+    EXPECT_NEAR(first.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(first.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(second.x, -4.0f, 1e-4f);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 4);
+    EXPECT_NEAR(list.FindPerformer("1")->GetCurrentPosition().x, 6.0f, 1e-4f) << "half way to the next dot";
+}
+
 } // namespace

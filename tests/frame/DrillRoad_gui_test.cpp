@@ -20,6 +20,7 @@
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
 
 #include <GL/glu.h>
@@ -126,14 +127,7 @@ protected:
         const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
         if (!dir)
             return;
-        view->SetCurrentContext();
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        wxImage image(viewport[2], viewport[3]);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
-        image.Mirror(false).SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        viewtest::ReadFrame(*view).SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
     }
     static std::shared_ptr<Performer> P(int n)
     {

@@ -5,6 +5,7 @@
 #include "app/Corvanta.h"
 #include "app/DialogAskToSendLog.h"
 #include "app/GlobalSettings.h"
+#include "app/ServiceSettings.h"
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
 #include "foundation/MiscPaths.h"
@@ -118,6 +119,7 @@ protected:
         wxTheApp->Yield();
         DialogAskToSendLog::AskHook() = nullptr;
         crv::FileDialogs::Register(nullptr);
+        ServiceSettings::Get().Clear();
         if (wxFileName::FileExists(autoSave))
             wxRemoveFile(autoSave);
     }
@@ -182,11 +184,24 @@ TEST_F(LifecycleTest, StartUpAfterACleanRunArmsTheCrashMarkAndTheTimer)
     EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
 }
 
-// A bad close asks whether to send the log; the answer is stored (the upload itself has no server here).
+// A bad close asks whether to send the log only when a log server is set; the answer is stored (the server
+// here refuses the connection, so nothing is sent).
 TEST_F(LifecycleTest, StartUpAfterABadCloseAsksToSendTheLog)
 {
     AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings();
+    admin->SetAskToSendLog(true);
+    admin->SetSendLogs(false);
     sendAnswer = DialogAskToSendLog::RESULT_SEND;
+    ServiceSettings::Get().Clear();
+    {
+        LogCapture log;
+        StartUp(false);
+        EXPECT_TRUE(log.Has("LogUpload::OfferPreviousRunLog - sending logs is not configured"));
+    }
+    EXPECT_EQ(sendQuestions, 0) << "no log server: nothing to offer";
+    EXPECT_FALSE(admin->GetSendLogs());
+
+    ServiceSettings::Get().SetLogServerHost("127.0.0.1:9");
     StartUp(false);
     EXPECT_EQ(sendQuestions, 1);
     EXPECT_TRUE(admin->GetSendLogs());

@@ -13,6 +13,7 @@
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkHooks.h"
 #include "undo/UndoSingleton.h"
+#include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
@@ -34,6 +35,18 @@ protected:
             frame->Close(true);
         }
         wxTheApp->Yield();
+    }
+    // The main window as the program opens it.
+    void OpenFrame()
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
     }
     DrillFrame* frame = nullptr;
 };
@@ -94,14 +107,7 @@ namespace {
 // "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
 TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
 {
-    crv::RegisterFrameHooks();
-    crv::RegisterToolFramework();
-    crv::RegisterFieldView();
-    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
-    ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
+    OpenFrame();
     frame->SetViewMode(crv::code::VIEW_3D, true);
     auto draw = [this] {
         for (int i = 0; i < 3; ++i) {
@@ -131,6 +137,27 @@ TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
     draw();
     EXPECT_EQ(carrying("tuba"), 1);
     EXPECT_EQ(carrying("bells"), 1);
+}
+
+// An instrument as a roster writes it ("Trumpets") is the catalogue's "trumpet" in the model's hands.
+TEST_F(Performers3D, AnInstrumentWrittenAsPeopleWriteItIsCarried)
+{
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    PerformerListSingleton::GetInstance().AddPerformer(0.0f, 0.0f)->SetInstrument("Trumpets");
+    for (int i = 0; i < 3; ++i) {
+        frame->RefreshViews();
+        wxTheApp->Yield();
+    }
+    ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+    ASSERT_NE(james, nullptr);
+    int trumpets = 0;
+    for (int i = 0; i < james->GetModelSetCount(); ++i) {
+        const ModelSetInstance* instance = james->GetModelSet(i);
+        trumpets += instance->top && instance->top->GetEquipmentName() == "trumpet";
+    }
+    EXPECT_GE(trumpets, 1) << "the trumpet mesh is attached";
 }
 
 } // namespace

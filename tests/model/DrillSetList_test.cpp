@@ -313,4 +313,66 @@ TEST_F(DrillSetListTest, PlaybackAdvancesByTheTempo)
     EXPECT_FALSE(Performers().IsPlaying()) << "one set is nothing to play";
 }
 
+// Every move of the current moment writes the selection count and the largest step of the selected performers
+// (of all, with none selected) in the current set and subset.
+TEST_F(DrillSetListTest, EveryMomentWritesTheSelectionReadouts)
+{
+    auto& s = Sets();
+    P(4)->SetPosition(VECTOR3(4.0f, 3.0f, 0.0f), 2, 0); // 2 units in set 1: 6 to 5; the others 1 unit: 12 to 5
+    s.SetCurrentSetAndCount(1, 3);
+    EXPECT_EQ(s.GetSelectionInfo(), "# Selected: 0");
+    EXPECT_EQ(s.GetLargestStepInfo(), "Largest Step: 6.00 to 5");
+    Performers().SelectPerformer("1");
+    Performers().SelectPerformer("2");
+    EXPECT_NEAR(Performers().GetLargestSelectedStep(), 0.125f, 1e-5f);
+    const struct {
+        int set, count;
+        const char* step;
+    } moments[] = { { 1, 0, "12.00 to 5" }, { 2, 5, "12.00 to 5" }, { 3, 0, "24.00 to 5" }, { 3, 8, "Halt" } };
+    for (const auto& m : moments) {
+        s.SetCurrentSetAndCount(m.set, m.count);
+        EXPECT_EQ(s.GetSelectionInfo(), "# Selected: 2") << m.set << "/" << m.count;
+        EXPECT_EQ(s.GetLargestStepInfo(), wxString("Largest Step: ") + m.step) << m.set << "/" << m.count;
+    }
+    Performers().Reset();
+    s.SetCurrentSetAndCount(1, 0);
+    EXPECT_EQ(s.GetSelectionInfo(), "# Selected: 0") << "the drill lost its performers";
+    EXPECT_EQ(s.GetLargestStepInfo(), "Largest Step: ");
+}
+
+// The moment after a given time of playback at each speed (tempo 120: 500 ms a count, 2000 at turtle speed, 125
+// at bunny speed), and a new playback that counts its time from its own start.
+TEST_F(DrillSetListTest, PlaybackSpeedSetsTheMomentAfterAGivenTime)
+{
+    auto& pl = Performers();
+    auto& s = Sets();
+    s.SetTempo(120.0f, 1);
+    const struct {
+        int speed;
+        int64_t elapsed;
+        int count;
+    } cases[] = {
+        { 0, 1999, 3 },
+        { 0, 2000, 4 },
+        { 1, 1999, 0 },
+        { 1, 2000, 1 },
+        { 1, 6000, 3 },
+        { 2, 624, 4 },
+        { 2, 625, 5 },
+    };
+    for (const auto& c : cases) {
+        s.SetCurrentSetAndCount(1, 0);
+        pl.SetPlaybackSpeed(c.speed);
+        const unsigned run = pl.GetPlaybackRun();
+        pl.StartPlayback();
+        ASSERT_TRUE(pl.IsPlaying());
+        EXPECT_NE(pl.GetPlaybackRun(), run) << "each start is a new playback";
+        pl.update(c.elapsed);
+        EXPECT_EQ(s.GetCurrentCount(), c.count) << "speed " << c.speed << " after " << c.elapsed << " ms";
+        EXPECT_EQ(pl.GetMillisecondsPerCount(), c.speed == 1 ? 2000 : c.speed == 2 ? 125 : 500);
+        pl.StopPlayback();
+    }
+    pl.SetPlaybackSpeed(0);
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
 #include "view/RasterFont.h"
 #include "view/ViewTestSupport.h"
@@ -43,14 +44,10 @@ protected:
         // The skinned models only for pictures: the model registry is one per process and other tests build
         // their own.
         crv::RegisterFieldView(std::getenv("CORVANTA_SCREENSHOT_DIR") != nullptr);
-        frame = new wxFrame(nullptr, wxID_ANY, "field view", wxDefaultPosition, wxSize(840, 640));
-        panel = new PanelMain(frame);
-        frame->Show();
-        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        wxTheApp->Yield();
-        panel->Initialize();
-        view = panel->GetGLWindow();
+        const viewtest::FieldViewWindow window = viewtest::OpenFieldView("field view");
+        frame = window.frame;
+        panel = window.panel;
+        view = window.view;
         ASSERT_TRUE(view->HasContext());
         BuildDrill();
         // As the program does after start-up: the field centred in the window.
@@ -153,14 +150,7 @@ protected:
         const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
         if (!dir)
             return;
-        view->SetCurrentContext();
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        wxImage image(viewport[2], viewport[3]);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
-        image.Mirror(false).SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        viewtest::ReadFrame(*view).SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
     }
 
     std::shared_ptr<Performer> P(int n)

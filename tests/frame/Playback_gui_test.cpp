@@ -1,0 +1,99 @@
+// Playback in the real main window: the speed the user chose sets how fast the drill runs on the clock, also for
+// a playback started after one that was stopped from the keyboard.
+
+#include "app/Corvanta.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameHooks.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolFrameworkHooks.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+namespace {
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::RegisterFrameHooks();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+    }
+    void TearDown() override
+    {
+        PerformerListSingleton::GetInstance().StopPlayback();
+        PerformerListSingleton::GetInstance().SetPlaybackSpeed(0);
+        if (frame && GetDrillFrame() == frame) {
+            UndoSingleton::GetInstance().SetSaved(true);
+            frame->Close(true);
+        }
+        wxTheApp->Yield();
+    }
+    void Command(int id, bool checked = false)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
+    // Lets the window run (its idle time drives playback) for about ms; returns the time that really passed.
+    static int64_t Run(int64_t ms)
+    {
+        const int64_t start = wxGetUTCTimeMillis().GetValue();
+        while (wxGetUTCTimeMillis().GetValue() - start < ms) {
+            wxTheApp->Yield();
+            wxMilliSleep(2);
+        }
+        return wxGetUTCTimeMillis().GetValue() - start;
+    }
+
+    DrillFrame* frame = nullptr;
+};
+
+// Play and stop with Ctrl+Space (which repaints nothing while stopped), choose the turtle, play again: the new
+// playback runs at a quarter speed from its own start, not on from the clock of the one before.
+TEST_F(PlaybackTest, TurtleSpeedSlowsAPlaybackThatFollowsAStoppedOne)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
+    sets.SetCountsForSet(1, 32);
+    sets.AddNewSet(8, -1, false, true);
+    list.AddPerformer(0.0f, 0.0f);
+    sets.SetTempo(300.0f, 1); // 200 ms a count; 800 at turtle speed
+    sets.SetCurrentSetAndCount(1, 0);
+
+    Command(1030);
+    ASSERT_TRUE(list.IsPlaying());
+    Run(1000);
+    EXPECT_GE(sets.GetCurrentCount(), 2) << "normal speed runs";
+    Command(1030);
+    ASSERT_FALSE(list.IsPlaying());
+    ASSERT_EQ(sets.GetCurrentCount(), 0);
+
+    Command(1219, true);
+    ASSERT_EQ(list.GetPlaybackSpeed(), 1);
+    const int64_t start = wxGetUTCTimeMillis().GetValue();
+    Command(1030);
+    ASSERT_TRUE(list.IsPlaying());
+    Run(300);
+    const int count = sets.GetCurrentCount();
+    const int64_t elapsed = wxGetUTCTimeMillis().GetValue() - start;
+    EXPECT_LE(count, elapsed / 800) << "after " << elapsed << " ms at 800 ms a count";
+    Run(1500);
+    EXPECT_GE(sets.GetCurrentCount(), 1) << "the turtle still moves on";
+    EXPECT_LE(sets.GetCurrentCount(), (wxGetUTCTimeMillis().GetValue() - start) / 800);
+}
+
+} // namespace

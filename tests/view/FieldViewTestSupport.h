@@ -1,0 +1,49 @@
+#pragma once
+// Shared helpers of the field-view tests in a shown window: the window with its main panel, and the frame the
+// view has just drawn.
+
+#include "frame/PanelMain.h"
+#include "view/GL_Window.h"
+
+#include <GL/gl.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+namespace viewtest {
+
+struct FieldViewWindow {
+    wxFrame* frame = nullptr;
+    PanelMain* panel = nullptr;
+    GL_Window* view = nullptr;
+};
+
+// A shown top-level window whose main panel is initialised, its field view ready to draw.
+inline FieldViewWindow OpenFieldView(const wxString& title)
+{
+    FieldViewWindow w;
+    w.frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(840, 640));
+    w.panel = new PanelMain(w.frame);
+    w.frame->Show();
+    for (int i = 0; i < 100 && !w.panel->GetGLWindow()->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    wxTheApp->Yield();
+    w.panel->Initialize();
+    w.view = w.panel->GetGLWindow();
+    return w;
+}
+
+// The frame the view has just drawn (its back buffer), top row first.
+inline wxImage ReadFrame(GL_Window& view)
+{
+    view.SetCurrentContext();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    wxImage image(viewport[2], viewport[3]);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
+    return image.Mirror(false);
+}
+
+} // namespace viewtest

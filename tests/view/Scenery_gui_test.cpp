@@ -1,0 +1,155 @@
+// The scenery in the field view of a real window, with the field model's scenery calls and the equipment's
+// model loading wired as the program wires them: the view draws the stands or the stadium that the settings
+// choose around the field, and nothing while the Scenery toggle is off. With CORVANTA_SCREENSHOT_DIR set, the
+// frames are saved as PNG files.
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "equipment/EquipmentHooks.h"
+#include "equipment/SceneryControl.h"
+#include "field/FieldHooks.h"
+#include "field/Gui.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+#include "view/FieldViewTestSupport.h"
+#include "view/ModelEquipmentBridge.h"
+#include "view/ViewTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The field view's own hooks, with the two scenery calls reaching the scenery holder.
+class SceneryFieldHooks : public crv::FieldHooks {
+public:
+    explicit SceneryFieldHooks(crv::FieldHooks& view)
+        : m_view(view)
+    {
+    }
+    int GetCanvasTextureType() override { return m_view.GetCanvasTextureType(); }
+    bool GetCanvasTextures() override { return m_view.GetCanvasTextures(); }
+    bool GetShowGrid() override { return m_view.GetShowGrid(); }
+    bool GetShowScenery() override { return m_view.GetShowScenery(); }
+    wxString GetGridName(crv::GridName name, bool abbreviated) override
+    {
+        return m_view.GetGridName(name, abbreviated);
+    }
+    bool HasCamera() override { return m_view.HasCamera(); }
+    int GetViewMode() override { return m_view.GetViewMode(); }
+    float GetZoom() override { return m_view.GetZoom(); }
+    float GetOrthoZoom() override { return m_view.GetOrthoZoom(); }
+    VECTOR3 GetCameraLocation() override { return m_view.GetCameraLocation(); }
+    void CreateScenerySets() override { SceneryControl::GetInstance().CreateSets(); }
+    bool DrawScenery(int renderMode, bool customCanvas) override
+    {
+        SceneryControl::GetInstance().Draw(renderMode, customCanvas);
+        return true;
+    }
+
+private:
+    crv::FieldHooks& m_view;
+};
+
+// Scenery models loaded as the view loads them; the choice of scenery from the settings.
+class SceneryEquipmentHooks : public crv::EquipmentHooks {
+public:
+    std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& path) override
+    {
+        return ModelEquipmentBridge::LoadPropModel(path);
+    }
+    int GetSceneryType() override { return GlobalSettings::GetInstance()->GetSceneryType(); }
+};
+
+class SceneryViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        viewtest::UseInstalledAssets();
+        crv::RegisterFieldView(false);
+        fieldHooks = std::make_unique<SceneryFieldHooks>(crv::FieldHooks::Get());
+        crv::FieldHooks::Register(fieldHooks.get());
+        crv::EquipmentHooks::Register(&equipmentHooks);
+        const viewtest::FieldViewWindow window = viewtest::OpenFieldView("scenery");
+        frame = window.frame;
+        panel = window.panel;
+        view = window.view;
+        ASSERT_TRUE(view->HasContext());
+        DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
+        panel->ChangeDisplayMode(701);
+        view->PlaceCamera(0.0f, -40.0f, 18.0f, 0.0f, 0.0f, 0.0f);
+        sceneryType = GlobalSettings::GetInstance()->GetSceneryType();
+    }
+    void TearDown() override
+    {
+        GlobalSettings::GetInstance()->SetSceneryType(sceneryType);
+        GlobalSettings::GetCurrentDisplaySettings().SetShowScenery(true);
+        // The scenery models hold textures of this window's context.
+        view->SetCurrentContext();
+        SceneryControl::DestroyInstance();
+        frame->Destroy();
+        wxTheApp->Yield();
+        crv::EquipmentHooks::Register(nullptr);
+        UndoSingleton::GetInstance().Clear();
+        PerformerListSingleton::DestroyInstance();
+        DrillSetListSingleton::DestroyInstance();
+        Gui::DestroyInstance();
+        crv::UnregisterFieldView();
+    }
+
+    // One frame of the view as the screen shows it.
+    wxImage Frame(const char* name)
+    {
+        view->display();
+        const wxImage image = viewtest::ReadFrame(*view);
+        if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
+            image.SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        return image;
+    }
+    static int PixelsApart(const wxImage& a, const wxImage& b)
+    {
+        if (a.GetSize() != b.GetSize())
+            return -1;
+        int apart = 0;
+        const unsigned char* p = a.GetData();
+        const unsigned char* q = b.GetData();
+        for (size_t i = 0; i < size_t(a.GetWidth()) * a.GetHeight() * 3; i += 3)
+            apart += std::abs(p[i] - q[i]) + std::abs(p[i + 1] - q[i + 1]) + std::abs(p[i + 2] - q[i + 2]) > 24;
+        return apart;
+    }
+
+    std::unique_ptr<SceneryFieldHooks> fieldHooks;
+    SceneryEquipmentHooks equipmentHooks;
+    wxFrame* frame = nullptr;
+    PanelMain* panel = nullptr;
+    GL_Window* view = nullptr;
+    int sceneryType = 2;
+};
+
+} // namespace
+
+TEST_F(SceneryViewTest, TheChosenSceneryStandsAroundTheFieldWhileTheToggleIsOn)
+{
+    DisplaySettings& display = GlobalSettings::GetCurrentDisplaySettings();
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    display.SetShowScenery(false);
+    const wxImage bare = Frame("scenery_off");
+    display.SetShowScenery(true);
+    settings->SetSceneryType(1);
+    const wxImage stands = Frame("scenery_stands");
+    settings->SetSceneryType(2);
+    const wxImage stadium = Frame("scenery_stadium");
+
+    const int area = bare.GetWidth() * bare.GetHeight();
+    EXPECT_GT(PixelsApart(bare, stands), area / 50) << "the stands are drawn";
+    EXPECT_GT(PixelsApart(bare, stadium), area / 20) << "the stadium is drawn";
+    EXPECT_GT(PixelsApart(stands, stadium), area / 50) << "the settings choose which";
+    display.SetShowScenery(false);
+    EXPECT_EQ(PixelsApart(bare, Frame("scenery_off_again")), 0) << "the toggle hides it again";
+}
