@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/FormPod.h"
+#include "foundation/Codes.h"
 #include "frame/KeyHintSingleton.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -97,6 +98,6 @@ void ToolFormShape::prv_PickNewestForm()
     const Subset* subset = sets.GetSubset(-1, -1);
     if (!subset || subset->GetFormCount() == 0)
         return;
-    const unsigned names[3] = { FORM_PICK_FORM, static_cast<unsigned>(subset->GetFormCount() - 1), 1 };
+    const unsigned names[3] = { crv::code::PICK_FORM, static_cast<unsigned>(subset->GetFormCount() - 1), 1 };
     sets.ProcessMouseHits(3, names);
 }
