@@ -52,14 +52,9 @@ myStaticText* ToolFormPanel::prv_AddLabel(wxBoxSizer* section, const wxString& t
     return label;
 }
 
-mySpinCtrl* ToolFormPanel::prv_AddIntRow(wxBoxSizer* section, const wxString& label, int id, int minimum, int maximum,
-    int initial, int lockId, const std::function<void()>& onChange)
+void ToolFormPanel::prv_PlaceRow(wxBoxSizer* section, wxWindow* spin, int lockId)
 {
-    prv_AddLabel(section, label);
-    auto* spin = new mySpinCtrl(
-        this, id, wxEmptyString, wxDefaultPosition, kSpinSize, 0x4000, minimum, maximum, initial, "mySpinCtrl");
-    m_controls[id] = spin;
-    spin->Bind(wxEVT_SPINCTRL, [onChange](wxSpinEvent&) { onChange(); });
+    m_controls[spin->GetId()] = spin;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
     if (lockId != 0) {
@@ -68,6 +63,16 @@ mySpinCtrl* ToolFormPanel::prv_AddIntRow(wxBoxSizer* section, const wxString& la
         row->Add(lock, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
     }
     section->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
+}
+
+mySpinCtrl* ToolFormPanel::prv_AddIntRow(wxBoxSizer* section, const wxString& label, int id, int minimum, int maximum,
+    int initial, int lockId, const std::function<void()>& onChange)
+{
+    prv_AddLabel(section, label);
+    auto* spin = new mySpinCtrl(
+        this, id, wxEmptyString, wxDefaultPosition, kSpinSize, 0x4000, minimum, maximum, initial, "mySpinCtrl");
+    spin->Bind(wxEVT_SPINCTRL, [onChange](wxSpinEvent&) { onChange(); });
+    prv_PlaceRow(section, spin, lockId);
     return spin;
 }
 
@@ -77,18 +82,10 @@ mySpinCtrlFloat* ToolFormPanel::prv_AddFloatRow(wxBoxSizer* section, const wxStr
     prv_AddLabel(section, label);
     auto* spin = new mySpinCtrlFloat(
         this, id, wxEmptyString, wxDefaultPosition, kSpinSize, 0x4000, minimum, maximum, initial, "mySpinCtrlFloat");
-    m_controls[id] = spin;
     // The float spin control announces its changes to its parent, the panel.
     Bind(
         wxEVT_SPINCTRL, [onChange](wxSpinEvent&) { onChange(); }, id);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
-    if (lockId != 0) {
-        auto* lock = new myLockCheck(this, lockId);
-        m_controls[lockId] = lock;
-        row->Add(lock, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
-    }
-    section->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
+    prv_PlaceRow(section, spin, lockId);
     return spin;
 }
 

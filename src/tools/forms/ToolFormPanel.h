@@ -76,6 +76,8 @@ protected:
         int lockId, const std::function<void()>& onChange);
     mySpinCtrlFloat* prv_AddFloatRow(wxBoxSizer* section, const wxString& label, int id, float minimum, float maximum,
         float initial, int lockId, const std::function<void()>& onChange);
+    // The spin control's row: the control, with its lock box beside it when lockId is not 0.
+    void prv_PlaceRow(wxBoxSizer* section, wxWindow* spin, int lockId);
     myLockCheck* prv_Lock(int lockId) const;
     void prv_OnLock(int lockId, const std::function<void()>& onClick);
     // "Create New Form", "Delete Form", then the flip buttons with the kind's ids, in the first section.
