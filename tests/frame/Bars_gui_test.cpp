@@ -28,6 +28,7 @@
 #include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcmemory.h>
@@ -226,6 +227,25 @@ TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
     EXPECT_EQ(info->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel(), "Largest Step: 8 to 5");
     if (!sets.GetSetCountInfo().empty())
         EXPECT_EQ(info->GetReadout(InfoPanel::SET_COUNT)->GetLabel(), sets.GetSetCountInfo());
+}
+
+// The read-outs are glanced at while working: every one is at a size that reads, and its colon draws as a colon
+// (a mark of its own width), not as a dot run into the letter before it.
+TEST_F(BarsTest, InformationReadoutsAreReadableAndDrawTheirColons)
+{
+    InfoPanel* info = frame->GetInfoPanel();
+    ASSERT_NE(info, nullptr);
+    for (int r = 0; r < InfoPanel::READOUT_COUNT; ++r) {
+        SCOPED_TRACE(r);
+        auto* text = info->GetReadout(static_cast<InfoPanel::Readout>(r));
+        wxClientDC dc(text);
+        dc.SetFont(text->GetFont());
+        wxCoord w = 0, h = 0, colonWidth = 0, colonHeight = 0;
+        dc.GetTextExtent("Set", &w, &h);
+        EXPECT_GE(h, 12) << "text height in pixels";
+        dc.GetTextExtent("Set:", &colonWidth, &colonHeight);
+        EXPECT_GE(colonWidth - w, 3) << "the colon takes room of its own";
+    }
 }
 
 // "# Selected:" and the largest step follow the selection and the moment, also when the drill is replaced: by a
