@@ -1,11 +1,11 @@
 #include "app/Corvanta.h"
 
 #include "app/AdministrationSettings.h"
-#include "app/AppHooks.h"
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
 #include "foundation/wxTranslationHelper.h"
+#include "model/FramePort.h"
 
 #include <wx/cmdline.h>
 #include <wx/fileconf.h>
@@ -228,16 +228,16 @@ bool Corvanta::OnInit()
 
 wxFrame* Corvanta::CreateMainWindow()
 {
-    crv::AppHooks& hooks = crv::AppHooks::Get();
+    crv::ports::FramePort& frames = crv::ports::Frame();
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    if (top && hooks.IsMainFrame(top)) {
+    if (top && frames.IsMainFrame(top)) {
         if (!top->Close(false))
             return nullptr;
         if (!top->Destroy())
             return nullptr;
         wxTheApp->SetTopWindow(nullptr);
     }
-    wxFrame* frame = hooks.CreateMainFrame();
+    wxFrame* frame = frames.CreateMainFrame();
     if (!frame)
         return nullptr;
     frame->Maximize();
@@ -248,7 +248,7 @@ wxFrame* Corvanta::CreateMainWindow()
     wxLogStatus("Corvanta::OnInit Show the frame.");
     frame->Show();
     wxLogStatus("Corvanta::OnInit Initialize PanelMain.");
-    hooks.InitializeMainPanel(frame);
+    frames.InitializeMainPanel(frame);
     wxLogStatus("Corvanta::OnInit OnFirstSet.");
     return frame;
 }

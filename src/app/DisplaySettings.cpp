@@ -1,6 +1,7 @@
 #include "app/DisplaySettings.h"
 
-#include "app/SettingsHooks.h"
+#include "model/FieldPort.h"
+#include "model/ViewsPort.h"
 
 namespace {
 constexpr int kPrintLayoutMode = 700;
@@ -9,24 +10,23 @@ constexpr int kPrintLayoutMode = 700;
 void DisplaySettings::SetCanvasTextureType(int type)
 {
     _canvasTextureType = type;
-    auto& hooks = crv::SettingsHooks::Get();
-    hooks.CreateSkyboxTextures();
-    hooks.CreateField();
-    hooks.CreateGrid();
+    crv::ports::FieldPort& field = crv::ports::Field();
+    field.CreateSkyboxTextures();
+    field.CreateField();
+    field.CreateGrid();
 }
 
 void DisplaySettings::SetCanvasTextures(bool on)
 {
     _canvasTextures = on;
-    auto& hooks = crv::SettingsHooks::Get();
-    if (hooks.GetDisplayMode() != kPrintLayoutMode)
-        hooks.CreateField();
+    if (crv::ports::Views().GetDisplayMode() != kPrintLayoutMode)
+        crv::ports::Field().CreateField();
 }
 
 void DisplaySettings::SetShowGrid(bool on)
 {
     _showGrid = on;
-    crv::SettingsHooks::Get().CreateGrid();
+    crv::ports::Field().CreateGrid();
 }
 
 bool DisplaySettings::operator==(const DisplaySettings& o) const

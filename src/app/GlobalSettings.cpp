@@ -1,7 +1,7 @@
 #include "app/GlobalSettings.h"
 
-#include "app/SettingsHooks.h"
 #include "foundation/MiscPaths.h"
+#include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -128,10 +128,10 @@ void GlobalSettings::Save()
 DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
 {
     GlobalSettings* self = GetInstance();
-    auto& hooks = crv::SettingsHooks::Get();
-    int mode = hooks.GetDisplayMode();
+    crv::ports::ViewsPort& views = crv::ports::Views();
+    int mode = views.GetDisplayMode();
     if (mode == kModeFollowCamera)
-        mode = hooks.GetCameraViewMode();
+        mode = views.GetViewMode();
     if (mode == kMode3D)
         return self->_displaySettings[1];
     if (mode == kModePrintLayout)

@@ -1,6 +1,6 @@
 #include "equipment/SceneryControl.h"
 
-#include "equipment/EquipmentHooks.h"
+#include "model/SettingsPort.h"
 
 #include <GL/gl.h>
 
@@ -48,7 +48,7 @@ void SceneryControl::Draw(int renderMode, bool arena)
     }
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.7f);
-    const int type = crv::EquipmentHooks::Get().GetSceneryType();
+    const int type = crv::ports::Settings().GetSceneryType();
     if (type == 1 && _stands)
         _stands->Draw(renderMode);
     else if (type == 2 && _stadium)

@@ -77,6 +77,7 @@ class Gui {
 public:
     static Gui* GetInstance();
     static void DestroyInstance();
+    static bool HasInstance() { return s_instance != nullptr; }
 
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;

@@ -1,12 +1,12 @@
 // The canvas file (a text archive of the canvas), its dialogs, and the canvas object of drill JSON files.
 
 #include "field/BullPen.h"
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
+#include "model/MessagesPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -305,7 +305,7 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent)
             + _(". It is not the right type or it is corrupt. ");
         wxLogError("%s", message);
     }
-    crv::FieldHooks::Get().ShowError(message, _("Corvanta Error"), parent);
+    crv::ports::Messages().ShowError(message, _("Corvanta Error"), parent);
     return false;
 }
 

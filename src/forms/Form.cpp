@@ -8,13 +8,15 @@
 #include "forms/FormBlock.h"
 #include "forms/FormCircle.h"
 #include "forms/FormClone.h"
-#include "forms/FormHooks.h"
 #include "forms/FormLine.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Group.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -197,19 +199,20 @@ VECTOR3 Form::prv_FlipCentre(const VECTOR3* centre)
 
 void Form::prv_OpenTool(int toolId)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    hooks.SetTool(toolId);
-    if (hooks.GetCurrentToolId() == toolId) {
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
+    // A form tool this program does not have is not asked for.
+    if (tools.HasTool(toolId))
+        tools.SetTool(toolId);
+    if (tools.GetToolId() == toolId) {
         if (std::shared_ptr<Form> self = weak_from_this().lock())
-            hooks.SetToolForm(toolId, self);
+            tools.SetToolForm(toolId, self);
     }
 }
 
 void Form::prv_NotifyToolDeactivated(int toolId)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    if (hooks.GetCurrentToolId() == toolId)
-        hooks.OnFormDeactivated(toolId, GetName());
+    if (crv::ports::Tools().GetToolId() == toolId)
+        crv::ports::Tools().OnFormDeactivated(toolId, GetName());
 }
 
 void Form::DragRotateWidget(const VECTOR3& /*point*/, int /*handle*/)
@@ -398,7 +401,7 @@ void Form::DrawDots(int mode)
         const VECTOR3 p = dots[i]->GetPosition();
         glPushMatrix();
         glTranslatef(p.x, p.y, 0.0f);
-        crv::FormHooks::Get().DrawDot();
+        crv::ports::Field().DrawDot();
         glPopMatrix();
     }
     glTranslatef(0.0f, 0.0f, -0.02f);
@@ -480,7 +483,7 @@ void Form::MoveAllPerformers()
 
 void Form::AdjustLabelsIfEnabled()
 {
-    if (crv::FormHooks::Get().GetAdjustLabelsOnForms())
+    if (crv::ports::Settings().GetAdjustLabelsOnForms())
         AdjustPerformerLabels(true);
 }
 

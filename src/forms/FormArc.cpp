@@ -3,12 +3,13 @@
 #include "forms/FormLine.h"
 
 #include "forms/FormArchiveHelpers.h"
-#include "forms/FormHooks.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Performer.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -367,9 +368,8 @@ void FormArc::prv_ComputeCenter()
 
 void FormArc::MoveControlPoints(double x, double y, int /*nameCount*/, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR2 p(hooks.SnapToGrid(raw));
+    const VECTOR2 p(crv::ports::Field().SnapToGrid(raw));
     const int part = prv_Name(names, 2);
     const int handle = prv_Name(names, 3);
     switch (part) {
@@ -384,7 +384,7 @@ void FormArc::MoveControlPoints(double x, double y, int /*nameCount*/, const std
         }
         break;
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? crv::ports::Field().SnapToGrid(raw) : raw, handle);
         break;
     default:
         break;
@@ -395,8 +395,8 @@ void FormArc::MoveControlPoints(double x, double y, int /*nameCount*/, const std
     RecalculateGeometry();
     prv_FitDotsToLocks();
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    if (crv::ports::Tools().GetToolId() == TOOL_ID)
+        crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormArc::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
@@ -433,7 +433,6 @@ void FormArc::AddFirstDot(const VECTOR3& /*point*/)
 
 void FormArc::Draw(int mode, bool /*formMode*/)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     glPushName(0);
     if (state == FORM_STATE_SELECTED) {
         for (int i = complete ? START : END; i <= MIDDLE; ++i) {
@@ -442,7 +441,7 @@ void FormArc::Draw(int mode, bool /*formMode*/)
             const VECTOR3 p(controlPoints[i].x, controlPoints[i].y, -0.01f);
             glPushMatrix();
             glTranslatef(p.x, p.y, p.z);
-            hooks.DrawYellowMarble(p);
+            crv::ports::Field().DrawYellowMarble(p);
             glPopMatrix();
         }
     }
@@ -475,7 +474,7 @@ void FormArc::Draw(int mode, bool /*formMode*/)
             const VECTOR3 p = dots[i]->GetPosition();
             glPushMatrix();
             glTranslatef(p.x, p.y, 0.0f);
-            hooks.DrawDot();
+            crv::ports::Field().DrawDot();
             glPopMatrix();
         }
         glTranslatef(0.0f, 0.0f, -0.02f);
@@ -493,7 +492,7 @@ void FormArc::Draw(int mode, bool /*formMode*/)
             const VECTOR3 c(controlPoints[CENTER].x, controlPoints[CENTER].y, -0.01f);
             glPushMatrix();
             glTranslatef(c.x, c.y, c.z);
-            hooks.DrawRedMarble(c);
+            crv::ports::Field().DrawRedMarble(c);
             glPopMatrix();
         }
     }

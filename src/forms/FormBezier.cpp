@@ -1,13 +1,14 @@
 #include "forms/FormBezier.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
 #include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -233,16 +234,15 @@ void FormBezier::InsertGroup(Group* group)
 
 void FormBezier::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    VECTOR3 s = hooks.SnapToGrid(raw);
+    VECTOR3 s = crv::ports::Field().SnapToGrid(raw);
     s.z = 0.0f;
     const int part = prv_Name(names, 2);
     const int handle = prv_Name(names, 3);
     const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
     switch (part) {
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? crv::ports::Field().SnapToGrid(raw) : raw, handle);
         UpdateWidgets(false);
         return;
     case WidgetExpand::NAME:
@@ -264,7 +264,7 @@ void FormBezier::MoveControlPoints(double x, double y, int nameCount, const std:
     else
         SetNumberOfDots(static_cast<int>(dots.size()));
     MoveAllPerformers();
-    hooks.UpdateToolDisplay();
+    crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormBezier::HandlePick(int nameCount, const std::vector<int>& names)

@@ -1,13 +1,14 @@
 #include "forms/FormBlock.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
 #include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -370,16 +371,15 @@ void FormBlock::InsertGroup(Group* group)
 
 void FormBlock::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    VECTOR3 p = hooks.SnapToGrid(raw);
+    VECTOR3 p = crv::ports::Field().SnapToGrid(raw);
     p.z = 0.0f;
     const int part = prv_Name(names, 2);
     const int handle = prv_Name(names, 3);
     const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
     switch (part) {
     case WidgetRotate::NAME:
-        DragRotateHandle(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle, true);
+        DragRotateHandle(handle == WidgetRotate::NAME_CENTER ? crv::ports::Field().SnapToGrid(raw) : raw, handle, true);
         MoveAllPerformers();
         UpdateWidgets(false);
         return;
@@ -407,8 +407,8 @@ void FormBlock::MoveControlPoints(double x, double y, int nameCount, const std::
     }
     CalculateDots();
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    if (crv::ports::Tools().GetToolId() == TOOL_ID)
+        crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormBlock::HandlePick(int nameCount, const std::vector<int>& names)

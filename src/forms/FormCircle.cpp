@@ -1,12 +1,13 @@
 #include "forms/FormCircle.h"
 
 #include "forms/FormArchiveHelpers.h"
-#include "forms/FormHooks.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Performer.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -441,9 +442,8 @@ std::shared_ptr<Form> FormCircle::Duplicate()
 void FormCircle::MoveControlPoints(double x, double y, int /*nameCount*/, const std::vector<int>& names)
 {
     const float r0 = GetRadius();
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR2 p(hooks.SnapToGrid(raw));
+    const VECTOR2 p(crv::ports::Field().SnapToGrid(raw));
     const int part = prv_Name(names, 2);
     const int handle = prv_Name(names, 3);
     switch (part) {
@@ -452,7 +452,7 @@ void FormCircle::MoveControlPoints(double x, double y, int /*nameCount*/, const 
         controlPoints[part] = p;
         break;
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? crv::ports::Field().SnapToGrid(raw) : raw, handle);
         break;
     default:
         break;
@@ -464,8 +464,8 @@ void FormCircle::MoveControlPoints(double x, double y, int /*nameCount*/, const 
     else
         prv_FitDotsToLocks();
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    if (crv::ports::Tools().GetToolId() == TOOL_ID)
+        crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormCircle::SaveThisForm(boost::archive::text_oarchive& ar, unsigned int /*version*/)
@@ -501,7 +501,6 @@ void FormCircle::AddFirstDot(const VECTOR3& /*point*/)
 
 void FormCircle::Draw(int mode, bool /*formMode*/)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     glPushName(0);
     if (state == FORM_STATE_SELECTED) {
         for (int i = CENTER; i <= (complete ? RADIUS : CENTER); ++i) {
@@ -510,7 +509,7 @@ void FormCircle::Draw(int mode, bool /*formMode*/)
             const VECTOR3 p(controlPoints[i].x, controlPoints[i].y, -0.01f);
             glPushMatrix();
             glTranslatef(p.x, p.y, p.z);
-            hooks.DrawYellowMarble(p);
+            crv::ports::Field().DrawYellowMarble(p);
             glPopMatrix();
         }
     }
@@ -543,7 +542,7 @@ void FormCircle::Draw(int mode, bool /*formMode*/)
             const VECTOR3 p = dots[i]->GetPosition();
             glPushMatrix();
             glTranslatef(p.x, p.y, 0.0f);
-            hooks.DrawDot();
+            crv::ports::Field().DrawDot();
             glPopMatrix();
         }
         glTranslatef(0.0f, 0.0f, -0.02f);

@@ -1,14 +1,15 @@
 #include "forms/FormClone.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
 #include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Group.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -46,9 +47,8 @@ void FormClone::Clone()
 {
     if (!bezier)
         return;
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR2 step(hooks.GetMinorGridSpacing(0) / 10.0f * static_cast<float>(offset[0]),
-        hooks.GetMinorGridSpacing(1) / 10.0f * static_cast<float>(offset[1]));
+    const VECTOR2 step(crv::ports::Field().GetMinorGridSpacing(0) / 10.0f * static_cast<float>(offset[0]),
+        crv::ports::Field().GetMinorGridSpacing(1) / 10.0f * static_cast<float>(offset[1]));
     std::vector<VECTOR3> nodes;
     const int sourceNodes = bezier->GetNumberOfNodes();
     for (int i = 0; i < numberOfClones && static_cast<int>(nodes.size()) < MAX_DOTS; ++i) {
@@ -199,16 +199,15 @@ void FormClone::InsertGroup(Group* group)
 
 void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    VECTOR3 s = hooks.SnapToGrid(raw);
+    VECTOR3 s = crv::ports::Field().SnapToGrid(raw);
     s.z = 0.0f;
     const int part = prv_Name(names, 2);
     const int handle = prv_Name(names, 3);
     const int handleCount = std::max(0, std::min(nameCount, static_cast<int>(names.size())) - 2);
     switch (part) {
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? crv::ports::Field().SnapToGrid(raw) : raw, handle);
         Clone();
         UpdateWidgets(false);
         return;
@@ -231,8 +230,8 @@ void FormClone::MoveControlPoints(double x, double y, int nameCount, const std::
         return;
     }
     MoveAllPerformers();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    if (crv::ports::Tools().GetToolId() == TOOL_ID)
+        crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormClone::HandlePick(int nameCount, const std::vector<int>& names)
@@ -375,7 +374,7 @@ void FormClone::Draw(int mode, bool formMode)
         const VECTOR3 p(pivot.x, pivot.y, -0.01f);
         glPushMatrix();
         glTranslatef(p.x, p.y, p.z);
-        crv::FormHooks::Get().DrawRedMarble(p);
+        crv::ports::Field().DrawRedMarble(p);
         glPopMatrix();
     }
     DrawDots(mode);

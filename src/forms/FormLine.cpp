@@ -1,11 +1,12 @@
 #include "forms/FormLine.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -211,9 +212,8 @@ void FormLine::prv_ApplyLocks(float oldLength)
 void FormLine::MoveControlPoints(double x, double y, int /*nameCount*/, const std::vector<int>& names)
 {
     const float oldLength = GetLength();
-    crv::FormHooks& hooks = crv::FormHooks::Get();
     const VECTOR3 raw(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR2 p(hooks.SnapToGrid(raw));
+    const VECTOR2 p(crv::ports::Field().SnapToGrid(raw));
     const int part = prv_Name(names, 2);
     const int handle = prv_Name(names, 3);
     switch (part) {
@@ -222,7 +222,7 @@ void FormLine::MoveControlPoints(double x, double y, int /*nameCount*/, const st
         endPoints[part] = p;
         break;
     case WidgetRotate::NAME:
-        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? hooks.SnapToGrid(raw) : raw, handle);
+        DragRotateWidget(handle == WidgetRotate::NAME_CENTER ? crv::ports::Field().SnapToGrid(raw) : raw, handle);
         break;
     case WidgetExpand::NAME:
         DragExpandWidget(VECTOR3(p.x, p.y, 0.0f), handle);
@@ -234,8 +234,8 @@ void FormLine::MoveControlPoints(double x, double y, int /*nameCount*/, const st
     prv_ApplyLocks(oldLength);
     MoveAllPerformers();
     AdjustLabelsIfEnabled();
-    if (hooks.GetCurrentToolId() == TOOL_ID)
-        hooks.UpdateToolDisplay();
+    if (crv::ports::Tools().GetToolId() == TOOL_ID)
+        crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormLine::DragExpandWidget(const VECTOR3& point, int handle)
@@ -327,7 +327,7 @@ void FormLine::Draw(int mode, bool /*formMode*/)
             const VECTOR3 p(endPoints[i]);
             glPushMatrix();
             glTranslatef(p.x, p.y, 0.0f);
-            crv::FormHooks::Get().DrawYellowMarble(p);
+            crv::ports::Field().DrawYellowMarble(p);
             glPopMatrix();
         }
     }

@@ -13,12 +13,12 @@
 #include "files/FileDialogs.h"
 #include "files/ShowArchive.h"
 #include "foundation/MiscPaths.h"
-#include "frame/FrameToolHooks.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 #include "motion/DelayedCountEvents.h"
 #include "undo/UndoSingleton.h"
 
@@ -126,8 +126,8 @@ DrillFrame::DrillFrame(
     InitPageSetup();
     CreatePanes();
 
-    crv::FrameToolHooks::Get().AttachFrame(&m_auiManager, this);
-    crv::FrameToolHooks::Get().SetTool(899);
+    crv::ports::Tools().AttachFrame(&m_auiManager, this);
+    crv::ports::Tools().SetTool(899);
     m_auiManager.Update();
 
     Bind(wxEVT_CLOSE_WINDOW, &DrillFrame::OnClose, this);
@@ -226,7 +226,7 @@ void DrillFrame::RefreshViews()
 
 wxString DrillFrame::GetToolPaneName() const
 {
-    return crv::FrameToolHooks::Get().IsCurrentTool(899) ? "Welcome" : "ToolPane";
+    return crv::ports::Tools().IsCurrentTool(899) ? "Welcome" : "ToolPane";
 }
 
 void DrillFrame::prv_SetPaneShown(const wxString& name, bool shown)
@@ -281,7 +281,7 @@ void DrillFrame::RelayoutPanes()
 
 void DrillFrame::SetViewMode(int mode, bool closeEditor)
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     const int toolId = tools.GetToolId();
     if (closeEditor && IsEditorTool(toolId) && !tools.SetTool(0))
         return;
@@ -300,7 +300,7 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
 
 void DrillFrame::OnQueuedToolSwitch(wxCommandEvent& event)
 {
-    crv::FrameToolHooks::Get().SetTool(event.GetId());
+    crv::ports::Tools().SetTool(event.GetId());
 }
 
 void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
@@ -312,7 +312,7 @@ void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
     }
     // The tool switch removes the pane itself when its tool closes; the manager must not destroy it first.
     event.Veto();
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     const int closedId = tools.GetToolId();
     if (tools.SetTool(0) && tools.GetToolMode() == 1103 && closedId == 1103)
         tools.SetToolMode(1101);
@@ -345,7 +345,7 @@ void DrillFrame::OnInit(wxCommandEvent&)
         NewDrill();
     }
 
-    crv::FrameToolHooks::Get().SetToolMode(1101);
+    crv::ports::Tools().SetToolMode(1101);
     SetViewMode(VIEW_2D, true);
     RefreshViews();
     Refresh(true);
@@ -364,7 +364,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         m_closeRetry.StartOnce(20);
         return;
     }
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(1101);
     SetViewMode(VIEW_2D, true);
     if (!tools.SetTool(0) && event.CanVeto()) {
@@ -500,7 +500,7 @@ void DrillFrame::OnOpen()
 
 bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProduction)
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(1101);
     SetViewMode(VIEW_2D, true);
     if (!switchingProduction)
@@ -536,7 +536,7 @@ void DrillFrame::prv_AfterDocumentReplaced()
 
 void DrillFrame::NewDrill()
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     if (!tools.IsCurrentTool(808))
         tools.SetTool(0);
     DrillFiles::NewDrill(m_show);
@@ -565,7 +565,7 @@ void DrillFrame::OnImportJSON()
     Update();
     if (!path)
         return;
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(1101);
     SetViewMode(VIEW_2D, true);
     tools.SetTool(0);

@@ -3,11 +3,11 @@
 
 #include "frame/DrillFrame.h"
 
-#include "frame/FrameToolHooks.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
+#include "model/ToolsPort.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
@@ -82,11 +82,11 @@ void DrillFrame::InitBars()
         wxCommandEvent command(wxEVT_MENU, event.GetId());
         command.SetEventObject(this);
         if (!ProcessWindowEvent(command) && IsToolButton(event.GetId()))
-            crv::FrameToolHooks::Get().SetTool(ToolIdOfButton(event.GetId()));
+            crv::ports::Tools().SetTool(ToolIdOfButton(event.GetId()));
         UpdateUndoRedoButtons();
     });
     for (const auto& [id, record] : m_mainToolbar->GetButtons())
-        if (IsToolButton(id) && !crv::FrameToolHooks::Get().HasTool(ToolIdOfButton(id)))
+        if (IsToolButton(id) && !crv::ports::Tools().HasTool(ToolIdOfButton(id)))
             record.button->Disable();
 
     // The toggle's state is always written back from the value it mirrors, whoever changed that value.
@@ -102,8 +102,8 @@ void DrillFrame::InitBars()
             m_toggleToolbar->SetViewToggle(id);
         } else if (InGroup(id, 1101, 1103)) {
             if (!handled)
-                crv::FrameToolHooks::Get().SetToolMode(id);
-            m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
+                crv::ports::Tools().SetToolMode(id);
+            m_toggleToolbar->SetSelectionModeToggle(crv::ports::Tools().GetToolMode());
         } else if (InGroup(id, 1150, 1152)) {
             m_toggleToolbar->SetSelectionShapeToggle(id);
         } else {
@@ -112,7 +112,7 @@ void DrillFrame::InitBars()
     });
 
     m_toggleToolbar->SetViewToggle(VIEW_2D);
-    m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
+    m_toggleToolbar->SetSelectionModeToggle(crv::ports::Tools().GetToolMode());
     m_toggleToolbar->SetSelectionShapeToggle(1150);
     UpdateUndoRedoButtons();
     prv_SetPaneShown("tb", true);

@@ -11,12 +11,12 @@
 #include "field/Gui.h"
 #include "files/DialogExport.h"
 #include "files/FileDialogs.h"
-#include "frame/FrameToolHooks.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/log.h>
@@ -131,7 +131,7 @@ void DrillFrame::prv_BindViewCommands()
                 else if (m_panelMain)
                     m_panelMain->RefreshView();
                 if (toggle.id == 350)
-                    crv::FrameToolHooks::Get().UpdateToolDisplay();
+                    crv::ports::Tools().UpdateToolDisplay();
             },
             toggle.id);
     Bind(wxEVT_MENU, &DrillFrame::prv_OnToggleFollowCam, this, 351);
@@ -255,9 +255,9 @@ void DrillFrame::DeleteSelectedPerformers()
     if (m_panelMain)
         m_panelMain->ResetFieldViewPick();
     // A tool that will not close may still hold the performers: deleting them under it would leave it dangling.
-    if (!crv::FrameToolHooks::Get().SetTool(0)) {
-        wxLogWarning("DrillFrame::DeleteSelectedPerformers tool of type '%i' will not close.",
-            crv::FrameToolHooks::Get().GetToolId());
+    if (!crv::ports::Tools().SetTool(0)) {
+        wxLogWarning(
+            "DrillFrame::DeleteSelectedPerformers tool of type '%i' will not close.", crv::ports::Tools().GetToolId());
         return;
     }
     performers.DeleteSelectedPerformers();

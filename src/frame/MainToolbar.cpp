@@ -1,7 +1,7 @@
 #include "frame/MainToolbar.h"
 
 #include "app/Corvanta.h"
-#include "frame/FrameToolHooks.h"
+#include "model/ToolsPort.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dc.h>
@@ -123,7 +123,7 @@ void MainToolbar::HighlightTool(int id, bool on)
 
 void MainToolbar::UpdateUndoRedoButtons()
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     const bool canUndo = tools.CanUndo();
     const bool canRedo = tools.CanRedo();
     if (wxWindow* undo = FindWindow(ID_UNDO))

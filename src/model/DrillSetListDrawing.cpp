@@ -1,11 +1,13 @@
 // The set list's field-view side: drawing, picking, hovering and dragging the forms of the current subset.
 
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/GroupableObject.h"
 #include "model/ModelExtensions.h"
-#include "model/ModelViewHooks.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
+#include "model/UndoPort.h"
+#include "model/ViewsPort.h"
 
 #include <GL/gl.h>
 
@@ -17,11 +19,6 @@ constexpr unsigned kFormBody = 201;
 constexpr unsigned kFormHandles = 909;
 constexpr int kPartBody = 527;
 
-crv::ModelViewHooks& Hooks()
-{
-    return crv::ModelViewHooks::Get();
-}
-
 crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
 {
     return dynamic_cast<crv::FormLinkBase*>(form.get());
@@ -31,12 +28,12 @@ crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
 
 void DrillSetListSingleton::DrawForms(int renderMode)
 {
-    if (!Hooks().GetShowForms())
+    if (!crv::ports::Settings().GetShowForms())
         return;
     Subset* subset = GetSubset(-1, -1);
     if (!subset || !subset->GetForms())
         return;
-    const bool formMode = Hooks().GetToolMode() == kFormMode;
+    const bool formMode = crv::ports::Tools().GetToolMode() == kFormMode;
     crv::SubsetFormsBase* forms = subset->GetForms();
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
@@ -83,12 +80,12 @@ void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* 
         for (const auto& name : onForm)
             performers.SelectPerformer(name, false);
     }
-    if (Hooks().GetToolMode() != kFormMode)
+    if (crv::ports::Tools().GetToolMode() != kFormMode)
         return;
     m_pickedFormNames.assign(names, names + nameCount);
-    if (!Hooks().IsControlAloneDown())
+    if (!crv::ports::Views().IsControlAloneDown())
         DeSelectAllForms(form->GetName());
-    Hooks().RecordFormChangeUndo(form);
+    crv::ports::Undo().RecordFormChangeUndo(form);
     link->SetSelectedState();
     if (m_formSelection && !m_formSelection->FindByName(form->GetName()))
         m_formSelection->Add(form);

@@ -1,13 +1,16 @@
 #include "model/DrillSetListSingleton.h"
 
 #include "foundation/ArchiveTypes.h"
-#include "foundation/CountHooks.h"
-#include "foundation/ViewHooks.h"
-#include "model/FormFileHooks.h"
+#include "model/FilesPort.h"
+#include "model/FramePort.h"
 #include "model/GroupableObject.h"
-#include "model/ModelHooks.h"
+#include "model/MessagesPort.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/TimelinePort.h"
+#include "model/ToolsPort.h"
+#include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/datetime.h>
@@ -24,26 +27,6 @@
 namespace {
 
 std::unique_ptr<DrillSetListSingleton, void (*)(DrillSetListSingleton*)> g_instance(nullptr, nullptr);
-
-// The set list's answers for count positions.
-class SetListCountHooks : public crv::CountHooks {
-public:
-    int GetCountsForSubset(int set, int subset) override
-    {
-        return DrillSetListSingleton::GetInstance().GetCountsForSubset(set, subset);
-    }
-    int GetSetCountFromSubsetCount(int set, int subset, int count) override
-    {
-        return DrillSetListSingleton::GetInstance().GetSetCountFromSubsetCount(set, subset, count);
-    }
-    int GetNumberOfSets() override { return DrillSetListSingleton::GetInstance().GetNumberOfSets(); }
-    int GetNumberOfSubsets(int set) override
-    {
-        DrillSet* s = DrillSetListSingleton::GetInstance().FindDrillSet(set);
-        return s ? s->GetNumberOfSubsets() : 0;
-    }
-};
-SetListCountHooks g_countHooks;
 
 PerformerListSingleton& Performers()
 {
@@ -67,14 +50,9 @@ DrillSetListSingleton::DrillSetListSingleton()
         m_formSelection->Configure("FormSelection", false, false);
     if (m_formClipboard)
         m_formClipboard->Configure("COPY", true, false);
-    crv::CountHooks::Register(&g_countHooks);
 }
 
-DrillSetListSingleton::~DrillSetListSingleton()
-{
-    if (crv::CountHooks::Get() == &g_countHooks)
-        crv::CountHooks::Register(nullptr);
-}
+DrillSetListSingleton::~DrillSetListSingleton() = default;
 
 DrillSetListSingleton& DrillSetListSingleton::GetInstance()
 {
@@ -86,6 +64,11 @@ DrillSetListSingleton& DrillSetListSingleton::GetInstance()
 void DrillSetListSingleton::DestroyInstance()
 {
     g_instance.reset();
+}
+
+bool DrillSetListSingleton::HasInstance()
+{
+    return g_instance != nullptr;
 }
 
 DrillSet* DrillSetListSingleton::GetDrillSetAt(int set) const
@@ -232,7 +215,7 @@ int DrillSetListSingleton::GetCountsIn(int set, int subset) const
     int s = set, u = subset;
     if (!GetPreviousSubset(set, subset, s, u) || (s == set && u == subset))
         return 0;
-    if (crv::ModelHooks::Get().GetSkipHaltSubsets()) {
+    if (crv::ports::Settings().GetSkipHaltSubsets()) {
         // Back over halts, never past the first subset of a set.
         while (u > 0 && GetSubset(s, u)->IsHalt())
             --u;
@@ -243,7 +226,7 @@ int DrillSetListSingleton::GetCountsIn(int set, int subset) const
 int DrillSetListSingleton::GetCountsOut(int set, int subset) const
 {
     int s = set, u = subset;
-    const bool found = crv::ModelHooks::Get().GetSkipHaltSubsets() ? GetNextNonHaltSubset(set, subset, s, u)
+    const bool found = crv::ports::Settings().GetSkipHaltSubsets() ? GetNextNonHaltSubset(set, subset, s, u)
                                                                    : GetNextSubset(set, subset, s, u);
     return found ? CountsBetween(set, subset, s, u) : 0;
 }
@@ -390,7 +373,7 @@ bool DrillSetListSingleton::GetNextNonHaltSubset(int set, int subset, int& outSe
 
 bool DrillSetListSingleton::GetNextPrintedSubset(int set, int subset, int& outSet, int& outSubset) const
 {
-    if (crv::ModelHooks::Get().GetSkipHaltSubsets())
+    if (crv::ports::Settings().GetSkipHaltSubsets())
         return GetNextNonHaltSubset(set, subset, outSet, outSubset);
     return GetNextSubset(set, subset, outSet, outSubset);
 }
@@ -456,8 +439,8 @@ int DrillSetListSingleton::GetCurrentCountInSubset() const
 
 bool DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
 {
-    if (crv::ModelHooks::Get().IsToolBusy()) {
-        crv::ModelHooks::Get().Beep();
+    if (crv::ports::Tools().IsToolBusy()) {
+        crv::ports::Messages().Beep();
         return false;
     }
     if (set == 0) {
@@ -478,9 +461,9 @@ bool DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         p->SetCurrentSetAndCount(set, count);
 
     UpdateTimeline();
-    crv::ViewHooks::Get().UpdateToolDisplay();
+    crv::ports::Tools().UpdateToolDisplay();
     if (setChanged)
-        crv::ModelHooks::Get().PageSetChanged();
+        crv::ports::Views().PageSetChanged();
     prv_WriteReadouts();
     return true;
 }
@@ -490,7 +473,7 @@ void DrillSetListSingleton::prv_WriteReadouts()
     const DrillSet& ds = *m_sets[m_currentSet - 1];
     m_setCountInfo = _("Set: ") + GetSetLabel(m_currentSet, ds.GetCurrentSubsetIndex()) + _("         Count: ")
         + wxString::Format("%d/%d", m_currentCount, ds.GetTotalCounts());
-    const long long ms = crv::ModelHooks::Get().GetTimeMsAt(m_currentSet, m_currentCount);
+    const long long ms = crv::ports::Timeline().GetTimeMsAt(m_currentSet, m_currentCount);
     if (ms < 0) {
         m_tempoInfo = wxString("00:00:00") + "   " + _("Tempo:") + " 0";
     } else {
@@ -546,7 +529,7 @@ void DrillSetListSingleton::SetTempo(float tempo, int set)
 void DrillSetListSingleton::SetStartingSet(int startingSet)
 {
     m_startingSet = startingSet;
-    crv::ModelHooks::Get().StartingSetChanged(startingSet);
+    crv::ports::Frame().StartingSetChanged(startingSet);
 }
 
 wxString DrillSetListSingleton::GetSetLabel(int set, int subset) const
@@ -609,7 +592,7 @@ wxString DrillSetListSingleton::GetRehearsalMarkText(int set, int subset) const
                 ++marks;
     }
     // Before the first mark there is no letter to go back from: it reads as the first one.
-    int k = std::max(0, marks - 1 + (crv::ModelHooks::Get().GetStartingRehearsalLetter() - 'A'));
+    int k = std::max(0, marks - 1 + (crv::ports::Frame().GetStartingRehearsalLetter() - 'A'));
     wxString prefix;
     char next = 'A';
     while (k > 25) {
@@ -622,7 +605,7 @@ wxString DrillSetListSingleton::GetRehearsalMarkText(int set, int subset) const
 
 int DrillSetListSingleton::GetPageCount() const
 {
-    if (!crv::ModelHooks::Get().GetSkipHaltPages())
+    if (!crv::ports::Views().GetSkipHaltPages())
         return GetTotalSubsetCount();
     int pages = 0;
     for (const auto& s : m_sets)
@@ -632,7 +615,7 @@ int DrillSetListSingleton::GetPageCount() const
 
 int DrillSetListSingleton::GetPageNumber(int set, int subset) const
 {
-    if (!crv::ModelHooks::Get().GetSkipHaltPages())
+    if (!crv::ports::Views().GetSkipHaltPages())
         return GetSubsetIndex(set, subset);
     int page = 0;
     for (int s = 1; s < set && s <= GetNumberOfSets(); ++s)
@@ -650,7 +633,7 @@ bool DrillSetListSingleton::GetSetAndSubsetFromPage(int page, int& set, int& sub
 {
     if (page < 0)
         return false;
-    if (!crv::ModelHooks::Get().GetSkipHaltPages()) {
+    if (!crv::ports::Views().GetSkipHaltPages()) {
         if (page >= GetTotalSubsetCount())
             return false;
         GetSetAndSubsetFromIndex(page, set, subset);
@@ -717,7 +700,7 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addToPerformers,
     if (addToPerformers)
         Performers().InsertSetIntoPerformers(at);
     AdjustDrillFormNamesFrom(at);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
 }
 
 void DrillSetListSingleton::PrependSet()
@@ -739,7 +722,7 @@ void DrillSetListSingleton::PrependSet()
     ++m_currentSet;
     Performers().InsertSetIntoPerformers(1);
     AdjustDrillFormNamesFrom(2);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
 }
 
 void DrillSetListSingleton::DeleteSet(int set)
@@ -758,7 +741,7 @@ void DrillSetListSingleton::DeleteSet(int set)
         --m_currentSet;
     m_currentSet = std::clamp(m_currentSet, 1, GetNumberOfSets());
     AdjustDrillFormNamesFrom(set);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     SetCurrentSetAndCount(m_currentSet, std::min(m_currentCount, GetTotalCountsForSet(m_currentSet) - 1));
 }
 
@@ -780,7 +763,7 @@ void DrillSetListSingleton::DeleteSubset(int set, int subset)
     Subset* before = ds.GetSubset(subset - 1);
     before->SetCounts(before->GetCounts() + counts);
     AdjustDrillFormNamesFrom(set);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     if (set == m_currentSet)
         SetCurrentSetAndCount(m_currentSet, m_currentCount);
 }
@@ -832,7 +815,7 @@ void DrillSetListSingleton::ConvertSetToSubset(int set, bool halt)
             if (auto* m = a->GetMotionControl())
                 m->RecalculatePercents(before.GetTotalCounts());
     AdjustDrillFormNamesFrom(prev);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     m_currentSet = prev;
     SetCurrentSubsetAndCount(prev, lastSubset + 1, 0);
 }
@@ -886,7 +869,7 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
             if (auto* m = b->GetMotionControl())
                 m->RecalculatePercents(GetTotalCountsForSet(set + 1));
     AdjustDrillFormNamesFrom(set + 1);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     m_currentSet = set + 1;
     SetCurrentSetAndCount(set + 1, 0);
 }
@@ -917,7 +900,7 @@ int DrillSetListSingleton::SplitSubsetAtCount(int set, int count)
     ds->InsertSubset(u + 1, std::move(added));
     Performers().InsertSubsetAt(set, u + 1, true);
     AdjustDrillFormNamesFrom(set);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     return u + 1;
 }
 
@@ -1080,7 +1063,7 @@ int DrillSetListSingleton::LoadForms()
         wxLogWarning("DLS::LoadForms: the current subset cannot hold forms");
         return 0;
     }
-    crv::FormFileHooks& files = crv::FormFileHooks::Get();
+    crv::ports::FilesPort& files = crv::ports::Files();
     const std::optional<wxString> path = files.AskLoadPath();
     if (!path)
         return 0;
@@ -1108,10 +1091,11 @@ int DrillSetListSingleton::LoadForms()
 
 bool DrillSetListSingleton::SaveSelectedForms()
 {
-    crv::FormFileHooks& files = crv::FormFileHooks::Get();
+    crv::ports::FilesPort& files = crv::ports::Files();
     const auto selected = prv_SelectedForms();
     if (selected.empty()) {
-        files.ShowMessage(_("No forms are selected.  Select the forms to save first."), _("Save Forms"));
+        crv::ports::Messages().ShowMessage(
+            _("No forms are selected.  Select the forms to save first."), _("Save Forms"));
         return false;
     }
     std::unique_ptr<crv::SubsetFormsBase> pod = crv::ModelExtensions::MakeSubsetForms();
@@ -1190,7 +1174,7 @@ bool DrillSetListSingleton::RemovePerformerFromFormByName(const std::string& per
 void DrillSetListSingleton::SetSelectionInfo(const wxString& text)
 {
     m_selectionInfo = text;
-    crv::ViewHooks::Get().ShowStatus(text);
+    crv::ports::Views().ShowStatus(text);
     UpdateTimeline();
 }
 
@@ -1206,7 +1190,7 @@ void DrillSetListSingleton::SetLargestStepInfo(const wxString& text)
 
 void DrillSetListSingleton::UpdateTimeline()
 {
-    crv::ViewHooks::Get().TimelineChanged();
+    crv::ports::Timeline().TimelineChanged();
 }
 
 void DrillSetListSingleton::EmitJson(wxJSONValue& root) const

@@ -30,6 +30,7 @@ public:
 
     static DrillSetListSingleton& GetInstance();
     static void DestroyInstance();
+    static bool HasInstance();
 
     // The drill file's format version, read before any nested record; 0.9 in a new drill.
     float GetDrillVersion() const { return formatVersion; }

@@ -1,10 +1,15 @@
 // The performer list's field-view side: drawing in draw and pick mode, picks, hover and drags.
 
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
+#include "model/FramePort.h"
 #include "model/GOFunction.h"
-#include "model/ModelViewHooks.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
+#include "model/UndoPort.h"
+#include "model/ViewsPort.h"
 
 #include <GL/gl.h>
 #include <wx/intl.h>
@@ -31,11 +36,6 @@ constexpr float kDotHeight = 0.05f;
 // Height of a performer's stand-in figure in 3D (six feet).
 constexpr float kFigureHeight = 0.6f;
 
-crv::ModelViewHooks& Hooks()
-{
-    return crv::ModelViewHooks::Get();
-}
-
 DrillSetListSingleton& Sets()
 {
     return DrillSetListSingleton::GetInstance();
@@ -43,7 +43,7 @@ DrillSetListSingleton& Sets()
 
 bool Is3D()
 {
-    const int mode = Hooks().GetViewMode();
+    const int mode = crv::ports::Views().GetViewMode();
     return mode == 701 || mode == 704;
 }
 
@@ -53,9 +53,9 @@ enum class PerformerLook { Full, Simple, Marquee };
 PerformerLook LookOfView()
 {
     const bool threeD = Is3D();
-    if (Hooks().GetViewMode() == 704)
+    if (crv::ports::Views().GetViewMode() == 704)
         return PerformerLook::Full;
-    switch (Hooks().GetPerformerStyle()) {
+    switch (crv::ports::Settings().GetPerformerStyle()) {
     case 40:
         return PerformerLook::Full;
     case 41:
@@ -147,10 +147,10 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
     const float radius = Is3D() ? kDotRadius : DotRadius();
     if (pick) {
         glPushName(kGroupMembers);
-        if (Hooks().GetShowGroups())
+        if (crv::ports::Settings().GetShowGroups())
             DrawGroups(renderMode);
         DrawPathHandles(renderMode, set, subset, true);
-        if (!Hooks().IsKeyDown('S')) {
+        if (!crv::ports::Views().IsKeyDown('S')) {
             glLoadName(kPerformerName);
             for (size_t i = 0; i < m_performers.size(); ++i) {
                 const Performer& p = *m_performers[i];
@@ -184,8 +184,8 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
         const VECTOR4& c = p.GetColour();
         if (threeD) {
             glColor4f(c[0], c[1], c[2], 1.0f);
-            const bool drawn = look == PerformerLook::Full ? Hooks().DrawPerformerModel(p, renderMode)
-                                                           : Hooks().DrawPerformerMarker(p);
+            const bool drawn = look == PerformerLook::Full ? crv::ports::Views().DrawPerformerModel(p, renderMode)
+                                                           : crv::ports::Views().DrawPerformerMarker(p);
             if (!drawn)
                 Figure(p.GetCurrentPosition(), 0.06f, kFigureHeight);
         } else {
@@ -211,7 +211,7 @@ void PerformerListSingleton::DrawPlaybackFrame(int)
 
 void PerformerListSingleton::DrawPaths(int renderMode)
 {
-    if (renderMode != kDraw || !Hooks().GetShowPaths() || m_performers.empty())
+    if (renderMode != kDraw || !crv::ports::Settings().GetShowPaths() || m_performers.empty())
         return;
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -238,7 +238,7 @@ void PerformerListSingleton::DrawPaths(int renderMode)
 
 void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
 {
-    if (!Hooks().GetShowLabels() || m_performers.empty())
+    if (!crv::ports::Settings().GetShowLabels() || m_performers.empty())
         return;
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -261,7 +261,7 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
         glEnd();
         glPushMatrix();
         glTranslatef(label.x, label.y, label.z);
-        Hooks().DrawLabelText(wxString::FromUTF8(p->GetName()));
+        crv::ports::Views().DrawLabelText(wxString::FromUTF8(p->GetName()));
         glPopMatrix();
     }
     glPopAttrib();
@@ -302,7 +302,7 @@ void PerformerListSingleton::DrawHoverHighlights(int renderMode)
 
 void PerformerListSingleton::DrawGroups(int renderMode)
 {
-    if (!Hooks().GetShowGroups())
+    if (!crv::ports::Settings().GetShowGroups())
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
@@ -332,7 +332,7 @@ void PerformerListSingleton::DrawGroups(int renderMode)
 void PerformerListSingleton::DrawPathHandles(int renderMode, int set, int subset, bool withNames)
 {
     // The next and previous path toggles sit beside the selected performers in path mode.
-    if (Hooks().GetToolMode() != kPathsTool)
+    if (crv::ports::Tools().GetToolMode() != kPathsTool)
         return;
     const bool pick = renderMode != kDraw && withNames;
     for (size_t i = 0; i < m_performers.size(); ++i) {
@@ -388,7 +388,7 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             return;
         const auto& performer = m_performers[names[1]];
         const std::string& name = performer->GetName();
-        if (Hooks().IsControlAloneDown()) {
+        if (crv::ports::Views().IsControlAloneDown()) {
             if (performer->IsSelected())
                 DeselectPerformer(name);
             else
@@ -402,7 +402,7 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             m_grabOffset = performer->GetCurrentPosition() - dragAnchor;
         }
     } else if ((first == kNextPath || first == kPreviousPath) && nameCount >= 2) {
-        if (Hooks().GetCurrentToolId() != kPathsTool && !Hooks().SetTool(kPathsTool)) {
+        if (crv::ports::Tools().GetToolId() != kPathsTool && !crv::ports::Tools().SetTool(kPathsTool)) {
             wxLogWarning(first == kNextPath ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
                                             : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
             return;
@@ -418,7 +418,7 @@ void PerformerListSingleton::HoverHits(int nameCount, const unsigned int* names)
     if (nameCount >= 2 && names && names[0] == kPerformerName && names[1] < m_performers.size()) {
         const std::string& name = m_performers[names[1]]->GetName();
         m_hoverNames.insert(name);
-        Hooks().SetKeyHintContext(_("Performer"), name);
+        crv::ports::Views().SetKeyHintContext(_("Performer"), name);
     }
 }
 
@@ -439,7 +439,7 @@ void PerformerListSingleton::MouseInput(double x, double y)
     if (!grabbed)
         return;
     // The grabbed performer keeps its offset to the pointer and lands on the grid; the others follow it.
-    const VECTOR3 target = Hooks().SnapToGrid(
+    const VECTOR3 target = crv::ports::Field().SnapToGrid(
         VECTOR3(static_cast<float>(x) + m_grabOffset.x, static_cast<float>(y) + m_grabOffset.y, 0.0f));
     const VECTOR3 current = grabbed->GetCurrentPosition();
     const VECTOR3 delta(target.x - current.x, target.y - current.y, 0.0f);
@@ -465,9 +465,9 @@ void PerformerListSingleton::RecordMoveUndo()
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
     const int count = Sets().GetCurrentCount();
-    if (Sets().GetCurrentCountInSubset() > 0 && Hooks().InsertSubsetAtCount(set, subset, count))
+    if (Sets().GetCurrentCountInSubset() > 0 && crv::ports::Frame().InsertSubsetAtCount(set, subset, count))
         Sets().GetCurrentSet(&subset);
-    Hooks().RecordMoveUndo(set, subset, m_selection);
+    crv::ports::Undo().RecordMoveUndo(set, subset, m_selection);
 }
 
 void PerformerListSingleton::UpdateSelectionWidgets(bool, bool)

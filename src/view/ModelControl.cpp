@@ -1,6 +1,7 @@
 #include "view/ModelControl.h"
 
 #include "foundation/DebugBuffer.h"
+#include "motion/EquipmentPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
 
@@ -271,7 +272,7 @@ void ModelControl::SetEquipment(const wxString& name)
 {
     if (!_current)
         return;
-    const wxString path = crv::ModelEquipmentHooks::Get().GetEquipmentMaterialPath(name);
+    const wxString path = crv::ports::Equipment().GetEquipmentMaterialPath(name);
     ModelPart* part = path.empty() ? nullptr : _current->GetModelPart(name);
     CalCoreModel* top = _current->GetTopCoreModel();
     if (part && part->equipmentMaterialId == -1 && top) {
@@ -295,12 +296,12 @@ void ModelControl::SetEquipmentProfile(const wxString& modelName, const wxString
 {
     if (!_current)
         return;
-    crv::ModelEquipmentHooks& hooks = crv::ModelEquipmentHooks::Get();
+    crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
     if (modelName == "James") {
-        if (hooks.HasDrumSet(profileName))
+        if (equipment.HasDrumSet(profileName))
             _current->SetDrumSet(profileName, -1);
     } else if (modelName == "Sally") {
-        if (auto flag = hooks.GetFlag(profileName))
+        if (auto flag = equipment.GetFlag(profileName))
             _current->SetFlag(*flag, -1);
     }
 }

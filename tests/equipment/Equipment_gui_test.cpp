@@ -8,8 +8,8 @@
 #include "equipment/EquipmentGL.h"
 #include "equipment/Flag.h"
 #include "equipment/SceneryControl.h"
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
+#include "model/SettingsPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyFemale.h"
 #include "view/CallyMale.h"
@@ -49,10 +49,19 @@ private:
     CallyMale _model;
 };
 
-class RealModelHooks : public crv::EquipmentHooks {
+// The generated performer models as the registry, and the scenery type of the settings.
+class RealModels {
 public:
-    bool HasModelGroup(const wxString& name) override { return GetCoreModel(name) != nullptr; }
-    CalCoreModel* GetCoreModel(const wxString& name) override
+    void WireInto(crvtest::PortOverrides& ports)
+    {
+        crv::ports::ModelsPort& models = crv::ports::Models();
+        ports.Wire(models.HasModelGroup, [this](const wxString& name) { return HasModelGroup(name); });
+        ports.Wire(models.GetCoreModel, [this](const wxString& name) { return GetCoreModel(name); });
+        ports.Wire(models.LoadPropModel, [this](const wxString& path) { return LoadPropModel(path); });
+        ports.Wire(crv::ports::Settings().GetSceneryType, [this] { return sceneryType; });
+    }
+    bool HasModelGroup(const wxString& name) { return GetCoreModel(name) != nullptr; }
+    CalCoreModel* GetCoreModel(const wxString& name)
     {
         auto& slot = cores[name];
         if (!slot) {
@@ -67,14 +76,13 @@ public:
         }
         return slot.get();
     }
-    std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& path) override
+    std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& path)
     {
         auto core = CalCoreModelLoader().LoadCalCoreModel(std::string(path.ToUTF8()));
         if (!core)
             return nullptr;
         return std::make_unique<LoadedPropModel>(std::move(core));
     }
-    int GetSceneryType() override { return sceneryType; }
 
     std::map<wxString, std::unique_ptr<CalCoreModel>> cores;
     int sceneryType = 1;
@@ -106,14 +114,14 @@ protected:
     void SetUp() override
     {
         s_canvas->SetCurrent(*s_context);
-        crv::EquipmentHooks::Register(&hooks);
+        hooks.WireInto(ports);
         shots = wxString(crvtest::BinaryDir()) + "/equipment_shots/";
         wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         packages = wxString(crvtest::TempHome()) + "/eq_gui/";
         wxFileName::Mkdir(packages, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         glViewport(0, 0, kW, kH);
     }
-    void TearDown() override { crv::EquipmentHooks::Register(nullptr); }
+    void TearDown() override { ports.Restore(); }
 
     // A perspective view from (ex, ey, ez) onto (0, 0, tz), z up.
     static void Look(float ex, float ey, float ez, float range = 200.0f, float tz = 0.4f)
@@ -146,7 +154,8 @@ protected:
         return drawn;
     }
 
-    RealModelHooks hooks;
+    RealModels hooks;
+    crvtest::PortOverrides ports;
     wxString shots;
     wxString packages;
     static wxFrame* s_frame;

@@ -2,7 +2,6 @@
 
 #include "field/FieldTestSupport.h"
 #include "field/Selection.h"
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -11,9 +10,8 @@
 
 namespace {
 
-class ReadoutHooks : public crv::ViewHooks {
-public:
-    void ShowStatus(const wxString& text) override { last = text; }
+// The status read-out as the information pane would show it.
+struct Readout {
     wxString last;
 };
 
@@ -24,7 +22,7 @@ protected:
     void SetUp() override
     {
         fieldtest::CanvasTest::SetUp();
-        crv::ViewHooks::Register(&readout);
+        ports.Wire(crv::ports::Views().ShowStatus, [this](const wxString& text) { readout.last = text; });
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
         DrillSetListSingleton::GetInstance().AddNewSet(8, 1, false, true);
@@ -37,7 +35,6 @@ protected:
     {
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
-        crv::ViewHooks::Register(nullptr);
         fieldtest::CanvasTest::TearDown();
     }
 
@@ -68,7 +65,7 @@ protected:
         shape.End(VECTOR2(0, 0));
     }
 
-    ReadoutHooks readout;
+    Readout readout;
     PerformerListSingleton* list = nullptr;
     std::vector<std::string> names;
 };

@@ -5,7 +5,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/InfoPanel.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/MainToolbar.h"
@@ -16,7 +16,7 @@
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "widgets/ToolPanel.h"
 #include "tools/ToolPanelEditor.h"
 #include "tools/ToolSingleton.h"
@@ -88,7 +88,7 @@ class BarsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         for (int id : kStubIds)

@@ -11,8 +11,9 @@
 #include "forms/FormLine.h"
 #include "files/FileDialogs.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
-#include "frame/FrameToolHooks.h"
+#include "frame/FrameWiring.h"
+#include "model/ToolsPort.h"
+#include "support/PortOverrides.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/DrillSet.h"
@@ -21,7 +22,7 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
@@ -73,7 +74,7 @@ class MenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);
@@ -650,13 +651,12 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
     EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved()) << "No changes nothing";
 
     // A tool that will not close may hold the performers: nothing is deleted under it.
-    struct RefusingTool : crv::FrameToolHooks {
-        bool SetTool(int) override { return false; }
-    } refusing;
-    crv::FrameToolHooks::Register(&refusing);
-    dialogs.answers = { Answer::Yes };
-    Command(312);
-    crv::RegisterToolFramework();
+    {
+        crvtest::PortOverrides refusing;
+        refusing.Wire(crv::ports::Tools().SetTool, [](int) { return false; });
+        dialogs.answers = { Answer::Yes };
+        Command(312);
+    }
     EXPECT_EQ(list.GetPerformerList().size(), 4u);
 
     dialogs.answers = { Answer::Yes };
@@ -701,15 +701,17 @@ TEST_F(ViewCommandsTest, PastedFormsGoAwayWithOneUndo)
 namespace {
 
 // A tool switch whose current tool keeps its own history.
-class EditorOpenHooks : public crv::FrameToolHooks {
-public:
-    bool ToolUndo(bool redo) override
+struct EditorOpen {
+    explicit EditorOpen(crvtest::PortOverrides& ports)
     {
-        (redo ? redone : undone)++;
-        return true;
+        crv::ports::ToolsPort& tools = crv::ports::Tools();
+        ports.Wire(tools.ToolUndo, [this](bool redo) {
+            (redo ? redone : undone)++;
+            return true;
+        });
+        ports.Wire(tools.CanUndo, [] { return true; });
+        ports.Wire(tools.CanRedo, [] { return false; });
     }
-    bool CanUndo() override { return true; }
-    bool CanRedo() override { return false; }
     int undone = 0;
     int redone = 0;
 };
@@ -721,16 +723,17 @@ TEST_F(ViewCommandsTest, UndoInsideAnEditorLeavesTheDrillAlone)
     Command(340);
     ASSERT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1);
 
-    EditorOpenHooks editor;
-    crv::FrameToolHooks::Register(&editor);
-    Command(5007);
-    Command(5008);
-    EXPECT_EQ(editor.undone, 1);
-    EXPECT_EQ(editor.redone, 1);
-    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1) << "the drill's history is untouched";
-    EXPECT_EQ(Answer(5007), 1);
-    EXPECT_EQ(Answer(5008), 0);
-    crv::RegisterToolFramework();
+    {
+        crvtest::PortOverrides ports;
+        EditorOpen editor(ports);
+        Command(5007);
+        Command(5008);
+        EXPECT_EQ(editor.undone, 1);
+        EXPECT_EQ(editor.redone, 1);
+        EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1) << "the drill's history is untouched";
+        EXPECT_EQ(Answer(5007), 1);
+        EXPECT_EQ(Answer(5008), 0);
+    }
 
     Command(5007);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);

@@ -5,12 +5,12 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelControl.h"
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 {
-    crv::RegisterFrameHooks();
+    crv::WireFrame();
     crv::RegisterToolFramework();
     crv::RegisterFieldView();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
@@ -93,7 +93,7 @@ namespace {
 // "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
 TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
 {
-    crv::RegisterFrameHooks();
+    crv::WireFrame();
     crv::RegisterToolFramework();
     crv::RegisterFieldView();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());

@@ -1,0 +1,126 @@
+#include "field/FieldWiring.h"
+
+#include "field/BullPen.h"
+#include "field/Gui.h"
+#include "forms/WidgetExpand.h"
+#include "model/FieldPort.h"
+#include "model/ViewsPort.h"
+
+namespace crv {
+
+namespace {
+
+// The field model when it exists; without one the forms, the drill model and the settings get the port's defaults.
+Gui* FieldModel()
+{
+    return Gui::HasInstance() ? Gui::GetInstance() : nullptr;
+}
+
+// The rotate handle's radius follows the field view's zoom: 0.75 scaled by the camera, 0.75 without one.
+float RotateHandleLength()
+{
+    ports::ViewsPort& views = ports::Views();
+    if (!views.HasCamera())
+        return 0.75f;
+    const int mode = views.GetViewMode();
+    if (mode == 702 || mode == 703)
+        return views.GetOrthoZoom() * 65.0f * 0.75f;
+    return 0.75f * (views.GetZoom() * 0.1f);
+}
+
+// Orange marbles on the four corners under names 905 to 908 and, in draw mode, the stippled outline; nothing while
+// the A key is held.
+void DrawExpandHandle(Gui& gui, const WidgetExpand& handle, int mode)
+{
+    if (ports::Views().IsKeyDown('A'))
+        return;
+    const VECTOR3 a = handle.GetFirstCorner();
+    const VECTOR3 b = handle.GetSecondCorner();
+    const float corners[4][2] = { { a.x, a.y }, { a.x, b.y }, { b.x, b.y }, { b.x, a.y } };
+    glPushName(905);
+    for (int i = 0; i < 4; ++i) {
+        glLoadName(static_cast<GLuint>(905 + i));
+        glPushMatrix();
+        glTranslatef(corners[i][0], corners[i][1], 0.0f);
+        gui.DrawOrangeMarble(VECTOR3(corners[i][0], corners[i][1], 0.0f));
+        glPopMatrix();
+    }
+    glPopName();
+    if (mode == RENDER_MODE_DRAW) {
+        glLineWidth(2.0f);
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(5, 0x5555);
+        glBegin(GL_LINE_LOOP);
+        glVertex3f(b.x, b.y, 0.0f);
+        glVertex3f(a.x, b.y, 0.0f);
+        glVertex3f(a.x, a.y, 0.0f);
+        glVertex3f(b.x, a.y, 0.0f);
+        glEnd();
+        glDisable(GL_LINE_STIPPLE);
+    }
+}
+
+} // namespace
+
+void WireFieldModel()
+{
+    ports::FieldPort& port = ports::Field();
+    port.SnapToGrid = [](const VECTOR3& p) {
+        Gui* gui = FieldModel();
+        return gui ? gui->SnapToGrid(p) : ports::Field().SnapToGrid.CallDefault(p);
+    };
+    port.GetMinorGridSpacing = [](int axis) {
+        Gui* gui = FieldModel();
+        return gui ? gui->GetMinorGridSpacing(axis) : ports::Field().GetMinorGridSpacing.CallDefault(axis);
+    };
+    port.GetRotateHandleLength
+        = [] { return FieldModel() ? RotateHandleLength() : ports::Field().GetRotateHandleLength.CallDefault(); };
+    port.DrawDot = [] {
+        if (Gui* gui = FieldModel())
+            gui->DrawDot();
+        else
+            ports::Field().DrawDot.CallDefault();
+    };
+    port.DrawYellowMarble = [](const VECTOR3& p) {
+        if (Gui* gui = FieldModel())
+            gui->DrawYellowMarble(p);
+        else
+            ports::Field().DrawYellowMarble.CallDefault(p);
+    };
+    port.DrawRedMarble = [](const VECTOR3& p) {
+        if (Gui* gui = FieldModel())
+            gui->DrawRedMarble(p);
+        else
+            ports::Field().DrawRedMarble.CallDefault(p);
+    };
+    port.DrawExpandHandle = [](const WidgetExpand& handle, int mode) {
+        Gui* gui = FieldModel();
+        if (!gui)
+            return false;
+        DrawExpandHandle(*gui, handle, mode);
+        return true;
+    };
+    // The lists need the field's GL set-up; the grid's iterators follow the grid even without it.
+    port.CreateSkyboxTextures = [] {
+        if (Gui* gui = FieldModel())
+            gui->CreateSkyboxTextures();
+    };
+    port.CreateField = [] {
+        if (Gui* gui = FieldModel())
+            gui->CreateField();
+    };
+    port.CreateGrid = [] {
+        if (Gui* gui = FieldModel())
+            gui->CreateGrid();
+    };
+    port.GetBullPenPlaceName = [](const std::string& performerName) {
+        Gui* gui = FieldModel();
+        return gui ? gui->GetBullPen().GetPlaceName(performerName) : std::string();
+    };
+    port.GetBezierRenderer = []() -> const BezierRenderer* {
+        Gui* gui = FieldModel();
+        return gui ? &gui->GetBezierRenderer() : nullptr;
+    };
+}
+
+} // namespace crv
