@@ -66,7 +66,6 @@ void WireSettings()
     Wire(port.GetColourAllPerformers, [](GlobalSettings& s) { return s.GetColourAllPerformers(); });
     Wire(port.GetPerformerPrintColour, [](GlobalSettings& s) { return s.GetPerformerPrintColour(); });
     Wire(port.GetSceneryType, [](GlobalSettings& s) { return s.GetSceneryType(); });
-    Wire(port.GetAnimation, [](GlobalSettings& s) { return s.GetAnimation(); });
 
     WireDisplay(port.GetCanvasTextureType, [](const DisplaySettings& d) { return d.GetCanvasTextureType(); });
     WireDisplay(port.GetCanvasTextures, [](const DisplaySettings& d) { return d.GetCanvasTextures(); });

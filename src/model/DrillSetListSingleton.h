@@ -175,7 +175,7 @@ public:
     void SetMousePositionInfo(const wxString& horizontal, const wxString& vertical);
     const wxString& GetMousePositionInfo(bool vertical) const { return vertical ? m_mouseInfo[1] : m_mouseInfo[0]; }
 
-    // Read-out texts, shown through the view hooks.
+    // Read-out texts, shown through the views port.
     void SetSelectionInfo(const wxString& text);
     void SetRotationInfo(const wxString& text);
     void SetAngleInfo(const wxString& text) { SetRotationInfo(text); }

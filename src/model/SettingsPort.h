@@ -45,7 +45,6 @@ struct SettingsPort {
     PortSlot<wxColour()> GetPerformerPrintColour;
     // 1 stands, 2 stadium.
     PortSlot<int()> GetSceneryType;
-    PortSlot<bool()> GetAnimation;
 
     // Display settings of the current view: 40 grass, 41 paper.
     PortSlot<int()> GetCanvasTextureType;

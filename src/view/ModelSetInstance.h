@@ -20,7 +20,7 @@ public:
     void SetFlag(const wxString& name) { flagName = name; }
     const wxString& GetDrumSetName() const { return drumSetName; }
     const wxString& GetFlagName() const { return flagName; }
-    // The flag profile of the stored name, through the equipment hooks.
+    // The flag profile of the stored name, through the equipment port.
     std::optional<crv::FlagMaterials> GetFlag() const { return crv::ports::Equipment().GetFlag(flagName); }
 
     // Drops pending actions whose mixer action is gone, fading out or stopped.

@@ -3,10 +3,12 @@
 // <build>/equipment_shots/.
 
 #include "EquipmentTestSupport.h"
+#include "app/GlobalSettings.h"
 #include "equipment/DefaultPackages.h"
 #include "equipment/DrumSet.h"
 #include "equipment/EquipmentGL.h"
 #include "equipment/Flag.h"
+#include "equipment/Prop.h"
 #include "equipment/SceneryControl.h"
 #include "field/Gui.h"
 #include "model/SettingsPort.h"
@@ -16,6 +18,7 @@
 
 #include <GL/glu.h>
 #include <cal3d/coremodel.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/log.h>
@@ -255,3 +258,46 @@ TEST_F(EquipmentGLTest, SceneryDrawsAroundTheField)
     EXPECT_EQ(Capture("scenery_none.png"), fieldOnly);
     Gui::DestroyInstance();
 }
+
+namespace {
+
+// The user's prop settings reach the props: face pictures are drawn only with textures on, and the print draws every
+// prop in the one print colour when the user chose it.
+TEST_F(EquipmentGLTest, PropsFollowTheUsersTextureAndPrintColourSettings)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    Prop prop;
+    wxImage picture(16, 16);
+    picture.SetRGB(wxRect(0, 0, 16, 16), 200, 0, 0);
+    prop.SetTextureImage(picture, FACE_FRONT);
+    prop.SetFaceEnabled(FACE_FRONT, true);
+    for (bool textures : { true, false }) {
+        SCOPED_TRACE(textures ? "textures on" : "textures off");
+        settings->SetPropTextures(textures);
+        glDisable(GL_TEXTURE_2D);
+        prop.BindFaceTexture(FACE_FRONT);
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, textures);
+        prop.UnbindFaceTexture(FACE_FRONT);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    }
+
+    prop.SetColour(VECTOR3(1.0f, 0.0f, 0.0f));
+    settings->SetPerformerPrintColour(wxColour(0, 0, 255));
+    for (bool oneColour : { false, true }) {
+        SCOPED_TRACE(oneColour ? "one print colour" : "own colours");
+        settings->SetColourAllPerformers(oneColour);
+        wxBitmap page(200, 200);
+        wxColour centre;
+        {
+            wxMemoryDC dc(page);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            prop.DrawDC(dc, true, false, 0.0f, VECTOR3(100.0f, 100.0f, 0.0f));
+            dc.GetPixel(100, 100, &centre);
+        }
+        EXPECT_EQ(centre, oneColour ? wxColour(0, 0, 255) : wxColour(255, 0, 0));
+    }
+    GlobalSettings::Destroy();
+}
+
+} // namespace

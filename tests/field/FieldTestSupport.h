@@ -15,7 +15,7 @@
 
 namespace fieldtest {
 
-class RecordingHooks {
+class RecordingPorts {
 public:
     // Wires the stand-in until the overrides end; the equipment's textures and scenery are left out.
     void WireInto(crvtest::PortOverrides& ports)
@@ -78,7 +78,7 @@ protected:
         crv::misc::SetMissingFileAsker(crv::misc::MissingFileAsker());
     }
 
-    RecordingHooks hooks;
+    RecordingPorts hooks;
     crvtest::PortOverrides ports;
     Gui* gui = nullptr;
 };

@@ -90,7 +90,7 @@ private:
     }
 };
 
-class RecordingHooks {
+class RecordingPorts {
 public:
     // Wires the stand-in until the overrides end; the timeline's record stays on its default.
     void WireInto(crvtest::PortOverrides& ports);
@@ -179,13 +179,13 @@ protected:
 
     ProductionInfo show;
     ScriptedDialogs dialogs;
-    RecordingHooks hooks;
+    RecordingPorts hooks;
     crvtest::PortOverrides ports;
     LogRecorder log;
     wxString m_folder;
 };
 
-inline void RecordingHooks::WireInto(crvtest::PortOverrides& ports)
+inline void RecordingPorts::WireInto(crvtest::PortOverrides& ports)
 {
     crv::ports::SettingsPort& settings = crv::ports::Settings();
     ports.Wire(settings.WriteGridNamesJson, [this](wxJSONValue& root) { WriteGridNamesJson(root); });
@@ -204,13 +204,13 @@ inline void RecordingHooks::WireInto(crvtest::PortOverrides& ports)
     ports.Wire(models.ReloadUniformProfiles, [this] { ++reloads; });
 }
 
-inline void RecordingHooks::WriteGridNamesJson(wxJSONValue& root)
+inline void RecordingPorts::WriteGridNamesJson(wxJSONValue& root)
 {
     if (writeGridNames)
         root["gridNames"]["frontSideline"] = "Front Sideline";
 }
 
-inline void RecordingHooks::ReadGridNamesJson(const wxJSONValue& names)
+inline void RecordingPorts::ReadGridNamesJson(const wxJSONValue& names)
 {
     gridNamesRead.push_back(names["frontSideline"].AsString());
 }
