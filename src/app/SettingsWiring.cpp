@@ -10,18 +10,19 @@ namespace crv {
 
 namespace {
 
-// A setting of the settings record when it exists, else the port's default: code that runs before the settings
-// are made (or without them, in tests) gets what a new installation has.
-template <class R, class... Args, class Read> void Wire(PortSlot<R(Args...)>& slot, Read read)
+// The settings record when it exists: code that runs before the settings are made (or without them, in tests) gets
+// what a new installation has.
+GlobalSettings* Record()
 {
-    slot = [&slot, read](Args... args) -> R {
-        if (!GlobalSettings::HasInstance())
-            return slot.CallDefault(std::forward<Args>(args)...);
-        return read(*GlobalSettings::GetInstance(), std::forward<Args>(args)...);
-    };
+    return GlobalSettings::HasInstance() ? GlobalSettings::GetInstance() : nullptr;
 }
 
-// The same for the display settings of the current view.
+template <class Signature, class Read> void Wire(PortSlot<Signature>& slot, Read read)
+{
+    WireToProvider(slot, &Record, read);
+}
+
+// A display setting of the current view.
 template <class R, class Read> void WireDisplay(PortSlot<R()>& slot, Read read)
 {
     Wire(slot, [read](GlobalSettings&) { return read(GlobalSettings::GetCurrentDisplaySettings()); });

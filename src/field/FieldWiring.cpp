@@ -65,62 +65,24 @@ void DrawExpandHandle(Gui& gui, const WidgetExpand& handle, int mode)
 void WireFieldModel()
 {
     ports::FieldPort& port = ports::Field();
-    port.SnapToGrid = [](const VECTOR3& p) {
-        Gui* gui = FieldModel();
-        return gui ? gui->SnapToGrid(p) : ports::Field().SnapToGrid.CallDefault(p);
-    };
-    port.GetMinorGridSpacing = [](int axis) {
-        Gui* gui = FieldModel();
-        return gui ? gui->GetMinorGridSpacing(axis) : ports::Field().GetMinorGridSpacing.CallDefault(axis);
-    };
-    port.GetRotateHandleLength
-        = [] { return FieldModel() ? RotateHandleLength() : ports::Field().GetRotateHandleLength.CallDefault(); };
-    port.DrawDot = [] {
-        if (Gui* gui = FieldModel())
-            gui->DrawDot();
-        else
-            ports::Field().DrawDot.CallDefault();
-    };
-    port.DrawYellowMarble = [](const VECTOR3& p) {
-        if (Gui* gui = FieldModel())
-            gui->DrawYellowMarble(p);
-        else
-            ports::Field().DrawYellowMarble.CallDefault(p);
-    };
-    port.DrawRedMarble = [](const VECTOR3& p) {
-        if (Gui* gui = FieldModel())
-            gui->DrawRedMarble(p);
-        else
-            ports::Field().DrawRedMarble.CallDefault(p);
-    };
-    port.DrawExpandHandle = [](const WidgetExpand& handle, int mode) {
-        Gui* gui = FieldModel();
-        if (!gui)
-            return false;
-        DrawExpandHandle(*gui, handle, mode);
+    WireToProvider(port.SnapToGrid, &FieldModel, [](Gui& gui, const VECTOR3& p) { return gui.SnapToGrid(p); });
+    WireToProvider(
+        port.GetMinorGridSpacing, &FieldModel, [](Gui& gui, int axis) { return gui.GetMinorGridSpacing(axis); });
+    WireToProvider(port.GetRotateHandleLength, &FieldModel, [](Gui&) { return RotateHandleLength(); });
+    WireToProvider(port.DrawDot, &FieldModel, [](Gui& gui) { gui.DrawDot(); });
+    WireToProvider(port.DrawYellowMarble, &FieldModel, [](Gui& gui, const VECTOR3& p) { gui.DrawYellowMarble(p); });
+    WireToProvider(port.DrawRedMarble, &FieldModel, [](Gui& gui, const VECTOR3& p) { gui.DrawRedMarble(p); });
+    WireToProvider(port.DrawExpandHandle, &FieldModel, [](Gui& gui, const WidgetExpand& handle, int mode) {
+        DrawExpandHandle(gui, handle, mode);
         return true;
-    };
+    });
     // The lists need the field's GL set-up; the grid's iterators follow the grid even without it.
-    port.CreateSkyboxTextures = [] {
-        if (Gui* gui = FieldModel())
-            gui->CreateSkyboxTextures();
-    };
-    port.CreateField = [] {
-        if (Gui* gui = FieldModel())
-            gui->CreateField();
-    };
-    port.CreateGrid = [] {
-        if (Gui* gui = FieldModel())
-            gui->CreateGrid();
-    };
-    port.GetBullPenPlaceName = [](const std::string& performerName) {
-        Gui* gui = FieldModel();
-        return gui ? gui->GetBullPen().GetPlaceName(performerName) : std::string();
-    };
-    port.GetBezierRenderer = []() -> const BezierRenderer* {
-        Gui* gui = FieldModel();
-        return gui ? &gui->GetBezierRenderer() : nullptr;
-    };
+    WireToProvider(port.CreateSkyboxTextures, &FieldModel, [](Gui& gui) { gui.CreateSkyboxTextures(); });
+    WireToProvider(port.CreateField, &FieldModel, [](Gui& gui) { gui.CreateField(); });
+    WireToProvider(port.CreateGrid, &FieldModel, [](Gui& gui) { gui.CreateGrid(); });
+    WireToProvider(port.GetBullPenPlaceName, &FieldModel,
+        [](Gui& gui, const std::string& performerName) { return gui.GetBullPen().GetPlaceName(performerName); });
+    WireToProvider(port.GetBezierRenderer, &FieldModel, [](Gui& gui) { return &gui.GetBezierRenderer(); });
 }
 
 } // namespace crv

@@ -71,6 +71,18 @@ private:
     Function m_wired;
 };
 
+// Wires the slot to ask the provider find() returns; while find() returns null (the provider does not exist, as in
+// a test without windows) the slot answers as its default.
+template <class R, class... Args, class Find, class Ask>
+void WireToProvider(PortSlot<R(Args...)>& slot, Find find, Ask ask)
+{
+    slot = [&slot, find, ask](Args... args) -> R {
+        if (auto* provider = find())
+            return ask(*provider, std::forward<Args>(args)...);
+        return slot.CallDefault(std::forward<Args>(args)...);
+    };
+}
+
 namespace ports {
 
 // Every slot of every port made so far, in the order they were made.

@@ -27,6 +27,12 @@ ProductionSegment* CurrentSegment()
     return frame ? frame->GetShow().GetCurrentSegment() : nullptr;
 }
 
+PanelMain* MainPanel()
+{
+    DrillFrame* frame = GetDrillFrame();
+    return frame ? frame->GetPanelMain() : nullptr;
+}
+
 void WireFramePort()
 {
     ports::FramePort& port = ports::Frame();
@@ -50,27 +56,16 @@ void WireFramePort()
             freeze.emplace(frame);
         ports::Frame().AddSetAt.CallDefault(set);
     };
-    port.DeleteSet = [](int set, int subset, bool keepMusicTimes, bool moveCurrent) {
-        if (DrillFrame* frame = GetDrillFrame())
-            frame->DeleteSet(set, subset, keepMusicTimes, moveCurrent);
-        else
-            ports::Frame().DeleteSet.CallDefault(set, subset, keepMusicTimes, moveCurrent);
-    };
-    port.InsertSubsetAtCount = [](int set, int subset, int count) {
-        if (DrillFrame* frame = GetDrillFrame())
-            return frame->InsertSubsetAtCount(set, subset, count);
-        return ports::Frame().InsertSubsetAtCount.CallDefault(set, subset, count);
-    };
+    WireToProvider(port.DeleteSet, &GetDrillFrame,
+        [](DrillFrame& frame, int set, int subset, bool keep, bool move) { frame.DeleteSet(set, subset, keep, move); });
+    WireToProvider(port.InsertSubsetAtCount, &GetDrillFrame, [](DrillFrame& frame, int set, int subset, int count) {
+        return frame.InsertSubsetAtCount(set, subset, count);
+    });
     // The show's numbering lives in the current production segment.
-    port.GetStartingRehearsalLetter = [] {
-        const ProductionSegment* segment = CurrentSegment();
-        return segment ? segment->GetStartingRehearsalMarkLetter()
-                       : ports::Frame().GetStartingRehearsalLetter.CallDefault();
-    };
-    port.StartingSetChanged = [](int startingSet) {
-        if (ProductionSegment* segment = CurrentSegment())
-            segment->SetStartingSet(startingSet);
-    };
+    WireToProvider(port.GetStartingRehearsalLetter, &CurrentSegment,
+        [](ProductionSegment& segment) { return segment.GetStartingRehearsalMarkLetter(); });
+    WireToProvider(port.StartingSetChanged, &CurrentSegment,
+        [](ProductionSegment& segment, int startingSet) { segment.SetStartingSet(startingSet); });
     port.ToggleInformationPane = [](wxWindow* window) {
         if (auto* frame = dynamic_cast<DrillFrame*>(window))
             frame->TogglePanes(DrillFrame::TOGGLE_INFORMATION);
@@ -91,16 +86,11 @@ void WireViews()
         if (DrillFrame* frame = GetDrillFrame(); frame && !DrillFrame::IsClosing())
             frame->RefreshViews();
     };
-    views.RedrawPage = [] {
-        if (DrillFrame* frame = GetDrillFrame(); frame && frame->GetPanelMain())
-            if (wxWindow* page = frame->GetPanelMain()->GetDrillPanel())
-                page->Refresh(false);
-    };
-    views.GetDisplayMode = [] {
-        DrillFrame* frame = GetDrillFrame();
-        return frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetDisplayMode()
-                                              : ports::Views().GetDisplayMode.CallDefault();
-    };
+    WireToProvider(views.RedrawPage, &MainPanel, [](PanelMain& panel) {
+        if (wxWindow* page = panel.GetDrillPanel())
+            page->Refresh(false);
+    });
+    WireToProvider(views.GetDisplayMode, &MainPanel, [](PanelMain& panel) { return panel.GetDisplayMode(); });
     // The information pane reads the read-outs itself when idle; a changed one shows at once.
     views.ShowStatus = [](const wxString&) {
         if (DrillFrame* frame = GetDrillFrame(); frame && !DrillFrame::IsClosing())
@@ -115,19 +105,16 @@ void WireViews()
 void WireMessages()
 {
     ports::MessagesPort& messages = ports::Messages();
-    messages.ShowWarning = [](const wxString& text, const wxString& caption) {
-        if (DrillFrame* frame = GetDrillFrame())
-            misc::MessageBox(text, caption, wxOK | wxCENTRE | wxSTAY_ON_TOP | wxICON_WARNING, frame);
-    };
+    WireToProvider(
+        messages.ShowWarning, &GetDrillFrame, [](DrillFrame& frame, const wxString& text, const wxString& caption) {
+            misc::MessageBox(text, caption, wxOK | wxCENTRE | wxSTAY_ON_TOP | wxICON_WARNING, &frame);
+        });
     // Errors show in any GUI process, on the parent the caller names.
     messages.ShowError = [](const wxString& message, const wxString& title, wxWindow* parent) {
         if (wxTheApp && wxTheApp->IsGUI())
             misc::MessageBox(message, title, wxOK | wxICON_ERROR | wxCENTRE | wxSTAY_ON_TOP, parent);
     };
-    messages.Beep = [] {
-        if (GetDrillFrame())
-            wxBell();
-    };
+    WireToProvider(messages.Beep, &GetDrillFrame, [](DrillFrame&) { wxBell(); });
 }
 
 } // namespace

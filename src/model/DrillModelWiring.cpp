@@ -19,25 +19,17 @@ DrillSetListSingleton* Drill()
 void WireDrillModel()
 {
     ports::CountPort& port = ports::Count();
-    port.GetCountsForSubset = [](int set, int subset) {
-        DrillSetListSingleton* drill = Drill();
-        return drill ? drill->GetCountsForSubset(set, subset)
-                     : ports::Count().GetCountsForSubset.CallDefault(set, subset);
-    };
-    port.GetSetCountFromSubsetCount = [](int set, int subset, int count) {
-        DrillSetListSingleton* drill = Drill();
-        return drill ? drill->GetSetCountFromSubsetCount(set, subset, count)
-                     : ports::Count().GetSetCountFromSubsetCount.CallDefault(set, subset, count);
-    };
-    port.GetNumberOfSets = [] {
-        DrillSetListSingleton* drill = Drill();
-        return drill ? drill->GetNumberOfSets() : 0;
-    };
-    port.GetNumberOfSubsets = [](int set) {
-        DrillSetListSingleton* drill = Drill();
-        const DrillSet* s = drill ? drill->FindDrillSet(set) : nullptr;
+    WireToProvider(port.GetCountsForSubset, &Drill,
+        [](DrillSetListSingleton& drill, int set, int subset) { return drill.GetCountsForSubset(set, subset); });
+    WireToProvider(
+        port.GetSetCountFromSubsetCount, &Drill, [](DrillSetListSingleton& drill, int set, int subset, int count) {
+            return drill.GetSetCountFromSubsetCount(set, subset, count);
+        });
+    WireToProvider(port.GetNumberOfSets, &Drill, [](DrillSetListSingleton& drill) { return drill.GetNumberOfSets(); });
+    WireToProvider(port.GetNumberOfSubsets, &Drill, [](DrillSetListSingleton& drill, int set) {
+        const DrillSet* s = drill.FindDrillSet(set);
         return s ? s->GetNumberOfSubsets() : 0;
-    };
+    });
 }
 
 } // namespace crv

@@ -36,22 +36,17 @@ void RegisterToolFramework()
 {
     ports::ToolsPort& port = ports::Tools();
     // Setting the mode and attaching the frame make the switch; the other calls only ask an existing one.
-    port.GetToolMode = [] { return Switch() ? Switch()->GetToolMode() : ports::Tools().GetToolMode.CallDefault(); };
+    WireToProvider(port.GetToolMode, &Switch, [](ToolSingleton& tools) { return tools.GetToolMode(); });
     port.SetToolMode = [](int mode) { ToolSingleton::Instance()->SetToolMode(mode); };
-    port.GetToolId = [] { return Switch() ? Switch()->GetToolId() : 0; };
-    port.SetTool = [](int toolId) { return Switch() && Switch()->SetTool(toolId); };
-    port.IsCurrentTool = [](int toolId) { return Switch() && Switch()->IsCurrentTool(toolId); };
+    WireToProvider(port.GetToolId, &Switch, [](ToolSingleton& tools) { return tools.GetToolId(); });
+    WireToProvider(port.SetTool, &Switch, [](ToolSingleton& tools, int toolId) { return tools.SetTool(toolId); });
+    WireToProvider(
+        port.IsCurrentTool, &Switch, [](ToolSingleton& tools, int toolId) { return tools.IsCurrentTool(toolId); });
     port.HasTool = [](int toolId) { return ToolSingleton::IsToolRegistered(toolId); };
-    port.IsToolActive = [] { return Switch() && Switch()->IsToolActive(); };
-    port.IsToolBusy = [] { return Switch() && Switch()->IsToolBusy(); };
-    port.UpdateToolDisplay = [] {
-        if (ToolSingleton* tools = Switch())
-            tools->UpdateToolDisplay();
-    };
-    port.ToolUndo = [](bool redo) {
-        Tool* tool = CurrentTool();
-        return tool && (redo ? tool->Redo() : tool->Undo());
-    };
+    WireToProvider(port.IsToolActive, &Switch, [](ToolSingleton& tools) { return tools.IsToolActive(); });
+    WireToProvider(port.IsToolBusy, &Switch, [](ToolSingleton& tools) { return tools.IsToolBusy(); });
+    WireToProvider(port.UpdateToolDisplay, &Switch, [](ToolSingleton& tools) { tools.UpdateToolDisplay(); });
+    WireToProvider(port.ToolUndo, &CurrentTool, [](Tool& tool, bool redo) { return redo ? tool.Redo() : tool.Undo(); });
     port.CanUndo = [] {
         Tool* tool = CurrentEditor();
         return tool ? tool->CanUndo() : UndoSingleton::GetInstance().CanUndo();

@@ -46,15 +46,6 @@ void DrawLabelText(const wxString& text)
     font->PrintString(bytes);
 }
 
-// A camera answer, or the port's default without a field view.
-template <class R, class Ask> void WireCamera(PortSlot<R()>& slot, Ask ask)
-{
-    slot = [&slot, ask] {
-        Camera* camera = CurrentCamera();
-        return camera ? static_cast<R>(ask(*camera)) : slot.CallDefault();
-    };
-}
-
 PerformerFigure g_figure;
 
 } // namespace
@@ -64,19 +55,23 @@ void RegisterFieldView(bool withModels)
     PanelMain::SetFieldViewFactory(&CreateFieldView);
     ports::ViewsPort& views = ports::Views();
     views.HasCamera = [] { return CurrentCamera() != nullptr; };
-    WireCamera(views.GetViewMode, [](const Camera& c) { return c.GetViewMode(); });
-    WireCamera(views.GetZoom, [](const Camera& c) { return c.GetZoom(); });
-    WireCamera(views.GetOrthoZoom, [](const Camera& c) { return c.GetOrthoZoom(); });
-    WireCamera(views.GetCameraLocation, [](const Camera& c) { return c.GetLocation(); });
-    WireCamera(views.GetZoomFraction, [](const Camera& c) { return c.GetZoomFraction(); });
+    WireToProvider(views.GetViewMode, &CurrentCamera, [](Camera& c) { return c.GetViewMode(); });
+    WireToProvider(views.GetZoom, &CurrentCamera, [](Camera& c) { return c.GetZoom(); });
+    WireToProvider(views.GetOrthoZoom, &CurrentCamera, [](Camera& c) { return c.GetOrthoZoom(); });
+    WireToProvider(views.GetCameraLocation, &CurrentCamera, [](Camera& c) { return c.GetLocation(); });
+    WireToProvider(views.GetZoomFraction, &CurrentCamera, [](Camera& c) { return c.GetZoomFraction(); });
     // The keyboard as the field view's input sees it.
-    views.IsKeyDown = [](int key) { return View() && wxGetKeyState(static_cast<wxKeyCode>(key)); };
-    views.IsControlAloneDown = [] { return View() && wxGetMouseState().GetModifiers() == wxMOD_CONTROL; };
+    WireToProvider(
+        views.IsKeyDown, &View, [](GL_Window&, int key) { return wxGetKeyState(static_cast<wxKeyCode>(key)); });
+    WireToProvider(
+        views.IsControlAloneDown, &View, [](GL_Window&) { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; });
     views.DrawLabelText = &DrawLabelText;
     if (withModels) {
-        views.DrawPerformerModel
-            = [](const Performer& performer, int renderMode) { return View() && g_figure.Draw(performer, renderMode); };
-        views.DrawPerformerMarker = [](const Performer& performer) { return View() && g_figure.DrawMarker(performer); };
+        WireToProvider(views.DrawPerformerModel, &View, [](GL_Window&, const Performer& performer, int renderMode) {
+            return g_figure.Draw(performer, renderMode);
+        });
+        WireToProvider(views.DrawPerformerMarker, &View,
+            [](GL_Window&, const Performer& performer) { return g_figure.DrawMarker(performer); });
     } else {
         views.DrawPerformerModel = nullptr;
         views.DrawPerformerMarker = nullptr;

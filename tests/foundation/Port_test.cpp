@@ -75,6 +75,21 @@ TEST(PortSlot, ResetAllPutsBackEverySlotItIsNotAskedToKeep)
     EXPECT_FALSE(dropped.IsWired());
 }
 
+TEST(PortSlot, WiredToAProviderAsksItOnlyWhileItExists)
+{
+    static crv::PortSlot<int(int)> scaled("Test.Scaled", [](int n) { return -n; });
+    static int* provider = nullptr;
+    crv::WireToProvider(
+        scaled, [] { return provider; }, [](int& factor, int n) { return factor * n; });
+    EXPECT_EQ(scaled(3), -3) << "no provider: the default answers";
+    int factor = 10;
+    provider = &factor;
+    EXPECT_EQ(scaled(3), 30);
+    provider = nullptr;
+    EXPECT_EQ(scaled(3), -3);
+    scaled.Reset();
+}
+
 TEST(PortOverrides, PutBackWhatWasWiredAndWhatWasOnTheDefault)
 {
     static crv::PortSlot<int()> wired("Test.Overridden", [] { return 0; });
