@@ -7,7 +7,7 @@
 #include "files/DrillDocument.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/InfoPanel.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/MainToolbar.h"
@@ -18,7 +18,9 @@
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
+#include "tools/ToolFrameworkWiring.h"
+#include "widgets/ToolPanel.h"
 #include "tools/ToolPanelEditor.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoAction.h"
@@ -92,7 +94,7 @@ class BarsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         for (int id : kStubIds)
