@@ -1,25 +1,30 @@
-// The program's entry: registers what the higher subsystems give the lower ones, then enters the toolkit, whose
+// The program's entry: wires what the higher subsystems give the lower ones, then enters the toolkit, whose
 // application factory creates the application object.
 
 #include "app/Corvanta.h"
-#include "field/FieldFormHooks.h"
-#include "files/FormFile.h"
-#include "forms/FormsRegistration.h"
-#include "frame/FrameHooks.h"
-#include "motion/MotionRegistration.h"
-#include "tools/ToolFrameworkHooks.h"
-#include "view/FieldViewRegistration.h"
+#include "wiring/WirePorts.h"
 
-wxIMPLEMENT_APP_NO_MAIN(Corvanta);
+namespace {
+
+// The application object of the program: once start-up is done it reports which up-calls are still on their
+// defaults, waiting for subsystems this build does not have.
+class CorvantaProgram : public Corvanta {
+public:
+    bool OnInit() override
+    {
+        if (!Corvanta::OnInit())
+            return false;
+        crv::LogUnwiredSlots();
+        return true;
+    }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CorvantaProgram);
 
 int main(int argc, char** argv)
 {
-    crv::RegisterFormsExtensions();
-    crv::RegisterFieldFormHooks();
-    crv::RegisterMotionExtensions();
-    crv::RegisterFormFileHooks();
-    crv::RegisterFrameHooks();
-    crv::RegisterToolFramework();
-    crv::RegisterFieldView();
+    crv::WirePorts();
     return wxEntry(argc, argv);
 }

@@ -1,7 +1,6 @@
 #include "app/Corvanta.h"
 
 #include "app/AdministrationSettings.h"
-#include "app/AppHooks.h"
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
@@ -10,6 +9,7 @@
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
 #include "foundation/wxTranslationHelper.h"
+#include "model/FramePort.h"
 
 #include <wx/cmdline.h>
 #include <wx/fileconf.h>
@@ -249,16 +249,16 @@ void Corvanta::RemoveUnfinishedSaves()
 
 wxFrame* Corvanta::CreateMainWindow()
 {
-    crv::AppHooks& hooks = crv::AppHooks::Get();
+    crv::ports::FramePort& frames = crv::ports::Frame();
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    if (top && hooks.IsMainFrame(top)) {
+    if (top && frames.IsMainFrame(top)) {
         if (!top->Close(false))
             return nullptr;
         if (!top->Destroy())
             return nullptr;
         wxTheApp->SetTopWindow(nullptr);
     }
-    wxFrame* frame = hooks.CreateMainFrame();
+    wxFrame* frame = frames.CreateMainFrame();
     if (!frame)
         return nullptr;
     frame->Maximize();
@@ -269,7 +269,7 @@ wxFrame* Corvanta::CreateMainWindow()
     wxLogStatus("Corvanta::OnInit Show the frame.");
     frame->Show();
     wxLogStatus("Corvanta::OnInit Initialize PanelMain.");
-    hooks.InitializeMainPanel(frame);
+    frames.InitializeMainPanel(frame);
     wxLogStatus("Corvanta::OnInit OnFirstSet.");
     return frame;
 }

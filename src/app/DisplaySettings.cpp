@@ -1,29 +1,29 @@
 #include "app/DisplaySettings.h"
 
-#include "app/SettingsHooks.h"
 #include "foundation/Codes.h"
+#include "model/FieldPort.h"
+#include "model/ViewsPort.h"
 
 void DisplaySettings::SetCanvasTextureType(int type)
 {
     _canvasTextureType = type;
-    auto& hooks = crv::SettingsHooks::Get();
-    hooks.CreateSkyboxTextures();
-    hooks.CreateField();
-    hooks.CreateGrid();
+    crv::ports::FieldPort& field = crv::ports::Field();
+    field.CreateSkyboxTextures();
+    field.CreateField();
+    field.CreateGrid();
 }
 
 void DisplaySettings::SetCanvasTextures(bool on)
 {
     _canvasTextures = on;
-    auto& hooks = crv::SettingsHooks::Get();
-    if (hooks.GetDisplayMode() != crv::code::VIEW_PRINT)
-        hooks.CreateField();
+    if (crv::ports::Views().GetDisplayMode() != crv::code::VIEW_PRINT)
+        crv::ports::Field().CreateField();
 }
 
 void DisplaySettings::SetShowGrid(bool on)
 {
     _showGrid = on;
-    crv::SettingsHooks::Get().CreateGrid();
+    crv::ports::Field().CreateGrid();
 }
 
 bool DisplaySettings::operator==(const DisplaySettings& o) const

@@ -1,12 +1,13 @@
 #include "app/GlobalSettings.h"
 
-#include "app/SettingsHooks.h"
+#include "model/ViewsPort.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveHeader.h"
-#include "foundation/MiscFiles.h"
 #include "foundation/Codes.h"
+#include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
+#include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -166,10 +167,10 @@ void GlobalSettings::Save()
 DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()
 {
     GlobalSettings* self = GetInstance();
-    auto& hooks = crv::SettingsHooks::Get();
-    int mode = hooks.GetDisplayMode();
+    crv::ports::ViewsPort& views = crv::ports::Views();
+    int mode = views.GetDisplayMode();
     if (mode == crv::code::VIEW_FRAME_STEPPED)
-        mode = hooks.GetCameraViewMode();
+        mode = views.GetViewMode();
     if (mode == crv::code::VIEW_3D)
         return self->_displaySettings[1];
     if (mode == crv::code::VIEW_PRINT)

@@ -23,6 +23,7 @@ public:
 
     static GlobalSettings* GetInstance();
     static void Destroy();
+    static bool HasInstance() { return s_instance != nullptr; }
 
     // Writes the whole archive through a temporary file; never throws.
     void Save();

@@ -1,8 +1,8 @@
 #include "equipment/Drum.h"
 
 #include "equipment/EquipmentGL.h"
-#include "equipment/EquipmentHooks.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/ModelsPort.h"
 #include "equipment/PackageZip.h"
 
 #include <cal3d/coremodel.h>
@@ -105,12 +105,12 @@ bool Drum::LoadTexture(wxInputStream& pngStream, bool keepImage)
 
 bool Drum::prv_Register()
 {
-    auto& hooks = crv::EquipmentHooks::Get();
-    if (!hooks.HasModelGroup(kMusician)) {
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    if (!models.HasModelGroup(kMusician)) {
         wxLogError("Drum::LoadTexture modelGroup James doesn't exist");
         return false;
     }
-    CalCoreModel* core = hooks.GetCoreModel(kMusician);
+    CalCoreModel* core = models.GetCoreModel(kMusician);
     if (!core) {
         wxLogError("Drum::LoadTexture Model doesn't exist");
         return false;
@@ -169,9 +169,9 @@ GLuint Drum::CreateGLTextureAlpha(const wxImage& image, GLuint name)
 bool Drum::Unload()
 {
     if (_materialId >= 0) {
-        auto& hooks = crv::EquipmentHooks::Get();
-        if (hooks.HasModelGroup(kMusician))
-            if (CalCoreModel* core = hooks.GetCoreModel(kMusician))
+        crv::ports::ModelsPort& models = crv::ports::Models();
+        if (models.HasModelGroup(kMusician))
+            if (CalCoreModel* core = models.GetCoreModel(kMusician))
                 UnloadCoreMaterial(core, _materialId, _material);
     }
     // Textures of a material that never reached the model are this drum's alone.

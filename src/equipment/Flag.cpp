@@ -1,8 +1,9 @@
 #include "equipment/Flag.h"
 
+#include "equipment/CoreMaterialFile.h"
 #include "equipment/EquipmentGL.h"
-#include "equipment/EquipmentHooks.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/ModelsPort.h"
 #include "equipment/PackageZip.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/MiscPaths.h"
@@ -62,11 +63,11 @@ bool Flag::LoadProfile(const wxFileName& fileName)
 
 bool Flag::prv_LoadPoleMaterial()
 {
-    auto& hooks = crv::EquipmentHooks::Get();
-    CalCoreModel* core = hooks.HasModelGroup(kModelName) ? hooks.GetCoreModel(kModelName) : nullptr;
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    CalCoreModel* core = models.HasModelGroup(kModelName) ? models.GetCoreModel(kModelName) : nullptr;
     if (!core)
         return false;
-    _poleMaterialId = hooks.LoadCoreMaterial(core, kEquipmentFolder, kPoleMaterialFile);
+    _poleMaterialId = crv::misc::LoadCoreMaterial(core, kEquipmentFolder, kPoleMaterialFile);
     if (_poleMaterialId < 0)
         return false;
     _poleMaterial = CalCoreMaterialPtr(core->getCoreMaterial(_poleMaterialId));
@@ -75,8 +76,8 @@ bool Flag::prv_LoadPoleMaterial()
 
 void Flag::prv_ReleaseMaterials()
 {
-    auto& hooks = crv::EquipmentHooks::Get();
-    CalCoreModel* core = hooks.HasModelGroup(kModelName) ? hooks.GetCoreModel(kModelName) : nullptr;
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    CalCoreModel* core = models.HasModelGroup(kModelName) ? models.GetCoreModel(kModelName) : nullptr;
     UnloadCoreMaterial(core, _flagMaterialId, _flagMaterial);
     UnloadCoreMaterial(core, _poleMaterialId, _poleMaterial);
     _flagMaterialId = _poleMaterialId = -1;
@@ -137,8 +138,8 @@ bool Flag::LoadFlag(const wxFileName& fileName, bool keepImages)
                 { "Flag.flg", "Flag.xrf", "Pole.xrf", "Texture.png", "Shape.png", "Alpha.png", "Banner.png" })
             : crv::misc::OnlyEntries({ "Flag.flg", "Flag.xrf", "Pole.xrf", "Texture.png", "Shape.png", "Alpha.png" }));
 
-    auto& hooks = crv::EquipmentHooks::Get();
-    CalCoreModel* core = hooks.HasModelGroup(kModelName) ? hooks.GetCoreModel(kModelName) : nullptr;
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    CalCoreModel* core = models.HasModelGroup(kModelName) ? models.GetCoreModel(kModelName) : nullptr;
     if (status != crv::misc::ZipReadStatus::Ok || !core) {
         if (status == crv::misc::ZipReadStatus::Ok)
             wxLogError("Flag::LoadFlag %s: the guard model Sally doesn't exist", fileName.GetFullName());

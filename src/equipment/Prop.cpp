@@ -1,9 +1,11 @@
 #include "equipment/Prop.h"
 
 #include "equipment/EquipmentGL.h"
+#include "equipment/ModelsPort.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/VectorFunctions.h"
+#include "model/SettingsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -104,7 +106,7 @@ bool Prop::LoadModel(const wxString& name)
     const wxString file = fn.GetDirCount() > 0 || fn.IsAbsolute() ? name : "data/Pit/" + name + ".cfg";
     if (!wxFileName::FileExists(file))
         return false;
-    _model = crv::EquipmentHooks::Get().LoadPropModel(file);
+    _model = crv::ports::Models().LoadPropModel(file);
     return _model != nullptr;
 }
 
@@ -265,7 +267,7 @@ float Prop::GetStandHeightAt(const VECTOR3& point, const VECTOR3& carrierOrigin,
 void Prop::BindFaceTexture(int face)
 {
     const PropTexture& f = _faces[static_cast<size_t>(face)];
-    if (!crv::EquipmentHooks::Get().GetPropTextures() || !f.enabled)
+    if (!crv::ports::Settings().GetPropTextures() || !f.enabled)
         return;
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -276,7 +278,7 @@ void Prop::BindFaceTexture(int face)
 void Prop::UnbindFaceTexture(int face)
 {
     const PropTexture& f = _faces[static_cast<size_t>(face)];
-    if (crv::EquipmentHooks::Get().GetPropTextures() && f.enabled)
+    if (crv::ports::Settings().GetPropTextures() && f.enabled)
         glPopAttrib();
 }
 
@@ -380,12 +382,12 @@ void Prop::DrawDC(wxDC& dc, bool noHighlight, bool selected, float carrierAngle,
         const VECTOR2 r = VectorRotate(corners[i], -total);
         points[i] = wxPoint(static_cast<int>(r.x), static_cast<int>(r.y));
     }
-    auto& hooks = crv::EquipmentHooks::Get();
+    crv::ports::SettingsPort& settings = crv::ports::Settings();
     if (selected && !noHighlight) {
         dc.SetPen(*wxRED_PEN);
         dc.SetBrush(*wxRED_BRUSH);
     } else {
-        const wxColour colour = hooks.GetColourAllPerformers() ? hooks.GetPerformerPrintColour() : GetColourWx();
+        const wxColour colour = settings.GetColourAllPerformers() ? settings.GetPerformerPrintColour() : GetColourWx();
         dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
         dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
     }

@@ -2,8 +2,8 @@
 // A single prop: a box with a colour and up to six face pictures, a cal3d model, or a cutout board whose picture
 // shows only where it is opaque; drawn in the field view and on the page, and stored in drills and prop files.
 
-#include "equipment/EquipmentHooks.h"
 #include "equipment/PropBase.h"
+#include "equipment/PropModel.h"
 #include "equipment/PropTexture.h"
 #include "foundation/ArchiveTypes.h"
 

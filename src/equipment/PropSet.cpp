@@ -1,7 +1,8 @@
 #include "equipment/PropSet.h"
 
-#include "field/FieldHooks.h"
+#include "model/ViewsPort.h"
 #include "foundation/Codes.h"
+#include "model/ViewsPort.h"
 
 #include <GL/gl.h>
 
@@ -72,10 +73,10 @@ void PropUDArena::Draw(int renderMode)
     glTranslatef(0.0f, -0.65f, 0.0f);
     glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
     _arena.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
-    auto& field = crv::FieldHooks::Get();
-    if (field.HasCamera() && field.GetViewMode() == crv::code::VIEW_3D && field.GetCameraLocation().z < 6.0f)
+    crv::ports::ViewsPort& views = crv::ports::Views();
+    if (views.HasCamera() && views.GetViewMode() == crv::code::VIEW_3D && views.GetCameraLocation().z < 6.0f)
         _ceiling.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
-    const float zoom = crv::EquipmentHooks::Get().GetZoomFraction();
+    const float zoom = views.GetZoomFraction();
     if (zoom != _lastZoom) {
         _lastZoom = zoom;
         _outside.SetModelOpacity(std::clamp(5.0f * zoom - 0.2f, 0.0f, 1.0f));

@@ -1,7 +1,8 @@
 #include "equipment/SceneryControl.h"
 
-#include "equipment/EquipmentHooks.h"
+#include "motion/EquipmentPort.h"
 #include "foundation/Codes.h"
+#include "model/SettingsPort.h"
 
 #include <GL/gl.h>
 
@@ -49,7 +50,7 @@ void SceneryControl::Draw(int renderMode, bool arena)
     }
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.7f);
-    const int type = crv::EquipmentHooks::Get().GetSceneryType();
+    const int type = crv::ports::Settings().GetSceneryType();
     if (type == 1 && _stands)
         _stands->Draw(renderMode);
     else if (type == 2 && _stadium)

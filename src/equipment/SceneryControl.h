@@ -7,7 +7,8 @@
 
 class SceneryControl {
 public:
-    // The process-wide scenery, reached by the canvas model's hooks; destroyed with the canvas at shut-down.
+    // The process-wide scenery, reached by the canvas model through the equipment port; destroyed with the canvas at
+    // shut-down.
     static SceneryControl& GetInstance();
     static void DestroyInstance();
 

@@ -1,7 +1,7 @@
 #include "field/CanvasGridIterator.h"
 
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
+#include "model/SettingsPort.h"
 
 #include <cmath>
 #include <wx/intl.h>
@@ -177,18 +177,17 @@ void CanvasGridIterator::GetGridMarkerPruned(wxString& text) const
 
 void CanvasGridIterator::GetHumanReadable(float p, wxString& text, bool abbreviated) const
 {
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
     wxString lower, upper, toward, away;
     if (_isWidth) {
-        lower = hooks.GetGridName(crv::GridName::StageRight, abbreviated);
-        upper = hooks.GetGridName(crv::GridName::StageLeft, abbreviated);
-        toward = hooks.GetGridName(crv::GridName::Inside, abbreviated);
-        away = hooks.GetGridName(crv::GridName::Outside, abbreviated);
+        lower = crv::ports::Settings().GetGridName(crv::GridName::StageRight, abbreviated);
+        upper = crv::ports::Settings().GetGridName(crv::GridName::StageLeft, abbreviated);
+        toward = crv::ports::Settings().GetGridName(crv::GridName::Inside, abbreviated);
+        away = crv::ports::Settings().GetGridName(crv::GridName::Outside, abbreviated);
     } else {
         lower = abbreviated ? _("St.F") : _("Stage Front");
         upper = abbreviated ? _("St.B") : _("Stage Back");
-        toward = hooks.GetGridName(crv::GridName::InFront, abbreviated);
-        away = hooks.GetGridName(crv::GridName::Behind, abbreviated);
+        toward = crv::ports::Settings().GetGridName(crv::GridName::InFront, abbreviated);
+        away = crv::ports::Settings().GetGridName(crv::GridName::Behind, abbreviated);
     }
 
     long line = 0;

@@ -1,10 +1,11 @@
 #include "field/Gui.h"
 
 #include "field/BullPen.h"
-#include "field/FieldHooks.h"
 #include "field/Selection.h"
 #include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
+#include "model/SettingsPort.h"
+#include "motion/EquipmentPort.h"
 
 #include <cmath>
 #include <wx/intl.h>
@@ -162,7 +163,7 @@ void Gui::prv_SetUp(bool withGL)
     ResetPaperColours();
     _pageOutlineWidth = 12;
     _lightingValue = 40;
-    crv::FieldHooks::Get().CreateScenerySets();
+    crv::ports::Equipment().CreateScenerySets();
 }
 
 void Gui::Reinitialise()
@@ -530,9 +531,8 @@ wxString Gui::GetHumanReadablePosition(const VECTOR3& point, wxString& depthText
         _depthIterator->GetHumanReadable(point.y, depthText, abbreviated);
         return widthText;
     }
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
     using crv::GridName;
-    auto name = [&](GridName n) { return hooks.GetGridName(n, abbreviated); };
+    auto name = [&](GridName n) { return crv::ports::Settings().GetGridName(n, abbreviated); };
 
     const float x = point.x;
     wxString side;

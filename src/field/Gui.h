@@ -69,13 +69,12 @@ enum GridAlignDepth {
     ALIGN_DEPTH_CUSTOM = 5
 };
 enum { GRID_TYPE_600 = 600, GRID_TYPE_601 = 601 };
-// The draw mode under the name the form drawing hooks use.
-enum { RENDER_MODE_DRAW = crv::code::RENDER_DRAW };
 
 class Gui {
 public:
     static Gui* GetInstance();
     static void DestroyInstance();
+    static bool HasInstance() { return s_instance != nullptr; }
 
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;

@@ -1,7 +1,6 @@
 // The canvas file (a text archive of the canvas), its dialogs, and the canvas object of drill JSON files.
 
 #include "field/BullPen.h"
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
 #include "foundation/ArchiveHeader.h"
@@ -10,6 +9,7 @@
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
+#include "model/MessagesPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -411,7 +411,7 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadabl
     }
     if (unreadable)
         *unreadable = true;
-    crv::FieldHooks::Get().ShowError(message, _("Corvanta Error"), parent);
+    crv::ports::Messages().ShowError(message, _("Corvanta Error"), parent);
     return false;
 }
 

@@ -2,8 +2,9 @@
 // canvas's GL resources.
 
 #include "field/BullPen.h"
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
+#include "model/SettingsPort.h"
+#include "model/ViewsPort.h"
 
 #include <cmath>
 #include <wx/log.h>
@@ -65,9 +66,8 @@ void Gui::CreateGrid()
         return;
     }
     wxLogStatus("Gui::CreateGrid: _gridList is valid.");
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
     const CanvasColourSet& colours
-        = hooks.GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER ? _paperColours : _grassColours;
+        = crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER ? _paperColours : _grassColours;
     const float Mx = _majorDistance[0] * 0.1f;
     const float My = _majorDistance[1] * 0.1f;
     const float X = _halfWidth + Mx;
@@ -76,7 +76,7 @@ void Gui::CreateGrid()
 
     glNewList(_gridList, GL_COMPILE);
     glPushMatrix();
-    if (hooks.GetShowGrid()) {
+    if (crv::ports::Settings().GetShowGrid()) {
         CanvasGridIterator& yi = *_depthIterator;
         CanvasGridIterator& xi = *_widthIterator;
         glLineWidth(1.0f);
@@ -149,8 +149,7 @@ void Gui::CreateField()
 {
     if (_fieldList == 0 || _tickList == 0)
         return; // set-up has not run: nothing to compile into
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
-    const int textureType = hooks.GetCanvasTextureType();
+    const int textureType = crv::ports::Settings().GetCanvasTextureType();
     if (textureType != crv::code::CANVAS_TEXTURE_GRASS && textureType != crv::code::CANVAS_TEXTURE_PAPER) {
         wxLogError("Gui::CreateField Canvas texture display is neither grass nor Paper");
         return;
@@ -161,7 +160,7 @@ void Gui::CreateField()
     const GLuint detailTexture = grass ? _grassDetailTexture : _paperDetailTexture;
     const GLuint* numberLists = grass ? &_fieldNumberLists[0] : &_fieldNumberLists[6];
     const CanvasColourSet& colours = grass ? _grassColours : _paperColours;
-    const bool textured = hooks.GetCanvasTextures();
+    const bool textured = crv::ports::Settings().GetCanvasTextures();
     const bool custom = _fieldType == FIELD_CUSTOM;
     const float s = 0.025f;
     const float W = _halfWidth;
@@ -330,8 +329,7 @@ void Gui::DrawField()
 
 void Gui::DrawSkybox()
 {
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
-    const int viewMode = hooks.HasCamera() ? hooks.GetViewMode() : crv::code::VIEW_2D;
+    const int viewMode = crv::ports::Views().HasCamera() ? crv::ports::Views().GetViewMode() : crv::code::VIEW_2D;
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
@@ -339,7 +337,7 @@ void Gui::DrawSkybox()
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
     if (viewMode == crv::code::VIEW_3D) {
-        const VECTOR3 eye = hooks.GetCameraLocation();
+        const VECTOR3 eye = crv::ports::Views().GetCameraLocation();
         glPushMatrix();
         glLoadIdentity();
         glTranslatef(eye.x, eye.y, eye.z);

@@ -1,8 +1,8 @@
 // The canvas drawn on a page (page view, printing, PDF) in page units of 0.1 foot.
 
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "foundation/MiscDraw.h"
+#include "model/SettingsPort.h"
 #include "platform/pdf/wxPdfDC.h"
 
 #include <wx/dc.h>
@@ -19,7 +19,6 @@ int Trunc(double v)
 
 void Gui::DrawCanvas(wxDC& dc, bool toPdf)
 {
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
     prv_CreateCanvasFonts();
     const float F = _halfWidth * 200.0f;
     const float G = _halfDepth * 200.0f;
@@ -33,7 +32,7 @@ void Gui::DrawCanvas(wxDC& dc, bool toPdf)
     pen.SetCap(wxCAP_BUTT);
     dc.SetPen(pen);
 
-    if (_useFloorImage && hooks.GetCanvasTextures() && _floorBitmap.IsOk()) {
+    if (_useFloorImage && crv::ports::Settings().GetCanvasTextures() && _floorBitmap.IsOk()) {
         auto* pdfDC = toPdf ? wxDynamicCast(&dc, wxPdfDC) : nullptr;
         wxPdfDocument* doc = pdfDC ? pdfDC->GetPdfDocument() : nullptr;
         if (doc) {
@@ -54,7 +53,7 @@ void Gui::DrawCanvas(wxDC& dc, bool toPdf)
         }
     }
 
-    if (hooks.GetShowGrid())
+    if (crv::ports::Settings().GetShowGrid())
         prv_DrawPageGrid(dc, toPdf, F, G, mx, my, nx);
     if (_fieldType != FIELD_CUSTOM)
         prv_DrawPageFootball(dc, toPdf, F, G, my);
@@ -66,7 +65,8 @@ void Gui::DrawCanvas(wxDC& dc, bool toPdf)
     dc.DrawRectangle(0, Trunc(my), Trunc(F), Trunc(G));
     dc.SetTextForeground(_pageColours[0]);
 
-    wxFont font = hooks.IsChineseLocale() ? wxFont(wxFontInfo(20).FaceName("STSongStd-Light-Acro")) : *_smallFont;
+    wxFont font = crv::ports::Settings().IsChineseLocale() ? wxFont(wxFontInfo(20).FaceName("STSongStd-Light-Acro"))
+                                                           : *_smallFont;
     font.SetPixelSize(wxSize(0, _fieldType == FIELD_CUSTOM ? 15 : 45));
     dc.SetFont(font);
     dc.SetTextBackground(wxColour(0, 0, 0, 0));

@@ -1,8 +1,10 @@
 // The small symbols the field view draws on the canvas: marbles, the form dot, the highlighters and marker glyphs.
 
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "foundation/MiscPaths.h"
+#include "model/SettingsPort.h"
+#include "model/ViewsPort.h"
+#include "motion/EquipmentPort.h"
 
 #include <cmath>
 #include <wx/dc.h>
@@ -48,20 +50,19 @@ void BillboardSphericalBegin(const VECTOR3& eye, const VECTOR3& p)
 
 void Gui::DrawMarble(const VECTOR3& point, GLuint texture, float a)
 {
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
-    const bool camera = hooks.HasCamera();
-    const int mode = camera ? hooks.GetViewMode() : 0;
+    const bool camera = crv::ports::Views().HasCamera();
+    const int mode = camera ? crv::ports::Views().GetViewMode() : 0;
     const bool ortho = mode == crv::code::VIEW_2D || mode == crv::code::VIEW_2D_FIELD_ONLY;
     float lift = 0.1f;
     float c = a;
     if (camera) {
-        lift = ortho ? hooks.GetOrthoZoom() * 65.0f * 0.1f : 0.1f * hooks.GetZoom() * 0.1f;
-        c = ortho ? hooks.GetOrthoZoom() * 60.0f * a : a * hooks.GetZoom() * 0.08f;
+        lift = ortho ? crv::ports::Views().GetOrthoZoom() * 65.0f * 0.1f : 0.1f * crv::ports::Views().GetZoom() * 0.1f;
+        c = ortho ? crv::ports::Views().GetOrthoZoom() * 60.0f * a : a * crv::ports::Views().GetZoom() * 0.08f;
     }
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, lift);
     if (mode == crv::code::VIEW_3D)
-        BillboardSphericalBegin(hooks.GetCameraLocation(), point);
+        BillboardSphericalBegin(crv::ports::Views().GetCameraLocation(), point);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.7f);
     glColor4f(1, 1, 1, 1);
@@ -159,10 +160,9 @@ void Gui::DrawHighlightBitmap(wxDC& dc, int x, int y)
 
 bool Gui::DrawScenery(int renderMode)
 {
-    crv::FieldHooks& hooks = crv::FieldHooks::Get();
-    if (!hooks.GetShowScenery())
+    if (!crv::ports::Settings().GetShowScenery())
         return false;
-    return hooks.DrawScenery(renderMode, _fieldType == FIELD_CUSTOM);
+    return crv::ports::Equipment().DrawScenery(renderMode, _fieldType == FIELD_CUSTOM);
 }
 
 void Gui::DrawPreviewBackdrop()

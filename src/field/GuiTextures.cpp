@@ -1,10 +1,11 @@
 // The canvas textures: ground, line, detail and cloud textures, yard numbers, skybox, floor image and the
 // small symbol textures (highlighters, dot, marbles), with the power-of-two sizing of arbitrary images.
 
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/MiscPaths.h"
+#include "model/SettingsPort.h"
+#include "motion/EquipmentPort.h"
 
 #include <vector>
 #include <wx/filename.h>
@@ -67,7 +68,7 @@ void Gui::CreateTextures()
     CreateMarbleTextures();
     CreateGrassTextures();
     CreateFieldNumbersTextures();
-    crv::FieldHooks::Get().CreateEquipmentTextures();
+    crv::ports::Equipment().CreateEquipmentTextures();
     CreateDotTexture();
     ListPerformerMarkers();
     for (const char* c = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890[]!@#$%^&*()"; *c; ++c)
@@ -79,7 +80,7 @@ void Gui::CreateSkyboxTextures()
     if (!_glContext)
         return; // no GL context has been set up yet
     wxString folder = "bitmaps/Skybox/";
-    if (crv::FieldHooks::Get().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER)
+    if (crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER)
         folder << "PaperBox/";
     else if (_fieldType == FIELD_CUSTOM)
         folder << "IndoorBox/";

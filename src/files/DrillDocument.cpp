@@ -4,13 +4,13 @@
 #include "field/Gui.h"
 #include "files/DrillArchiveCheck.h"
 #include "files/FileDialogs.h"
-#include "files/FileHooks.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/MiscFiles.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
@@ -90,7 +90,7 @@ template <class Archive> void DrillDocument::save(Archive& ar, const unsigned in
         ar << canvas;
     }
     DrillSetListSingleton::GetInstance().SaveToArchive(ar);
-    crv::FileHooks::Get().SaveTimeline(ar);
+    crv::ports::Timeline().SaveTimeline(ar);
 }
 
 template <class Archive> void DrillDocument::load(Archive& ar, const unsigned int version)
@@ -147,16 +147,16 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
         }
     }
 
-    crv::FileHooks::Get().ResetTimeline();
+    crv::ports::Timeline().ResetTimeline();
     sets.ClearSets();
     wxLogStatus("DrillFrame::load DLS");
     sets.LoadFromArchive(ar);
     if (version < 2)
         sets.LoadLegacyForms(ar);
     wxLogStatus("DrillFrame::load panelTimeline");
-    crv::FileHooks::Get().LoadTimeline(ar);
+    crv::ports::Timeline().LoadTimeline(ar);
     if (version < 3)
-        crv::FileHooks::Get().LoadLegacyTimeline(ar);
+        crv::ports::Timeline().LoadLegacyTimeline(ar);
 
     const auto& performers = PerformerListSingleton::GetInstance().GetPerformerList();
     for (size_t i = 0; i < performers.size(); ++i) {

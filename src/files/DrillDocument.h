@@ -53,10 +53,10 @@ public:
     // the model holds a half-read drill that the caller replaces by a new one.
     static DrillReadResult ReadFile(const wxString& path, ProductionInfo& show);
     static DrillReadResult ReadString(const std::string& bytes, ProductionInfo& show);
-    // A drill file is first read in a short-lived child process (a copy of this one, with no hooks up to the
-    // windows), which writes the drill back with this program's writer; only that is read here. So a file
+    // A drill file is first read in a short-lived child process (a copy of this one, with no port wired up to
+    // the windows), which writes the drill back with this program's writer; only that is read here. So a file
     // crafted to corrupt memory inside the archive library, to exhaust memory or to hang is refused without
-    // harm. On by default; the timeline hooks must only read and write their record (no window work).
+    // harm. On by default; the timeline's record slots must only read and write the record (no window work).
     static void SetTrialReadEnabled(bool enabled);
     // Reads only the production segment a drill file stores; false for a newer or unreadable file. A file of class
     // version 0 stores none and leaves the segment as it was.

@@ -1,11 +1,12 @@
 #include "files/DrillFiles.h"
 
 #include "field/Gui.h"
-#include "files/FileHooks.h"
 #include "files/ShowFile.h"
 #include "foundation/MiscPaths.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/TimelinePort.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/app.h>
@@ -82,8 +83,8 @@ bool DrillFiles::Save(const wxString& chosen, ProductionInfo& show, wxString* wr
         *writtenPath = path;
     if (!DrillDocument::WriteFile(path, show))
         return false;
-    crv::FileHooks::Get().SetLastOpenedDrill(path);
-    crv::FileHooks::Get().SaveSettings();
+    crv::ports::Settings().SetLastOpenedDrill(path);
+    crv::ports::Settings().SaveSettings();
     UndoSingleton::GetInstance().SetSaved(true);
     return true;
 }
@@ -120,8 +121,8 @@ DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, boo
     }
     // A file read as far as its drill version counts as read, also when it is refused as too new.
     if (!recovering || path != crv::misc::GetAutoSaveFilePath()) {
-        crv::FileHooks::Get().SetLastOpenedDrill(path);
-        crv::FileHooks::Get().SaveSettings();
+        crv::ports::Settings().SetLastOpenedDrill(path);
+        crv::ports::Settings().SaveSettings();
     }
     if (result.status == DrillReadResult::NewerVersion)
         return result;
@@ -156,7 +157,7 @@ void DrillFiles::NewDrill(ProductionInfo& show)
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     sets.ClearFormSelection();
     sets.ClearSets();
-    crv::FileHooks::Get().ResetTimeline();
+    crv::ports::Timeline().ResetTimeline();
     sets.AddNewSet(8, -1, false, true);
     sets.SetCurrentSetAndCount(1, 0);
 }

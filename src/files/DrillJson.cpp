@@ -4,11 +4,11 @@
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
-#include "files/FileHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadataList.h"
+#include "model/SettingsPort.h"
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
@@ -112,7 +112,7 @@ wxJSONValue DrillJson::BuildDrill(const ProductionInfo& show)
     wxJSONValue root(wxJSONTYPE_OBJECT);
     show.EmitJson(root);
     Gui::GetInstance()->EmitJson(root);
-    crv::FileHooks::Get().WriteGridNamesJson(root);
+    crv::ports::Settings().WriteGridNamesJson(root);
     DrillSetListSingleton::GetInstance().EmitJson(root);
     PerformerListSingleton::GetInstance().EmitJson(root);
     return root;
@@ -167,7 +167,7 @@ void DrillJson::ApplyDrill(const wxJSONValue& root, ProductionInfo& show)
         Gui::GetInstance()->ConvertJson(root["canvas"]);
     // The grid names are the user's settings: only an object of names replaces them.
     if (root["gridNames"].IsObject())
-        crv::FileHooks::Get().ReadGridNamesJson(root["gridNames"]);
+        crv::ports::Settings().ReadGridNamesJson(root["gridNames"]);
     sets.ClearFormSelection();
     sets.ClearSets();
     if (root["setData"].IsArray())

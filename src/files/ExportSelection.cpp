@@ -4,12 +4,13 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/Flag.h"
 #include "equipment/FlagSingleton.h"
+#include "equipment/ModelsPort.h"
 #include "field/Gui.h"
-#include "files/FileHooks.h"
 #include "files/ShowFile.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -77,12 +78,12 @@ std::vector<ExportItem> ExportSelection::BuildItems(const ProductionInfo& show)
         else if (drumSet->IsLoaded())
             add(ExportItem::DrumSetProfile, drumSet->GetName(), _("Drum Set: ") + drumSet->GetName());
     }
-    const wxString music = crv::FileHooks::Get().GetMusicFileName();
+    const wxString music = crv::ports::Timeline().GetMusicFileName();
     if (!music.empty() && wxFileName::FileExists(music))
         add(ExportItem::Music, music, _("Music: ") + wxFileName(music).GetFullName());
     for (const auto& [kind, model] : { std::pair<int, const char*>(ExportItem::UniformJames, "James"),
              std::pair<int, const char*>(ExportItem::UniformSally, "Sally") })
-        for (const std::string& uniform : crv::FileHooks::Get().GetLoadedUniforms(model))
+        for (const std::string& uniform : crv::ports::Models().GetLoadedUniforms(model))
             add(kind, wxString::FromUTF8(uniform), wxString(model) + _(" Uniform: ") + wxString::FromUTF8(uniform));
     return items;
 }

@@ -3,10 +3,8 @@
 #include "equipment/PackageZip.h"
 #include "files/DrillArchiveCheck.h"
 #include "files/DrillDocument.h"
-#include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
 #include "foundation/MiscFiles.h"
-#include "model/FormFileHooks.h"
 #include "model/ModelExtensions.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -120,51 +118,6 @@ std::unique_ptr<SubsetFormsBase> ParseArchive(const std::string& archive, wxStri
     return nullptr;
 }
 
-// The file questions and files of the set list's Forms menu commands.
-class FilesFormFileHooks : public FormFileHooks {
-public:
-    std::optional<wxString> AskLoadPath() override { return FileDialogs::Get().AskFormFileToLoad(); }
-
-    std::optional<wxString> AskSavePath() override
-    {
-        const std::optional<wxString> chosen = FileDialogs::Get().AskFormFileToSave();
-        if (!chosen)
-            return std::nullopt;
-        const wxString path = FormFile::WithFormExtension(*chosen);
-        // The chooser asked about the name as typed; a file under the completed name was not asked about.
-        if (path != *chosen && wxFileName::FileExists(path)) {
-            const wxString question = wxString::Format(
-                _("The file %s already exists.  Do you want to replace it?"), wxFileName(path).GetFullName());
-            if (FileDialogs::Get().AskYesNo(question, _("Save Forms"), false) != FileDialogs::Answer::Yes)
-                return std::nullopt;
-        }
-        return path;
-    }
-
-    bool ReadForms(const wxString& path, SubsetFormsBase& forms) override
-    {
-        wxString error;
-        if (FormFile::Read(path, forms, &error))
-            return true;
-        FileDialogs::Get().ShowMessage(error, _("Load Forms"));
-        return false;
-    }
-
-    bool WriteForms(const wxString& path, const SubsetFormsBase& forms) override
-    {
-        wxString error;
-        if (FormFile::Write(path, forms, &error))
-            return true;
-        FileDialogs::Get().ShowMessage(error, _("Save Forms"));
-        return false;
-    }
-
-    void ShowMessage(const wxString& text, const wxString& caption) override
-    {
-        FileDialogs::Get().ShowMessage(text, caption);
-    }
-};
-
 } // namespace
 
 wxString FormFile::WithFormExtension(const wxString& path)
@@ -263,12 +216,6 @@ bool FormFile::ReadString(const std::string& bytes, SubsetFormsBase& forms, wxSt
     forms.Assign(*pod);
     wxLogStatus("FormFile::Read %i forms", forms.GetCount());
     return true;
-}
-
-void RegisterFormFileHooks()
-{
-    static FilesFormFileHooks hooks;
-    FormFileHooks::Register(&hooks);
 }
 
 } // namespace crv

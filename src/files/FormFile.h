@@ -32,8 +32,4 @@ public:
     static bool ReadString(const std::string& bytes, SubsetFormsBase& forms, wxString* error = nullptr);
 };
 
-// Registers the set list's form-file hooks: the file questions go through FileDialogs, the files through
-// FormFile. Called once at start-up.
-void RegisterFormFileHooks();
-
 } // namespace crv

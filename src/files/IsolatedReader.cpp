@@ -1,18 +1,12 @@
 #include "files/IsolatedReader.h"
 
-#include "field/FieldHooks.h"
 #include "files/FileDialogs.h"
-#include "files/FileHooks.h"
-#include "forms/FormHooks.h"
+#include "foundation/Port.h"
+#include "model/FieldPort.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
-#include "foundation/ViewHooks.h"
-#include "model/ModelHooks.h"
-#include "motion/MotionHooks.h"
-#include "undo/UndoHooks.h"
-
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "foundation/Port.h"
+#include "model/TimelinePort.h"
 
 #include <wx/log.h>
 
@@ -53,20 +47,13 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// In the child the legacy timeline section is only parsed: reopening music belongs to the program.
-class ChildFileHooks : public FileHooks {
-public:
-    explicit ChildFileHooks(FileHooks& real)
-        : m_real(real)
-    {
-    }
-    void SaveTimeline(boost::archive::text_oarchive& ar) override { m_real.SaveTimeline(ar); }
-    void LoadTimeline(boost::archive::text_iarchive& ar) override { m_real.LoadTimeline(ar); }
-    void ResetTimeline() override { m_real.ResetTimeline(); }
-
-private:
-    FileHooks& m_real;
-};
+// The timeline's record is all the child keeps of the program's wiring: it reads and writes the record only. The
+// legacy timeline section is parsed by the default, since reopening music belongs to the program.
+bool KeptInChild(const PortSlotBase& slot)
+{
+    const ports::TimelinePort& timeline = ports::Timeline();
+    return &slot == &timeline.SaveTimeline || &slot == &timeline.LoadTimeline || &slot == &timeline.ResetTimeline;
+}
 
 // Only the calling thread exists in the child, and nothing may reach the windows, the display connection or
 // the parent's files.
@@ -74,14 +61,7 @@ private:
 {
     g_inChild = true;
     wxLog::EnableLogging(false);
-    static ChildFileHooks fileHooks(FileHooks::Get());
-    ViewHooks::Register(nullptr);
-    ModelHooks::Register(nullptr);
-    FormHooks::Register(nullptr);
-    MotionHooks::Register(nullptr);
-    FieldHooks::Register(nullptr);
-    UndoHooks::Register(nullptr);
-    FileHooks::Register(&fileHooks);
+    ports::ResetAll(&KeptInChild);
     FileDialogs::Register(nullptr);
     misc::SetMissingFileAsker([](wxString&) { return false; });
     const rlim_t limit = CurrentAddressSpace() + (rlim_t(1) << 30) + 16 * inputBytes;

@@ -10,7 +10,7 @@ namespace crv {
 
 class IsolatedReader {
 public:
-    // The work runs in the child with every upward hook at its do-nothing default (the timeline record hooks
+    // The work runs in the child with every port slot on its default (the timeline's record slots
     // excepted), logging off, memory and time limited; what it returns comes back. Nothing when the child died,
     // ran out of time or could not be started (started tells which).
     static std::optional<std::string> Run(

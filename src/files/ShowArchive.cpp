@@ -4,15 +4,16 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/Flag.h"
 #include "equipment/FlagSingleton.h"
+#include "equipment/ModelsPort.h"
 #include "field/Gui.h"
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
-#include "files/FileHooks.h"
 #include "files/ShowFile.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/MiscZip.h"
 #include "foundation/SafeSave.h"
 #include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -250,7 +251,7 @@ void ShowArchive::AddDrumSetEntries(ShowArchiveWriter& zip, const std::set<std::
 
 void ShowArchive::AddMusicEntry(ShowArchiveWriter& zip, ProductionInfo& show, bool rewritePaths)
 {
-    const wxString music = crv::FileHooks::Get().GetMusicFileName();
+    const wxString music = crv::ports::Timeline().GetMusicFileName();
     if (music.empty() || !wxFileName::FileExists(music))
         return;
     const wxString entry = EntryName("Music", wxFileName(music).GetFullName());
@@ -265,7 +266,7 @@ void ShowArchive::AddMusicEntry(ShowArchiveWriter& zip, ProductionInfo& show, bo
 void ShowArchive::AddUniformEntry(
     ShowArchiveWriter& zip, const std::string& modelName, const std::string& uniform, bool absolute)
 {
-    const wxString package = crv::FileHooks::Get().ExportUniformPackage(modelName, uniform, absolute);
+    const wxString package = crv::ports::Models().ExportUniformPackage(modelName, uniform, absolute);
     if (package.empty())
         return;
     zip.AddFileOnce(package, EntryName("Uniforms/" + wxString::FromUTF8(modelName), wxFileName(package).GetFullName()));
@@ -328,15 +329,15 @@ bool ShowArchive::ExportShow(const wxString& chosen, ProductionInfo& show, const
 ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const wxString& documentsFolder, bool ask)
 {
     ImportResult result;
-    crv::FileHooks::Get().UnloadMusic();
+    crv::ports::Timeline().UnloadMusic();
     if (!wxFileName::FileExists(archivePath)) {
         wxLogError("Cannot open file '%s'.", wxFileName(archivePath).GetFullName());
-        crv::FileHooks::Get().ReloadUniformProfiles();
+        crv::ports::Models().ReloadUniformProfiles();
         return result;
     }
     if (!LooksLikeZip(archivePath)) {
         wxLogError("DrillFrame::ImportProduction '%s' is not a show archive", wxFileName(archivePath).GetFullName());
-        crv::FileHooks::Get().ReloadUniformProfiles();
+        crv::ports::Models().ReloadUniformProfiles();
         return result;
     }
     // The whole archive, nested packages included, is read before anything is unpacked: a refused archive
@@ -350,7 +351,7 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
             wxLogError("DrillFrame::ImportProduction '%s' is damaged", wxFileName(archivePath).GetFullName());
         wxLogError("DrillFrame::ImportProduction nothing of '%s' was unpacked", wxFileName(archivePath).GetFullName());
         result.refused.assign(check.refused.begin(), check.refused.end());
-        crv::FileHooks::Get().ReloadUniformProfiles();
+        crv::ports::Models().ReloadUniformProfiles();
         return result;
     }
     crv::FileDialogs& dialogs = crv::FileDialogs::Get();
@@ -400,7 +401,7 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         result.written.insert(result.written.end(), nested.written.begin(), nested.written.end());
         wxRemoveFile(package);
     }
-    crv::FileHooks::Get().ReloadUniformProfiles();
+    crv::ports::Models().ReloadUniformProfiles();
     if (!result.drillPath.empty() && !wxFileName::FileExists(result.drillPath))
         result.drillPath.clear();
     return result;

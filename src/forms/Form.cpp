@@ -9,14 +9,16 @@
 #include "forms/FormBlock.h"
 #include "forms/FormCircle.h"
 #include "forms/FormClone.h"
-#include "forms/FormHooks.h"
 #include "forms/FormLine.h"
 #include "foundation/VectorFunctions.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Group.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -221,26 +223,27 @@ VECTOR3 Form::prv_FlipCentre(const VECTOR3* centre)
 
 void Form::prv_OpenTool(int toolId)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    hooks.SetTool(toolId);
-    if (hooks.GetCurrentToolId() == toolId) {
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
+    // A form tool this program does not have is not asked for.
+    if (tools.HasTool(toolId))
+        tools.SetTool(toolId);
+    if (tools.GetToolId() == toolId) {
         if (std::shared_ptr<Form> self = weak_from_this().lock())
-            hooks.SetToolForm(toolId, self);
+            tools.SetToolForm(toolId, self);
     }
 }
 
 void Form::prv_NotifyToolDeactivated(int toolId)
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    if (hooks.GetCurrentToolId() == toolId)
-        hooks.OnFormDeactivated(toolId, GetName());
+    if (crv::ports::Tools().GetToolId() == toolId)
+        crv::ports::Tools().OnFormDeactivated(toolId, GetName());
 }
 
 Form::ControlDrag Form::prv_ReadDrag(double x, double y, int nameCount, const std::vector<int>& names)
 {
     ControlDrag drag;
     drag.raw = VECTOR3(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    const VECTOR3 snapped = crv::FormHooks::Get().SnapToGrid(drag.raw);
+    const VECTOR3 snapped = crv::ports::Field().SnapToGrid(drag.raw);
     drag.snapped = VECTOR3(snapped.x, snapped.y, 0.0f);
     drag.part = prv_Name(names, 2);
     drag.handle = prv_Name(names, 3);
@@ -251,16 +254,16 @@ Form::ControlDrag Form::prv_ReadDrag(double x, double y, int nameCount, const st
 
 void Form::prv_UpdateOwnTool()
 {
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    if (hooks.GetCurrentToolId() == prv_ToolId())
-        hooks.UpdateToolDisplay();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
+    if (tools.GetToolId() == prv_ToolId())
+        tools.UpdateToolDisplay();
 }
 
 void Form::prv_DrawMarker(const VECTOR3& p)
 {
     glPushMatrix();
     glTranslatef(p.x, p.y, p.z);
-    crv::FormHooks::Get().DrawRedMarble(p);
+    crv::ports::Field().DrawRedMarble(p);
     glPopMatrix();
 }
 
@@ -549,7 +552,7 @@ void Form::prv_DrawEachDot(const std::function<void(size_t)>& colourOf)
         const VECTOR3 p = dots[i]->GetPosition();
         glPushMatrix();
         glTranslatef(p.x, p.y, 0.0f);
-        crv::FormHooks::Get().DrawDot();
+        crv::ports::Field().DrawDot();
         glPopMatrix();
     }
     glTranslatef(0.0f, 0.0f, -0.02f);
@@ -631,7 +634,7 @@ void Form::MoveAllPerformers()
 
 void Form::AdjustLabelsIfEnabled()
 {
-    if (crv::FormHooks::Get().GetAdjustLabelsOnForms())
+    if (crv::ports::Settings().GetAdjustLabelsOnForms())
         AdjustPerformerLabels(true);
 }
 

@@ -1,8 +1,14 @@
 #include "forms/FormArc.h"
 
 #include "forms/FormLine.h"
+#include "forms/FormArchiveHelpers.h"
+#include "foundation/DebugBuffer.h"
 #include "foundation/MathMisc.h"
 #include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
+#include "model/Performer.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>

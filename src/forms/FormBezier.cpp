@@ -1,7 +1,14 @@
 #include "forms/FormBezier.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
+#include "foundation/BezierRenderer.h"
+#include "foundation/DebugBuffer.h"
+#include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -184,7 +191,7 @@ void FormBezier::MoveControlPoints(double x, double y, int nameCount, const std:
     else
         SetNumberOfDots(static_cast<int>(dots.size()));
     MoveAllPerformers();
-    crv::FormHooks::Get().UpdateToolDisplay();
+    crv::ports::Tools().UpdateToolDisplay();
 }
 
 void FormBezier::HandlePick(int nameCount, const std::vector<int>& names)

@@ -3,7 +3,11 @@
 #include "foundation/Bezier.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <algorithm>

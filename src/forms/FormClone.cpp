@@ -1,10 +1,14 @@
 #include "forms/FormClone.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/Bezier.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
+#include "model/Group.h"
 #include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
@@ -34,9 +38,8 @@ void FormClone::Clone()
 {
     if (!bezier)
         return;
-    crv::FormHooks& hooks = crv::FormHooks::Get();
-    const VECTOR2 step(hooks.GetMinorGridSpacing(0) / 10.0f * static_cast<float>(offset[0]),
-        hooks.GetMinorGridSpacing(1) / 10.0f * static_cast<float>(offset[1]));
+    const VECTOR2 step(crv::ports::Field().GetMinorGridSpacing(0) / 10.0f * static_cast<float>(offset[0]),
+        crv::ports::Field().GetMinorGridSpacing(1) / 10.0f * static_cast<float>(offset[1]));
     std::vector<VECTOR3> nodes;
     const int sourceNodes = bezier->GetNumberOfNodes();
     for (int i = 0; i < numberOfClones && static_cast<int>(nodes.size()) < MAX_DOTS; ++i) {

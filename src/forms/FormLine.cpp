@@ -1,6 +1,12 @@
 #include "forms/FormLine.h"
 
+#include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 
 #include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>

@@ -1,6 +1,6 @@
 #include "forms/FormPointPath.h"
 
-#include "forms/FormHooks.h"
+#include "model/FieldPort.h"
 
 #include <GL/gl.h>
 
@@ -78,7 +78,7 @@ void FormPointPath::prv_DrawHandles(int first, int last, float z, int mode)
         const VECTOR3 p(points[i]->x, points[i]->y, z);
         glPushMatrix();
         glTranslatef(p.x, p.y, p.z);
-        crv::FormHooks::Get().DrawYellowMarble(p);
+        crv::ports::Field().DrawYellowMarble(p);
         glPopMatrix();
     }
 }

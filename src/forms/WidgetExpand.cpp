@@ -1,6 +1,6 @@
 #include "forms/WidgetExpand.h"
 
-#include "forms/FormHooks.h"
+#include "model/FieldPort.h"
 
 #include <GL/gl.h>
 
@@ -56,7 +56,8 @@ int WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTO
 
 void WidgetExpand::Draw(int mode) const
 {
-    crv::FormHooks::Get().DrawExpandHandle(*this, mode);
+    if (!crv::ports::Field().DrawExpandHandle(*this, mode))
+        DrawPlain(mode);
 }
 
 void WidgetExpand::DrawPlain(int mode) const
@@ -66,7 +67,7 @@ void WidgetExpand::DrawPlain(int mode) const
         glPushName(CORNER_FIRST + i);
         glPushMatrix();
         glTranslatef(corners[i].x, corners[i].y, 0.0f);
-        crv::FormHooks::Get().DrawYellowMarble(corners[i]);
+        crv::ports::Field().DrawYellowMarble(corners[i]);
         glPopMatrix();
         glPopName();
     }

@@ -1,7 +1,8 @@
 #include "forms/WidgetRotate.h"
 
-#include "forms/FormHooks.h"
 #include "foundation/VectorFunctions.h"
+#include "model/FieldPort.h"
+#include "model/ViewsPort.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VE
 {
     if (handle == NAME_CENTER) {
         const VECTOR2 offset = VECTOR2(point) - center;
-        if (points && !crv::FormHooks::Get().IsControlAloneDown()) {
+        if (points && !crv::ports::Views().IsControlAloneDown()) {
             for (VECTOR3* p : *points) {
                 p->x += offset.x;
                 p->y += offset.y;
@@ -44,7 +45,7 @@ double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VE
         return 0.0;
     }
     double target = VectorAngle(VECTOR2(point) - center) + 90.0;
-    if (crv::FormHooks::Get().IsControlAloneDown())
+    if (crv::ports::Views().IsControlAloneDown())
         target = std::round(target / 45.0) * 45.0;
     const double change = target - angle;
     if (points) {
@@ -87,6 +88,6 @@ void WidgetRotate::Mirror(int axis, const VECTOR3* mirrorCentre)
 void WidgetRotate::prv_PlaceHandle()
 {
     // The handle point lies a quarter turn behind the angle, so angle 0 puts it straight below the centre.
-    const float length = crv::FormHooks::Get().GetRotateHandleLength();
+    const float length = crv::ports::Field().GetRotateHandleLength();
     handlePoint = center + VectorRotate(VECTOR2(length, 0.0f), angle - 90.0);
 }

@@ -1,8 +1,6 @@
 #include "foundation/CountPosition.h"
 
-#include "foundation/CountHooks.h"
-
-#include <wx/log.h>
+#include "foundation/CountPort.h"
 
 CountPosition::CountPosition(int aSet, int aCount, int aSubset)
     : set(aSet)
@@ -33,26 +31,20 @@ CountPosition& CountPosition::FromSubsetCount(int aSet, int countInSubset, int a
 {
     set = aSet;
     subset = aSubset;
-    crv::CountHooks* model = crv::CountHooks::Get();
-    if (!model) {
-        wxLogDebug("CountPosition::FromSubsetCount no drill model registered; subset %i of set %i taken as unbounded.",
-            aSubset, aSet);
-        count = countInSubset;
-        return *this;
-    }
-    const int counts = model->GetCountsForSubset(aSet, aSubset);
+    crv::ports::CountPort& model = crv::ports::Count();
+    const int counts = model.GetCountsForSubset(aSet, aSubset);
     if (counts >= 0 && countInSubset >= counts) {
-        if (aSubset + 1 < model->GetNumberOfSubsets(aSet)) {
+        if (aSubset + 1 < model.GetNumberOfSubsets(aSet)) {
             subset = aSubset + 1;
             countInSubset -= counts;
-        } else if (aSet + 1 <= model->GetNumberOfSets()) {
+        } else if (aSet + 1 <= model.GetNumberOfSets()) {
             set = aSet + 1;
             subset = 0;
             countInSubset -= counts;
         }
         // Past the last subset of the last set there is nowhere to move: the count stays in this subset.
     }
-    count = model->GetSetCountFromSubsetCount(set, subset, countInSubset);
+    count = model.GetSetCountFromSubsetCount(set, subset, countInSubset);
     return *this;
 }
 

@@ -14,12 +14,12 @@
 #include "files/ShowArchive.h"
 #include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
-#include "frame/FrameToolHooks.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 #include "motion/DelayedCountEvents.h"
 #include "undo/UndoSingleton.h"
 
@@ -122,8 +122,8 @@ DrillFrame::DrillFrame(
     InitPageSetup();
     CreatePanes();
 
-    crv::FrameToolHooks::Get().AttachFrame(&m_auiManager, this);
-    crv::FrameToolHooks::Get().SetTool(code::WELCOME_TOOL);
+    crv::ports::Tools().AttachFrame(&m_auiManager, this);
+    crv::ports::Tools().SetTool(code::WELCOME_TOOL);
     m_auiManager.Update();
 
     Bind(wxEVT_CLOSE_WINDOW, &DrillFrame::OnClose, this);
@@ -222,7 +222,7 @@ void DrillFrame::RefreshViews()
 
 wxString DrillFrame::GetToolPaneName() const
 {
-    return crv::FrameToolHooks::Get().IsCurrentTool(code::WELCOME_TOOL) ? "Welcome" : "ToolPane";
+    return crv::ports::Tools().IsCurrentTool(code::WELCOME_TOOL) ? "Welcome" : "ToolPane";
 }
 
 void DrillFrame::prv_SetPaneShown(const wxString& name, bool shown)
@@ -277,7 +277,7 @@ void DrillFrame::RelayoutPanes()
 
 void DrillFrame::SetViewMode(int mode, bool closeEditor)
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     const int toolId = tools.GetToolId();
     if (closeEditor && code::IsEditorTool(toolId) && !tools.SetTool(code::DEFAULT_TOOL))
         return;
@@ -298,7 +298,7 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
 
 void DrillFrame::OnQueuedToolSwitch(wxCommandEvent& event)
 {
-    crv::FrameToolHooks::Get().SetTool(event.GetId());
+    crv::ports::Tools().SetTool(event.GetId());
 }
 
 void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
@@ -310,7 +310,7 @@ void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
     }
     // The tool switch removes the pane itself when its tool closes; the manager must not destroy it first.
     event.Veto();
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     const int closedId = tools.GetToolId();
     if (tools.SetTool(code::DEFAULT_TOOL) && tools.GetToolMode() == code::MODE_PATH && closedId == code::PATHS_TOOL)
         tools.SetToolMode(code::MODE_PERFORMER);
@@ -343,7 +343,7 @@ void DrillFrame::OnInit(wxCommandEvent&)
         NewDrill();
     }
 
-    crv::FrameToolHooks::Get().SetToolMode(code::MODE_PERFORMER);
+    crv::ports::Tools().SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
     RefreshViews();
     Refresh(true);
@@ -362,7 +362,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         m_closeRetry.StartOnce(20);
         return;
     }
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
     if (!tools.SetTool(code::DEFAULT_TOOL) && event.CanVeto()) {
@@ -498,7 +498,7 @@ void DrillFrame::OnOpen()
 
 bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProduction)
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
     if (!switchingProduction)
@@ -534,7 +534,7 @@ void DrillFrame::prv_AfterDocumentReplaced()
 
 void DrillFrame::NewDrill()
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     if (!tools.IsCurrentTool(code::SHOW_MANAGER_TOOL))
         tools.SetTool(code::DEFAULT_TOOL);
     DrillFiles::NewDrill(m_show);
@@ -563,7 +563,7 @@ void DrillFrame::OnImportJSON()
     Update();
     if (!path)
         return;
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
     tools.SetTool(code::DEFAULT_TOOL);

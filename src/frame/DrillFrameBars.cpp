@@ -5,11 +5,12 @@
 
 #include "foundation/Codes.h"
 #include "frame/FrameCommand.h"
-#include "frame/FrameToolHooks.h"
+#include "model/ToolsPort.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
+#include "model/ToolsPort.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
@@ -77,7 +78,7 @@ void DrillFrame::InitBars()
     });
     for (const auto& [id, record] : m_mainToolbar->GetButtons())
         if (const crv::FrameCommand* row = crv::FindFrameCommand(id);
-            row && row->tool && !crv::FrameToolHooks::Get().HasTool(row->tool))
+            row && row->tool && !crv::ports::Tools().HasTool(row->tool))
             record.button->Disable();
 
     // The toggle's state is always written back from the value it mirrors, whoever changed that value.
@@ -93,8 +94,8 @@ void DrillFrame::InitBars()
             m_toggleToolbar->SetViewToggle(id);
         } else if (InGroup(id, crv::code::MODE_PERFORMER, crv::code::MODE_PATH)) {
             if (!handled)
-                crv::FrameToolHooks::Get().SetToolMode(id);
-            m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
+                crv::ports::Tools().SetToolMode(id);
+            m_toggleToolbar->SetSelectionModeToggle(crv::ports::Tools().GetToolMode());
         } else if (InGroup(id, crv::code::SELECTION_RECT, crv::code::SELECTION_DOT)) {
             m_toggleToolbar->SetSelectionShapeToggle(id);
         } else {
@@ -103,7 +104,7 @@ void DrillFrame::InitBars()
     });
 
     m_toggleToolbar->SetViewToggle(crv::code::VIEW_2D);
-    m_toggleToolbar->SetSelectionModeToggle(crv::FrameToolHooks::Get().GetToolMode());
+    m_toggleToolbar->SetSelectionModeToggle(crv::ports::Tools().GetToolMode());
     m_toggleToolbar->SetSelectionShapeToggle(crv::code::SELECTION_RECT);
     UpdateUndoRedoButtons();
     prv_SetPaneShown("tb", true);

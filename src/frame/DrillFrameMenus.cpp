@@ -12,7 +12,7 @@
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameCommand.h"
-#include "frame/FrameToolHooks.h"
+#include "model/ToolsPort.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -21,6 +21,8 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
+#include "model/TimelinePort.h"
+#include "model/ToolsPort.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UACreateSubset.h"
@@ -32,7 +34,6 @@
 #include "undo/UAPasteForms.h"
 #include "undo/UAPrependSet.h"
 #include "undo/UARemoveFromSubset.h"
-#include "undo/UndoHooks.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/accel.h>
@@ -63,9 +64,9 @@ using crv::Submenu;
 
 namespace {
 
-crv::FrameToolHooks& Tools()
+crv::ports::ToolsPort& Tools()
 {
-    return crv::FrameToolHooks::Get();
+    return crv::ports::Tools();
 }
 
 DrillSetListSingleton& Sets()
@@ -442,7 +443,7 @@ void OnDeleteSet(DrillFrame& frame, wxCommandEvent&)
         action = std::make_unique<UACreateSubset>(set, subset, sets.GetCurrentCount(), false);
     else
         action = std::make_unique<UADeleteSet>(
-            set, sets.GetTotalCountsForSet(set), crv::UndoHooks::Get().GetTimeAtSetAndCount(set, 1), false, true);
+            set, sets.GetTotalCountsForSet(set), crv::ports::Timeline().GetTimeAtSetAndCount(set, 1), false, true);
     frame.DeleteSet(set, subset, true, true);
     // A tool that refused to close leaves the drill as it was; then there is nothing to undo.
     const DrillSet* after = sets.GetDrillSetAt(set);
@@ -521,7 +522,7 @@ void OnPrependSet(DrillFrame& frame, wxCommandEvent&)
         return;
     WithUndo(std::make_unique<UAPrependSet>(), [] {
         Sets().SetCurrentSetAndCount(1, 0);
-        crv::UndoHooks::Get().PrependSetTime();
+        crv::ports::Timeline().PrependSetTime();
         Sets().PrependSet();
     });
     Sets().UpdateTimeline();
@@ -1133,7 +1134,7 @@ void DrillFrame::DeleteSet(int set, int subset, bool mergeCounts, bool refresh)
         sets.DeleteSet(set);
         if (sets.GetNumberOfSets() < before) {
             if (mergeCounts) {
-                crv::UndoHooks::Get().RemoveSetTime(set);
+                crv::ports::Timeline().RemoveSetTime(set);
                 if (set > 1)
                     sets.SetCountsForSet(set - 1, sets.GetTotalCountsForSet(set - 1) + counts);
             }

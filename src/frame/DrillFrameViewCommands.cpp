@@ -14,13 +14,14 @@
 #include "foundation/Codes.h"
 #include "foundation/MessageBox.h"
 #include "frame/FrameCommand.h"
-#include "frame/FrameToolHooks.h"
+#include "model/ToolsPort.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/accel.h>
@@ -105,7 +106,7 @@ void StepCount(DrillFrame& frame, bool next)
 void OnSwapSelectionMode(DrillFrame& frame, Event&)
 {
     const int mode
-        = crv::FrameToolHooks::Get().GetToolMode() == code::MODE_PERFORMER ? code::MODE_FORM : code::MODE_PERFORMER;
+        = crv::ports::Tools().GetToolMode() == code::MODE_PERFORMER ? code::MODE_FORM : code::MODE_PERFORMER;
     wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, mode);
     toggle.SetEventObject(&frame);
     wxPostEvent(&frame, toggle);
@@ -220,7 +221,7 @@ void OnTogglePaperMode(DrillFrame& frame, Event& event)
             : code::CANVAS_TEXTURE_GRASS);
     ShowToggle(frame, event.GetId(), View().GetCanvasTextureType() == code::CANVAS_TEXTURE_PAPER);
     frame.RefreshViews();
-    crv::FrameToolHooks::Get().UpdateToolDisplay();
+    crv::ports::Tools().UpdateToolDisplay();
 }
 
 void OnToggleFollowCam(DrillFrame& frame, Event& event)
@@ -379,9 +380,9 @@ void DrillFrame::DeleteSelectedPerformers()
     if (m_panelMain)
         m_panelMain->ResetFieldViewPick();
     // A tool that will not close may still hold the performers: deleting them under it would leave it dangling.
-    if (!crv::FrameToolHooks::Get().SetTool(code::DEFAULT_TOOL)) {
+    if (!crv::ports::Tools().SetTool(code::DEFAULT_TOOL)) {
         wxLogWarning("DrillFrame::DeleteSelectedPerformers tool of type '%i' will not close.",
-            crv::FrameToolHooks::Get().GetToolId());
+            crv::ports::Tools().GetToolId());
         return;
     }
     performers.DeleteSelectedPerformers();

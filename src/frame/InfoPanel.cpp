@@ -12,11 +12,27 @@ namespace {
 constexpr long kTransparent = wxTRANSPARENT_WINDOW;
 constexpr long kCentred = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
 
+// The skinned texts' small tool-panel size is too small for read-outs that are glanced at while working: at it
+// a colon draws as a dot. The read-outs take a size that reads, the two on the time backdrop a narrow face.
+constexpr int kReadoutPixels = 12;
+constexpr int kBackdropPixels = 12;
+
+void MakeReadable(myStaticText* text)
+{
+    wxFont font = text->GetFont();
+    font.SetPixelSize(wxSize(0, kReadoutPixels));
+    text->SetFont(font);
+}
+
 void MakeWhiteBold(myStaticText* text)
 {
     text->SetForegroundColour(*wxWHITE);
     wxFont font = text->GetFont();
     font.SetWeight(wxFONTWEIGHT_BOLD);
+    font.SetPixelSize(wxSize(0, kBackdropPixels));
+    wxFont narrow = font;
+    if (narrow.SetFaceName("DejaVu Sans Condensed"))
+        font = narrow;
     text->SetFont(font);
 }
 } // namespace
@@ -42,6 +58,8 @@ InfoPanel::InfoPanel(wxWindow* parent)
     m_texts[SELECTION] = text(_("# Selected: "), wxDefaultPosition, wxDefaultSize, kTransparent, "staticText");
     m_texts[LARGEST_STEP] = text(_("Largest Pace: "), wxDefaultPosition, wxDefaultSize, kTransparent, "staticText");
     m_texts[ANGLE] = text(_("Angle: 0"), wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT, "rotateAndExpandTxt");
+    for (Readout r : { HORIZONTAL, VERTICAL, SELECTION, LARGEST_STEP, ANGLE })
+        MakeReadable(m_texts[r]);
     m_texts[TEMPO]
         = text(wxString("00:00:00     ") + _("Tempo:") + "0", wxPoint(9, 77), wxDefaultSize, kCentred, "tempoTxt");
     MakeWhiteBold(m_texts[TEMPO]);

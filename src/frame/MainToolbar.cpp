@@ -2,7 +2,8 @@
 
 #include "app/Corvanta.h"
 #include "foundation/Codes.h"
-#include "frame/FrameToolHooks.h"
+#include "model/ToolsPort.h"
+#include "model/ToolsPort.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dc.h>
@@ -125,7 +126,7 @@ void MainToolbar::HighlightTool(int id, bool on)
 
 void MainToolbar::UpdateUndoRedoButtons()
 {
-    crv::FrameToolHooks& tools = crv::FrameToolHooks::Get();
+    crv::ports::ToolsPort& tools = crv::ports::Tools();
     const bool canUndo = tools.CanUndo();
     const bool canRedo = tools.CanRedo();
     if (wxWindow* undo = FindWindow(code::CMD_UNDO))

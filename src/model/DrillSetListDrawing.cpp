@@ -1,21 +1,20 @@
 // The set list's field-view side: drawing, picking, hovering and dragging the forms of the current subset.
 
 #include "foundation/Codes.h"
-#include "foundation/ViewHooks.h"
+#include "model/ViewsPort.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/GroupableObject.h"
 #include "model/ModelExtensions.h"
-#include "model/ModelViewHooks.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
+#include "model/UndoPort.h"
+#include "model/ViewsPort.h"
 
 #include <GL/gl.h>
 
 namespace {
 
-crv::ModelViewHooks& Hooks()
-{
-    return crv::ModelViewHooks::Get();
-}
 
 crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
 {
@@ -26,12 +25,12 @@ crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
 
 void DrillSetListSingleton::DrawForms(int renderMode)
 {
-    if (!Hooks().GetShowForms())
+    if (!crv::ports::Settings().GetShowForms())
         return;
     Subset* subset = GetSubset(-1, -1);
     if (!subset || !subset->GetForms())
         return;
-    const bool formMode = Hooks().GetToolMode() == crv::code::MODE_FORM;
+    const bool formMode = crv::ports::Tools().GetToolMode() == crv::code::MODE_FORM;
     crv::SubsetFormsBase* forms = subset->GetForms();
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
@@ -78,12 +77,12 @@ void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* 
         for (const auto& name : onForm)
             performers.SelectPerformer(name, false);
     }
-    if (Hooks().GetToolMode() != crv::code::MODE_FORM)
+    if (crv::ports::Tools().GetToolMode() != crv::code::MODE_FORM)
         return;
     m_pickedFormNames.assign(names, names + nameCount);
-    if (!Hooks().IsControlAloneDown())
+    if (!crv::ports::Views().IsControlAloneDown())
         DeSelectAllForms(form->GetName());
-    Hooks().RecordFormChangeUndo(form);
+    crv::ports::Undo().RecordFormChangeUndo(form);
     link->SetSelectedState();
     if (m_formSelection && !m_formSelection->FindByName(form->GetName()))
         m_formSelection->Add(form);

@@ -2,13 +2,19 @@
 
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
-#include "foundation/CountHooks.h"
-#include "foundation/ViewHooks.h"
-#include "model/FormFileHooks.h"
+#include "foundation/CountPort.h"
+#include "model/ViewsPort.h"
+#include "model/FilesPort.h"
+#include "model/FilesPort.h"
+#include "model/FramePort.h"
 #include "model/GroupableObject.h"
-#include "model/ModelHooks.h"
+#include "model/MessagesPort.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/TimelinePort.h"
+#include "model/ToolsPort.h"
+#include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/datetime.h>
@@ -25,26 +31,6 @@
 namespace {
 
 std::unique_ptr<DrillSetListSingleton, void (*)(DrillSetListSingleton*)> g_instance(nullptr, nullptr);
-
-// The set list's answers for count positions.
-class SetListCountHooks : public crv::CountHooks {
-public:
-    int GetCountsForSubset(int set, int subset) override
-    {
-        return DrillSetListSingleton::GetInstance().GetCountsForSubset(set, subset);
-    }
-    int GetSetCountFromSubsetCount(int set, int subset, int count) override
-    {
-        return DrillSetListSingleton::GetInstance().GetSetCountFromSubsetCount(set, subset, count);
-    }
-    int GetNumberOfSets() override { return DrillSetListSingleton::GetInstance().GetNumberOfSets(); }
-    int GetNumberOfSubsets(int set) override
-    {
-        DrillSet* s = DrillSetListSingleton::GetInstance().FindDrillSet(set);
-        return s ? s->GetNumberOfSubsets() : 0;
-    }
-};
-SetListCountHooks g_countHooks;
 
 PerformerListSingleton& Performers()
 {
@@ -66,14 +52,9 @@ DrillSetListSingleton::DrillSetListSingleton()
         m_formSelection->Configure("FormSelection", false, false);
     if (m_formClipboard)
         m_formClipboard->Configure("COPY", true, false);
-    crv::CountHooks::Register(&g_countHooks);
 }
 
-DrillSetListSingleton::~DrillSetListSingleton()
-{
-    if (crv::CountHooks::Get() == &g_countHooks)
-        crv::CountHooks::Register(nullptr);
-}
+DrillSetListSingleton::~DrillSetListSingleton() = default;
 
 DrillSetListSingleton& DrillSetListSingleton::GetInstance()
 {
@@ -85,6 +66,11 @@ DrillSetListSingleton& DrillSetListSingleton::GetInstance()
 void DrillSetListSingleton::DestroyInstance()
 {
     g_instance.reset();
+}
+
+bool DrillSetListSingleton::HasInstance()
+{
+    return g_instance != nullptr;
 }
 
 DrillSet* DrillSetListSingleton::GetDrillSetAt(int set) const
@@ -231,7 +217,7 @@ int DrillSetListSingleton::GetCountsIn(int set, int subset) const
     int s = set, u = subset;
     if (!GetPreviousSubset(set, subset, s, u) || (s == set && u == subset))
         return 0;
-    if (crv::ModelHooks::Get().GetSkipHaltSubsets()) {
+    if (crv::ports::Settings().GetSkipHaltSubsets()) {
         // Back over halts, never past the first subset of a set.
         while (u > 0 && GetSubset(s, u)->IsHalt())
             --u;
@@ -242,7 +228,7 @@ int DrillSetListSingleton::GetCountsIn(int set, int subset) const
 int DrillSetListSingleton::GetCountsOut(int set, int subset) const
 {
     int s = set, u = subset;
-    const bool found = crv::ModelHooks::Get().GetSkipHaltSubsets() ? GetNextNonHaltSubset(set, subset, s, u)
+    const bool found = crv::ports::Settings().GetSkipHaltSubsets() ? GetNextNonHaltSubset(set, subset, s, u)
                                                                    : GetNextSubset(set, subset, s, u);
     return found ? CountsBetween(set, subset, s, u) : 0;
 }
@@ -389,7 +375,7 @@ bool DrillSetListSingleton::GetNextNonHaltSubset(int set, int subset, int& outSe
 
 bool DrillSetListSingleton::GetNextPrintedSubset(int set, int subset, int& outSet, int& outSubset) const
 {
-    if (crv::ModelHooks::Get().GetSkipHaltSubsets())
+    if (crv::ports::Settings().GetSkipHaltSubsets())
         return GetNextNonHaltSubset(set, subset, outSet, outSubset);
     return GetNextSubset(set, subset, outSet, outSubset);
 }
@@ -455,8 +441,8 @@ int DrillSetListSingleton::GetCurrentCountInSubset() const
 
 bool DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
 {
-    if (crv::ModelHooks::Get().IsToolBusy()) {
-        crv::ModelHooks::Get().Beep();
+    if (crv::ports::Tools().IsToolBusy()) {
+        crv::ports::Messages().Beep();
         return false;
     }
     if (set == 0) {
@@ -477,9 +463,9 @@ bool DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         p->SetCurrentSetAndCount(set, count);
 
     UpdateTimeline();
-    crv::ViewHooks::Get().UpdateToolDisplay();
+    crv::ports::Tools().UpdateToolDisplay();
     if (setChanged)
-        crv::ModelHooks::Get().PageSetChanged();
+        crv::ports::Views().PageSetChanged();
     prv_WriteReadouts();
     return true;
 }
@@ -489,7 +475,7 @@ void DrillSetListSingleton::prv_WriteReadouts()
     const DrillSet& ds = *m_sets[m_currentSet - 1];
     m_setCountInfo = _("Set: ") + GetSetLabel(m_currentSet, ds.GetCurrentSubsetIndex()) + _("         Count: ")
         + wxString::Format("%d/%d", m_currentCount, ds.GetTotalCounts());
-    const long long ms = crv::ModelHooks::Get().GetTimeMsAt(m_currentSet, m_currentCount);
+    const long long ms = crv::ports::Timeline().GetTimeMsAt(m_currentSet, m_currentCount);
     if (ms < 0) {
         m_tempoInfo = wxString("00:00:00") + "   " + _("Tempo:") + " 0";
     } else {
@@ -547,7 +533,7 @@ void DrillSetListSingleton::SetTempo(float tempo, int set)
 void DrillSetListSingleton::SetStartingSet(int startingSet)
 {
     m_startingSet = startingSet;
-    crv::ModelHooks::Get().StartingSetChanged(startingSet);
+    crv::ports::Frame().StartingSetChanged(startingSet);
 }
 
 wxString DrillSetListSingleton::GetSetLabel(int set, int subset) const
@@ -610,7 +596,7 @@ wxString DrillSetListSingleton::GetRehearsalMarkText(int set, int subset) const
                 ++marks;
     }
     // Before the first mark there is no letter to go back from: it reads as the first one.
-    int k = std::max(0, marks - 1 + (crv::ModelHooks::Get().GetStartingRehearsalLetter() - 'A'));
+    int k = std::max(0, marks - 1 + (crv::ports::Frame().GetStartingRehearsalLetter() - 'A'));
     wxString prefix;
     char next = 'A';
     while (k > 25) {
@@ -623,7 +609,7 @@ wxString DrillSetListSingleton::GetRehearsalMarkText(int set, int subset) const
 
 int DrillSetListSingleton::GetPageCount() const
 {
-    if (!crv::ModelHooks::Get().GetSkipHaltPages())
+    if (!crv::ports::Views().GetSkipHaltPages())
         return GetTotalSubsetCount();
     int pages = 0;
     for (const auto& s : m_sets)
@@ -633,7 +619,7 @@ int DrillSetListSingleton::GetPageCount() const
 
 int DrillSetListSingleton::GetPageNumber(int set, int subset) const
 {
-    if (!crv::ModelHooks::Get().GetSkipHaltPages())
+    if (!crv::ports::Views().GetSkipHaltPages())
         return GetSubsetIndex(set, subset);
     int page = 0;
     for (int s = 1; s < set && s <= GetNumberOfSets(); ++s)
@@ -651,7 +637,7 @@ bool DrillSetListSingleton::GetSetAndSubsetFromPage(int page, int& set, int& sub
 {
     if (page < 0)
         return false;
-    if (!crv::ModelHooks::Get().GetSkipHaltPages()) {
+    if (!crv::ports::Views().GetSkipHaltPages()) {
         if (page >= GetTotalSubsetCount())
             return false;
         GetSetAndSubsetFromIndex(page, set, subset);
@@ -718,7 +704,7 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addToPerformers,
     if (addToPerformers)
         Performers().InsertSetIntoPerformers(at);
     AdjustDrillFormNamesFrom(at);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
 }
 
 void DrillSetListSingleton::PrependSet()
@@ -740,7 +726,7 @@ void DrillSetListSingleton::PrependSet()
     ++m_currentSet;
     Performers().InsertSetIntoPerformers(1);
     AdjustDrillFormNamesFrom(2);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
 }
 
 void DrillSetListSingleton::DeleteSet(int set)
@@ -759,7 +745,7 @@ void DrillSetListSingleton::DeleteSet(int set)
         --m_currentSet;
     m_currentSet = std::clamp(m_currentSet, 1, GetNumberOfSets());
     AdjustDrillFormNamesFrom(set);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     SetCurrentSetAndCount(m_currentSet, std::min(m_currentCount, GetTotalCountsForSet(m_currentSet) - 1));
 }
 
@@ -781,7 +767,7 @@ void DrillSetListSingleton::DeleteSubset(int set, int subset)
     Subset* before = ds.GetSubset(subset - 1);
     before->SetCounts(before->GetCounts() + counts);
     AdjustDrillFormNamesFrom(set);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     if (set == m_currentSet)
         SetCurrentSetAndCount(m_currentSet, m_currentCount);
 }
@@ -833,7 +819,7 @@ void DrillSetListSingleton::ConvertSetToSubset(int set, bool halt)
             if (auto* m = a->GetMotionControl())
                 m->RecalculatePercents(before.GetTotalCounts());
     AdjustDrillFormNamesFrom(prev);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     m_currentSet = prev;
     SetCurrentSubsetAndCount(prev, lastSubset + 1, 0);
 }
@@ -887,7 +873,7 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
             if (auto* m = b->GetMotionControl())
                 m->RecalculatePercents(GetTotalCountsForSet(set + 1));
     AdjustDrillFormNamesFrom(set + 1);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     m_currentSet = set + 1;
     SetCurrentSetAndCount(set + 1, 0);
 }
@@ -918,7 +904,7 @@ int DrillSetListSingleton::SplitSubsetAtCount(int set, int count)
     ds->InsertSubset(u + 1, std::move(added));
     Performers().InsertSubsetAt(set, u + 1, true);
     AdjustDrillFormNamesFrom(set);
-    crv::ViewHooks::Get().TimelineStructureChanged();
+    crv::ports::Timeline().TimelineStructureChanged();
     return u + 1;
 }
 
@@ -1082,7 +1068,7 @@ int DrillSetListSingleton::LoadForms()
         wxLogWarning("DLS::LoadForms: the current subset cannot hold forms");
         return 0;
     }
-    crv::FormFileHooks& files = crv::FormFileHooks::Get();
+    crv::ports::FilesPort& files = crv::ports::Files();
     const std::optional<wxString> path = files.AskLoadPath();
     if (!path)
         return 0;
@@ -1110,10 +1096,11 @@ int DrillSetListSingleton::LoadForms()
 
 bool DrillSetListSingleton::SaveSelectedForms()
 {
-    crv::FormFileHooks& files = crv::FormFileHooks::Get();
+    crv::ports::FilesPort& files = crv::ports::Files();
     const auto selected = prv_SelectedForms();
     if (selected.empty()) {
-        files.ShowMessage(_("No forms are selected.  Select the forms to save first."), _("Save Forms"));
+        crv::ports::Messages().ShowMessage(
+            _("No forms are selected.  Select the forms to save first."), _("Save Forms"));
         return false;
     }
     std::unique_ptr<crv::SubsetFormsBase> pod = crv::ModelExtensions::MakeSubsetForms();
@@ -1192,7 +1179,7 @@ bool DrillSetListSingleton::RemovePerformerFromFormByName(const std::string& per
 void DrillSetListSingleton::SetSelectionInfo(const wxString& text)
 {
     m_selectionInfo = text;
-    crv::ViewHooks::Get().ShowStatus(text);
+    crv::ports::Views().ShowStatus(text);
     UpdateTimeline();
 }
 
@@ -1208,7 +1195,7 @@ void DrillSetListSingleton::SetLargestStepInfo(const wxString& text)
 
 void DrillSetListSingleton::UpdateTimeline()
 {
-    crv::ViewHooks::Get().TimelineChanged();
+    crv::ports::Timeline().TimelineChanged();
 }
 
 void DrillSetListSingleton::EmitJson(wxJSONValue& root) const

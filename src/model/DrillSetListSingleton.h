@@ -30,6 +30,7 @@ public:
 
     static DrillSetListSingleton& GetInstance();
     static void DestroyInstance();
+    static bool HasInstance();
 
     // The drill file's format version, read before any nested record; 0.9 in a new drill.
     float GetDrillVersion() const { return formatVersion; }
@@ -174,7 +175,7 @@ public:
     void SetMousePositionInfo(const wxString& horizontal, const wxString& vertical);
     const wxString& GetMousePositionInfo(bool vertical) const { return vertical ? m_mouseInfo[1] : m_mouseInfo[0]; }
 
-    // Read-out texts, shown through the view hooks.
+    // Read-out texts, shown through the views port.
     void SetSelectionInfo(const wxString& text);
     void SetRotationInfo(const wxString& text);
     void SetAngleInfo(const wxString& text) { SetRotationInfo(text); }

@@ -3,10 +3,11 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/CountPosition.h"
 #include "model/DrillSetListSingleton.h"
-#include "model/ModelHooks.h"
+#include "model/FieldPort.h"
 #include "model/ModelJson.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadata.h"
+#include "model/SettingsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <cstring>
@@ -426,7 +427,7 @@ float Performer::GetStepSize(int set, int subset) const
         return counts > 0 ? GetLengthOfPathForSet(s, u) / static_cast<float>(counts) : 0.0f;
     };
     float step = stepAt(set, subset);
-    if (crv::ModelHooks::Get().GetSkipHaltSubsets()) {
+    if (crv::ports::Settings().GetSkipHaltSubsets()) {
         int s = set, u = subset;
         int guard = Sets().GetTotalSubsetCount();
         while (guard-- > 0 && Sets().GetNextSubset(s, u, s, u)) {
@@ -694,7 +695,7 @@ bool Performer::ParseFormSetAndSubset(const std::string& formName, int& set, int
 
 std::string Performer::GetFormName(int set, int subset) const
 {
-    const std::string place = crv::ModelHooks::Get().GetBullPenPlaceName(m_name);
+    const std::string place = crv::ports::Field().GetBullPenPlaceName(m_name);
     if (!place.empty())
         return place;
     if (!HasSubset(set, subset))

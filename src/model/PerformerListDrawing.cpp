@@ -2,10 +2,15 @@
 
 #include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
+#include "model/FramePort.h"
 #include "model/GOFunction.h"
-#include "model/ModelViewHooks.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
+#include "model/UndoPort.h"
+#include "model/ViewsPort.h"
 
 #include <GL/gl.h>
 #include <wx/intl.h>
@@ -26,11 +31,6 @@ constexpr float kDotHeight = 0.05f;
 // Height of a performer's stand-in figure in 3D (six feet).
 constexpr float kFigureHeight = 0.6f;
 
-crv::ModelViewHooks& Hooks()
-{
-    return crv::ModelViewHooks::Get();
-}
-
 DrillSetListSingleton& Sets()
 {
     return DrillSetListSingleton::GetInstance();
@@ -38,7 +38,7 @@ DrillSetListSingleton& Sets()
 
 bool Is3D()
 {
-    const int mode = Hooks().GetViewMode();
+    const int mode = crv::ports::Views().GetViewMode();
     return mode == crv::code::VIEW_3D || mode == crv::code::VIEW_3D_PREVIEW;
 }
 
@@ -48,9 +48,9 @@ enum class PerformerLook { Full, Simple, Marquee };
 PerformerLook LookOfView()
 {
     const bool threeD = Is3D();
-    if (Hooks().GetViewMode() == crv::code::VIEW_3D_PREVIEW)
+    if (crv::ports::Views().GetViewMode() == crv::code::VIEW_3D_PREVIEW)
         return PerformerLook::Full;
-    switch (Hooks().GetPerformerStyle()) {
+    switch (crv::ports::Settings().GetPerformerStyle()) {
     case crv::code::PERFORMER_STYLE_FULL:
         return PerformerLook::Full;
     case crv::code::PERFORMER_STYLE_SIMPLE:
@@ -142,10 +142,10 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
     const float radius = Is3D() ? kDotRadius : DotRadius();
     if (pick) {
         glPushName(crv::code::PICK_GROUP_MEMBERS);
-        if (Hooks().GetShowGroups())
+        if (crv::ports::Settings().GetShowGroups())
             DrawGroups(renderMode);
         DrawPathHandles(renderMode, set, subset, true);
-        if (!Hooks().IsKeyDown('S')) {
+        if (!crv::ports::Views().IsKeyDown('S')) {
             glLoadName(crv::code::PICK_PERFORMER);
             for (size_t i = 0; i < m_performers.size(); ++i) {
                 const Performer& p = *m_performers[i];
@@ -179,8 +179,8 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
         const VECTOR4& c = p.GetColour();
         if (threeD) {
             glColor4f(c[0], c[1], c[2], 1.0f);
-            const bool drawn = look == PerformerLook::Full ? Hooks().DrawPerformerModel(p, renderMode)
-                                                           : Hooks().DrawPerformerMarker(p);
+            const bool drawn = look == PerformerLook::Full ? crv::ports::Views().DrawPerformerModel(p, renderMode)
+                                                           : crv::ports::Views().DrawPerformerMarker(p);
             if (!drawn)
                 Figure(p.GetCurrentPosition(), 0.06f, kFigureHeight);
         } else {
@@ -206,7 +206,7 @@ void PerformerListSingleton::DrawPlaybackFrame(int)
 
 void PerformerListSingleton::DrawPaths(int renderMode)
 {
-    if (renderMode != crv::code::RENDER_DRAW || !Hooks().GetShowPaths() || m_performers.empty())
+    if (renderMode != crv::code::RENDER_DRAW || !crv::ports::Settings().GetShowPaths() || m_performers.empty())
         return;
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -233,7 +233,7 @@ void PerformerListSingleton::DrawPaths(int renderMode)
 
 void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
 {
-    if (!Hooks().GetShowLabels() || m_performers.empty())
+    if (!crv::ports::Settings().GetShowLabels() || m_performers.empty())
         return;
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
@@ -262,7 +262,7 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
     for (const auto& [p, label] : labels) {
         glPushMatrix();
         glTranslatef(label.x, label.y, label.z);
-        Hooks().DrawLabelText(wxString::FromUTF8(p->GetName()));
+        crv::ports::Views().DrawLabelText(wxString::FromUTF8(p->GetName()));
         glPopMatrix();
     }
     glPopAttrib();
@@ -303,7 +303,7 @@ void PerformerListSingleton::DrawHoverHighlights(int renderMode)
 
 void PerformerListSingleton::DrawGroups(int renderMode)
 {
-    if (!Hooks().GetShowGroups())
+    if (!crv::ports::Settings().GetShowGroups())
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
@@ -333,7 +333,7 @@ void PerformerListSingleton::DrawGroups(int renderMode)
 void PerformerListSingleton::DrawPathHandles(int renderMode, int set, int subset, bool withNames)
 {
     // The next and previous path toggles sit beside the selected performers in path mode.
-    if (Hooks().GetToolMode() != crv::code::MODE_PATH)
+    if (crv::ports::Tools().GetToolMode() != crv::code::MODE_PATH)
         return;
     const bool pick = renderMode != crv::code::RENDER_DRAW && withNames;
     for (size_t i = 0; i < m_performers.size(); ++i) {
@@ -389,7 +389,7 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             return;
         const auto& performer = m_performers[names[1]];
         const std::string& name = performer->GetName();
-        if (Hooks().IsControlAloneDown()) {
+        if (crv::ports::Views().IsControlAloneDown()) {
             if (performer->IsSelected())
                 DeselectPerformer(name);
             else
@@ -403,7 +403,7 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             m_grabOffset = performer->GetCurrentPosition() - dragAnchor;
         }
     } else if ((first == crv::code::PICK_NEXT_PATH || first == crv::code::PICK_PREVIOUS_PATH) && nameCount >= 2) {
-        if (Hooks().GetCurrentToolId() != crv::code::PATHS_TOOL && !Hooks().SetTool(crv::code::PATHS_TOOL)) {
+        if (crv::ports::Tools().GetToolId() != crv::code::PATHS_TOOL && !crv::ports::Tools().SetTool(crv::code::PATHS_TOOL)) {
             wxLogWarning(first == crv::code::PICK_NEXT_PATH
                     ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
                     : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
@@ -420,7 +420,7 @@ void PerformerListSingleton::HoverHits(int nameCount, const unsigned int* names)
     if (nameCount >= 2 && names && names[0] == crv::code::PICK_PERFORMER && names[1] < m_performers.size()) {
         const std::string& name = m_performers[names[1]]->GetName();
         m_hoverNames.insert(name);
-        Hooks().SetKeyHintContext(_("Performer"), name);
+        crv::ports::Views().SetKeyHintContext(_("Performer"), name);
     }
 }
 
@@ -441,7 +441,7 @@ void PerformerListSingleton::MouseInput(double x, double y)
     if (!grabbed)
         return;
     // The grabbed performer keeps its offset to the pointer and lands on the grid; the others follow it.
-    const VECTOR3 target = Hooks().SnapToGrid(
+    const VECTOR3 target = crv::ports::Field().SnapToGrid(
         VECTOR3(static_cast<float>(x) + m_grabOffset.x, static_cast<float>(y) + m_grabOffset.y, 0.0f));
     const VECTOR3 current = grabbed->GetCurrentPosition();
     const VECTOR3 delta(target.x - current.x, target.y - current.y, 0.0f);
@@ -467,9 +467,9 @@ void PerformerListSingleton::RecordMoveUndo()
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
     const int count = Sets().GetCurrentCount();
-    if (Sets().GetCurrentCountInSubset() > 0 && Hooks().InsertSubsetAtCount(set, subset, count))
+    if (Sets().GetCurrentCountInSubset() > 0 && crv::ports::Frame().InsertSubsetAtCount(set, subset, count))
         Sets().GetCurrentSet(&subset);
-    Hooks().RecordMoveUndo(set, subset, m_selection);
+    crv::ports::Undo().RecordMoveUndo(set, subset, m_selection);
 }
 
 void PerformerListSingleton::UpdateSelectionWidgets(bool, bool)

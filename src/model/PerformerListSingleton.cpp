@@ -3,13 +3,14 @@
 #include "model/GOFunction.h"
 
 #include "foundation/ArchiveTypes.h"
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
-#include "model/ModelHooks.h"
+#include "model/MessagesPort.h"
 #include "model/ModelJson.h"
 #include "model/ObjectGroup.h"
 #include "model/Performer.h"
 #include "model/PerformerMetadata.h"
+#include "model/SettingsPort.h"
+#include "model/ToolsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/intl.h>
@@ -300,7 +301,7 @@ wxString PerformerListSingleton::GetStepSizeText(float stepLength)
     if (stepLength <= 0.01f)
         return "Halt";
     const double n = 8.0 / (stepLength / 0.1875);
-    if (crv::ModelHooks::Get().GetDotSheetColloquialStepSize())
+    if (crv::ports::Settings().GetDotSheetColloquialStepSize())
         return n >= 12.0 ? "Small" : (n >= 7.0 ? "Medium" : "Large");
     return wxString::Format("%4.2f", n) + " to 5";
 }
@@ -761,8 +762,8 @@ void PerformerListSingleton::StartPlayback()
         wxLogStatus("NOTHING TO PLAY");
         return;
     }
-    if (crv::ModelHooks::Get().IsToolBusy()) {
-        crv::ModelHooks::Get().Beep();
+    if (crv::ports::Tools().IsToolBusy()) {
+        crv::ports::Messages().Beep();
         return;
     }
     wxLogStatus("PLS::StartPlayback()");

@@ -169,7 +169,7 @@ public:
     void DrawAllPerformersCallback(int);
     void DrawPlaybackFrame(int);
     void DrawPaths(int renderMode);
-    // Labels of the shown performers with a line to each; the text is drawn through the view's hooks.
+    // Labels of the shown performers with a line to each; the text is drawn through the views port.
     void DrawPerformerLabels(const RasterFont* rasterFont);
     void DrawSelectionGroup(int renderMode);
     void DrawHoverHighlights(int renderMode);

@@ -1,6 +1,6 @@
 #include "model/PerformerMetadataList.h"
 
-#include "model/ModelHooks.h"
+#include "model/MessagesPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/intl.h>
@@ -20,7 +20,7 @@ bool PerformerMetadataList::Parse(PerformerMetadataList& list, const wxJSONValue
     const wxJSONValue& performers = root["performers"];
     if (!performers.IsArray()) {
         wxLogError("PerformerMetadataList::Parse: performers object must be an array");
-        crv::ModelHooks::Get().ShowMessage(
+        crv::ports::Messages().ShowWarning(
             _("Unable to parse file; 'performers' field must be an array."), _("Message"));
         return false;
     }

@@ -1,7 +1,7 @@
 #include "motion/CEEquipmentChange.h"
 
+#include "motion/EquipmentPort.h"
 #include "motion/MotionArchive.h"
-#include "motion/MotionHooks.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -35,7 +35,7 @@ void CEEquipmentChange::ConvertJson(const wxJSONValue& element)
     const wxJSONValue object = prv_OwnObject(element);
     const wxJSONValue& name = object["equipment"];
     if (name.IsString())
-        equipment = crv::MotionHooks::Get().GetEquipmentId(name.AsString());
+        equipment = crv::ports::Equipment().GetEquipmentId(name.AsString());
     ConvertCommonJson(object);
 }
 
@@ -43,7 +43,7 @@ void CEEquipmentChange::EmitJson(wxJSONValue& element) const
 {
     wxJSONValue object(wxJSONTYPE_OBJECT);
     EmitCommonJson(object, false);
-    object["equipment"] = crv::MotionHooks::Get().GetEquipmentName(equipment);
+    object["equipment"] = crv::ports::Equipment().GetEquipmentName(equipment);
     element[GetTypeName()] = object;
 }
 

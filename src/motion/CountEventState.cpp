@@ -11,7 +11,7 @@
 #include "motion/CEUniformChange.h"
 #include "motion/CountControl.h"
 #include "motion/DelayedCountEvents.h"
-#include "motion/MotionHooks.h"
+#include "motion/EquipmentPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/log.h>
@@ -163,7 +163,7 @@ void CountEventState::ResetToDefault(int eventType, const Performer& performer)
     if (auto* uniform = dynamic_cast<CEUniformChange*>(fresh.get()))
         uniform->SetUniform(std::string(performer.GetUniform().mb_str(wxConvLibc)));
     else if (auto* equipment = dynamic_cast<CEEquipmentChange*>(fresh.get()))
-        equipment->SetEquipment(crv::MotionHooks::Get().GetEquipmentId(performer.GetInstrument()));
+        equipment->SetEquipment(crv::ports::Equipment().GetEquipmentId(performer.GetInstrument()));
     ApplyEvent(*fresh);
 }
 

@@ -1,8 +1,8 @@
 #include "motion/MOBezier.h"
 
 #include "foundation/BezierRenderer.h"
+#include "model/FieldPort.h"
 #include "motion/MotionArchive.h"
-#include "motion/MotionHooks.h"
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -17,7 +17,7 @@ namespace {
 const BezierRenderer& Renderer()
 {
     static BezierRenderer own;
-    const BezierRenderer* shared = crv::MotionHooks::Get().GetBezierRenderer();
+    const BezierRenderer* shared = crv::ports::Field().GetBezierRenderer();
     return shared ? *shared : own;
 }
 } // namespace

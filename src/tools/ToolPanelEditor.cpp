@@ -1,7 +1,7 @@
 #include "tools/ToolPanelEditor.h"
 
 #include "field/Gui.h"
-#include "foundation/ViewHooks.h"
+#include "model/ViewsPort.h"
 #include "undo/UndoSingleton.h"
 
 ToolPanelEditor::ToolPanelEditor(wxWindow* parent)
@@ -40,5 +40,5 @@ bool ToolPanelEditor::Redo()
 void ToolPanelEditor::prv_AfterChange()
 {
     UpdateToolDisplay();
-    crv::ViewHooks::Get().RefreshViews();
+    crv::ports::Views().RefreshViews();
 }

@@ -2,9 +2,9 @@
 
 #include "app/GlobalSettings.h"
 #include "foundation/DebugBuffer.h"
-#include "foundation/ViewHooks.h"
-#include "frame/DrillFrame.h"
+#include "model/FramePort.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ViewsPort.h"
 #include "tools/Tool.h"
 #include "tools/ToolRow.h"
 #include "tools/ToolWelcome.h"
@@ -97,7 +97,7 @@ ToolSingleton::~ToolSingleton()
     m_welcomeTool.reset();
 }
 
-void ToolSingleton::SetFrame(wxAuiManager* manager, wxWindow* parent, DrillFrame* frame)
+void ToolSingleton::SetFrame(wxAuiManager* manager, wxWindow* parent, wxWindow* frame)
 {
     m_manager = manager;
     m_parent = parent;
@@ -172,7 +172,7 @@ bool ToolSingleton::SetTool(int toolId)
 
     prv_EnsureWelcomeTool();
     if (m_frame && prv_IsInformationHidden())
-        m_frame->TogglePanes(DrillFrame::TOGGLE_INFORMATION);
+        crv::ports::Frame().ToggleInformationPane(m_frame);
 
     if (m_toolId == crv::code::WELCOME_TOOL) {
         if (toolId == crv::code::WELCOME_TOOL)
@@ -232,12 +232,12 @@ bool ToolSingleton::SetTool(int toolId)
     }
     wxLogStatus("ToolSingleton::SetTool: %s", caption);
     if (m_frame) {
-        m_frame->HighlightToolButton(previousId, false);
-        m_frame->HighlightToolButton(toolId, true);
+        crv::ports::Frame().HighlightToolButton(m_frame, previousId, false);
+        crv::ports::Frame().HighlightToolButton(m_frame, toolId, true);
     }
     if (m_manager)
         m_manager->Update();
-    crv::ViewHooks::Get().RefreshViews();
+    crv::ports::Views().RefreshViews();
     return true;
 }
 
@@ -309,8 +309,8 @@ void ToolSingleton::UpdateToolDisplay()
 
 void ToolSingleton::QueueSetTool(int toolId)
 {
-    wxWindow* target = m_frame ? static_cast<wxWindow*>(m_frame) : m_parent;
+    wxWindow* target = m_frame ? m_frame : m_parent;
     if (!target)
         return;
-    target->GetEventHandler()->QueueEvent(new wxCommandEvent(EVT_SET_TOOL, toolId));
+    crv::ports::Frame().QueueToolSwitch(target, toolId);
 }

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class DrillFrame;
 class Tool;
 struct ToolRow;
 class wxAuiManager;
@@ -39,7 +38,7 @@ public:
 
     // The main frame: its dock manager, the window that parents the panels, and the frame itself (may be null in
     // tests; the pane toggles then stay as they are).
-    void SetFrame(wxAuiManager* manager, wxWindow* parent, DrillFrame* frame);
+    void SetFrame(wxAuiManager* manager, wxWindow* parent, wxWindow* frame);
 
     bool SetTool(int toolId);
     void SetToolMode(int mode);
@@ -80,7 +79,7 @@ private:
 
     wxAuiManager* m_manager = nullptr;
     wxWindow* m_parent = nullptr;
-    DrillFrame* m_frame = nullptr;
+    wxWindow* m_frame = nullptr;
     int m_toolId = 0;
     Tool* m_currentTool = nullptr;
     std::unique_ptr<Tool> m_ownedTool;

@@ -1,8 +1,8 @@
 #include "undo/UAChangeForm.h"
 
 #include "forms/Form.h"
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/ViewsPort.h"
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
@@ -31,7 +31,7 @@ void UAChangeForm::HandleUndo()
 {
     auto& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSubsetAndCount(m_set, m_subset, 0);
-    crv::ViewHooks::Get().RefreshViews();
+    crv::ports::Views().RefreshViews();
     DrillSet* set = sets.FindDrillSet(m_set);
     if (!set) {
         wxLogError("UAChangeForm::HandleUndo drillSet does not exist: %i", m_set);

@@ -1,11 +1,10 @@
 #include "undo/UAChangePath.h"
 
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Group.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
-#include "undo/UndoHooks.h"
+#include "model/ViewsPort.h"
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
@@ -32,7 +31,7 @@ void UAChangePath::HandleUndo(bool swap)
 {
     auto& performers = PerformerListSingleton::GetInstance();
     DrillSetListSingleton::GetInstance().SetCurrentSubsetAndCount(m_set, m_subset, 0);
-    crv::ViewHooks::Get().RefreshViews();
+    crv::ports::Views().RefreshViews();
     for (size_t i = 0; i < m_names.size(); ++i) {
         auto p = performers.FindPerformer(m_names[i]);
         if (!p) {
@@ -58,6 +57,6 @@ void UAChangePath::HandleUndo(bool swap)
         if (swap)
             m_positions[i] = position;
     }
-    crv::UndoHooks::Get().UpdateSelectionWidgets();
-    crv::ViewHooks::Get().RefreshViews();
+    PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
+    crv::ports::Views().RefreshViews();
 }

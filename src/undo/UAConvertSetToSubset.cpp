@@ -3,7 +3,8 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
-#include "undo/UndoHooks.h"
+#include "model/TimelinePort.h"
+#include "model/UndoTimeline.h"
 
 UAConvertSetToSubset::UAConvertSetToSubset(int set, int subset, bool isSubset, bool halt, std::unique_ptr<Group> group)
     : UndoAction("UndoAction")
@@ -14,7 +15,7 @@ UAConvertSetToSubset::UAConvertSetToSubset(int set, int subset, bool isSubset, b
     , m_group(std::move(group))
 {
     if (isSubset)
-        m_musicTime = crv::UndoHooks::Get().GetTimeAtSetAndCount(set + 1, 1);
+        m_musicTime = crv::ports::Timeline().GetTimeAtSetAndCount(set + 1, 1);
 }
 
 UAConvertSetToSubset::~UAConvertSetToSubset() = default;
@@ -23,7 +24,6 @@ void UAConvertSetToSubset::HandleUndo()
 {
     auto& sets = DrillSetListSingleton::GetInstance();
     auto& performers = PerformerListSingleton::GetInstance();
-    auto& hooks = crv::UndoHooks::Get();
     sets.SetCurrentSubsetAndCount(m_set, m_subset, 0);
     if (m_isSubset) {
         m_group = performers.GetPerformersInSubset(m_set, m_subset);
@@ -31,13 +31,14 @@ void UAConvertSetToSubset::HandleUndo()
         sets.ConvertSubsetToSet(m_set, m_subset);
         m_set += 1;
         m_subset = 0;
-        hooks.SetSetTime(m_set, m_musicTime);
-        hooks.CalculateSetAndCount();
-        hooks.CalculateTempoForSet(m_set - 1);
-        hooks.CalculateTempoForSet(m_set);
+        crv::ports::Timeline().SetSetTime(m_set, m_musicTime);
+        if (crv::UndoTimeline* timeline = crv::ports::Timeline().GetTimeline())
+            timeline->CalculateSetAndCount();
+        crv::ports::Timeline().CalculateTempoForSet(m_set - 1);
+        crv::ports::Timeline().CalculateTempoForSet(m_set);
     } else {
         if (m_musicTime == -1)
-            m_musicTime = hooks.GetTimeAtSetAndCount(m_set, 1);
+            m_musicTime = crv::ports::Timeline().GetTimeAtSetAndCount(m_set, 1);
         const DrillSet* before = sets.FindDrillSet(m_set - 1);
         m_subset = before ? before->GetNumberOfSubsets() : 0;
         sets.ConvertSetToSubset(m_set, m_halt);

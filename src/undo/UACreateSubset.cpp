@@ -1,12 +1,12 @@
 #include "undo/UACreateSubset.h"
 
 #include "model/DrillSetListSingleton.h"
+#include "model/FramePort.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "undo/UAChangePath.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UASubsetChange.h"
-#include "undo/UndoHooks.h"
 
 UACreateSubset::UACreateSubset(int set, int subset, int count, bool present)
     : UndoAction("UndoAction")
@@ -39,13 +39,12 @@ void UACreateSubset::prv_Capture()
 
 void UACreateSubset::HandleUndo()
 {
-    auto& hooks = crv::UndoHooks::Get();
     if (m_present) {
         prv_Capture();
-        hooks.DeleteSet(m_set, m_subset, false, true);
+        crv::ports::Frame().DeleteSet(m_set, m_subset, false, true);
         if (m_paths)
             m_paths->HandleUndo(false);
-    } else if (hooks.InsertSubsetAtCount(m_set, m_subset, m_count)) {
+    } else if (crv::ports::Frame().InsertSubsetAtCount(m_set, m_subset, m_count)) {
         if (m_subsetChange)
             m_subsetChange->HandleUndo();
         if (m_move)

@@ -2,14 +2,15 @@
 
 #include "foundation/CountPosition.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FramePort.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
 #include "undo/UAChangePath.h"
 #include "undo/UACreateSubset.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPerformanceEvents.h"
 #include "undo/UASubsetChange.h"
-#include "undo/UndoHooks.h"
 
 #include <wx/log.h>
 
@@ -84,16 +85,15 @@ void UADeleteSet::prv_Delete()
     // that subset back. A set that was deleted by the user is taken out as the delete command does, without it.
     if (m_counts == -1 && !Sets().SwapFirstSubsets(m_set, m_set + 1))
         wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
-    crv::UndoHooks::Get().DeleteSet(m_set, 0, m_keepMusicTimes, true);
+    crv::ports::Frame().DeleteSet(m_set, 0, m_keepMusicTimes, true);
 }
 
 void UADeleteSet::prv_AddBack()
 {
-    auto& hooks = crv::UndoHooks::Get();
     wxLogStatus("UADeleteSet::HandleUndo adding set %i back in", m_set);
     const int s = m_wasLast ? m_set - 1 : m_set;
     if (m_keepMusicTimes) {
-        hooks.InsertSetTime(m_set - 1, m_musicTime);
+        crv::ports::Timeline().InsertSetTime(m_set - 1, m_musicTime);
         // The set before absorbed the deleted set's counts.
         if (m_set - 1 >= 1) {
             if (m_wasLast && m_previousCounts > 0)
@@ -103,7 +103,7 @@ void UADeleteSet::prv_AddBack()
         }
     }
     Sets().SetCurrentSetAndCount(std::max(1, s), 0);
-    hooks.AddSetAt(m_set);
+    crv::ports::Frame().AddSetAt(m_set);
     if (m_counts != -1)
         Sets().SetCountsForSet(m_set, m_counts);
     for (auto& subset : m_furtherSubsets) {

@@ -1,13 +1,12 @@
 #include "undo/UAMovePerformer.h"
 
 #include "forms/Form.h"
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ViewsPort.h"
 #include "undo/UAChangeForm.h"
-#include "undo/UndoHooks.h"
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
@@ -91,7 +90,7 @@ void UAMovePerformer::HandleUndo()
     auto& sets = DrillSetListSingleton::GetInstance();
     auto& performers = PerformerListSingleton::GetInstance();
     sets.SetCurrentSubsetAndCount(m_set, m_subset, 0);
-    crv::ViewHooks::Get().RefreshViews();
+    crv::ports::Views().RefreshViews();
     const int count = sets.GetSetCountFromSubsetCount(m_set, m_subset, 0);
 
     PerformerGroup present;
@@ -125,6 +124,6 @@ void UAMovePerformer::HandleUndo()
         record._position = current;
         record.SwapDotData();
     }
-    crv::UndoHooks::Get().UpdateSelectionWidgets();
-    crv::ViewHooks::Get().RefreshViews();
+    PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
+    crv::ports::Views().RefreshViews();
 }

@@ -1,6 +1,7 @@
 #include "undo/UAMoveSetFlag.h"
 
 #include "model/DrillSetListSingleton.h"
+#include "model/TimelinePort.h"
 
 UAMoveSetFlag::UAMoveSetFlag(crv::UndoTimeline* timeline, int set)
     : UndoAction("UndoAction")
@@ -48,7 +49,7 @@ void UAMoveSetFlag::HandleUndo()
         m_timeline->CalculateSetAndCount();
         m_timeline->UpdateToCurrentPosition();
     }
-    if (crv::UndoTimeline* shown = crv::UndoHooks::Get().GetTimeline(); shown && shown != m_timeline) {
+    if (crv::UndoTimeline* shown = crv::ports::Timeline().GetTimeline(); shown && shown != m_timeline) {
         shown->CalculateSetAndCount();
         shown->UpdateToCurrentPosition();
     }

@@ -2,8 +2,8 @@
 // Takes back moving a set's start in the music (its flag on the timeline) or changing its tempo: the timeline's
 // zoom, set positions and set times, and the tempo and counts of the set and of the set after it.
 
+#include "model/UndoTimeline.h"
 #include "undo/UndoAction.h"
-#include "undo/UndoHooks.h"
 
 class UAMoveSetFlag : public UndoAction {
 public:

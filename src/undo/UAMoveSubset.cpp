@@ -2,7 +2,7 @@
 
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
-#include "undo/UndoHooks.h"
+#include "model/UndoTimeline.h"
 
 UAMoveSubset::UAMoveSubset(crv::UndoTimeline* timeline, int set, int subset, int count)
     : UndoAction("UndoAction")

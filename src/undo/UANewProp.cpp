@@ -4,7 +4,7 @@
 #include "equipment/PropMulti.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
-#include "undo/UndoHooks.h"
+#include "model/ToolsPort.h"
 
 #include <wx/log.h>
 
@@ -24,7 +24,7 @@ void UANewProp::HandleUndo()
 {
     auto& performers = PerformerListSingleton::GetInstance();
     if (m_exists) {
-        if (crv::UndoHooks::Get().IsEditingProp(m_name))
+        if (crv::ports::Tools().IsEditingProp(m_name))
             performers.DeselectPerformer(m_name);
         m_removed = performers.FindPerformer(m_name);
         performers.DeletePerformer(m_name);

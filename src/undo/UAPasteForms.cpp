@@ -4,7 +4,7 @@
 #include "forms/FormPod.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ObjectGroup.h"
-#include "undo/UndoHooks.h"
+#include "model/ToolsPort.h"
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
@@ -60,8 +60,8 @@ void UAPasteForms::prv_Remove()
     auto& sets = DrillSetListSingleton::GetInstance();
     m_present = false;
     sets.DeSelectAllForms(std::string());
-    if (!crv::UndoHooks::Get().IsToolActive())
-        crv::UndoHooks::Get().SetDefaultTool();
+    if (!crv::ports::Tools().IsToolActive())
+        crv::ports::Tools().SetTool(0);
     // Walked last to first as the forms were recorded, but kept in their own order so a redo restores it.
     std::vector<std::shared_ptr<Form>> kept;
     for (int i = m_forms->GetNumberOfForms() - 1; i >= 0; --i) {

@@ -1,7 +1,7 @@
 #include "undo/UAPrependSet.h"
 
 #include "model/DrillSetListSingleton.h"
-#include "undo/UndoHooks.h"
+#include "model/TimelinePort.h"
 
 UAPrependSet::UAPrependSet()
     : UndoAction("UndoAction")
@@ -11,15 +11,14 @@ UAPrependSet::UAPrependSet()
 void UAPrependSet::HandleUndo()
 {
     auto& sets = DrillSetListSingleton::GetInstance();
-    auto& hooks = crv::UndoHooks::Get();
     sets.SetCurrentSubsetAndCount(1, 0, 0);
     if (m_present) {
         // The set list's deletion also takes the set's data from every performer and renumbers the forms.
         sets.DeleteSet(1);
-        hooks.RemoveSetTime(1);
+        crv::ports::Timeline().RemoveSetTime(1);
         sets.AdjustDrillFormNamesFrom(1);
     } else {
-        hooks.PrependSetTime();
+        crv::ports::Timeline().PrependSetTime();
         sets.PrependSet();
     }
     m_present = !m_present;

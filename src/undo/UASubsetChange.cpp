@@ -1,10 +1,11 @@
 #include "undo/UASubsetChange.h"
 
 #include "forms/Form.h"
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Subset.h"
-#include "undo/UndoHooks.h"
+#include "model/TimelinePort.h"
+#include "model/UndoTimeline.h"
+#include "model/ViewsPort.h"
 
 #include <wx/log.h>
 
@@ -37,11 +38,12 @@ void UASubsetChange::HandleUndo()
                 form->SetCanPopPerformers(true);
                 form->SetName(form->GetName());
             }
-    auto& hooks = crv::UndoHooks::Get();
-    crv::ViewHooks::Get().RedrawPage();
-    hooks.PositionTextBoxes();
+    crv::ports::Views().RedrawPage();
+    crv::ports::Views().PositionTextBoxes();
     wxLogStatus("UASubsetChange::HandleUndo SetFocus()");
-    hooks.FocusPageView();
-    hooks.CalculateSetAndCount();
-    hooks.UpdateToCurrentPosition();
+    crv::ports::Views().FocusPageView();
+    if (crv::UndoTimeline* timeline = crv::ports::Timeline().GetTimeline()) {
+        timeline->CalculateSetAndCount();
+        timeline->UpdateToCurrentPosition();
+    }
 }

@@ -1,392 +1,31 @@
 #include "view/FieldViewRegistration.h"
 
-#include "app/DisplaySettings.h"
-#include "app/GlobalSettings.h"
-#include "equipment/EquipmentCatalogue.h"
-#include "field/FieldHooks.h"
-#include "field/Gui.h"
-#include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
-#include "model/DrillSetListSingleton.h"
-#include "model/Group.h"
-#include "model/ModelViewHooks.h"
-#include "model/Performer.h"
-#include "model/PerformerSetData.h"
-#include "motion/CEAngleLowerBody.h"
-#include "motion/CEAngleUpperBody.h"
-#include "motion/CEEquipmentChange.h"
-#include "motion/CEInstrumentPose.h"
-#include "motion/CEMarchingTechnique.h"
-#include "motion/CEUniformChange.h"
-#include "motion/CountEventCodes.h"
-#include "motion/CountEventState.h"
-#include "tools/ToolSingleton.h"
-#include "undo/UAMovePerformer.h"
-#include "undo/UndoHooks.h"
-#include "undo/UndoSingleton.h"
+#include "model/ViewsPort.h"
+#include "view/Camera.h"
 #include "view/GL_Window.h"
-#include "view/ModelControl.h"
-#include "view/ModelGroup.h"
-#include "view/ModelSetInstance.h"
+#include "view/PerformerFigure.h"
 #include "view/RasterFont.h"
-#include "view/UniformRecord.h"
 
-#include <cal3d/corematerial.h>
-#include <cal3d/coremodel.h>
-#include <wx/time.h>
 #include <wx/utils.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <memory>
-#include <set>
+#include <GL/gl.h>
 
 namespace crv {
 
-BodyFacing PerformerFacing(const Performer& performer)
-{
-    BodyFacing facing;
-    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
-    if (!state)
-        return facing;
-    if (const CEAngleLowerBody* lower = state->GetAngleLowerBody())
-        facing.lower = lower->GetAngle();
-    const CEAngleUpperBody* upper = state->GetAngleUpperBody();
-    if (!upper)
-        return facing;
-    facing.upper = upper->GetAngle();
-    // While the performer travels, the facing type ties the upper body to the lower body.
-    auto& sets = DrillSetListSingleton::GetInstance();
-    const PerformerSetData* data = performer.GetSetData(sets.GetCurrentSet());
-    const crv::PerformerMotionBase* motion = data ? data->GetMotionControl() : nullptr;
-    if (!motion || motion->GetStepSizeAtCount(sets.GetCurrentCount()) <= 0.0f)
-        return facing;
-    switch (upper->GetFacingType()) {
-    case FacingType::faceDot:
-        facing.upper = facing.lower;
-        break;
-    case FacingType::faceDotReverse:
-        facing.upper = facing.lower - 180.0f;
-        break;
-    case FacingType::side1:
-        facing.upper = facing.lower - 90.0f;
-        break;
-    case FacingType::side2:
-        facing.upper = facing.lower + 90.0f;
-        break;
-    default:
-        break;
-    }
-    return facing;
-}
-
-MarchingGait PerformerGait(const Performer& performer, float lowerFacing)
-{
-    // One full step: 22.5 inches (eight to five yards), in field units of 10 feet.
-    constexpr float kFullStep = 22.5f / 12.0f / 10.0f;
-    MarchingGait gait;
-    auto& sets = DrillSetListSingleton::GetInstance();
-    const PerformerSetData* data = performer.GetSetData(sets.GetCurrentSet());
-    const crv::PerformerMotionBase* motion = data ? data->GetMotionControl() : nullptr;
-    const int count = sets.GetCurrentCount();
-    const float step = motion ? motion->GetStepSizeAtCount(count) : 0.0f;
-    if (step <= 0.0f)
-        return gait;
-    const float stride = std::clamp(step / kFullStep, 0.0f, 1.0f);
-    gait.angle = std::fmod(motion->GetAngleAtCount(count) - lowerFacing + 720.0f, 360.0f);
-    // The cycles blend between neighbouring strides: mark time, then forward 0.35, 0.6, 0.8 and 1.0 of a full
-    // step; backward 0.4, 0.7 and 1.0.
-    auto between = [stride](float from, float to) { return std::clamp((stride - from) / (to - from), 0.0f, 1.0f); };
-    // A crabbing performer moving at an angle to its facing blends the crab cycles with the straight ones of the
-    // quarter it moves in (the weights follow the angle).
-    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
-    const CEMarchingTechnique* technique = state ? state->GetMarchingTechnique() : nullptr;
-    if (technique && technique->GetStyle() == MarchingStyle::crab && gait.angle != 0.0f) {
-        const float a = gait.angle;
-        const int group = a >= 270.0f ? 1613 : a <= 90.0f ? 1616 : a >= 180.0f ? 1623 : 1626;
-        if (stride < 0.4f)
-            gait = { group, between(0.0f, 0.4f), a };
-        else if (stride < 0.7f)
-            gait = { group + 1, between(0.4f, 0.7f), a };
-        else
-            gait = { group + 2, between(0.7f, 1.0f), a };
-        return gait;
-    }
-    if (gait.angle > 90.0f && gait.angle < 270.0f) {
-        if (stride < 0.4f)
-            gait = { 1620, between(0.0f, 0.4f), gait.angle };
-        else if (stride < 0.7f)
-            gait = { 1621, between(0.4f, 0.7f), gait.angle };
-        else
-            gait = { 1622, between(0.7f, 1.0f), gait.angle };
-    } else {
-        if (stride < 0.35f)
-            gait = { 1610, between(0.0f, 0.35f), gait.angle };
-        else if (stride < 0.6f)
-            gait = { 1611, between(0.35f, 0.6f), gait.angle };
-        else
-            gait = { 1612, between(0.8f, 1.0f), gait.angle };
-    }
-    return gait;
-}
-
 namespace {
+
+// The program's field view; without one every question gets the port's default answer.
+GL_Window* View()
+{
+    return GL_Window::GetCurrent();
+}
 
 Camera* CurrentCamera()
 {
-    GL_Window* view = GL_Window::GetCurrent();
+    GL_Window* view = View();
     return view ? &view->GetCamera() : nullptr;
 }
-
-const DisplaySettings& Display()
-{
-    return GlobalSettings::GetCurrentDisplaySettings();
-}
-
-class FieldViewModelHooks : public ModelViewHooks {
-public:
-    int GetToolMode() override { return ToolSingleton::GetInstance()->GetToolMode(); }
-    int GetCurrentToolId() override { return ToolSingleton::GetInstance()->GetToolId(); }
-    bool SetTool(int toolId) override { return ToolSingleton::GetInstance()->SetTool(toolId); }
-    int GetViewMode() override
-    {
-        Camera* camera = CurrentCamera();
-        return camera ? camera->GetViewMode() : 702;
-    }
-    bool GetShowLabels() override { return Display().GetShowLabels(); }
-    bool GetShowPaths() override
-    {
-        return Display().GetShowAllPaths() || Display().GetShowPathsFrom() || Display().GetShowPathsTo();
-    }
-    bool GetShowForms() override { return Display().GetShowForms(); }
-    bool GetShowGroups() override { return Display().GetShowGroups(); }
-    int GetPerformerStyle() override { return Display().GetPerformerStyle(); }
-    VECTOR3 SnapToGrid(const VECTOR3& p) override { return Gui::GetInstance()->SnapToGrid(p); }
-    void DrawLabelText(const wxString& text) override
-    {
-        GL_Window* view = GL_Window::GetCurrent();
-        RasterFont* font = view ? view->GetRasterFont() : nullptr;
-        if (!font)
-            return;
-        const std::string bytes = text.Upper().ToStdString();
-        glRasterPos3f(0.0f, 0.0f, 0.0f);
-        // Centred on the label point: the raster position moves back half the text's width first.
-        glBitmap(0, 0, 0.0f, 0.0f, -static_cast<float>(bytes.size()) * RasterFont::kAdvance / 2.0f, -5.0f, nullptr);
-        font->PrintString(bytes);
-    }
-    bool DrawPerformerModel(const Performer& performer, int renderMode) override
-    {
-        if (!withModels)
-            return false;
-        const wxString name = wxString::FromUTF8(performer.GetModelName());
-        if (m_unavailable.count(name))
-            return false;
-        ModelControl& models = ModelControl::GetInstance();
-        ModelGroup* group = models.GetModelGroup(name);
-        if (!group) {
-            // Logged once by the registry; the performer is drawn as a plain figure from now on.
-            m_unavailable.insert(name);
-            return false;
-        }
-        // Every performer owns one model set of its model (its uniform and pose), made on first drawing.
-        int index = performer.GetModelSetIndex();
-        if (index < 0 || index >= group->GetModelSetCount()) {
-            const auto key = performer.GetName();
-            auto it = m_instances.find(key);
-            if (it == m_instances.end() || it->second >= group->GetModelSetCount())
-                it = m_instances.insert_or_assign(key, models.NewModelSetInstance(name)).first;
-            index = it->second;
-        }
-        if (index < 0)
-            return false;
-        prv_Dress(*group, index, performer);
-        models.SetCurrentModel(name, index);
-        const VECTOR3 p = performer.GetCurrentPosition();
-        glPushMatrix();
-        glTranslatef(p.x, p.y, p.z);
-        const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
-        // Each half under its own turn, so that the upper body can face another way than the lower body.
-        const BodyFacing facing = PerformerFacing(performer);
-        prv_Equip(models, *group, index, performer);
-        prv_Pose(models, *group, index, performer, facing.lower);
-        glPushMatrix();
-        glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
-        models.RenderCurrentModelBottom(lit);
-        glPopMatrix();
-        glRotatef(facing.upper, 0.0f, 0.0f, 1.0f);
-        models.RenderCurrentModelTop(lit);
-        glPopMatrix();
-        (void)renderMode;
-        return true;
-    }
-    bool DrawPerformerMarker(const Performer& performer) override
-    {
-        if (!withModels)
-            return false;
-        ModelControl& models = ModelControl::GetInstance();
-        // The marker is loaded with the first model.
-        if (!models.GetMarkerCoreModel())
-            models.GetModelGroup(wxString::FromUTF8(performer.GetModelName()));
-        CalCoreModel* core = models.GetMarkerCoreModel();
-        if (!core || core->getCoreMaterialCount() == 0)
-            return false;
-        const VECTOR4& c = performer.GetColour();
-        auto colour = [&c](float share) {
-            auto byte
-                = [share](float v) { return static_cast<unsigned char>(std::clamp(v * share, 0.0f, 1.0f) * 255.0f); };
-            return CalCoreMaterial::Color { byte(c[0]), byte(c[1]), byte(c[2]), 255 };
-        };
-        CalCoreMaterial* material = core->getCoreMaterial(0);
-        material->setDiffuseColor(colour(1.0f));
-        material->setSpecularColor(colour(1.0f));
-        material->setAmbientColor(colour(0.8f));
-        const VECTOR3 p = performer.GetCurrentPosition();
-        glPushMatrix();
-        glTranslatef(p.x, p.y, p.z);
-        glRotatef(PerformerFacing(performer).lower, 0.0f, 0.0f, 1.0f);
-        models.RenderMarker();
-        glPopMatrix();
-        return true;
-    }
-    void RecordMoveUndo(int set, int subset, const Group& group) override
-    {
-        UndoSingleton::GetInstance().AddUndo(std::make_unique<UAMovePerformer>(set, subset, group));
-    }
-    bool InsertSubsetAtCount(int set, int subset, int count) override
-    {
-        return UndoHooks::Get().InsertSubsetAtCount(set, subset, count);
-    }
-    void SetKeyHintContext(const wxString& context, const std::string& subject) override
-    {
-        KeyHintSingleton::GetInstance()->SetContext(context, wxString::FromUTF8(subject));
-    }
-    bool IsKeyDown(int key) override { return wxGetKeyState(static_cast<wxKeyCode>(key)); }
-    bool IsControlAloneDown() override { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; }
-
-    bool withModels = true;
-
-private:
-    // Puts on the uniform the performer wears now: the one of its latest uniform change, else its own, else the
-    // model's first loaded uniform. Only a change does any work.
-    // Blends the marching cycle of the moment (only when it changed, over a quarter second) and, with animation on,
-    // puts the cycles at the drill's moment: one cycle of two steps every two counts.
-    void prv_Pose(ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing)
-    {
-        const MarchingGait gait = PerformerGait(performer, lowerFacing);
-        Posed& posed = m_posed[{ &group, index }];
-        if (!posed.valid || posed.gait.code != gait.code || posed.gait.blend != gait.blend
-            || (gait.code != 0 && posed.gait.angle != gait.angle)) {
-            models.SetMotionBlend(gait.code, gait.blend, 0.25f, gait.angle);
-            posed.valid = true;
-            posed.gait = gait;
-        }
-        const GlobalSettings* settings = GlobalSettings::GetInstance();
-        if (!settings || !settings->GetAnimation())
-            return;
-        auto& sets = DrillSetListSingleton::GetInstance();
-        int counts = sets.GetCurrentCount();
-        for (int set = 1; set < sets.GetCurrentSet(); ++set)
-            counts += sets.GetTotalCountsForSet(set);
-        const wxLongLong now = wxGetUTCTimeMillis();
-        const double elapsed = posed.lastDraw == 0 ? 0.0 : std::min((now - posed.lastDraw).ToDouble() / 1000.0, 0.25);
-        posed.lastDraw = now;
-        // The fades of the blend run on real time; the cycles' phase follows the drill.
-        models.SetAnimationTime(static_cast<float>(counts * 0.5 - elapsed));
-        models.UpdateAnimation(elapsed, 15);
-    }
-
-    // Puts the equipment of the moment into the hands (the latest equipment change, else the performer's own
-    // instrument) and takes the instrument pose of the moment; only a change does any work.
-    void prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer)
-    {
-        ModelSetInstance* instance = group.GetModelSet(index);
-        if (!instance)
-            return;
-        const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
-        wxString equipment = performer.GetInstrument();
-        if (const CEEquipmentChange* change = state ? state->GetEquipmentChange() : nullptr;
-            change && change->GetEquipment() > 0)
-            equipment = EquipmentCatalogue::GetInstance().GetEquipmentName(change->GetEquipment());
-        if (!equipment.empty() && instance->GetEquipmentName() != equipment)
-            models.SetEquipment(equipment);
-        const CEInstrumentPose* pose = state ? state->GetInstrumentPose() : nullptr;
-        if (!pose)
-            return;
-        Posed& posed = m_posed[{ &group, index }];
-        const int code = static_cast<int>(pose->GetPoseType());
-        if (posed.poseCode == code && posed.poseAnimation == pose->GetAnimationName())
-            return;
-        posed.poseCode = code;
-        posed.poseAnimation = pose->GetAnimationName();
-        if (pose->GetPoseType() == PoseType::other)
-            models.SetEquipmentAnimation(pose->GetAnimationName(), 0.0f);
-        else
-            models.SetInstrumentPose(code, 0.0f);
-    }
-
-    static void prv_Dress(ModelGroup& group, int index, const Performer& performer)
-    {
-        ModelSetInstance* instance = group.GetModelSet(index);
-        if (!instance)
-            return;
-        wxString uniform = performer.GetUniform();
-        if (const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState()))
-            if (const CEUniformChange* change = state->GetUniformChange(); change && !change->GetUniform().empty())
-                uniform = wxString::FromUTF8(change->GetUniform());
-        int id = uniform.empty() ? -1 : group.GetUniformIdByName(uniform);
-        if (id == -1 && !group.GetLoadedUniforms().empty())
-            id = group.GetLoadedUniforms().front()->GetId();
-        if (id != -1 && instance->wornUniformId != id)
-            group.SetUniformById(index, id);
-    }
-
-    struct Posed {
-        bool valid = false;
-        MarchingGait gait;
-        wxLongLong lastDraw = 0;
-        int poseCode = -1;
-        wxString poseAnimation;
-    };
-
-    std::set<wxString> m_unavailable;
-    std::map<std::string, int> m_instances;
-    std::map<std::pair<const ModelGroup*, int>, Posed> m_posed;
-};
-
-// The field model asks for the camera and the current view's display settings.
-class FieldViewFieldHooks : public FieldHooks {
-public:
-    int GetCanvasTextureType() override { return Display().GetCanvasTextureType(); }
-    bool GetShowGrid() override { return Display().GetShowGrid(); }
-    bool GetShowScenery() override { return Display().GetShowScenery(); }
-    bool HasCamera() override { return CurrentCamera() != nullptr; }
-    int GetViewMode() override
-    {
-        Camera* camera = CurrentCamera();
-        return camera ? camera->GetViewMode() : 702;
-    }
-    float GetZoom() override
-    {
-        Camera* camera = CurrentCamera();
-        return camera ? camera->GetZoom() : 1.0f;
-    }
-    float GetOrthoZoom() override
-    {
-        Camera* camera = CurrentCamera();
-        return camera ? camera->GetOrthoZoom() : 0.04f;
-    }
-    VECTOR3 GetCameraLocation() override
-    {
-        Camera* camera = CurrentCamera();
-        return camera ? camera->GetLocation() : VECTOR3(0.0f, 0.0f, 10.0f);
-    }
-    bool IsKeyDown(int key) override { return wxGetKeyState(static_cast<wxKeyCode>(key)); }
-    bool IsControlAloneDown() override { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; }
-};
-
-FieldViewModelHooks g_modelHooks;
-FieldViewFieldHooks g_fieldHooks;
 
 PanelMainFieldView* CreateFieldView(wxWindow* parent)
 {
@@ -394,21 +33,59 @@ PanelMainFieldView* CreateFieldView(wxWindow* parent)
         wxBORDER_NONE | wxCLIP_CHILDREN, "myGLCanvas");
 }
 
+void DrawLabelText(const wxString& text)
+{
+    GL_Window* view = View();
+    RasterFont* font = view ? view->GetRasterFont() : nullptr;
+    if (!font)
+        return;
+    const std::string bytes = text.Upper().ToStdString();
+    glRasterPos3f(0.0f, 0.0f, 0.0f);
+    // Centred on the label point: the raster position moves back half the text's width first.
+    glBitmap(0, 0, 0.0f, 0.0f, -static_cast<float>(bytes.size()) * RasterFont::kAdvance / 2.0f, -5.0f, nullptr);
+    font->PrintString(bytes);
+}
+
+PerformerFigure g_figure;
+
 } // namespace
 
 void RegisterFieldView(bool withModels)
 {
-    g_modelHooks.withModels = withModels;
     PanelMain::SetFieldViewFactory(&CreateFieldView);
-    ModelViewHooks::Register(&g_modelHooks);
-    FieldHooks::Register(&g_fieldHooks);
+    ports::ViewsPort& views = ports::Views();
+    views.HasCamera = [] { return CurrentCamera() != nullptr; };
+    WireToProvider(views.GetViewMode, &CurrentCamera, [](Camera& c) { return c.GetViewMode(); });
+    WireToProvider(views.GetZoom, &CurrentCamera, [](Camera& c) { return c.GetZoom(); });
+    WireToProvider(views.GetOrthoZoom, &CurrentCamera, [](Camera& c) { return c.GetOrthoZoom(); });
+    WireToProvider(views.GetCameraLocation, &CurrentCamera, [](Camera& c) { return c.GetLocation(); });
+    WireToProvider(views.GetZoomFraction, &CurrentCamera, [](Camera& c) { return c.GetZoomFraction(); });
+    // The keyboard as the field view's input sees it.
+    WireToProvider(
+        views.IsKeyDown, &View, [](GL_Window&, int key) { return wxGetKeyState(static_cast<wxKeyCode>(key)); });
+    WireToProvider(
+        views.IsControlAloneDown, &View, [](GL_Window&) { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; });
+    views.DrawLabelText = &DrawLabelText;
+    if (withModels) {
+        WireToProvider(views.DrawPerformerModel, &View, [](GL_Window&, const Performer& performer, int renderMode) {
+            return g_figure.Draw(performer, renderMode);
+        });
+        WireToProvider(views.DrawPerformerMarker, &View,
+            [](GL_Window&, const Performer& performer) { return g_figure.DrawMarker(performer); });
+    } else {
+        views.DrawPerformerModel = nullptr;
+        views.DrawPerformerMarker = nullptr;
+    }
 }
 
 void UnregisterFieldView()
 {
     PanelMain::SetFieldViewFactory(nullptr);
-    ModelViewHooks::Register(nullptr);
-    FieldHooks::Register(nullptr);
+    ports::ViewsPort& views = ports::Views();
+    for (PortSlotBase* slot : std::initializer_list<PortSlotBase*> { &views.HasCamera, &views.GetViewMode,
+             &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction, &views.IsKeyDown,
+             &views.IsControlAloneDown, &views.DrawLabelText, &views.DrawPerformerModel, &views.DrawPerformerMarker })
+        slot->Reset();
 }
 
 } // namespace crv

@@ -55,8 +55,8 @@ public:
     void processHits(int hitCount, const GLuint* buffer);
     void HoverHits(int hitCount, const GLuint* buffer);
 
-    // The field view of the program (the last one made), or null; the field model's and the drill model's hooks
-    // reach the camera and the font through it.
+    // The field view of the program (the last one made), or null; the views port's camera, keyboard and label
+    // slots reach the camera and the font through it.
     static GL_Window* GetCurrent() { return s_current; }
 
     // Repaints that camera drags asked for and that no frame has served yet.

@@ -3,6 +3,7 @@
 #include "equipment/EquipmentCatalogue.h"
 
 #include "foundation/DebugBuffer.h"
+#include "motion/EquipmentPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
 
@@ -275,7 +276,7 @@ void ModelControl::SetEquipment(const wxString& written)
         return;
     // Rosters name instruments as people write them ("Trumpets"); the parts carry the catalogue's names.
     const wxString name = EquipmentCatalogue::GetInstance().GetCatalogueName(written);
-    const wxString path = crv::ModelEquipmentHooks::Get().GetEquipmentMaterialPath(name);
+    const wxString path = crv::ports::Equipment().GetEquipmentMaterialPath(name);
     ModelPart* part = path.empty() ? nullptr : _current->GetModelPart(name);
     CalCoreModel* top = _current->GetTopCoreModel();
     if (part && part->equipmentMaterialId == -1 && top) {
@@ -299,12 +300,12 @@ void ModelControl::SetEquipmentProfile(const wxString& modelName, const wxString
 {
     if (!_current)
         return;
-    crv::ModelEquipmentHooks& hooks = crv::ModelEquipmentHooks::Get();
+    crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
     if (modelName == "James") {
-        if (hooks.HasDrumSet(profileName))
+        if (equipment.HasDrumSet(profileName))
             _current->SetDrumSet(profileName, -1);
     } else if (modelName == "Sally") {
-        if (auto flag = hooks.GetFlag(profileName))
+        if (auto flag = equipment.GetFlag(profileName))
             _current->SetFlag(*flag, -1);
     }
 }

@@ -3,10 +3,13 @@
 #include "equipment/Drum.h"
 #include "equipment/DrumSet.h"
 #include "equipment/DrumSetSingleton.h"
+#include "equipment/EquipmentCatalogue.h"
 #include "equipment/FlagSingleton.h"
+#include "equipment/ModelsPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
 #include "view/ModelControl.h"
+#include "view/UniformRecord.h"
 
 #include <cal3d/cal3d.h>
 
@@ -17,6 +20,13 @@ std::optional<crv::FlagMaterials> Materials(const Flag* flag)
     if (!flag)
         return std::nullopt;
     return crv::FlagMaterials { flag->GetName(), flag->GetFlagMaterialId(), flag->GetPoleMaterialId() };
+}
+
+// A loaded model group of that name; null when it is not loaded.
+ModelGroup* LoadedGroup(const wxString& modelName)
+{
+    ModelControl& registry = ModelControl::GetInstance();
+    return registry.HasModelGroup(modelName) ? registry.GetModelGroup(modelName) : nullptr;
 }
 
 // A prop's own core model drawn through a musician model with all its meshes attached.
@@ -42,6 +52,23 @@ private:
 
 } // namespace
 
+void ModelEquipmentBridge::Wire()
+{
+    crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
+    equipment.HasDrumSet = &HasDrumSet;
+    equipment.GetDrumMaterialId = &GetDrumMaterialId;
+    equipment.GetFlag = &GetFlag;
+    equipment.LoadDefaultFlag = &LoadDefaultFlag;
+    equipment.GetEquipmentMaterialPath = &GetEquipmentMaterialPath;
+
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    models.HasModelGroup = &HasModelGroup;
+    models.GetCoreModel = &GetCoreModel;
+    models.LoadPropModel = &LoadPropModel;
+    models.GetLoadedUniforms = &GetLoadedUniforms;
+    models.ReloadUniformProfiles = &ReloadUniformProfiles;
+}
+
 bool ModelEquipmentBridge::HasDrumSet(const wxString& name)
 {
     return DrumSetSingleton::GetInstance()->GetDrumSetByName(name) != nullptr;
@@ -66,14 +93,23 @@ std::optional<crv::FlagMaterials> ModelEquipmentBridge::LoadDefaultFlag()
     return Materials(FlagSingleton::GetInstance()->GetDefaultLoadedFlag());
 }
 
-bool ModelEquipmentBridge::HasModelGroup(ModelControl& registry, const wxString& modelName)
+wxString ModelEquipmentBridge::GetEquipmentMaterialPath(const wxString& name)
 {
-    return registry.HasModelGroup(modelName);
+    // The models may ask before the field model's set-up has read the catalogue; reading it is done once.
+    EquipmentCatalogue& catalogue = EquipmentCatalogue::GetInstance();
+    catalogue.CreateEquipmentTextures();
+    const EquipmentTexture* item = catalogue.GetEquipmentTextureByName(name);
+    return item ? item->materialPath : wxString();
 }
 
-CalCoreModel* ModelEquipmentBridge::GetCoreModel(ModelControl& registry, const wxString& modelName)
+bool ModelEquipmentBridge::HasModelGroup(const wxString& modelName)
 {
-    ModelGroup* group = registry.GetModelGroup(modelName);
+    return ModelControl::GetInstance().HasModelGroup(modelName);
+}
+
+CalCoreModel* ModelEquipmentBridge::GetCoreModel(const wxString& modelName)
+{
+    ModelGroup* group = LoadedGroup(modelName);
     return group ? group->GetTopCoreModel() : nullptr;
 }
 
@@ -83,4 +119,19 @@ std::unique_ptr<crv::PropModel> ModelEquipmentBridge::LoadPropModel(const wxStri
     if (!core)
         return nullptr;
     return std::make_unique<CallyPropModel>(std::move(core));
+}
+
+std::set<std::string> ModelEquipmentBridge::GetLoadedUniforms(const std::string& modelName)
+{
+    std::set<std::string> names;
+    if (ModelGroup* group = LoadedGroup(wxString::FromUTF8(modelName)))
+        for (const auto& uniform : group->GetLoadedUniforms())
+            names.insert(uniform->GetName().utf8_string());
+    return names;
+}
+
+void ModelEquipmentBridge::ReloadUniformProfiles()
+{
+    for (const auto& group : ModelControl::GetInstance().GetModelGroups())
+        group->LoadUniformProfiles();
 }

@@ -1,23 +1,34 @@
 #pragma once
-// Connects the 3D models with the equipment subsystem: drum-set and flag profiles for the models, and the model
-// registry and prop models for equipment. The program registers one at start-up.
+// Connects the 3D models with the equipment: the models find the drum-set and flag profiles and the catalogue's
+// material paths, and equipment finds the model registry's core models, prop models and uniforms.
 
-#include "equipment/EquipmentHooks.h"
-#include "view/ModelEquipmentHooks.h"
+#include "equipment/PropModel.h"
+#include "motion/EquipmentPort.h"
 
-class ModelControl;
+#include <memory>
+#include <set>
+#include <string>
+#include <wx/string.h>
 
-// The drum-set and flag profile lists seen from the model groups.
-class ModelEquipmentBridge : public crv::ModelEquipmentHooks {
+class CalCoreModel;
+
+class ModelEquipmentBridge {
 public:
-    bool HasDrumSet(const wxString& name) override;
-    std::optional<int> GetDrumMaterialId(const wxString& setName, int equipmentId) override;
-    std::optional<crv::FlagMaterials> GetFlag(const wxString& name) override;
-    std::optional<crv::FlagMaterials> LoadDefaultFlag() override;
+    // Wires both directions: the equipment port's profile and material-path slots, and the models port.
+    static void Wire();
 
-    // What an equipment-hooks implementation answers for the model side (the program's EquipmentHooks
-    // forwards to these).
-    static bool HasModelGroup(ModelControl& registry, const wxString& modelName);
-    static CalCoreModel* GetCoreModel(ModelControl& registry, const wxString& modelName);
+    // What the model groups ask of the equipment.
+    static bool HasDrumSet(const wxString& name);
+    static std::optional<int> GetDrumMaterialId(const wxString& setName, int equipmentId);
+    static std::optional<crv::FlagMaterials> GetFlag(const wxString& name);
+    static std::optional<crv::FlagMaterials> LoadDefaultFlag();
+    static wxString GetEquipmentMaterialPath(const wxString& name);
+
+    // What equipment and the drill files ask of the model registry. Only groups already loaded count: asking never
+    // loads a model.
+    static bool HasModelGroup(const wxString& modelName);
+    static CalCoreModel* GetCoreModel(const wxString& modelName);
     static std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& configPath);
+    static std::set<std::string> GetLoadedUniforms(const std::string& modelName);
+    static void ReloadUniformProfiles();
 };

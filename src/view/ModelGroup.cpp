@@ -180,7 +180,7 @@ int ModelGroup::NewModelSetInstance()
     } else {
         equipment = "Saber";
         instance->top = std::make_unique<CallyFemale>(_top.get(), equipment);
-        if (auto flag = crv::ModelEquipmentHooks::Get().LoadDefaultFlag())
+        if (auto flag = crv::ports::Equipment().LoadDefaultFlag())
             instance->SetFlag(flag->name);
         else
             wxLogError("ModelGroup::NewModelSetInstance Default Flag doesn't exist");

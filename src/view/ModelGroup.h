@@ -2,8 +2,8 @@
 // The 3D assets of one performer kind ("James" musician, "Sally" guard): its two core models, parts list,
 // uniforms, lower-body and equipment animations, and one model-set instance per performer shown in 3D.
 
+#include "motion/EquipmentPort.h"
 #include "view/AnimationEntry.h"
-#include "view/ModelEquipmentHooks.h"
 #include "view/ModelPart.h"
 #include "view/ModelSetInstance.h"
 #include "view/UniformRecord.h"

@@ -88,7 +88,7 @@ void ModelGroup::SetDrumSet(const wxString& setName, int index)
     const ModelPart* part = GetModelPart(instance->GetEquipmentName());
     if (!part || part->Id <= 1800 || part->Id >= 1900)
         return;
-    const std::optional<int> material = crv::ModelEquipmentHooks::Get().GetDrumMaterialId(setName, part->Id);
+    const std::optional<int> material = crv::ports::Equipment().GetDrumMaterialId(setName, part->Id);
     if (!material) {
         wxLogError("ModelGroup::SetDrumSet Drum doesn't exist: %i", part->Id);
         return;

@@ -2,8 +2,8 @@
 // One performer's pair of cal3d model instances (top and bottom) with its worn uniform, equipment and animation
 // state; a performer refers to it by its index in its model group.
 
+#include "motion/EquipmentPort.h"
 #include "view/CallyModel.h"
-#include "view/ModelEquipmentHooks.h"
 
 #include <memory>
 #include <optional>
@@ -20,8 +20,8 @@ public:
     void SetFlag(const wxString& name) { flagName = name; }
     const wxString& GetDrumSetName() const { return drumSetName; }
     const wxString& GetFlagName() const { return flagName; }
-    // The flag profile of the stored name, through the equipment hooks.
-    std::optional<crv::FlagMaterials> GetFlag() const { return crv::ModelEquipmentHooks::Get().GetFlag(flagName); }
+    // The flag profile of the stored name, through the equipment port.
+    std::optional<crv::FlagMaterials> GetFlag() const { return crv::ports::Equipment().GetFlag(flagName); }
 
     // Drops pending actions whose mixer action is gone, fading out or stopped.
     void PrunePendingActions();

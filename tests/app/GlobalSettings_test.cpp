@@ -1,8 +1,10 @@
 #include "app/GlobalSettings.h"
-#include "app/SettingsHooks.h"
 #include "foundation/MiscPaths.h"
+#include "model/FieldPort.h"
+#include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 #include "support/DiskFaults.h"
+#include "support/PortOverrides.h"
 
 #include <chrono>
 #include <fstream>
@@ -286,30 +288,28 @@ TEST_F(SettingsTest, GridNamesJson)
     EXPECT_EQ(s->outside, "null") << "a missing name reads as the text of a null value";
 }
 
-TEST_F(SettingsTest, DisplaySettersRebuildThroughTheHooks)
+TEST_F(SettingsTest, DisplaySettersRebuildThroughThePorts)
 {
-    struct Recorder : crv::SettingsHooks {
-        std::string calls;
-        int mode = 702;
-        void CreateSkyboxTextures() override { calls += "S"; }
-        void CreateField() override { calls += "F"; }
-        void CreateGrid() override { calls += "G"; }
-        int GetDisplayMode() override { return mode; }
-        int GetCameraViewMode() override { return 701; }
-    } hooks;
-    crv::SettingsHooks::Register(&hooks);
+    std::string calls;
+    int mode = 702;
+    crvtest::PortOverrides ports;
+    crv::ports::FieldPort& field = crv::ports::Field();
+    ports.Wire(field.CreateSkyboxTextures, [&calls] { calls += "S"; });
+    ports.Wire(field.CreateField, [&calls] { calls += "F"; });
+    ports.Wire(field.CreateGrid, [&calls] { calls += "G"; });
+    ports.Wire(crv::ports::Views().GetDisplayMode, [&mode] { return mode; });
+    ports.Wire(crv::ports::Views().GetViewMode, [] { return 701; });
     GlobalSettings* s = GlobalSettings::GetInstance();
     DisplaySettings& d = s->GetDisplaySettings(0);
     d.SetCanvasTextureType(41);
     d.SetShowGrid(false);
     d.SetCanvasTextures(false);
-    hooks.mode = 700;
+    mode = 700;
     d.SetCanvasTextures(true);
-    EXPECT_EQ(hooks.calls, "SFGGF") << "no field rebuild while the print layout shows";
+    EXPECT_EQ(calls, "SFGGF") << "no field rebuild while the print layout shows";
     EXPECT_EQ(&GlobalSettings::GetCurrentDisplaySettings(), &s->GetDisplaySettings(0) + 2);
-    hooks.mode = 99;
+    mode = 99;
     EXPECT_EQ(&GlobalSettings::GetCurrentDisplaySettings(), &s->GetDisplaySettings(1)) << "99 follows the camera";
-    crv::SettingsHooks::Register(nullptr);
 }
 
 // Sizes the archive library would allocate before checking: the signature's length and a string's length. The

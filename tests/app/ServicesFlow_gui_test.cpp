@@ -13,9 +13,9 @@
 #include "files/FileDialogs.h"
 #include "foundation/MiscPaths.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "view/FieldViewRegistration.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +141,7 @@ class LogConsentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);

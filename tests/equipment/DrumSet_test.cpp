@@ -168,8 +168,8 @@ TEST_F(DrumSetTest, TextureBeforeMaterialStillDressesTheDrum)
 
 TEST_F(DrumSetTest, WithoutMusicianModelTheLoadFails)
 {
-    crv::EquipmentHooks none;
-    crv::EquipmentHooks::Register(&none);
+    ports.Default(crv::ports::Models().HasModelGroup);
+    ports.Default(crv::ports::Models().GetCoreModel);
     DrumSet set;
     EXPECT_FALSE(set.LoadDrumSet(wxFileName(DefaultPackage()), false));
     EXPECT_FALSE(set.IsLoaded());

@@ -1,8 +1,9 @@
 #pragma once
-// Shared pieces of the equipment tests: recording model hooks with real cal3d core models, a scratch folder
+// Shared pieces of the equipment tests: a model registry of real cal3d core models, a scratch folder
 // used as working directory, small images and a zip writer for hand-made packages.
 
-#include "equipment/EquipmentHooks.h"
+#include "equipment/ModelsPort.h"
+#include "support/PortOverrides.h"
 #include "support/TestEnvironment.h"
 
 #include <cal3d/coremodel.h>
@@ -22,16 +23,24 @@
 
 namespace eqtest {
 
-// Core models "James" and "Sally" that equipment registers its materials in.
-class FakeModelHooks : public crv::EquipmentHooks {
+// Core models "James" and "Sally" that equipment registers its materials in, as the model registry would have them.
+class FakeModels {
 public:
-    FakeModelHooks()
+    FakeModels()
     {
         cores["James"] = std::make_unique<CalCoreModel>("James");
         cores["Sally"] = std::make_unique<CalCoreModel>("Sally");
     }
-    bool HasModelGroup(const wxString& name) override { return cores.count(name) > 0; }
-    CalCoreModel* GetCoreModel(const wxString& name) override
+    // Stands in for the registry; prop models are not loaded.
+    void WireInto(crvtest::PortOverrides& ports)
+    {
+        crv::ports::ModelsPort& models = crv::ports::Models();
+        ports.Wire(models.HasModelGroup, [this](const wxString& name) { return HasModelGroup(name); });
+        ports.Wire(models.GetCoreModel, [this](const wxString& name) { return GetCoreModel(name); });
+        ports.Default(models.LoadPropModel);
+    }
+    bool HasModelGroup(const wxString& name) { return cores.count(name) > 0; }
+    CalCoreModel* GetCoreModel(const wxString& name)
     {
         auto it = cores.find(name);
         return it == cores.end() ? nullptr : it->second.get();
@@ -61,11 +70,11 @@ protected:
             wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
         wxFileName::Mkdir(dir + "bitmaps/Equipment", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxSetWorkingDirectory(dir);
-        crv::EquipmentHooks::Register(&hooks);
+        hooks.WireInto(ports);
     }
     void TearDown() override
     {
-        crv::EquipmentHooks::Register(nullptr);
+        ports.Restore();
         wxSetWorkingDirectory(_oldCwd);
     }
     // Writes a solid-colour image file under the scratch folder.
@@ -83,7 +92,8 @@ protected:
     }
 
     wxString dir;
-    FakeModelHooks hooks;
+    FakeModels hooks;
+    crvtest::PortOverrides ports;
 
 private:
     wxString _oldCwd;

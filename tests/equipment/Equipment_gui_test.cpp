@@ -3,20 +3,23 @@
 // <build>/equipment_shots/.
 
 #include "EquipmentTestSupport.h"
+#include "app/GlobalSettings.h"
 #include "equipment/DefaultPackages.h"
 #include "equipment/DrumSet.h"
 #include "equipment/EquipmentGL.h"
 #include "equipment/Flag.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/Prop.h"
 #include "equipment/SceneryControl.h"
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
+#include "model/SettingsPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyFemale.h"
 #include "view/CallyMale.h"
 
 #include <GL/glu.h>
 #include <cal3d/coremodel.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/log.h>
@@ -50,10 +53,19 @@ private:
     CallyMale _model;
 };
 
-class RealModelHooks : public crv::EquipmentHooks {
+// The generated performer models as the registry, and the scenery type of the settings.
+class RealModels {
 public:
-    bool HasModelGroup(const wxString& name) override { return GetCoreModel(name) != nullptr; }
-    CalCoreModel* GetCoreModel(const wxString& name) override
+    void WireInto(crvtest::PortOverrides& ports)
+    {
+        crv::ports::ModelsPort& models = crv::ports::Models();
+        ports.Wire(models.HasModelGroup, [this](const wxString& name) { return HasModelGroup(name); });
+        ports.Wire(models.GetCoreModel, [this](const wxString& name) { return GetCoreModel(name); });
+        ports.Wire(models.LoadPropModel, [this](const wxString& path) { return LoadPropModel(path); });
+        ports.Wire(crv::ports::Settings().GetSceneryType, [this] { return sceneryType; });
+    }
+    bool HasModelGroup(const wxString& name) { return GetCoreModel(name) != nullptr; }
+    CalCoreModel* GetCoreModel(const wxString& name)
     {
         auto& slot = cores[name];
         if (!slot) {
@@ -68,14 +80,13 @@ public:
         }
         return slot.get();
     }
-    std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& path) override
+    std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& path)
     {
         auto core = CalCoreModelLoader().LoadCalCoreModel(std::string(path.ToUTF8()));
         if (!core)
             return nullptr;
         return std::make_unique<LoadedPropModel>(std::move(core));
     }
-    int GetSceneryType() override { return sceneryType; }
 
     std::map<wxString, std::unique_ptr<CalCoreModel>> cores;
     int sceneryType = 1;
@@ -107,14 +118,14 @@ protected:
     void SetUp() override
     {
         s_canvas->SetCurrent(*s_context);
-        crv::EquipmentHooks::Register(&hooks);
+        hooks.WireInto(ports);
         shots = wxString(crvtest::BinaryDir()) + "/equipment_shots/";
         wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         packages = wxString(crvtest::TempHome()) + "/eq_gui/";
         wxFileName::Mkdir(packages, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         glViewport(0, 0, kW, kH);
     }
-    void TearDown() override { crv::EquipmentHooks::Register(nullptr); }
+    void TearDown() override { ports.Restore(); }
 
     // A perspective view from (ex, ey, ez) onto (0, 0, tz), z up.
     static void Look(float ex, float ey, float ez, float range = 200.0f, float tz = 0.4f)
@@ -147,7 +158,8 @@ protected:
         return drawn;
     }
 
-    RealModelHooks hooks;
+    RealModels hooks;
+    crvtest::PortOverrides ports;
     wxString shots;
     wxString packages;
     static wxFrame* s_frame;
@@ -269,3 +281,46 @@ TEST_F(EquipmentGLTest, MapTexturesAreNeitherLeakedNorFreedWhileInUse)
     crv::misc::FreeMapTextures(&material, 0);
     EXPECT_FALSE(glIsTexture(kept));
 }
+
+namespace {
+
+// The user's prop settings reach the props: face pictures are drawn only with textures on, and the print draws every
+// prop in the one print colour when the user chose it.
+TEST_F(EquipmentGLTest, PropsFollowTheUsersTextureAndPrintColourSettings)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    Prop prop;
+    wxImage picture(16, 16);
+    picture.SetRGB(wxRect(0, 0, 16, 16), 200, 0, 0);
+    prop.SetTextureImage(picture, FACE_FRONT);
+    prop.SetFaceEnabled(FACE_FRONT, true);
+    for (bool textures : { true, false }) {
+        SCOPED_TRACE(textures ? "textures on" : "textures off");
+        settings->SetPropTextures(textures);
+        glDisable(GL_TEXTURE_2D);
+        prop.BindFaceTexture(FACE_FRONT);
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, textures);
+        prop.UnbindFaceTexture(FACE_FRONT);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    }
+
+    prop.SetColour(VECTOR3(1.0f, 0.0f, 0.0f));
+    settings->SetPerformerPrintColour(wxColour(0, 0, 255));
+    for (bool oneColour : { false, true }) {
+        SCOPED_TRACE(oneColour ? "one print colour" : "own colours");
+        settings->SetColourAllPerformers(oneColour);
+        wxBitmap page(200, 200);
+        wxColour centre;
+        {
+            wxMemoryDC dc(page);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            prop.DrawDC(dc, true, false, 0.0f, VECTOR3(100.0f, 100.0f, 0.0f));
+            dc.GetPixel(100, 100, &centre);
+        }
+        EXPECT_EQ(centre, oneColour ? wxColour(0, 0, 255) : wxColour(255, 0, 0));
+    }
+    GlobalSettings::Destroy();
+}
+
+} // namespace

@@ -140,12 +140,14 @@ TEST_F(FlagTest, EntryOrderAndAlphaNameDoNotMatter)
 
 TEST_F(FlagTest, WithoutGuardModelNothingIsLoadedOrLeft)
 {
-    crv::EquipmentHooks none;
-    crv::EquipmentHooks::Register(&none);
     Flag flag;
-    EXPECT_FALSE(flag.LoadFlag(wxFileName(DefaultPackage()), false));
-    EXPECT_FALSE(flag.IsLoaded());
-    crv::EquipmentHooks::Register(&hooks);
+    {
+        crvtest::PortOverrides none;
+        none.Default(crv::ports::Models().HasModelGroup);
+        none.Default(crv::ports::Models().GetCoreModel);
+        EXPECT_FALSE(flag.LoadFlag(wxFileName(DefaultPackage()), false));
+        EXPECT_FALSE(flag.IsLoaded());
+    }
     EXPECT_FALSE(flag.LoadFlag(wxFileName(dir + "missing.flag"), false));
     EXPECT_EQ(hooks.Registered("Sally"), 0);
 }

@@ -1,5 +1,6 @@
 // The canvas file: the current version both ways, older versions read from small fixtures, and hostile files.
 
+#include "foundation/Codes.h"
 #include "field/BullPen.h"
 #include "field/FieldTestSupport.h"
 #include "foundation/MiscPaths.h"

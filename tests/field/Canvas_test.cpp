@@ -1,5 +1,6 @@
 // The canvas definition: presets and custom sizes, alignment, snapping and colours.
 
+#include "foundation/Codes.h"
 #include "field/FieldTestSupport.h"
 #include "foundation/DebugBuffer.h"
 

@@ -1,33 +1,46 @@
 #pragma once
-// A fresh canvas model for each test and hooks that record the messages the canvas shows.
+// A fresh canvas model for each test, and a stand-in for what the canvas asks above it (settings, camera, keyboard)
+// that records the messages the canvas shows.
 
-#include "field/FieldHooks.h"
 #include "field/Gui.h"
 #include "foundation/MiscFiles.h"
+#include "model/MessagesPort.h"
+#include "model/SettingsPort.h"
+#include "model/ViewsPort.h"
+#include "motion/EquipmentPort.h"
+#include "support/PortOverrides.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace fieldtest {
 
-class RecordingHooks : public crv::FieldHooks {
+class RecordingPorts {
 public:
-    void ShowError(const wxString& message, const wxString& title, wxWindow* /*parent*/) override
+    // Wires the stand-in until the overrides end; the equipment's textures and scenery are left out.
+    void WireInto(crvtest::PortOverrides& ports)
     {
-        errors.push_back(message);
-        titles.push_back(title);
+        ports.Wire(crv::ports::Messages().ShowError, [this](const wxString& message, const wxString& title, wxWindow*) {
+            errors.push_back(message);
+            titles.push_back(title);
+        });
+        crv::ports::SettingsPort& settings = crv::ports::Settings();
+        ports.Wire(settings.GetCanvasTextureType, [this] { return textureType; });
+        ports.Wire(settings.GetShowGrid, [this] { return showGrid; });
+        ports.Wire(settings.GetCanvasTextures, [this] { return canvasTextures; });
+        crv::ports::ViewsPort& views = crv::ports::Views();
+        ports.Wire(views.HasCamera, [this] { return hasCamera; });
+        ports.Wire(views.GetViewMode, [this] { return viewMode; });
+        ports.Wire(views.GetCameraLocation, [this] { return eye; });
+        ports.Wire(views.GetZoom, [this] { return zoom; });
+        ports.Wire(views.GetOrthoZoom, [this] { return orthoZoom; });
+        ports.Wire(views.IsKeyDown, [this](int key) { return key == heldKey; });
+        ports.Wire(views.IsControlAloneDown, [this] { return ctrl; });
+        crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
+        ports.Default(equipment.CreateEquipmentTextures);
+        ports.Default(equipment.CreateScenerySets);
+        ports.Default(equipment.DrawScenery);
     }
-    int GetCanvasTextureType() override { return textureType; }
-    bool GetShowGrid() override { return showGrid; }
-    bool GetCanvasTextures() override { return canvasTextures; }
-
-    bool HasCamera() override { return hasCamera; }
-    int GetViewMode() override { return viewMode; }
-    VECTOR3 GetCameraLocation() override { return eye; }
-    float GetZoom() override { return zoom; }
-    float GetOrthoZoom() override { return orthoZoom; }
-    bool IsKeyDown(int key) override { return key == heldKey; }
-    bool IsControlAloneDown() override { return ctrl; }
 
     std::vector<wxString> errors;
     std::vector<wxString> titles;
@@ -49,7 +62,7 @@ class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::FieldHooks::Register(&hooks);
+        hooks.WireInto(ports);
         crv::misc::SetMissingFileAsker([this](wxString&) {
             ++hooks.findMissingCalls;
             return false;
@@ -61,11 +74,12 @@ protected:
     void TearDown() override
     {
         Gui::DestroyInstance();
-        crv::FieldHooks::Register(nullptr);
+        ports.Restore();
         crv::misc::SetMissingFileAsker(crv::misc::MissingFileAsker());
     }
 
-    RecordingHooks hooks;
+    RecordingPorts hooks;
+    crvtest::PortOverrides ports;
     Gui* gui = nullptr;
 };
 

@@ -1,9 +1,10 @@
 // What the field model gives the transform handles: the rotate radius by view, Ctrl snapping of the angle and grid
 // snapping of dragged points.
 
-#include "field/FieldFormHooks.h"
+#include "foundation/Codes.h"
 #include "field/FieldTestSupport.h"
 #include "forms/WidgetRotate.h"
+#include "model/FieldPort.h"
 
 #include <cmath>
 
@@ -11,31 +12,21 @@ namespace {
 
 class HandlesTest : public fieldtest::CanvasTest {
 protected:
-    void SetUp() override
-    {
-        fieldtest::CanvasTest::SetUp();
-        crv::FormHooks::Register(&formHooks);
-    }
-    void TearDown() override
-    {
-        crv::FormHooks::Register(nullptr);
-        fieldtest::CanvasTest::TearDown();
-    }
-    crv::FieldFormHooks formHooks;
+    crv::ports::FieldPort& field = crv::ports::Field();
 };
 
 TEST_F(HandlesTest, RotateRadiusFollowsTheView)
 {
-    EXPECT_FLOAT_EQ(formHooks.GetRotateHandleLength(), 0.75f); // no camera
+    EXPECT_FLOAT_EQ(field.GetRotateHandleLength(), 0.75f); // no camera
     hooks.hasCamera = true;
     hooks.viewMode = 702;
-    EXPECT_FLOAT_EQ(formHooks.GetRotateHandleLength(), 0.04f * 65.0f * 0.75f);
+    EXPECT_FLOAT_EQ(field.GetRotateHandleLength(), 0.04f * 65.0f * 0.75f);
     hooks.viewMode = 703;
     hooks.orthoZoom = 0.08f;
-    EXPECT_FLOAT_EQ(formHooks.GetRotateHandleLength(), 0.08f * 65.0f * 0.75f);
+    EXPECT_FLOAT_EQ(field.GetRotateHandleLength(), 0.08f * 65.0f * 0.75f);
     hooks.viewMode = 701;
     hooks.zoom = 20.0f;
-    EXPECT_FLOAT_EQ(formHooks.GetRotateHandleLength(), 1.5f);
+    EXPECT_FLOAT_EQ(field.GetRotateHandleLength(), 1.5f);
 }
 
 TEST_F(HandlesTest, HandlePlacementAndCtrlSnapping)
@@ -59,11 +50,11 @@ TEST_F(HandlesTest, HandlePlacementAndCtrlSnapping)
 
 TEST_F(HandlesTest, DraggedPointsSnapToTheCanvasGrid)
 {
-    EXPECT_NEAR(formHooks.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).x, 0.375f, 1e-5f);
-    EXPECT_EQ(formHooks.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).z, 0.0f);
+    EXPECT_NEAR(field.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).x, 0.375f, 1e-5f);
+    EXPECT_EQ(field.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).z, 0.0f);
     gui->SetSnapMode(crv::code::SNAP_NONE);
-    EXPECT_FLOAT_EQ(formHooks.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).x, 0.29f);
-    EXPECT_FLOAT_EQ(formHooks.GetMinorGridSpacing(0), 1.875f);
+    EXPECT_FLOAT_EQ(field.SnapToGrid(VECTOR3(0.29f, -7.72f, 1.0f)).x, 0.29f);
+    EXPECT_FLOAT_EQ(field.GetMinorGridSpacing(0), 1.875f);
 }
 
 } // namespace

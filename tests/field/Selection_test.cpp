@@ -1,8 +1,8 @@
 // The selection shapes on a small drill of performers: rectangle, lasso and nearest dot.
 
+#include "foundation/Codes.h"
 #include "field/FieldTestSupport.h"
 #include "field/Selection.h"
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -11,9 +11,8 @@
 
 namespace {
 
-class ReadoutHooks : public crv::ViewHooks {
-public:
-    void ShowStatus(const wxString& text) override { last = text; }
+// The status read-out as the information pane would show it.
+struct Readout {
     wxString last;
 };
 
@@ -24,7 +23,7 @@ protected:
     void SetUp() override
     {
         fieldtest::CanvasTest::SetUp();
-        crv::ViewHooks::Register(&readout);
+        ports.Wire(crv::ports::Views().ShowStatus, [this](const wxString& text) { readout.last = text; });
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
         DrillSetListSingleton::GetInstance().AddNewSet(8, 1, false, true);
@@ -37,7 +36,6 @@ protected:
     {
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
-        crv::ViewHooks::Register(nullptr);
         fieldtest::CanvasTest::TearDown();
     }
 
@@ -68,7 +66,7 @@ protected:
         shape.End(VECTOR2(0, 0));
     }
 
-    ReadoutHooks readout;
+    Readout readout;
     PerformerListSingleton* list = nullptr;
     std::vector<std::string> names;
 };

@@ -51,7 +51,7 @@ template <unsigned V> struct LegacyDocument {
         if (onBetween)
             onBetween();
         DrillSetListSingleton::GetInstance().SaveToArchive(ar);
-        crv::FileHooks::Get().SaveTimeline(ar);
+        crv::ports::Timeline().SaveTimeline(ar);
         if (V < 3) {
             ar << l.timelineMusic;
             if (l.timelineMusic) {

@@ -1,11 +1,11 @@
 #pragma once
 // A fresh model, canvas and undo stack for every drill-file test, with scripted answers to the user's questions,
-// recording upward hooks, a log recorder and a private folder for the files a test writes.
+// a recording stand-in for what the files ask above them (settings, music, uniforms), a log recorder and a private
+// folder for the files a test writes.
 
-#include "field/FieldHooks.h"
+#include "equipment/ModelsPort.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
-#include "files/FileHooks.h"
 #include "files/ProductionInfo.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
@@ -15,12 +15,15 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/SettingsPort.h"
+#include "model/TimelinePort.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEUniformChange.h"
 #include "motion/MORotate.h"
 #include "motion/MotionControl.h"
 #include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONValue.h"
+#include "support/PortOverrides.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
 
@@ -87,24 +90,22 @@ private:
     }
 };
 
-class RecordingHooks : public crv::FileHooks {
+class RecordingPorts {
 public:
-    void WriteGridNamesJson(wxJSONValue& root) override;
-    void ReadGridNamesJson(const wxJSONValue& names) override;
-    void SetLastOpenedDrill(const wxString& path) override { recent.push_back(path); }
-    void SaveSettings() override { ++settingsSaved; }
-    wxString GetMusicFileName() override { return music; }
-    void UnloadMusic() override { ++unloads; }
-    std::set<std::string> GetLoadedUniforms(const std::string& model) override
+    // Wires the stand-in until the overrides end; the timeline's record stays on its default.
+    void WireInto(crvtest::PortOverrides& ports);
+
+    void WriteGridNamesJson(wxJSONValue& root);
+    void ReadGridNamesJson(const wxJSONValue& names);
+    std::set<std::string> GetLoadedUniforms(const std::string& model)
     {
         return model == "James" ? std::set<std::string> { "Blue Coat" } : std::set<std::string> {};
     }
-    wxString ExportUniformPackage(const std::string& model, const std::string& uniform, bool) override
+    wxString ExportUniformPackage(const std::string& model, const std::string& uniform, bool)
     {
         packages.push_back(model + "/" + uniform);
         return packageFile;
     }
-    void ReloadUniformProfiles() override { ++reloads; }
 
     std::vector<wxString> recent;
     int settingsSaved = 0;
@@ -178,18 +179,38 @@ protected:
 
     ProductionInfo show;
     ScriptedDialogs dialogs;
-    RecordingHooks hooks;
+    RecordingPorts hooks;
+    crvtest::PortOverrides ports;
     LogRecorder log;
     wxString m_folder;
 };
 
-inline void RecordingHooks::WriteGridNamesJson(wxJSONValue& root)
+inline void RecordingPorts::WireInto(crvtest::PortOverrides& ports)
+{
+    crv::ports::SettingsPort& settings = crv::ports::Settings();
+    ports.Wire(settings.WriteGridNamesJson, [this](wxJSONValue& root) { WriteGridNamesJson(root); });
+    ports.Wire(settings.ReadGridNamesJson, [this](const wxJSONValue& names) { ReadGridNamesJson(names); });
+    ports.Wire(settings.SetLastOpenedDrill, [this](const wxString& path) { recent.push_back(path); });
+    ports.Wire(settings.SaveSettings, [this] { ++settingsSaved; });
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    ports.Wire(timeline.GetMusicFileName, [this] { return music; });
+    ports.Wire(timeline.UnloadMusic, [this] { ++unloads; });
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    ports.Wire(models.GetLoadedUniforms, [this](const std::string& model) { return GetLoadedUniforms(model); });
+    ports.Wire(
+        models.ExportUniformPackage, [this](const std::string& model, const std::string& uniform, bool absolute) {
+            return ExportUniformPackage(model, uniform, absolute);
+        });
+    ports.Wire(models.ReloadUniformProfiles, [this] { ++reloads; });
+}
+
+inline void RecordingPorts::WriteGridNamesJson(wxJSONValue& root)
 {
     if (writeGridNames)
         root["gridNames"]["frontSideline"] = "Front Sideline";
 }
 
-inline void RecordingHooks::ReadGridNamesJson(const wxJSONValue& names)
+inline void RecordingPorts::ReadGridNamesJson(const wxJSONValue& names)
 {
     gridNamesRead.push_back(names["frontSideline"].AsString());
 }
@@ -197,7 +218,7 @@ inline void RecordingHooks::ReadGridNamesJson(const wxJSONValue& names)
 inline void FilesFixture::SetUp()
 {
     crv::FileDialogs::Register(&dialogs);
-    crv::FileHooks::Register(&hooks);
+    hooks.WireInto(ports);
     crv::misc::SetMissingFileAsker([](wxString&) { return false; });
     PerformerListSingleton::DestroyInstance();
     DrillSetListSingleton::DestroyInstance();
@@ -215,7 +236,7 @@ inline void FilesFixture::SetUp()
 inline void FilesFixture::TearDown()
 {
     crv::FileDialogs::Register(nullptr);
-    crv::FileHooks::Register(nullptr);
+    ports.Restore();
     crv::misc::SetMissingFileAsker(nullptr);
     PerformerListSingleton::DestroyInstance();
     DrillSetListSingleton::DestroyInstance();

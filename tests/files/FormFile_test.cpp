@@ -4,9 +4,11 @@
 #include "FilesFixture.h"
 
 #include "files/DrillDocument.h"
+#include "files/FilesWiring.h"
 #include "files/FormFile.h"
 #include "forms/FormCircle.h"
-#include "model/FormFileHooks.h"
+#include "model/FilesPort.h"
+#include "model/MessagesPort.h"
 
 #include <wx/dir.h>
 
@@ -31,7 +33,7 @@ protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
-        crv::RegisterFormFileHooks();
+        crv::WireFiles();
         BuildDrill(4, 2);
         // Set 1: a line carrying performer 1 and a circle; set 2 already holds a form of its own.
         auto line = std::make_shared<FormLine>();
@@ -178,7 +180,12 @@ TEST_F(FormFileTest, NothingSelectedOrCancelledQuestionsChangeNothing)
     EXPECT_EQ(Record(1), record);
 
     // Without the files subsystem every question counts as cancelled.
-    crv::FormFileHooks::Register(nullptr);
+    crv::ports::FilesPort& files = crv::ports::Files();
+    ports.Default(files.AskLoadPath);
+    ports.Default(files.AskSavePath);
+    ports.Default(files.ReadForms);
+    ports.Default(files.WriteForms);
+    ports.Default(crv::ports::Messages().ShowMessage);
     dialogs.openPaths = { Path("none.frm") };
     EXPECT_EQ(Sets().LoadForms(), 0);
     EXPECT_FALSE(Sets().SaveSelectedForms());

@@ -1,5 +1,6 @@
 // Form records: round trips of every kind, the older record versions, and damaged records.
 
+#include "foundation/Codes.h"
 #include "FormsFixture.h"
 #include "forms/FormArc.h"
 #include "forms/FormBezier.h"

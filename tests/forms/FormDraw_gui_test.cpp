@@ -1,10 +1,12 @@
 // Drawing of forms in a real OpenGL window: dot colours read back from the frame buffer, pick names from the
 // selection buffer.
 
+#include "foundation/Codes.h"
 #include "FormsFixture.h"
 #include "forms/FormCircle.h"
 #include "forms/FormLine.h"
 
+#include "model/FieldPort.h"
 #include "support/GLTestWindow.h"
 
 #include <GL/gl.h>
@@ -50,18 +52,15 @@ private:
 };
 
 // Dots as squares of 0.2 field units (10 pixels), large enough to read beside the line body.
-class BigDots : public crv::FormHooks {
-public:
-    void DrawDot() override
-    {
-        glBegin(GL_QUADS);
-        glVertex2f(-0.1f, -0.1f);
-        glVertex2f(0.1f, -0.1f);
-        glVertex2f(0.1f, 0.1f);
-        glVertex2f(-0.1f, 0.1f);
-        glEnd();
-    }
-};
+void DrawBigDot()
+{
+    glBegin(GL_QUADS);
+    glVertex2f(-0.1f, -0.1f);
+    glVertex2f(0.1f, -0.1f);
+    glVertex2f(0.1f, 0.1f);
+    glVertex2f(-0.1f, 0.1f);
+    glEnd();
+}
 
 using Rgb = std::array<int, 3>;
 const Rgb kBlue { 0, 77, 255 };
@@ -101,8 +100,7 @@ void DrawAsInSubset(Form& form, int mode)
 TEST_F(FormsFixture, DotColoursShowRangeFirstDotAndSelection)
 {
     GlWindow window;
-    BigDots hooks;
-    crv::FormHooks::Register(&hooks);
+    ports.Wire(crv::ports::Field().DrawDot, &DrawBigDot);
     struct Case {
         const char* what;
         bool selected;
@@ -175,8 +173,7 @@ TEST_F(FormsFixture, PickNamesOfTheFormParts)
 TEST_F(FormsFixture, CircleDotZeroKeepsItsColourInsideTheRange)
 {
     GlWindow window;
-    BigDots hooks;
-    crv::FormHooks::Register(&hooks);
+    ports.Wire(crv::ports::Field().DrawDot, &DrawBigDot);
     auto circle = std::make_shared<FormCircle>();
     circle->SetPoint({ 1.5f, 0 }, FormCircle::CENTER);
     circle->SetPoint({ 2.5f, 0 }, FormCircle::RADIUS);

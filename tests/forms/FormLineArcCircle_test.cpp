@@ -1,10 +1,12 @@
 // Dot placement, locks, handles and picked ranges of the line, arc and circle forms.
 
+#include "foundation/Codes.h"
 #include "FormsFixture.h"
 #include "forms/FormArc.h"
 #include "forms/FormCircle.h"
 #include "forms/FormLine.h"
 #include "foundation/VectorFunctions.h"
+#include "model/ToolsPort.h"
 
 #include <cmath>
 #include <functional>
@@ -515,25 +517,27 @@ TEST_F(FormsFixture, CircleCopyKeepsTheTargetPolygonUntilRecalculated)
 
 namespace {
 
-// Records the tool calls; the tool of the last SetTool id becomes current.
-class ToolHooks : public crv::FormHooks {
-public:
+// Records the tool calls; the tool of the last SetTool id becomes current. Every form tool exists.
+struct ToolRecorder {
+    void WireInto(crvtest::PortOverrides& ports)
+    {
+        crv::ports::ToolsPort& tools = crv::ports::Tools();
+        ports.Wire(tools.GetToolId, [this] { return current; });
+        ports.Wire(tools.HasTool, [](int) { return true; });
+        ports.Wire(tools.SetTool, [this](int id) {
+            current = id;
+            calls.push_back("SetTool " + std::to_string(id));
+            return true;
+        });
+        ports.Wire(tools.SetToolForm, [this](int id, const std::shared_ptr<Form>& form) {
+            calls.push_back("SetForm " + std::to_string(id) + " " + (form ? form->GetName() : "-"));
+        });
+        ports.Wire(tools.OnFormDeactivated, [this](int id, const std::string& name) {
+            calls.push_back("Deactivated " + std::to_string(id) + " " + name);
+        });
+    }
     int current = 0;
     std::vector<std::string> calls;
-    int GetCurrentToolId() override { return current; }
-    void SetTool(int id) override
-    {
-        current = id;
-        calls.push_back("SetTool " + std::to_string(id));
-    }
-    void SetToolForm(int id, const std::shared_ptr<Form>& form) override
-    {
-        calls.push_back("SetForm " + std::to_string(id) + " " + (form ? form->GetName() : "-"));
-    }
-    void OnFormDeactivated(int id, const std::string& name) override
-    {
-        calls.push_back("Deactivated " + std::to_string(id) + " " + name);
-    }
 };
 
 } // namespace
@@ -550,8 +554,9 @@ TEST_F(FormsFixture, SelectingAFormOpensItsToolAndDeactivatingTellsIt)
         { std::make_shared<FormArc>(), 814 },
     };
     for (const Case& c : cases) {
-        ToolHooks hooks;
-        crv::FormHooks::Register(&hooks);
+        ToolRecorder hooks;
+        crvtest::PortOverrides tools;
+        hooks.WireInto(tools);
         c.form->SetName(kFormName);
         c.form->Select(false);
         EXPECT_TRUE(hooks.calls.empty());
@@ -564,7 +569,6 @@ TEST_F(FormsFixture, SelectingAFormOpensItsToolAndDeactivatingTellsIt)
             (std::vector<std::string> {
                 "SetTool " + id, "SetForm " + id + " " + kFormName, "Deactivated " + id + " " + kFormName }));
         EXPECT_EQ(c.form->GetState(), FORM_STATE_INACTIVE);
-        crv::FormHooks::Register(nullptr);
     }
 }
 

@@ -1,10 +1,12 @@
 // Dot placement of the forms built on Bezier paths: block, multi-curve and clone.
 
+#include "foundation/Codes.h"
 #include "FormsFixture.h"
 #include "forms/FormBezier.h"
 #include "forms/FormBlock.h"
 #include "forms/FormClone.h"
 #include "foundation/Bezier.h"
+#include "model/FieldPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +16,12 @@ using namespace formtest;
 namespace {
 
 // Snaps to half units and reports a minor grid spacing of 5 feet.
-class GridHooks : public crv::FormHooks {
-public:
-    VECTOR3 SnapToGrid(const VECTOR3& p) override
-    {
-        return { std::round(p.x * 2.0f) / 2.0f, std::round(p.y * 2.0f) / 2.0f, 0.0f };
-    }
-    float GetMinorGridSpacing(int) override { return 5.0f; }
-};
+void WireHalfUnitGrid(crvtest::PortOverrides& ports)
+{
+    ports.Wire(crv::ports::Field().SnapToGrid,
+        [](const VECTOR3& p) { return VECTOR3(std::round(p.x * 2.0f) / 2.0f, std::round(p.y * 2.0f) / 2.0f, 0.0f); });
+    ports.Wire(crv::ports::Field().GetMinorGridSpacing, [](int) { return 5.0f; });
+}
 
 std::vector<VECTOR3*> Points(const std::vector<VECTOR3>& points)
 {
@@ -242,8 +242,7 @@ TEST_F(FormsFixture, MultiCurveDuplicateHasAPathOfItsOwn)
 
 TEST_F(FormsFixture, CloneLaysOutShiftedAndTurnedCopies)
 {
-    GridHooks hooks;
-    crv::FormHooks::Register(&hooks);
+    WireHalfUnitGrid(ports);
     auto clone = std::make_shared<FormClone>();
     clone->SetNodes(3, Points({ { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 } }));
     ExpectPositions(*clone, { { 0, 0 }, { 1, 0 }, { 1, 1 } }, "one copy");
@@ -267,8 +266,7 @@ TEST_F(FormsFixture, CloneLaysOutShiftedAndTurnedCopies)
 
 TEST_F(FormsFixture, ClonePivotDragIsNotSnappedButANodeDragIs)
 {
-    GridHooks hooks;
-    crv::FormHooks::Register(&hooks);
+    WireHalfUnitGrid(ports);
     auto clone = std::make_shared<FormClone>();
     clone->SetNodes(2, Points({ { 0, 0, 0 }, { 1, 0, 0 } }));
     clone->MoveControlPoints(0.3, 0.7, 4, { crv::code::PICK_FORM, 0, crv::code::PICK_FORM_PIVOT, 0 });

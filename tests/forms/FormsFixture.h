@@ -3,13 +3,13 @@
 // every test, the log recorded instead of printed, and form hooks that tests may replace.
 
 #include "forms/Form.h"
-#include "forms/FormHooks.h"
 #include "forms/FormsRegistration.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ModelExtensions.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "support/PortOverrides.h"
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -65,7 +65,7 @@ protected:
     void TearDown() override
     {
         Fresh();
-        crv::FormHooks::Register(nullptr);
+        ports.Restore();
         wxLog::SetActiveTarget(previousLog);
     }
     static void Fresh()
@@ -121,6 +121,8 @@ protected:
 
     RecordingLog log;
     wxLog* previousLog = nullptr;
+    // Stand-ins a test wires for the field model and the tool switch; put back when the test ends.
+    crvtest::PortOverrides ports;
 };
 
 inline void ExpectPoint(const VECTOR3& p, float x, float y, float eps = 1e-4f)

@@ -1,6 +1,7 @@
-#include "foundation/CountHooks.h"
+#include "foundation/CountPort.h"
 #include "foundation/CountPosition.h"
 #include "foundation/CountRange.h"
+#include "support/PortOverrides.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,20 @@
 namespace {
 
 // A drill of two sets: set 1 with subsets of 8 and 4 counts, set 2 with one subset of 6 counts.
-class FakeDrill : public crv::CountHooks {
+class FakeDrill {
 public:
-    FakeDrill() { crv::CountHooks::Register(this); }
-    ~FakeDrill() override { crv::CountHooks::Register(nullptr); }
+    FakeDrill()
+    {
+        crv::ports::CountPort& count = crv::ports::Count();
+        m_ports.Wire(count.GetCountsForSubset, [this](int set, int subset) { return GetCountsForSubset(set, subset); });
+        m_ports.Wire(count.GetSetCountFromSubsetCount,
+            [this](int set, int subset, int n) { return GetSetCountFromSubsetCount(set, subset, n); });
+        m_ports.Wire(count.GetNumberOfSets, [this] { return GetNumberOfSets(); });
+        m_ports.Wire(count.GetNumberOfSubsets, [this](int set) { return GetNumberOfSubsets(set); });
+    }
 
-    int GetCountsForSubset(int set, int subset) override { return Valid(set, subset) ? m_counts[set - 1][subset] : 0; }
-    int GetSetCountFromSubsetCount(int set, int subset, int count) override
+    int GetCountsForSubset(int set, int subset) { return Valid(set, subset) ? m_counts[set - 1][subset] : 0; }
+    int GetSetCountFromSubsetCount(int set, int subset, int count)
     {
         if (!Valid(set, subset))
             return 1;
@@ -23,8 +31,8 @@ public:
             count += m_counts[set - 1][s];
         return count;
     }
-    int GetNumberOfSets() override { return static_cast<int>(m_counts.size()); }
-    int GetNumberOfSubsets(int set) override
+    int GetNumberOfSets() { return static_cast<int>(m_counts.size()); }
+    int GetNumberOfSubsets(int set)
     {
         return set >= 1 && set <= GetNumberOfSets() ? static_cast<int>(m_counts[set - 1].size()) : 0;
     }
@@ -32,6 +40,7 @@ public:
 private:
     bool Valid(int set, int subset) const { return set >= 1 && set <= 2 && subset >= 0 && subset < (set == 1 ? 2 : 1); }
     std::vector<std::vector<int>> m_counts { { 8, 4 }, { 6 } };
+    crvtest::PortOverrides m_ports;
 };
 
 struct Moment {

@@ -7,7 +7,7 @@
 #include "files/DrillDocument.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/InfoPanel.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/MainToolbar.h"
@@ -18,7 +18,9 @@
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
+#include "tools/ToolFrameworkWiring.h"
+#include "widgets/ToolPanel.h"
 #include "tools/ToolPanelEditor.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoAction.h"
@@ -28,6 +30,7 @@
 #include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcmemory.h>
@@ -91,7 +94,7 @@ class BarsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         for (int id : kStubIds)
@@ -226,6 +229,25 @@ TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
     EXPECT_EQ(info->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel(), "Largest Step: 8 to 5");
     if (!sets.GetSetCountInfo().empty())
         EXPECT_EQ(info->GetReadout(InfoPanel::SET_COUNT)->GetLabel(), sets.GetSetCountInfo());
+}
+
+// The read-outs are glanced at while working: every one is at a size that reads, and its colon draws as a colon
+// (a mark of its own width), not as a dot run into the letter before it.
+TEST_F(BarsTest, InformationReadoutsAreReadableAndDrawTheirColons)
+{
+    InfoPanel* info = frame->GetInfoPanel();
+    ASSERT_NE(info, nullptr);
+    for (int r = 0; r < InfoPanel::READOUT_COUNT; ++r) {
+        SCOPED_TRACE(r);
+        auto* text = info->GetReadout(static_cast<InfoPanel::Readout>(r));
+        wxClientDC dc(text);
+        dc.SetFont(text->GetFont());
+        wxCoord w = 0, h = 0, colonWidth = 0, colonHeight = 0;
+        dc.GetTextExtent("Set", &w, &h);
+        EXPECT_GE(h, 12) << "text height in pixels";
+        dc.GetTextExtent("Set:", &colonWidth, &colonHeight);
+        EXPECT_GE(colonWidth - w, 3) << "the colon takes room of its own";
+    }
 }
 
 // "# Selected:" and the largest step follow the selection and the moment, also when the drill is replaced: by a

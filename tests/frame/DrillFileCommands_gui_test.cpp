@@ -4,12 +4,12 @@
 #include "app/Corvanta.h"
 #include "files/FileDialogs.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "view/FieldViewRegistration.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -75,7 +75,7 @@ class DrillFileCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);

@@ -8,7 +8,7 @@
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -16,7 +16,7 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
@@ -38,7 +38,7 @@ class DrillRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());

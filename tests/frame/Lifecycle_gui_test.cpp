@@ -10,13 +10,13 @@
 #include "files/FileDialogs.h"
 #include "foundation/MiscPaths.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 
@@ -98,7 +98,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);

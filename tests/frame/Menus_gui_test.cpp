@@ -13,8 +13,11 @@
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameCommand.h"
-#include "frame/FrameHooks.h"
-#include "frame/FrameToolHooks.h"
+#include "frame/FrameWiring.h"
+#include "model/ToolsPort.h"
+#include "frame/FrameWiring.h"
+#include "model/ToolsPort.h"
+#include "support/PortOverrides.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -23,7 +26,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
@@ -75,7 +78,7 @@ class MenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);
@@ -355,13 +358,17 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand)
 }
 
 // A tool switch that only records what the commands ask of it.
-struct RecordingTools : crv::FrameToolHooks {
-    bool SetTool(int toolId) override
+struct RecordingTools {
+    RecordingTools()
     {
-        opened.push_back(toolId);
-        return true;
+        crv::ports::ToolsPort& port = crv::ports::Tools();
+        overrides.Wire(port.SetTool, [this](int toolId) {
+            opened.push_back(toolId);
+            return true;
+        });
+        overrides.Wire(port.HandSelectionToTool, [this](int toolId) { handed.push_back(toolId); });
     }
-    void HandSelectionToTool(int toolId) override { handed.push_back(toolId); }
+    crvtest::PortOverrides overrides;
     std::vector<int> opened;
     std::vector<int> handed;
 };
@@ -370,7 +377,6 @@ TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
 {
     BuildDrill();
     RecordingTools tools;
-    crv::FrameToolHooks::Register(&tools);
     const std::pair<int, int> cases[] = { { 1009, 822 }, { 808, 808 }, { 811, 811 }, { 806, 806 }, { 832, 832 } };
     for (const auto& [command, tool] : cases) {
         tools.opened.clear();
@@ -386,7 +392,6 @@ TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
     Command(830);
     EXPECT_EQ(tools.opened, std::vector<int> { 830 });
     EXPECT_EQ(tools.handed, std::vector<int> { 830 });
-    crv::RegisterToolFramework();
 }
 
 TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
@@ -760,13 +765,12 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
     EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved()) << "No changes nothing";
 
     // A tool that will not close may hold the performers: nothing is deleted under it.
-    struct RefusingTool : crv::FrameToolHooks {
-        bool SetTool(int) override { return false; }
-    } refusing;
-    crv::FrameToolHooks::Register(&refusing);
-    dialogs.answers = { Answer::Yes };
-    Command(312);
-    crv::RegisterToolFramework();
+    {
+        crvtest::PortOverrides refusing;
+        refusing.Wire(crv::ports::Tools().SetTool, [](int) { return false; });
+        dialogs.answers = { Answer::Yes };
+        Command(312);
+    }
     EXPECT_EQ(list.GetPerformerList().size(), 4u);
 
     dialogs.answers = { Answer::Yes };
@@ -811,15 +815,17 @@ TEST_F(ViewCommandsTest, PastedFormsGoAwayWithOneUndo)
 namespace {
 
 // A tool switch whose current tool keeps its own history.
-class EditorOpenHooks : public crv::FrameToolHooks {
-public:
-    bool ToolUndo(bool redo) override
+struct EditorOpen {
+    explicit EditorOpen(crvtest::PortOverrides& ports)
     {
-        (redo ? redone : undone)++;
-        return true;
+        crv::ports::ToolsPort& tools = crv::ports::Tools();
+        ports.Wire(tools.ToolUndo, [this](bool redo) {
+            (redo ? redone : undone)++;
+            return true;
+        });
+        ports.Wire(tools.CanUndo, [] { return true; });
+        ports.Wire(tools.CanRedo, [] { return false; });
     }
-    bool CanUndo() override { return true; }
-    bool CanRedo() override { return false; }
     int undone = 0;
     int redone = 0;
 };
@@ -831,16 +837,17 @@ TEST_F(ViewCommandsTest, UndoInsideAnEditorLeavesTheDrillAlone)
     Command(340);
     ASSERT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1);
 
-    EditorOpenHooks editor;
-    crv::FrameToolHooks::Register(&editor);
-    Command(5007);
-    Command(5008);
-    EXPECT_EQ(editor.undone, 1);
-    EXPECT_EQ(editor.redone, 1);
-    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1) << "the drill's history is untouched";
-    EXPECT_EQ(Answer(5007), 1);
-    EXPECT_EQ(Answer(5008), 0);
-    crv::RegisterToolFramework();
+    {
+        crvtest::PortOverrides ports;
+        EditorOpen editor(ports);
+        Command(5007);
+        Command(5008);
+        EXPECT_EQ(editor.undone, 1);
+        EXPECT_EQ(editor.redone, 1);
+        EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1) << "the drill's history is untouched";
+        EXPECT_EQ(Answer(5007), 1);
+        EXPECT_EQ(Answer(5008), 0);
+    }
 
     Command(5007);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);

@@ -6,12 +6,12 @@
 #include "app/GlobalSettings.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
@@ -39,7 +39,7 @@ protected:
     // The main window as the program opens it.
     void OpenFrame()
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 {
-    crv::RegisterFrameHooks();
+    crv::WireFrame();
     crv::RegisterToolFramework();
     crv::RegisterFieldView();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());

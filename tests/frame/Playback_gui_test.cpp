@@ -3,11 +3,11 @@
 
 #include "app/Corvanta.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 
@@ -22,7 +22,7 @@ class PlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());

@@ -5,14 +5,14 @@
 #include "app/Corvanta.h"
 #include "app/GlobalSettings.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
+#include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
 #include "widgets/SkinImageSingleton.h"
 #include "tools/Tool.h"
-#include "tools/ToolFrameworkHooks.h"
+#include "tools/ToolFrameworkWiring.h"
 #include "widgets/ToolPanel.h"
 #include "tools/ToolSingleton.h"
 #include "view/FieldViewRegistration.h"
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         g_refuseClose = false;
-        crv::RegisterFrameHooks();
+        crv::WireFrame();
         crv::RegisterToolFramework();
         crv::RegisterFieldView();
         for (int id : kStubIds)

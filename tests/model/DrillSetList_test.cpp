@@ -1,4 +1,8 @@
 #include "ModelFixture.h"
+#include "model/FramePort.h"
+#include "model/MessagesPort.h"
+#include "model/TimelinePort.h"
+#include "model/ToolsPort.h"
 
 namespace {
 
@@ -118,14 +122,11 @@ TEST_F(DrillSetListTest, CurrentMomentMovesEveryPerformer)
 
 TEST_F(DrillSetListTest, ToolBusyRefusesToMove)
 {
-    struct Busy : crv::ModelHooks {
-        int beeps = 0;
-        bool IsToolBusy() override { return true; }
-        void Beep() override { ++beeps; }
-    } busy;
-    crv::ModelHooks::Register(&busy);
+    int beeps = 0;
+    ports.Wire(crv::ports::Tools().IsToolBusy, [] { return true; });
+    ports.Wire(crv::ports::Messages().Beep, [&beeps] { ++beeps; });
     EXPECT_FALSE(Sets().SetCurrentSetAndCount(2, 0));
-    EXPECT_EQ(busy.beeps, 1);
+    EXPECT_EQ(beeps, 1);
     EXPECT_EQ(Sets().GetCurrentSet(), 1);
 }
 
@@ -157,10 +158,7 @@ TEST_F(DrillSetListTest, LabelsRehearsalMarksAndPages)
     s.GetSubset(3, 1)->SetRehearsalMarkOverride(wxString("Finale"));
     EXPECT_EQ(s.GetRehearsalMarkText(3, 1), "[Finale]");
 
-    struct Letter : crv::ModelHooks {
-        char GetStartingRehearsalLetter() override { return 'Z'; }
-    } letter;
-    crv::ModelHooks::Register(&letter);
+    ports.Wire(crv::ports::Frame().GetStartingRehearsalLetter, [] { return 'Z'; });
     EXPECT_EQ(s.GetRehearsalMarkText(1, 0), "[Z]");
     s.GetSubset(2, 0)->SetRehearsalMark(true);
     EXPECT_EQ(s.GetRehearsalMarkText(2, 0), "[AA]") << "past Z a prefix letter starts";
@@ -274,12 +272,11 @@ TEST_F(DrillSetListTest, TempoIsClampedAndPrependKeepsTheFirstSet)
 
 TEST_F(DrillSetListTest, PlaybackAdvancesByTheTempo)
 {
-    struct Views : crv::ViewHooks {
+    struct Views {
         int tool = 0, timeline = 0;
-        void UpdateToolDisplay() override { ++tool; }
-        void TimelineChanged() override { ++timeline; }
     } views;
-    crv::ViewHooks::Register(&views);
+    ports.Wire(crv::ports::Tools().UpdateToolDisplay, [&views] { ++views.tool; });
+    ports.Wire(crv::ports::Timeline().TimelineChanged, [&views] { ++views.timeline; });
     auto& pl = Performers();
     auto& s = Sets();
     s.SetTempo(120.0f, 1);
@@ -305,7 +302,7 @@ TEST_F(DrillSetListTest, PlaybackAdvancesByTheTempo)
     pl.StartPlayback();
     pl.update(1000000000);
     EXPECT_FALSE(pl.IsPlaying()) << "the end of the drill stops playback";
-    crv::ViewHooks::Register(nullptr);
+    ports.Restore();
 
     Fresh();
     Sets().AddNewSet(8, -1, false, true);

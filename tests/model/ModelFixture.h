@@ -3,12 +3,11 @@
 // performers 1 ... 4 standing at (i, s) in set s (set 3's second subset at (i, 3.5)). Every test starts from fresh
 // singletons with no motion or form support registered.
 
-#include "foundation/ViewHooks.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ModelExtensions.h"
-#include "model/ModelHooks.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "support/PortOverrides.h"
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -38,7 +37,7 @@ protected:
     {
         Fresh();
         crv::ModelExtensions::Get() = m_saved;
-        crv::ModelHooks::Register(nullptr);
+        ports.Restore();
     }
 
     static void Fresh()
@@ -87,6 +86,9 @@ protected:
         Sets().LoadFromArchive(ar);
         Performers().LoadFromArchive(ar);
     }
+
+    // Stand-ins a test wires for what the model asks above it; put back when the test ends.
+    crvtest::PortOverrides ports;
 
 private:
     bool m_keepExtensions;

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "model/SettingsPort.h"
 
 #include <map>
 
@@ -248,14 +249,13 @@ TEST(PerformerListText, StepSizesAndMarkerLetters)
     EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.0f), "Halt");
     EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.1875f), "8.00 to 5");
     EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.375f), "4.00 to 5");
-    struct Colloquial : crv::ModelHooks {
-        bool GetDotSheetColloquialStepSize() override { return true; }
-    } colloquial;
-    crv::ModelHooks::Register(&colloquial);
-    EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.125f), "Small");
-    EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.1875f), "Medium");
-    EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.375f), "Large");
-    crv::ModelHooks::Register(nullptr);
+    {
+        crvtest::PortOverrides colloquial;
+        colloquial.Wire(crv::ports::Settings().GetDotSheetColloquialStepSize, [] { return true; });
+        EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.125f), "Small");
+        EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.1875f), "Medium");
+        EXPECT_EQ(PerformerListSingleton::GetStepSizeText(0.375f), "Large");
+    }
 
     const std::map<int, wxString> letters { { 1801, "S" }, { 1815, "D" }, { 1907, "U" }, { 1963, "Z" }, { 2000, "G" },
         { 2500, "G" }, { 1800, "" }, { 1999, "" } };

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "model/MessagesPort.h"
 
 #include "foundation/Bezier.h"
 #include "model/PerformerGroup.h"
@@ -176,11 +177,11 @@ TEST_F(RecordsTest, EnsembleRoster)
     EXPECT_EQ(P(1)->GetTag(), "T1");
     EXPECT_EQ(P(1)->GetMarker(), "dot.png");
 
-    struct Messages : crv::ModelHooks {
+    struct Messages {
         wxString text;
-        void ShowMessage(const wxString& t, const wxString&) override { text = t; }
     } messages;
-    crv::ModelHooks::Register(&messages);
+    ports.Wire(
+        crv::ports::Messages().ShowWarning, [&messages](const wxString& t, const wxString&) { messages.text = t; });
     ASSERT_EQ(wxJSONReader().Parse(R"({"performers": {}})", &root), 0);
     EXPECT_FALSE(PerformerMetadataList::Parse(list, root));
     EXPECT_TRUE(list.GetAll().empty());

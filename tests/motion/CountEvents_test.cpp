@@ -9,8 +9,9 @@
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CEUniformChange.h"
 #include "motion/CountControl.h"
-#include "motion/MotionHooks.h"
+#include "motion/EquipmentPort.h"
 #include "platform/json/wxJSONValue.h"
+#include "support/PortOverrides.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/serialization/vector.hpp>
@@ -43,15 +44,18 @@ std::vector<std::unique_ptr<CountEvent>> NonDefaultEvents()
 }
 
 // An equipment list of two items for the JSON of equipment changes.
-struct TwoItemEquipment : crv::MotionHooks {
-    wxString GetEquipmentName(int id) override { return id == 3 ? "Rifle" : id == 4 ? "Flag" : "None"; }
-    int GetEquipmentId(const wxString& name) override { return name == "Rifle" ? 3 : name == "Flag" ? 4 : 0; }
-};
-
 struct EquipmentScope {
-    TwoItemEquipment hooks;
-    EquipmentScope() { crv::MotionHooks::Register(&hooks); }
-    ~EquipmentScope() { crv::MotionHooks::Register(nullptr); }
+    EquipmentScope()
+    {
+        crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
+        ports.Wire(equipment.GetEquipmentName, [](int id) {
+            return wxString(id == 3 ? "Rifle" : id == 4 ? "Flag" : "None");
+        });
+        ports.Wire(equipment.GetEquipmentId, [](const wxString& name) {
+            return name == "Rifle" ? 3 : name == "Flag" ? 4 : 0;
+        });
+    }
+    crvtest::PortOverrides ports;
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "files/FormFile.h"
-#include "forms/FormsRegistration.h"
-#include "motion/MotionRegistration.h"
+#include "wiring/WirePorts.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -47,9 +45,7 @@ void PrepareProcessEnvironment()
 
 void RegisterProgramHooks()
 {
-    crv::RegisterFormsExtensions();
-    crv::RegisterMotionExtensions();
-    crv::RegisterFormFileHooks();
+    crv::WirePorts();
 }
 
 const std::string& TempHome()

@@ -8,8 +8,8 @@ namespace crvtest {
 // Creates the temporary home once, points HOME and the XDG folders at it and sets the locale.
 void PrepareProcessEnvironment();
 
-// Registers the hooks and factories that higher subsystems give lower ones (as the program does at start-up).
-// Each subsystem that registers something adds its one call to the definition.
+// Wires the ports and registers the factories that higher subsystems give lower ones, as the program does at
+// start-up. Wired slots answer as their defaults where their provider does not exist (no frame, no field view).
 void RegisterProgramHooks();
 
 // The temporary home folder of this test process.

@@ -2,6 +2,7 @@
 // model after it, and undo-redo-undo stays stable.
 
 #include "UndoFixture.h"
+#include "model/FramePort.h"
 
 #include "forms/FormPod.h"
 #include "model/Groups.h"
@@ -256,45 +257,45 @@ const Case kCases[] = {
     { "InsertSubset",
         [] {
             auto a = std::make_unique<UACreateSubset>(2, 1, 4, true);
-            crv::UndoHooks::Get().InsertSubsetAtCount(2, 1, 4);
+            crv::ports::Frame().InsertSubsetAtCount(2, 1, 4);
             return a;
         } },
     { "DeleteSubset",
         [] {
             auto a = std::make_unique<UACreateSubset>(3, 1, 8, false);
-            crv::UndoHooks::Get().DeleteSet(3, 1, false, true);
+            crv::ports::Frame().DeleteSet(3, 1, false, true);
             return a;
         } },
     { "DeleteMiddleSet",
         [] {
             auto a = std::make_unique<UADeleteSet>(2, 8, 0, false, true);
-            crv::UndoHooks::Get().DeleteSet(2, 0, true, true);
+            crv::ports::Frame().DeleteSet(2, 0, true, true);
             return a;
         } },
     { "DeleteLastSet",
         [] {
             auto a = std::make_unique<UADeleteSet>(3, 16, 0, false, true);
-            crv::UndoHooks::Get().DeleteSet(3, 0, true, true);
+            crv::ports::Frame().DeleteSet(3, 0, true, true);
             return a;
         } },
     { "DeleteFirstSet",
         [] {
             auto a = std::make_unique<UADeleteSet>(1, 8, 0, false, true);
-            crv::UndoHooks::Get().DeleteSet(1, 0, true, true);
+            crv::ports::Frame().DeleteSet(1, 0, true, true);
             return a;
         } },
     { "AddSetAtAMiddleSet",
         [] {
             DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
             auto a = std::make_unique<UADeleteSet>(2, -1, 0, true, false);
-            crv::UndoHooks::Get().AddSetAt(2);
+            crv::ports::Frame().AddSetAt(2);
             return a;
         } },
     { "AddSetAfterTheLast",
         [] {
             DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(3, 0);
             auto a = std::make_unique<UADeleteSet>(4, -1, 0, true, false);
-            crv::UndoHooks::Get().AddSetAt(4);
+            crv::ports::Frame().AddSetAt(4);
             return a;
         } },
     { "ConvertSetToSubset",
@@ -427,7 +428,7 @@ const Case kStructureCases[] = {
             auto& sets = DrillSetListSingleton::GetInstance();
             sets.SetCurrentSetAndCount(2, 4);
             auto a = std::make_unique<UAInsertSetAtCount>(2, 0, 4, true);
-            EXPECT_TRUE(crv::UndoHooks::Get().InsertSubsetAtCount(2, 0, 4));
+            EXPECT_TRUE(crv::ports::Frame().InsertSubsetAtCount(2, 0, 4));
             a->CreateConvertAction();
             sets.ConvertSubsetToSet(2, 1);
             return a;

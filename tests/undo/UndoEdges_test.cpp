@@ -2,6 +2,8 @@
 // values an action may apply only when it took them.
 
 #include "UndoFixture.h"
+#include "model/FramePort.h"
+#include "model/TimelinePort.h"
 
 #include "motion/CEAngleUpperBody.h"
 #include "undo/UAChangeForm.h"
@@ -213,27 +215,27 @@ TEST_F(UndoEdgeTest, SetFlagSwapsTheTimelineState)
 }
 
 // Records the calls the set actions make into the timeline's music times; the structure still goes to the model.
-struct MusicHooks : crv::UndoHooks {
+struct MusicTimes {
+    void WireInto(crvtest::PortOverrides& ports)
+    {
+        crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+        ports.Wire(timeline.GetTimeAtSetAndCount, [](int set, int count) { return set * 1000 + count; });
+        ports.Wire(timeline.InsertSetTime,
+            [this](int set, int ms) { calls.push_back("insert " + std::to_string(set) + " " + std::to_string(ms)); });
+        ports.Wire(timeline.RemoveSetTime, [this](int set) { calls.push_back("remove " + std::to_string(set)); });
+        ports.Wire(timeline.SetSetTime,
+            [this](int set, int ms) { calls.push_back("set " + std::to_string(set) + " " + std::to_string(ms)); });
+    }
     std::vector<std::string> calls;
-    int GetTimeAtSetAndCount(int set, int count) override { return set * 1000 + count; }
-    void InsertSetTime(int set, int ms) override
-    {
-        calls.push_back("insert " + std::to_string(set) + " " + std::to_string(ms));
-    }
-    void RemoveSetTime(int set) override { calls.push_back("remove " + std::to_string(set)); }
-    void SetSetTime(int set, int ms) override
-    {
-        calls.push_back("set " + std::to_string(set) + " " + std::to_string(ms));
-    }
 };
 
 TEST_F(UndoEdgeTest, SetActionsKeepTheMusicTimesInStep)
 {
-    MusicHooks hooks;
-    crv::UndoHooks::Register(&hooks);
+    MusicTimes hooks;
+    hooks.WireInto(ports);
 
     UADeleteSet del(2, 8, 4500, false, true);
-    hooks.DeleteSet(2, 0, true, true);
+    crv::ports::Frame().DeleteSet(2, 0, true, true);
     del.HandleUndo();
     EXPECT_EQ(hooks.calls, (std::vector<std::string> { "remove 2", "insert 1 4500" }));
 
@@ -249,7 +251,7 @@ TEST_F(UndoEdgeTest, UndoOfAddingTheLastSetCannotSwapAndSaysSo)
 {
     Sets().SetCurrentSetAndCount(3, 0);
     UADeleteSet add(4, -1, 0, true, false);
-    crv::UndoHooks::Get().AddSetAt(4);
+    crv::ports::Frame().AddSetAt(4);
     add.HandleUndo();
     EXPECT_TRUE(log.Has(wxLOG_Error, "UADeleteSet::HandleUndo Swaping first subsets failed"));
     EXPECT_EQ(Sets().GetNumberOfSets(), 3) << "the added set is deleted all the same";

@@ -14,7 +14,7 @@
 #include "model/PerformerListSingleton.h"
 #include "motion/CountControl.h"
 #include "motion/MotionRegistration.h"
-#include "undo/UndoHooks.h"
+#include "support/PortOverrides.h"
 #include "undo/UndoModelOps.h"
 #include "undo/UndoSingleton.h"
 
@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         Fresh();
-        crv::UndoHooks::Register(nullptr);
+        ports.Restore();
         wxLog::SetActiveTarget(m_previousLog);
     }
 
@@ -181,6 +181,8 @@ public:
 
 protected:
     RecordingLog log;
+    // Stand-ins a test wires for what the undo actions ask above them; put back when the test ends.
+    crvtest::PortOverrides ports;
 
 private:
     wxLog* m_previousLog = nullptr;

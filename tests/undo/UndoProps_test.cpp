@@ -1,6 +1,7 @@
 // The prop editor's actions on the drill's stack: edits of a prop, and creating a prop performer.
 
 #include "UndoFixture.h"
+#include "model/ToolsPort.h"
 
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -70,13 +71,12 @@ TEST_F(UndoPropTest, RedoOfANewPropKeepsItsNameSoLaterEditsStillApply)
 
 TEST_F(UndoPropTest, UndoOfANewPropBeingEditedTakesItOutOfTheSelectionFirst)
 {
-    struct EditingHooks : crv::UndoHooks {
+    struct Editing {
         std::string editing;
-        bool IsEditingProp(const std::string& name) override { return name == editing; }
     } hooks;
     auto p = NewPropPerformer(std::make_unique<Prop>());
     hooks.editing = p->GetName();
-    crv::UndoHooks::Register(&hooks);
+    ports.Wire(crv::ports::Tools().IsEditingProp, [&hooks](const std::string& name) { return name == hooks.editing; });
     Performers().SelectPerformer(p->GetName(), true);
     UANewProp create(*dynamic_cast<PropBase*>(p->GetProp()), p->GetName());
     create.HandleUndo();

@@ -7,7 +7,7 @@
 #include "motion/CEMarchingTechnique.h"
 #include "motion/PerformerCountEvents.h"
 #include "support/TestEnvironment.h"
-#include "view/FieldViewRegistration.h"
+#include "view/PerformerFigure.h"
 
 #include <cmath>
 

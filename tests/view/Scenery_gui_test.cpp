@@ -1,13 +1,12 @@
-// The scenery in the field view of a real window, with the field model's scenery calls and the equipment's
-// model loading wired as the program wires them: the view draws the stands or the stadium that the settings
+// The scenery in the field view of a real window, wired as the program wires it: the view draws the stands or the stadium that the settings
 // choose around the field, and nothing while the Scenery toggle is off. With CORVANTA_SCREENSHOT_DIR set, the
 // frames are saved as PNG files.
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
-#include "equipment/EquipmentHooks.h"
+#include "motion/EquipmentPort.h"
 #include "equipment/SceneryControl.h"
-#include "field/FieldHooks.h"
+#include "model/ViewsPort.h"
 #include "field/Gui.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
@@ -26,56 +25,12 @@
 
 namespace {
 
-// The field view's own hooks, with the two scenery calls reaching the scenery holder.
-class SceneryFieldHooks : public crv::FieldHooks {
-public:
-    explicit SceneryFieldHooks(crv::FieldHooks& view)
-        : m_view(view)
-    {
-    }
-    int GetCanvasTextureType() override { return m_view.GetCanvasTextureType(); }
-    bool GetCanvasTextures() override { return m_view.GetCanvasTextures(); }
-    bool GetShowGrid() override { return m_view.GetShowGrid(); }
-    bool GetShowScenery() override { return m_view.GetShowScenery(); }
-    wxString GetGridName(crv::GridName name, bool abbreviated) override
-    {
-        return m_view.GetGridName(name, abbreviated);
-    }
-    bool HasCamera() override { return m_view.HasCamera(); }
-    int GetViewMode() override { return m_view.GetViewMode(); }
-    float GetZoom() override { return m_view.GetZoom(); }
-    float GetOrthoZoom() override { return m_view.GetOrthoZoom(); }
-    VECTOR3 GetCameraLocation() override { return m_view.GetCameraLocation(); }
-    void CreateScenerySets() override { SceneryControl::GetInstance().CreateSets(); }
-    bool DrawScenery(int renderMode, bool customCanvas) override
-    {
-        SceneryControl::GetInstance().Draw(renderMode, customCanvas);
-        return true;
-    }
-
-private:
-    crv::FieldHooks& m_view;
-};
-
-// Scenery models loaded as the view loads them; the choice of scenery from the settings.
-class SceneryEquipmentHooks : public crv::EquipmentHooks {
-public:
-    std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& path) override
-    {
-        return ModelEquipmentBridge::LoadPropModel(path);
-    }
-    int GetSceneryType() override { return GlobalSettings::GetInstance()->GetSceneryType(); }
-};
-
 class SceneryViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         viewtest::UseInstalledAssets();
         crv::RegisterFieldView(false);
-        fieldHooks = std::make_unique<SceneryFieldHooks>(crv::FieldHooks::Get());
-        crv::FieldHooks::Register(fieldHooks.get());
-        crv::EquipmentHooks::Register(&equipmentHooks);
         const viewtest::FieldViewWindow window = viewtest::OpenFieldView("scenery");
         frame = window.frame;
         panel = window.panel;
@@ -95,7 +50,6 @@ protected:
         SceneryControl::DestroyInstance();
         frame->Destroy();
         wxTheApp->Yield();
-        crv::EquipmentHooks::Register(nullptr);
         UndoSingleton::GetInstance().Clear();
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
@@ -124,8 +78,6 @@ protected:
         return apart;
     }
 
-    std::unique_ptr<SceneryFieldHooks> fieldHooks;
-    SceneryEquipmentHooks equipmentHooks;
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
     GL_Window* view = nullptr;

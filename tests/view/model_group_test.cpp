@@ -1,6 +1,8 @@
 // The model registry and its groups on the generated assets, without a window: loading, parts, instances,
 // equipment, marching cycles, poses, lower-body and equipment animations, and uniforms.
 
+#include "motion/EquipmentPort.h"
+#include "support/PortOverrides.h"
 #include "view/CallyFemale.h"
 #include "view/CallyMale.h"
 #include "view/ModelControl.h"
@@ -54,6 +56,15 @@ protected:
         delete s_control;
         s_control = nullptr;
     }
+    // The model groups on their own: no drum-set or flag profiles unless a test gives some.
+    void SetUp() override
+    {
+        crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
+        ports.Default(equipment.HasDrumSet);
+        ports.Default(equipment.GetDrumMaterialId);
+        ports.Default(equipment.GetFlag);
+        ports.Default(equipment.LoadDefaultFlag);
+    }
     ModelGroup& Group(const char* name) { return *s_control->GetModelGroup(name); }
     ModelSetInstance& NewInstance(const char* name)
     {
@@ -61,6 +72,7 @@ protected:
         return *s_control->GetCurrentModelSet();
     }
     static ModelControl* s_control;
+    crvtest::PortOverrides ports;
 };
 ModelControl* Models::s_control = nullptr;
 
@@ -258,20 +270,22 @@ TEST_F(Models, MusicianEquipmentAttachesAndDetachesItsMeshes)
 }
 
 // Drum and flag profiles as the equipment subsystem gives them.
-class FakeEquipment : public crv::ModelEquipmentHooks {
+class FakeEquipment {
 public:
-    bool HasDrumSet(const wxString& name) override { return name == "Red Set"; }
-    std::optional<int> GetDrumMaterialId(const wxString& set, int id) override
+    explicit FakeEquipment(crvtest::PortOverrides& ports)
     {
-        if (set != "Red Set" || (id != 1801 && id != 1820))
+        crv::ports::EquipmentPort& equipment = crv::ports::Equipment();
+        ports.Wire(equipment.HasDrumSet, [](const wxString& name) { return name == "Red Set"; });
+        ports.Wire(equipment.GetDrumMaterialId, [](const wxString& set, int id) -> std::optional<int> {
+            if (set != "Red Set" || (id != 1801 && id != 1820))
+                return std::nullopt;
+            return 0;
+        });
+        ports.Wire(equipment.GetFlag, [this](const wxString& name) -> std::optional<crv::FlagMaterials> {
+            if (name == "Red Flag")
+                return crv::FlagMaterials { name, flagMaterial, poleMaterial };
             return std::nullopt;
-        return 0;
-    }
-    std::optional<crv::FlagMaterials> GetFlag(const wxString& name) override
-    {
-        if (name == "Red Flag")
-            return crv::FlagMaterials { name, flagMaterial, poleMaterial };
-        return std::nullopt;
+        });
     }
     int flagMaterial = 0;
     int poleMaterial = 0;
@@ -279,8 +293,7 @@ public:
 
 TEST_F(Models, DrumSetsDressTheirDrumsOnly)
 {
-    FakeEquipment fake;
-    crv::ModelEquipmentHooks::Register(&fake);
+    FakeEquipment fake(ports);
     ModelSetInstance& m = NewInstance("James");
     const auto material = [&](const char* mesh) {
         const int id = m.top->GetCoreModel()->getCoreMeshId(mesh);
@@ -305,13 +318,11 @@ TEST_F(Models, DrumSetsDressTheirDrumsOnly)
     EXPECT_EQ(m.GetDrumSetName(), "Red Set");
     s_control->SetEquipmentProfile("James", "Nope");
     EXPECT_EQ(m.GetDrumSetName(), "Red Set");
-    crv::ModelEquipmentHooks::Register(nullptr);
 }
 
 TEST_F(Models, GuardFlagLoadsItsMaterialsOnceAndSwapsMeshesWithItsState)
 {
-    FakeEquipment fake;
-    crv::ModelEquipmentHooks::Register(&fake);
+    FakeEquipment fake(ports);
     ModelSetInstance& g = NewInstance("Sally");
     CalCoreModel* core = g.top->GetCoreModel();
     s_control->SetEquipment("Saber");
@@ -345,7 +356,6 @@ TEST_F(Models, GuardFlagLoadsItsMaterialsOnceAndSwapsMeshesWithItsState)
     CalMesh* down = g.top->GetCalModel()->getMesh(core->getCoreMeshId("guardFlagDown_mesh.xmf"));
     EXPECT_EQ(down->getSubmesh(0)->getCoreMaterialId(), fake.poleMaterial);
     EXPECT_EQ(down->getSubmesh(1)->getCoreMaterialId(), fake.flagMaterial);
-    crv::ModelEquipmentHooks::Register(nullptr);
 }
 
 TEST_F(Models, OneShotEquipmentActionsRunOnceThenTheStateResumes)

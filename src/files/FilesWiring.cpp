@@ -1,0 +1,62 @@
+#include "files/FilesWiring.h"
+
+#include "files/FileDialogs.h"
+#include "files/FormFile.h"
+#include "model/FilesPort.h"
+#include "model/MessagesPort.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace crv {
+
+namespace {
+
+std::optional<wxString> AskFormFileToSave()
+{
+    const std::optional<wxString> chosen = FileDialogs::Get().AskFormFileToSave();
+    if (!chosen)
+        return std::nullopt;
+    const wxString path = FormFile::WithFormExtension(*chosen);
+    // The chooser asked about the name as typed; a file under the completed name was not asked about.
+    if (path != *chosen && wxFileName::FileExists(path)) {
+        const wxString question = wxString::Format(
+            _("The file %s already exists.  Do you want to replace it?"), wxFileName(path).GetFullName());
+        if (FileDialogs::Get().AskYesNo(question, _("Save Forms"), false) != FileDialogs::Answer::Yes)
+            return std::nullopt;
+    }
+    return path;
+}
+
+bool ReadFormFile(const wxString& path, SubsetFormsBase& forms)
+{
+    wxString error;
+    if (FormFile::Read(path, forms, &error))
+        return true;
+    FileDialogs::Get().ShowMessage(error, _("Load Forms"));
+    return false;
+}
+
+bool WriteFormFile(const wxString& path, const SubsetFormsBase& forms)
+{
+    wxString error;
+    if (FormFile::Write(path, forms, &error))
+        return true;
+    FileDialogs::Get().ShowMessage(error, _("Save Forms"));
+    return false;
+}
+
+} // namespace
+
+void WireFiles()
+{
+    ports::FilesPort& files = ports::Files();
+    files.AskLoadPath = [] { return FileDialogs::Get().AskFormFileToLoad(); };
+    files.AskSavePath = &AskFormFileToSave;
+    files.ReadForms = &ReadFormFile;
+    files.WriteForms = &WriteFormFile;
+    ports::Messages().ShowMessage
+        = [](const wxString& text, const wxString& caption) { FileDialogs::Get().ShowMessage(text, caption); };
+}
+
+} // namespace crv

@@ -1,0 +1,46 @@
+#pragma once
+// What the drill model, the forms, the motion paths and the settings ask of the field model: grid snapping and
+// spacing, the size of the rotate handles, the canvas symbols forms draw, rebuilding the field's GL lists, the bull
+// pen and the shared path drawer. The field model wires it; on the defaults nothing snaps, handles have fixed sizes
+// and the symbols are plain squares in the current colour.
+
+#include "foundation/Port.h"
+#include "foundation/VECTOR3.h"
+
+#include <string>
+
+class BezierRenderer;
+class WidgetExpand;
+
+namespace crv::ports {
+
+struct FieldPort {
+    FieldPort();
+
+    // The point snapped by the current snap mode.
+    PortSlot<VECTOR3(const VECTOR3& p)> SnapToGrid;
+    // Distance between minor grid lines of an axis in feet (default: one pace, 1.875 feet).
+    PortSlot<float(int axis)> GetMinorGridSpacing;
+    // Distance from a rotate handle's centre to its handle point, fitted to the view (field units).
+    PortSlot<float()> GetRotateHandleLength;
+    // Canvas symbols at the current GL origin.
+    PortSlot<void()> DrawDot;
+    PortSlot<void(const VECTOR3& p)> DrawYellowMarble;
+    PortSlot<void(const VECTOR3& p)> DrawRedMarble;
+    // The field model's look of a scale handle; false when the handle is to be drawn plainly.
+    PortSlot<bool(const WidgetExpand& handle, int mode)> DrawExpandHandle;
+
+    // The display settings changed: the field's GL resources follow.
+    PortSlot<void()> CreateSkyboxTextures;
+    PortSlot<void()> CreateField;
+    PortSlot<void()> CreateGrid;
+
+    // The bull-pen place of a performer, empty when it is not in the bull pen.
+    PortSlot<std::string(const std::string& performerName)> GetBullPenPlaceName;
+    // The shared path drawer; null leaves motion paths to a drawer of their own.
+    PortSlot<const BezierRenderer*()> GetBezierRenderer;
+};
+
+FieldPort& Field();
+
+} // namespace crv::ports

@@ -1,0 +1,57 @@
+#pragma once
+// What the drill model, the undo actions and the drill files ask of the timeline and the music player: following
+// the current moment, the music times of sets, the timeline's record in the drill file and the music file. The
+// timeline wires it; on the defaults there are no music times and the drill file carries an empty record.
+
+#include "foundation/Port.h"
+
+#include <wx/string.h>
+
+namespace boost::archive {
+class text_oarchive;
+class text_iarchive;
+} // namespace boost::archive
+
+namespace crv {
+class UndoTimeline;
+}
+
+namespace crv::ports {
+
+struct TimelinePort {
+    TimelinePort();
+
+    // The current set, subset or count changed: the timeline follows.
+    PortSlot<void()> TimelineChanged;
+    // The set and subset structure changed: the timeline recomputes its rows.
+    PortSlot<void()> TimelineStructureChanged;
+    // Time of a moment in ms for the read-out, -1 without music times.
+    PortSlot<long long(int set, int count)> GetTimeMsAt;
+
+    // Music times (milliseconds) of sets; without a timeline there are none (0).
+    PortSlot<int(int set, int count)> GetTimeAtSetAndCount;
+    PortSlot<void(int set, int ms)> InsertSetTime;
+    PortSlot<void(int set)> RemoveSetTime;
+    PortSlot<void()> PrependSetTime;
+    PortSlot<void(int set, int ms)> SetSetTime;
+    PortSlot<void(int set)> CalculateTempoForSet;
+    // The timeline the set list is shown on; null without one.
+    PortSlot<UndoTimeline*()> GetTimeline;
+
+    // The timeline's record in the drill file, written after the set list. The default record (class version 1)
+    // holds no music times. These three also run in the child process that reads a drill first, so they must only
+    // read and write the record, never touch a window (the frame refreshes the timeline after a load).
+    PortSlot<void(boost::archive::text_oarchive& ar)> SaveTimeline;
+    PortSlot<void(boost::archive::text_iarchive& ar)> LoadTimeline;
+    PortSlot<void()> ResetTimeline;
+    // The timeline section of drills older than class version 3: music flag, music path, two times in ms.
+    PortSlot<void(boost::archive::text_iarchive& ar)> LoadLegacyTimeline;
+
+    // Music player: the file name of the loaded music, and unloading it.
+    PortSlot<wxString()> GetMusicFileName;
+    PortSlot<void()> UnloadMusic;
+};
+
+TimelinePort& Timeline();
+
+} // namespace crv::ports

@@ -1,0 +1,17 @@
+#include "model/UndoPort.h"
+
+namespace crv::ports {
+
+UndoPort::UndoPort()
+    : RecordMoveUndo("Undo.RecordMoveUndo")
+    , RecordFormChangeUndo("Undo.RecordFormChangeUndo")
+{
+}
+
+UndoPort& Undo()
+{
+    static UndoPort port;
+    return port;
+}
+
+} // namespace crv::ports

@@ -1,0 +1,265 @@
+#include "view/PerformerFigure.h"
+
+#include "app/GlobalSettings.h"
+#include "equipment/EquipmentCatalogue.h"
+#include "field/Gui.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerSetData.h"
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "motion/CountEventCodes.h"
+#include "motion/CountEventState.h"
+#include "view/ModelControl.h"
+#include "view/ModelGroup.h"
+#include "view/ModelSetInstance.h"
+#include "view/UniformRecord.h"
+
+#include <GL/gl.h>
+#include <cal3d/corematerial.h>
+#include <cal3d/coremodel.h>
+#include <wx/time.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace crv {
+
+BodyFacing PerformerFacing(const Performer& performer)
+{
+    BodyFacing facing;
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    if (!state)
+        return facing;
+    if (const CEAngleLowerBody* lower = state->GetAngleLowerBody())
+        facing.lower = lower->GetAngle();
+    const CEAngleUpperBody* upper = state->GetAngleUpperBody();
+    if (!upper)
+        return facing;
+    facing.upper = upper->GetAngle();
+    // While the performer travels, the facing type ties the upper body to the lower body.
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const PerformerSetData* data = performer.GetSetData(sets.GetCurrentSet());
+    const crv::PerformerMotionBase* motion = data ? data->GetMotionControl() : nullptr;
+    if (!motion || motion->GetStepSizeAtCount(sets.GetCurrentCount()) <= 0.0f)
+        return facing;
+    switch (upper->GetFacingType()) {
+    case FacingType::faceDot:
+        facing.upper = facing.lower;
+        break;
+    case FacingType::faceDotReverse:
+        facing.upper = facing.lower - 180.0f;
+        break;
+    case FacingType::side1:
+        facing.upper = facing.lower - 90.0f;
+        break;
+    case FacingType::side2:
+        facing.upper = facing.lower + 90.0f;
+        break;
+    default:
+        break;
+    }
+    return facing;
+}
+
+MarchingGait PerformerGait(const Performer& performer, float lowerFacing)
+{
+    // One full step: 22.5 inches (eight to five yards), in field units of 10 feet.
+    constexpr float kFullStep = 22.5f / 12.0f / 10.0f;
+    MarchingGait gait;
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const PerformerSetData* data = performer.GetSetData(sets.GetCurrentSet());
+    const crv::PerformerMotionBase* motion = data ? data->GetMotionControl() : nullptr;
+    const int count = sets.GetCurrentCount();
+    const float step = motion ? motion->GetStepSizeAtCount(count) : 0.0f;
+    if (step <= 0.0f)
+        return gait;
+    const float stride = std::clamp(step / kFullStep, 0.0f, 1.0f);
+    gait.angle = std::fmod(motion->GetAngleAtCount(count) - lowerFacing + 720.0f, 360.0f);
+    // The cycles blend between neighbouring strides: mark time, then forward 0.35, 0.6, 0.8 and 1.0 of a full
+    // step; backward 0.4, 0.7 and 1.0.
+    auto between = [stride](float from, float to) { return std::clamp((stride - from) / (to - from), 0.0f, 1.0f); };
+    // A crabbing performer moving at an angle to its facing blends the crab cycles with the straight ones of the
+    // quarter it moves in (the weights follow the angle).
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    const CEMarchingTechnique* technique = state ? state->GetMarchingTechnique() : nullptr;
+    if (technique && technique->GetStyle() == MarchingStyle::crab && gait.angle != 0.0f) {
+        const float a = gait.angle;
+        const int group = a >= 270.0f ? 1613 : a <= 90.0f ? 1616 : a >= 180.0f ? 1623 : 1626;
+        if (stride < 0.4f)
+            gait = { group, between(0.0f, 0.4f), a };
+        else if (stride < 0.7f)
+            gait = { group + 1, between(0.4f, 0.7f), a };
+        else
+            gait = { group + 2, between(0.7f, 1.0f), a };
+        return gait;
+    }
+    if (gait.angle > 90.0f && gait.angle < 270.0f) {
+        if (stride < 0.4f)
+            gait = { 1620, between(0.0f, 0.4f), gait.angle };
+        else if (stride < 0.7f)
+            gait = { 1621, between(0.4f, 0.7f), gait.angle };
+        else
+            gait = { 1622, between(0.7f, 1.0f), gait.angle };
+    } else {
+        if (stride < 0.35f)
+            gait = { 1610, between(0.0f, 0.35f), gait.angle };
+        else if (stride < 0.6f)
+            gait = { 1611, between(0.35f, 0.6f), gait.angle };
+        else
+            gait = { 1612, between(0.8f, 1.0f), gait.angle };
+    }
+    return gait;
+}
+
+bool PerformerFigure::Draw(const Performer& performer, int renderMode)
+{
+    const wxString name = wxString::FromUTF8(performer.GetModelName());
+    if (m_unavailable.count(name))
+        return false;
+    ModelControl& models = ModelControl::GetInstance();
+    ModelGroup* group = models.GetModelGroup(name);
+    if (!group) {
+        // Logged once by the registry; the performer is drawn as a plain figure from now on.
+        m_unavailable.insert(name);
+        return false;
+    }
+    // Every performer owns one model set of its model (its uniform and pose), made on first drawing.
+    int index = performer.GetModelSetIndex();
+    if (index < 0 || index >= group->GetModelSetCount()) {
+        const auto key = performer.GetName();
+        auto it = m_instances.find(key);
+        if (it == m_instances.end() || it->second >= group->GetModelSetCount())
+            it = m_instances.insert_or_assign(key, models.NewModelSetInstance(name)).first;
+        index = it->second;
+    }
+    if (index < 0)
+        return false;
+    prv_Dress(*group, index, performer);
+    models.SetCurrentModel(name, index);
+    const VECTOR3 p = performer.GetCurrentPosition();
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
+    // Each half under its own turn, so that the upper body can face another way than the lower body.
+    const BodyFacing facing = PerformerFacing(performer);
+    prv_Equip(models, *group, index, performer);
+    prv_Pose(models, *group, index, performer, facing.lower);
+    glPushMatrix();
+    glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
+    models.RenderCurrentModelBottom(lit);
+    glPopMatrix();
+    glRotatef(facing.upper, 0.0f, 0.0f, 1.0f);
+    models.RenderCurrentModelTop(lit);
+    glPopMatrix();
+    (void)renderMode;
+    return true;
+}
+
+bool PerformerFigure::DrawMarker(const Performer& performer)
+{
+    ModelControl& models = ModelControl::GetInstance();
+    // The marker is loaded with the first model.
+    if (!models.GetMarkerCoreModel())
+        models.GetModelGroup(wxString::FromUTF8(performer.GetModelName()));
+    CalCoreModel* core = models.GetMarkerCoreModel();
+    if (!core || core->getCoreMaterialCount() == 0)
+        return false;
+    const VECTOR4& c = performer.GetColour();
+    auto colour = [&c](float share) {
+        auto byte = [share](float v) { return static_cast<unsigned char>(std::clamp(v * share, 0.0f, 1.0f) * 255.0f); };
+        return CalCoreMaterial::Color { byte(c[0]), byte(c[1]), byte(c[2]), 255 };
+    };
+    CalCoreMaterial* material = core->getCoreMaterial(0);
+    material->setDiffuseColor(colour(1.0f));
+    material->setSpecularColor(colour(1.0f));
+    material->setAmbientColor(colour(0.8f));
+    const VECTOR3 p = performer.GetCurrentPosition();
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    glRotatef(PerformerFacing(performer).lower, 0.0f, 0.0f, 1.0f);
+    models.RenderMarker();
+    glPopMatrix();
+    return true;
+}
+
+// Blends the marching cycle of the moment (only when it changed, over a quarter second) and, with animation on,
+// puts the cycles at the drill's moment: one cycle of two steps every two counts.
+void PerformerFigure::prv_Pose(
+    ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing)
+{
+    const MarchingGait gait = PerformerGait(performer, lowerFacing);
+    Posed& posed = m_posed[{ &group, index }];
+    if (!posed.valid || posed.gait.code != gait.code || posed.gait.blend != gait.blend
+        || (gait.code != 0 && posed.gait.angle != gait.angle)) {
+        models.SetMotionBlend(gait.code, gait.blend, 0.25f, gait.angle);
+        posed.valid = true;
+        posed.gait = gait;
+    }
+    const GlobalSettings* settings = GlobalSettings::GetInstance();
+    if (!settings || !settings->GetAnimation())
+        return;
+    auto& sets = DrillSetListSingleton::GetInstance();
+    int counts = sets.GetCurrentCount();
+    for (int set = 1; set < sets.GetCurrentSet(); ++set)
+        counts += sets.GetTotalCountsForSet(set);
+    const wxLongLong now = wxGetUTCTimeMillis();
+    const double elapsed = posed.lastDraw == 0 ? 0.0 : std::min((now - posed.lastDraw).ToDouble() / 1000.0, 0.25);
+    posed.lastDraw = now;
+    // The fades of the blend run on real time; the cycles' phase follows the drill.
+    models.SetAnimationTime(static_cast<float>(counts * 0.5 - elapsed));
+    models.UpdateAnimation(elapsed, 15);
+}
+
+// Puts the equipment of the moment into the hands (the latest equipment change, else the performer's own
+// instrument) and takes the instrument pose of the moment; only a change does any work.
+void PerformerFigure::prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer)
+{
+    ModelSetInstance* instance = group.GetModelSet(index);
+    if (!instance)
+        return;
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    wxString equipment = performer.GetInstrument();
+    if (const CEEquipmentChange* change = state ? state->GetEquipmentChange() : nullptr;
+        change && change->GetEquipment() > 0)
+        equipment = EquipmentCatalogue::GetInstance().GetEquipmentName(change->GetEquipment());
+    if (!equipment.empty() && instance->GetEquipmentName() != equipment)
+        models.SetEquipment(equipment);
+    const CEInstrumentPose* pose = state ? state->GetInstrumentPose() : nullptr;
+    if (!pose)
+        return;
+    Posed& posed = m_posed[{ &group, index }];
+    const int code = static_cast<int>(pose->GetPoseType());
+    if (posed.poseCode == code && posed.poseAnimation == pose->GetAnimationName())
+        return;
+    posed.poseCode = code;
+    posed.poseAnimation = pose->GetAnimationName();
+    if (pose->GetPoseType() == PoseType::other)
+        models.SetEquipmentAnimation(pose->GetAnimationName(), 0.0f);
+    else
+        models.SetInstrumentPose(code, 0.0f);
+}
+
+// Puts on the uniform the performer wears now: the one of its latest uniform change, else its own, else the
+// model's first loaded uniform. Only a change does any work.
+void PerformerFigure::prv_Dress(ModelGroup& group, int index, const Performer& performer)
+{
+    ModelSetInstance* instance = group.GetModelSet(index);
+    if (!instance)
+        return;
+    wxString uniform = performer.GetUniform();
+    if (const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState()))
+        if (const CEUniformChange* change = state->GetUniformChange(); change && !change->GetUniform().empty())
+            uniform = wxString::FromUTF8(change->GetUniform());
+    int id = uniform.empty() ? -1 : group.GetUniformIdByName(uniform);
+    if (id == -1 && !group.GetLoadedUniforms().empty())
+        id = group.GetLoadedUniforms().front()->GetId();
+    if (id != -1 && instance->wornUniformId != id)
+        group.SetUniformById(index, id);
+}
+
+} // namespace crv

@@ -1,0 +1,67 @@
+#pragma once
+// The 3D figure of a performer in the field view: its model set of the performer's model group, dressed in the
+// uniform, holding the equipment and posed in the marching cycle of the drill's current moment; and the low-detail
+// marker of the simple 3D look. Also the body turn and gait maths the figure is posed by.
+
+#include <wx/longlong.h>
+#include <wx/string.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+class ModelControl;
+class ModelGroup;
+class Performer;
+
+namespace crv {
+
+// The turn of a performer's two body halves in degrees at the drill's current moment, as its count events give
+// it: 0 faces -y (the front), 90 +x, 180 +y. While the performer travels, the upper body's facing type ties it to
+// the lower body.
+struct BodyFacing {
+    float lower = 0.0f;
+    float upper = 0.0f;
+};
+BodyFacing PerformerFacing(const Performer& performer);
+
+// The marching cycle a performer's lower body blends at the drill's current moment: code 0 standing, 1610 to 1612
+// forward and 1620 to 1622 backward (relative to the lower body's facing) by the length of its step, or, crabbing
+// at an angle, the oblique groups 1613, 1616, 1623 and 1626 of the quarter it moves in; the blend factor between
+// the code's two strides, and the direction of travel relative to the facing.
+struct MarchingGait {
+    int code = 0;
+    float blend = 0.0f;
+    float angle = 0.0f;
+};
+MarchingGait PerformerGait(const Performer& performer, float lowerFacing);
+
+class PerformerFigure {
+public:
+    // Draws the performer's figure at its current position; false when its model cannot be had (it is then drawn
+    // as a plain figure by the caller, and its model is not asked for again).
+    bool Draw(const Performer& performer, int renderMode);
+    // The simple 3D look: the marker in the performer's colour at its place; false when there is no marker.
+    bool DrawMarker(const Performer& performer);
+
+private:
+    // What was last given to a model set, so that only a change does any work.
+    struct Posed {
+        bool valid = false;
+        MarchingGait gait;
+        wxLongLong lastDraw = 0;
+        int poseCode = -1;
+        wxString poseAnimation;
+    };
+
+    void prv_Pose(ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing);
+    void prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer);
+    static void prv_Dress(ModelGroup& group, int index, const Performer& performer);
+
+    std::set<wxString> m_unavailable;
+    std::map<std::string, int> m_instances;
+    std::map<std::pair<const ModelGroup*, int>, Posed> m_posed;
+};
+
+} // namespace crv

@@ -1,0 +1,43 @@
+#include "wiring/AwaitedSlots.h"
+
+namespace crv {
+
+const std::map<std::string, std::string>& AwaitedSlots()
+{
+    static const std::string timeline = "the timeline strip is not built";
+    static const std::string music = "the music player is not built";
+    static const std::string page = "the page view (print layout) is not built";
+    static const std::string formTools = "the form tools are not built";
+    static const std::map<std::string, std::string> slots = {
+        { "Timeline.TimelineChanged", timeline },
+        { "Timeline.TimelineStructureChanged", timeline },
+        { "Timeline.GetTimeMsAt", timeline },
+        { "Timeline.GetTimeAtSetAndCount", timeline },
+        { "Timeline.InsertSetTime", timeline },
+        { "Timeline.RemoveSetTime", timeline },
+        { "Timeline.PrependSetTime", timeline },
+        { "Timeline.SetSetTime", timeline },
+        { "Timeline.CalculateTempoForSet", timeline },
+        { "Timeline.GetTimeline", timeline },
+        { "Timeline.SaveTimeline", timeline },
+        { "Timeline.LoadTimeline", timeline },
+        { "Timeline.ResetTimeline", timeline },
+        { "Timeline.LoadLegacyTimeline", timeline },
+        { "Timeline.GetMusicFileName", music },
+        { "Timeline.UnloadMusic", music },
+        { "Views.PageSetChanged", page },
+        { "Views.GetSkipHaltPages", page },
+        { "Views.PositionTextBoxes", page },
+        { "Views.FocusPageView", page },
+        { "Tools.SetToolForm", formTools },
+        { "Tools.OnFormDeactivated", formTools },
+        { "Tools.HandSelectionToTool",
+            "the selection tools (switch performer, follow the leader, rotate path) are not built" },
+        { "Tools.IsEditingProp", "the prop editor tool is not built" },
+        { "Models.ExportUniformPackage",
+            "the uniform editor, which writes a model group's uniform packages, is not built" },
+    };
+    return slots;
+}
+
+} // namespace crv

@@ -1,0 +1,90 @@
+#include "wiring/WirePorts.h"
+
+#include "app/SettingsWiring.h"
+#include "equipment/EquipmentWiring.h"
+#include "equipment/ModelsPort.h"
+#include "field/FieldWiring.h"
+#include "files/FilesWiring.h"
+#include "forms/FormsRegistration.h"
+#include "foundation/CountPort.h"
+#include "frame/FrameWiring.h"
+#include "model/DrillModelWiring.h"
+#include "model/FieldPort.h"
+#include "model/FilesPort.h"
+#include "model/FramePort.h"
+#include "model/MessagesPort.h"
+#include "model/SettingsPort.h"
+#include "model/TimelinePort.h"
+#include "model/ToolsPort.h"
+#include "model/UndoPort.h"
+#include "model/ViewsPort.h"
+#include "motion/EquipmentPort.h"
+#include "motion/MotionRegistration.h"
+#include "tools/ToolFrameworkWiring.h"
+#include "undo/UndoWiring.h"
+#include "view/FieldViewRegistration.h"
+#include "view/ModelEquipmentBridge.h"
+#include "wiring/AwaitedSlots.h"
+
+#include <wx/log.h>
+
+namespace crv {
+
+namespace {
+
+// Every port is made here, so that the check lists all slots, also those of a port nothing wires yet.
+void MakeEveryPort()
+{
+    ports::Count();
+    ports::Tools();
+    ports::Settings();
+    ports::Views();
+    ports::Field();
+    ports::Timeline();
+    ports::Messages();
+    ports::Frame();
+    ports::Files();
+    ports::Undo();
+    ports::Equipment();
+    ports::Models();
+}
+
+} // namespace
+
+void WirePorts()
+{
+    MakeEveryPort();
+    RegisterFormsExtensions();
+    RegisterMotionExtensions();
+    WireDrillModel();
+    WireFieldModel();
+    WireEquipment();
+    WireUndo();
+    WireFiles();
+    WireSettings();
+    RegisterToolFramework();
+    WireFrame();
+    RegisterFieldView();
+    ModelEquipmentBridge::Wire();
+}
+
+std::vector<UnwiredSlot> ListUnwiredSlots()
+{
+    std::vector<UnwiredSlot> list;
+    const auto& awaited = AwaitedSlots();
+    for (const std::string& name : ports::UnwiredSlots()) {
+        const auto found = awaited.find(name);
+        list.push_back({ name, found == awaited.end() ? std::string() : found->second });
+    }
+    return list;
+}
+
+void LogUnwiredSlots()
+{
+    wxString text;
+    for (const UnwiredSlot& slot : ListUnwiredSlots())
+        text << (text.empty() ? "" : ", ") << slot.name << (slot.reason.empty() ? " (not wired)" : "");
+    wxLogDebug("Ports on their defaults: %s", text.empty() ? wxString("none") : text);
+}
+
+} // namespace crv

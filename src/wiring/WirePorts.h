@@ -1,0 +1,22 @@
+#pragma once
+// The one place where every subsystem wires the ports it provides to the subsystems below it. The program's main and
+// the tests both call it before anything else runs.
+
+#include <string>
+#include <vector>
+
+namespace crv {
+
+// Registers the model extensions and wires every port; safe to call more than once.
+void WirePorts();
+
+// The slots still on their default, each with the reason it waits (empty for a slot that should have been wired).
+struct UnwiredSlot {
+    std::string name;
+    std::string reason;
+};
+std::vector<UnwiredSlot> ListUnwiredSlots();
+// Writes the unwired slots to the debug log, one line.
+void LogUnwiredSlots();
+
+} // namespace crv

@@ -1,0 +1,115 @@
+// The ports after start-up's wiring (the test entry wires them as the program's main does): every slot is wired
+// except those that wait for a subsystem this build does not have, and the list of those stays honest both ways.
+
+#include "files/IsolatedReader.h"
+#include "foundation/Port.h"
+#include "model/TimelinePort.h"
+#include "support/PortOverrides.h"
+#include "wiring/AwaitedSlots.h"
+#include "wiring/WirePorts.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Join(const std::vector<std::string>& names)
+{
+    std::ostringstream out;
+    for (const std::string& name : names)
+        out << "\n    " << name;
+    return out.str();
+}
+
+const crv::PortSlotBase* Find(const std::string& name)
+{
+    for (const crv::PortSlotBase* slot : crv::ports::AllSlots())
+        if (slot->GetName() == name)
+            return slot;
+    return nullptr;
+}
+
+TEST(Ports, EverySlotIsWiredButThoseAwaitingASubsystem)
+{
+    const auto& awaited = crv::AwaitedSlots();
+    std::vector<std::string> unlisted;
+    for (const std::string& name : crv::ports::UnwiredSlots())
+        if (!awaited.count(name))
+            unlisted.push_back(name);
+    EXPECT_TRUE(unlisted.empty()) << "on their defaults but not listed as awaiting a subsystem:" << Join(unlisted);
+
+    std::vector<std::string> stale;
+    for (const auto& [name, reason] : awaited) {
+        const crv::PortSlotBase* slot = Find(name);
+        EXPECT_FALSE(reason.empty()) << name;
+        if (!slot || slot->IsWired())
+            stale.push_back(name + (slot ? " (wired)" : " (no such slot)"));
+    }
+    EXPECT_TRUE(stale.empty()) << "listed as awaiting a subsystem:" << Join(stale);
+}
+
+TEST(Ports, EachUpCallIsOneSlotOfOnePort)
+{
+    std::map<std::string, std::string> portOfMethod;
+    std::vector<std::string> twice;
+    for (const crv::PortSlotBase* slot : crv::ports::AllSlots()) {
+        const std::string& name = slot->GetName();
+        const size_t dot = name.find('.');
+        ASSERT_NE(dot, std::string::npos) << name;
+        if (name.compare(0, dot, "Test") == 0)
+            continue;
+        const auto [at, fresh] = portOfMethod.emplace(name.substr(dot + 1), name.substr(0, dot));
+        if (!fresh)
+            twice.push_back(name + " and " + at->second + "." + at->first);
+    }
+    EXPECT_TRUE(twice.empty()) << "one up-call under two names:" << Join(twice);
+}
+
+TEST(Ports, TheStartUpLogNamesTheSlotsOnTheirDefaults)
+{
+    struct Capture : wxLog {
+        std::string text;
+        void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg.utf8_string(); }
+    } capture;
+    wxLog* previous = wxLog::SetActiveTarget(&capture);
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Max);
+    crv::LogUnwiredSlots();
+    wxLog::SetLogLevel(level);
+    wxLog::SetActiveTarget(previous);
+    for (const crv::UnwiredSlot& slot : crv::ListUnwiredSlots())
+        EXPECT_NE(capture.text.find(slot.name), std::string::npos) << slot.name;
+    EXPECT_EQ(capture.text.find("Views.RefreshViews"), std::string::npos) << "a wired slot is not named";
+}
+
+// The child that reads a file first keeps only the timeline's record of the program's wiring.
+TEST(Ports, TheIsolatedReaderKeepsOnlyTheTimelineRecord)
+{
+    crvtest::PortOverrides ports;
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    ports.Wire(timeline.SaveTimeline, [](boost::archive::text_oarchive&) {});
+    ports.Wire(timeline.LoadTimeline, [](boost::archive::text_iarchive&) {});
+    ports.Wire(timeline.ResetTimeline, [] {});
+    ports.Wire(timeline.LoadLegacyTimeline, [](boost::archive::text_iarchive&) {});
+    bool started = false;
+    const std::optional<std::string> reply = crv::IsolatedReader::Run(
+        [] {
+            std::string wired;
+            for (const crv::PortSlotBase* slot : crv::ports::AllSlots())
+                if (slot->IsWired())
+                    wired += slot->GetName() + "\n";
+            return wired;
+        },
+        0, &started);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(*reply, "Timeline.SaveTimeline\nTimeline.LoadTimeline\nTimeline.ResetTimeline\n");
+}
+
+} // namespace
