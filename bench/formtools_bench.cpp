@@ -4,22 +4,15 @@
 // Needs a display (run under xvfb-run); without one the benchmark reports an error and skips.
 
 #include "app/Corvanta.h"
-#include "field/FieldFormHooks.h"
-#include "files/FormFile.h"
 #include "forms/FormLine.h"
-#include "forms/FormsRegistration.h"
 #include "frame/DrillFrame.h"
-#include "frame/FrameHooks.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Subset.h"
-#include "motion/MotionRegistration.h"
-#include "tools/ToolFrameworkHooks.h"
 #include "tools/ToolSingleton.h"
-#include "tools/forms/FormTools.h"
 #include "tools/forms/ToolFormShape.h"
-#include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
+#include "wiring/WirePorts.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -64,14 +57,7 @@ struct Scene {
         static char* argv[] = { name, nullptr };
         if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
             return;
-        crv::RegisterFormsExtensions();
-        crv::RegisterFieldFormHooks();
-        crv::RegisterMotionExtensions();
-        crv::RegisterFormFileHooks();
-        crv::RegisterFrameHooks();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
-        crv::RegisterFormTools();
+        crv::WirePorts();
         Corvanta::PrepareProgramFolder(dir.GetPath());
         frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
         if (!frame)

@@ -12,7 +12,6 @@
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameCommand.h"
-#include "model/ToolsPort.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -178,11 +177,13 @@ void OpenThenRedrawView(DrillFrame& frame, int toolId)
     RedrawView(frame);
 }
 
-// A form tool starts a new form; the forms of the subset are deselected first.
+// A form tool starts a new form, also when it was open already; the forms of the subset are deselected first.
 void OpenNewForm(DrillFrame& frame, int toolId)
 {
     Sets().DeSelectAllForms(std::string());
-    OpenThenRedrawView(frame, toolId);
+    Tools().SetTool(toolId);
+    Tools().StartNewForm(toolId);
+    RedrawView(frame);
 }
 
 // A tool that starts from the performer selection gets it right after it opened.
@@ -355,6 +356,8 @@ void OnFlip(DrillFrame& frame, wxCommandEvent& event)
 void OnSelectionMode(DrillFrame& frame, wxCommandEvent& event)
 {
     const int mode = event.GetId();
+    if (mode != code::MODE_FORM)
+        Tools().ResetCreatingForm();
     if (mode != code::MODE_PATH && Tools().IsCurrentTool(code::PATHS_TOOL))
         Tools().SetTool(code::WELCOME_TOOL);
     if (mode == code::MODE_PATH)

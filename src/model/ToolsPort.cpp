@@ -23,6 +23,8 @@ ToolsPort::ToolsPort()
     , DestroySkinImages("Tools.DestroySkinImages")
     , SetToolForm("Tools.SetToolForm")
     , OnFormDeactivated("Tools.OnFormDeactivated")
+    , StartNewForm("Tools.StartNewForm")
+    , ResetCreatingForm("Tools.ResetCreatingForm")
     , IsEditingProp("Tools.IsEditingProp")
 {
 }

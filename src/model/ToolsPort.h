@@ -50,6 +50,10 @@ struct ToolsPort {
     PortSlot<void(int toolId, const std::shared_ptr<Form>& form)> SetToolForm;
     // Form tools: tells the current tool, when it has the given id, that the named form is no longer active.
     PortSlot<void(int toolId, const std::string& formName)> OnFormDeactivated;
+    // Form tools: the current tool, when it has the given id, starts a new form (the next press creates it).
+    PortSlot<void(int toolId)> StartNewForm;
+    // Form tools: a form tool in the middle of creating a form drops it, before the selection mode leaves form mode.
+    PortSlot<void()> ResetCreatingForm;
     // The prop editor is the current tool and edits the prop performer of that name.
     PortSlot<bool(const std::string& performerName)> IsEditingProp;
 };

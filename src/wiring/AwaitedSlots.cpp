@@ -7,7 +7,6 @@ const std::map<std::string, std::string>& AwaitedSlots()
     static const std::string timeline = "the timeline strip is not built";
     static const std::string music = "the music player is not built";
     static const std::string page = "the page view (print layout) is not built";
-    static const std::string formTools = "the form tools are not built";
     static const std::map<std::string, std::string> slots = {
         { "Timeline.TimelineChanged", timeline },
         { "Timeline.TimelineStructureChanged", timeline },
@@ -29,8 +28,6 @@ const std::map<std::string, std::string>& AwaitedSlots()
         { "Views.GetSkipHaltPages", page },
         { "Views.PositionTextBoxes", page },
         { "Views.FocusPageView", page },
-        { "Tools.SetToolForm", formTools },
-        { "Tools.OnFormDeactivated", formTools },
         { "Tools.HandSelectionToTool",
             "the selection tools (switch performer, follow the leader, rotate path) are not built" },
         { "Tools.IsEditingProp", "the prop editor tool is not built" },

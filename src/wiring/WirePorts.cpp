@@ -21,6 +21,7 @@
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
 #include "tools/ToolFrameworkWiring.h"
+#include "tools/forms/FormToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -64,6 +65,7 @@ void WirePorts()
     WireSettings();
     RegisterToolFramework();
     WireFrame();
+    WireFormTools();
     RegisterFieldView();
     ModelEquipmentBridge::Wire();
 }

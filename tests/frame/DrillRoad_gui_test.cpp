@@ -80,6 +80,9 @@ protected:
         line->SetPoint(VECTOR2(4.75f, 0.0f), 1);
         line->SetComplete(true);
         ASSERT_TRUE(sets.GetDrillSetAt(1)->AddForm(line, 1, false));
+        // Completing selects the line; as a loaded drill's forms, it rests unselected, so taking the performers
+        // does not open the line tool (which would switch to form mode).
+        line->SetInactiveState();
         line->InsertGroup(&all);
         sets.SetCurrentSetAndCount(1, 0);
     }

@@ -3,7 +3,6 @@
 // mode that follows the camera takes the camera's view, the field view's GL set-up reads the equipment catalogue
 // and makes the scenery, and selecting a form opens its tool when the program has it.
 
-#include "foundation/Codes.h"
 #include "app/Corvanta.h"
 #include "app/GlobalSettings.h"
 #include "equipment/EquipmentCatalogue.h"
@@ -11,6 +10,7 @@
 #include "field/Gui.h"
 #include "files/ProductionInfo.h"
 #include "forms/FormLine.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
 #include "frame/InfoPanel.h"
@@ -20,14 +20,14 @@
 #include "model/Subset.h"
 #include "model/ViewsPort.h"
 #include "support/TestEnvironment.h"
-#include "tools/Tool.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
+#include "tools/forms/FormToolsWiring.h"
+#include "tools/forms/ToolFormShape.h"
 #include "undo/UndoSingleton.h"
 #include "view/Camera.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
-#include "widgets/ToolPanel.h"
 #include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
@@ -110,21 +110,6 @@ TEST_F(FrameWiringTest, TheFieldViewsGLSetUpReadsTheCatalogueAndMakesTheScenery)
     EXPECT_TRUE(SceneryControl::GetInstance().HasSets());
 }
 
-// A form tool as the program would have one.
-class LineTool : public Tool {
-public:
-    LineTool()
-        : Tool(false)
-    {
-    }
-    ToolPanel* CreatePanel(wxWindow* parent) override
-    {
-        auto* panel = new ToolPanel(parent, false);
-        SetPanel(panel);
-        return panel;
-    }
-};
-
 TEST_F(FrameWiringTest, SelectingAFormOpensItsToolWhenTheProgramHasIt)
 {
     auto line = std::make_shared<FormLine>();
@@ -132,13 +117,16 @@ TEST_F(FrameWiringTest, SelectingAFormOpensItsToolWhenTheProgramHasIt)
     line->SetPoint(VECTOR2(2, 0), 1);
     line->SetComplete(true);
     ASSERT_TRUE(DrillSetListSingleton::GetInstance().FindDrillSet(1)->AddForm(line, 1, false));
+    ToolSingleton::RegisterTool(811, nullptr);
     line->Select(true);
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), crv::code::WELCOME_TOOL) << "no line tool in this program";
-    ToolSingleton::RegisterTool(811, [](bool) { return std::make_unique<LineTool>(); });
+    crv::WireFormTools();
     line->Select(true);
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 811);
+    auto* tool = dynamic_cast<ToolFormShape*>(ToolSingleton::Instance()->GetCurrentTool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetForm(), line) << "the tool edits the form chosen";
     ToolSingleton::Instance()->SetTool(0);
-    ToolSingleton::RegisterTool(811, nullptr);
 }
 
 } // namespace

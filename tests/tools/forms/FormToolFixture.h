@@ -1,0 +1,172 @@
+#pragma once
+// The program's own main window with a drill of one set and six performers, for driving the form tools through
+// the field view, the frame's commands and the tool panels. With CORVANTA_SCREENSHOT_DIR set, Screenshot saves
+// the whole screen there (the window with its tool pane) as a PNG.
+
+#include "app/Corvanta.h"
+#include "field/Gui.h"
+#include "files/DrillDocument.h"
+#include "files/DrillJson.h"
+#include "forms/Form.h"
+#include "frame/DrillFrame.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSet.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "model/Subset.h"
+#include "platform/json/wxJSONValue.h"
+#include "platform/json/wxJSONWriter.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolSingleton.h"
+#include "tools/forms/ToolFormPanel.h"
+#include "tools/forms/ToolFormShape.h"
+#include "undo/UndoSingleton.h"
+#include "view/GL_Window.h"
+
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace formtooltest {
+
+class FormToolFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crvtest::RegisterProgramHooks();
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        ASSERT_NE(frame, nullptr);
+        view = frame->GetPanelMain()->GetGLWindow();
+        ASSERT_NE(view, nullptr);
+        for (int i = 0; i < 100 && !view->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        wxTheApp->Yield();
+        ASSERT_TRUE(view->HasContext());
+        auto& list = PerformerListSingleton::GetInstance();
+        for (int i = 0; i < 6; ++i)
+            list.AddPerformer(-3.0f + 1.0f * i, -3.0f);
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        UndoSingleton::GetInstance().Clear();
+        UndoSingleton::GetInstance().SetSaved(true);
+    }
+    void TearDown() override
+    {
+        if (frame && GetDrillFrame() == frame) {
+            UndoSingleton::GetInstance().SetSaved(true);
+            frame->Close(true);
+        }
+        wxTheApp->Yield();
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    // The window point of a field point on the ground.
+    wxPoint ToWindow(const VECTOR3& p)
+    {
+        EXPECT_TRUE(view->SetCurrentContext());
+        view->GetCamera().ApplyProjection(false);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        GLdouble model[16], proj[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, proj);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        double wx = 0, wy = 0, wz = 0;
+        gluProject(p.x, p.y, p.z, model, proj, viewport, &wx, &wy, &wz);
+        return wxPoint(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(viewport[3] - wy)));
+    }
+    // The field point a window point lands on, snapped as the view snaps a press.
+    VECTOR3 Snapped(wxPoint at) { return Gui::GetInstance()->SnapToGrid(view->ScreenToField(at.x, at.y)); }
+
+    void Mouse(wxEventType type, wxPoint at, bool leftDown)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_leftDown = leftDown;
+        if (type == wxEVT_LEFT_DOWN)
+            view->leftMouseDown(event);
+        else if (type == wxEVT_MOTION)
+            view->mouseMotion(event);
+        else
+            view->mouseUp(event);
+    }
+    void Press(wxPoint at) { Mouse(wxEVT_LEFT_DOWN, at, true); }
+    void DragTo(wxPoint at) { Mouse(wxEVT_MOTION, at, true); }
+    void Hover(wxPoint at) { Mouse(wxEVT_MOTION, at, false); }
+    void Release(wxPoint at) { Mouse(wxEVT_LEFT_UP, at, false); }
+    void PressDragRelease(wxPoint from, wxPoint to)
+    {
+        Press(from);
+        DragTo(wxPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+        DragTo(to);
+        Release(to);
+    }
+
+    static Subset& CurrentSubset() { return *DrillSetListSingleton::GetInstance().GetSubset(-1, -1); }
+    static int FormCount() { return CurrentSubset().GetFormCount(); }
+    static std::shared_ptr<Form> FormAt(int i)
+    {
+        return std::dynamic_pointer_cast<Form>(CurrentSubset().GetForms()->GetAt(i));
+    }
+    static int UndoCount() { return UndoSingleton::GetInstance().GetUndoCount(); }
+
+    ToolFormShape* Tool() const { return dynamic_cast<ToolFormShape*>(ToolSingleton::Instance()->GetCurrentTool()); }
+    ToolFormPanel* Panel() const { return Tool() ? dynamic_cast<ToolFormPanel*>(Tool()->GetPanel()) : nullptr; }
+    template <class C> C* Control(int id) const
+    {
+        return Panel() ? dynamic_cast<C*>(Panel()->GetControl(id)) : nullptr;
+    }
+
+    // The drill as its JSON export (without the moment of the export) and its saved file give it.
+    std::string DrillState()
+    {
+        wxJSONValue root = DrillJson::BuildDrill(frame->GetShow());
+        root["productionData"].Remove("saveDate");
+        wxString json;
+        wxJSONWriter().Write(root, json);
+        return std::string(json.utf8_str()) + "\n----\n" + DrillDocument::WriteToString(frame->GetShow());
+    }
+    // Compares two drill states, reporting where they first differ rather than both whole.
+    static ::testing::AssertionResult SameDrill(const std::string& a, const std::string& b)
+    {
+        if (a == b)
+            return ::testing::AssertionSuccess();
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        const size_t from = at > 120 ? at - 120 : 0;
+        return ::testing::AssertionFailure() << "the drills differ at byte " << at << ":\n  " << a.substr(from, 240)
+                                             << "\nagainst\n  " << b.substr(from, 240);
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
+        if (!dir)
+            return;
+        frame->RefreshViews();
+        for (int i = 0; i < 20; ++i)
+            wxTheApp->Yield();
+        view->display();
+        wxString display;
+        wxGetEnv("DISPLAY", &display);
+        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+    }
+
+    DrillFrame* frame = nullptr;
+    GL_Window* view = nullptr;
+};
+
+} // namespace formtooltest
