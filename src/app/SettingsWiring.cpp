@@ -67,6 +67,7 @@ void WireSettings()
     Wire(port.GetColourAllPerformers, [](GlobalSettings& s) { return s.GetColourAllPerformers(); });
     Wire(port.GetPerformerPrintColour, [](GlobalSettings& s) { return s.GetPerformerPrintColour(); });
     Wire(port.GetSceneryType, [](GlobalSettings& s) { return s.GetSceneryType(); });
+    Wire(port.GetLabelColour, [](GlobalSettings& s) { return s.GetLabelColour(); });
 
     WireDisplay(port.GetCanvasTextureType, [](const DisplaySettings& d) { return d.GetCanvasTextureType(); });
     WireDisplay(port.GetCanvasTextures, [](const DisplaySettings& d) { return d.GetCanvasTextures(); });

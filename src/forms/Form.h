@@ -47,7 +47,11 @@ enum FormState {
     FORM_STATE_INACTIVE = crv::code::FORM_STATE_INACTIVE
 };
 // Lock ids taken by the kinds' SetLock.
-enum FormLock { FORM_LOCK_DOTS = 539, FORM_LOCK_LENGTH = 540, FORM_LOCK_INTERVAL = 541 };
+enum FormLock {
+    FORM_LOCK_DOTS = crv::code::FORM_LOCK_DOTS,
+    FORM_LOCK_LENGTH = crv::code::FORM_LOCK_LENGTH,
+    FORM_LOCK_INTERVAL = crv::code::FORM_LOCK_INTERVAL
+};
 
 // Reads set, subset and number from "Form n Set s Subset u" or "BullPen n Set s Subset u"; false (outputs untouched)
 // for any other name.

@@ -117,6 +117,10 @@ constexpr int PICK_GROUPS = 1082;
 constexpr int FORM_STATE_NORMAL = 530;
 constexpr int FORM_STATE_SELECTED = 531;
 constexpr int FORM_STATE_INACTIVE = 532;
+// The three locks of a form that spaces dots along a path.
+constexpr int FORM_LOCK_DOTS = 539;
+constexpr int FORM_LOCK_LENGTH = 540;
+constexpr int FORM_LOCK_INTERVAL = 541;
 
 // Selection shapes of the rubber band.
 constexpr int SELECTION_RECT = 1150;

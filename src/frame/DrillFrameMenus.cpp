@@ -1128,23 +1128,7 @@ void DrillFrame::DeleteSet(int set, int subset, bool mergeCounts, bool refresh)
         return;
     }
     auto& sets = Sets();
-    // The set list takes the set or subset from every performer as well.
-    if (subset != 0) {
-        sets.DeleteSubset(set, subset);
-    } else {
-        const int counts = sets.GetTotalCountsForSet(set);
-        const int before = sets.GetNumberOfSets();
-        sets.DeleteSet(set);
-        if (sets.GetNumberOfSets() < before) {
-            if (mergeCounts) {
-                crv::ports::Timeline().RemoveSetTime(set);
-                if (set > 1)
-                    sets.SetCountsForSet(set - 1, sets.GetTotalCountsForSet(set - 1) + counts);
-            }
-            if (set < sets.GetNumberOfSets())
-                sets.SetCountsForSet(set, sets.GetTotalCountsForSet(set));
-        }
-    }
+    sets.RemoveSetOrSubset(set, subset, mergeCounts);
     sets.UpdateTimeline();
     if (refresh) {
         sets.SetCurrentSetAndCount(std::clamp(set, 1, std::max(1, sets.GetNumberOfSets())), sets.GetCurrentCount());

@@ -729,6 +729,31 @@ void DrillSetListSingleton::PrependSet()
     crv::ports::Timeline().TimelineStructureChanged();
 }
 
+bool DrillSetListSingleton::RemoveSetOrSubset(int set, int subset, bool mergeCounts)
+{
+    // The set list takes the set or subset from every performer as well.
+    if (subset != 0) {
+        const DrillSet* drillSet = GetDrillSetAt(set);
+        const int before = drillSet ? drillSet->GetNumberOfSubsets() : 0;
+        DeleteSubset(set, subset);
+        drillSet = GetDrillSetAt(set);
+        return (drillSet ? drillSet->GetNumberOfSubsets() : 0) < before;
+    }
+    const int counts = GetTotalCountsForSet(set);
+    const int before = GetNumberOfSets();
+    DeleteSet(set);
+    if (GetNumberOfSets() == before)
+        return false;
+    if (mergeCounts) {
+        crv::ports::Timeline().RemoveSetTime(set);
+        if (set > 1)
+            SetCountsForSet(set - 1, GetTotalCountsForSet(set - 1) + counts);
+    }
+    if (set < GetNumberOfSets())
+        SetCountsForSet(set, GetTotalCountsForSet(set));
+    return true;
+}
+
 void DrillSetListSingleton::DeleteSet(int set)
 {
     if (set == -1)

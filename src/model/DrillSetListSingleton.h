@@ -124,6 +124,9 @@ public:
     void PrependSet();
     void DeleteSet(int set);
     void DeleteSubset(int set, int subset);
+    // The structural part of deleting a subset (above 0) or a whole set: with mergeCounts a deleted set's music
+    // time goes and its counts join the set before. False when nothing was deleted (the last set stays).
+    bool RemoveSetOrSubset(int set, int subset, bool mergeCounts);
     void ClearSets();
     void ConvertSetToSubset(int set, bool halt);
     void ConvertSubsetToSet(int set, int subset);

@@ -1,7 +1,6 @@
 #include "model/FramePort.h"
 
 #include "model/DrillSetListSingleton.h"
-#include "model/TimelinePort.h"
 
 #include <algorithm>
 
@@ -18,20 +17,8 @@ void AddSetAtDirectly(int set)
 void DeleteSetDirectly(int set, int subset, bool keepMusicTimes, bool moveCurrent)
 {
     auto& sets = DrillSetListSingleton::GetInstance();
-    if (subset != 0) {
-        sets.DeleteSubset(set, subset);
-    } else {
-        const int counts = sets.GetTotalCountsForSet(set);
-        const int before = sets.GetNumberOfSets();
-        sets.DeleteSet(set);
-        if (sets.GetNumberOfSets() == before)
-            return;
-        if (keepMusicTimes) {
-            Timeline().RemoveSetTime(set);
-            if (set > 1 && counts > 0)
-                sets.SetCountsForSet(set - 1, sets.GetTotalCountsForSet(set - 1) + counts);
-        }
-    }
+    if (!sets.RemoveSetOrSubset(set, subset, keepMusicTimes) && subset == 0)
+        return;
     if (moveCurrent)
         sets.SetCurrentSetAndCount(std::clamp(set, 1, std::max(1, sets.GetNumberOfSets())), 0);
 }

@@ -5,6 +5,7 @@
 #include "model/FieldPort.h"
 #include "model/FramePort.h"
 #include "model/GOFunction.h"
+#include "model/LabelColour.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/SettingsPort.h"
@@ -244,7 +245,10 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
     // Every leader line in one batch, then the texts over them: hundreds of performers stay cheap to draw.
     std::vector<std::pair<const Performer*, VECTOR3>> labels;
     labels.reserve(m_performers.size());
-    glColor4f(1.0f, 1.0f, 1.0f, 0.8f);
+    crv::ports::SettingsPort& settings = crv::ports::Settings();
+    const VECTOR4 colour
+        = crv::LabelColourOn(settings.GetLabelColour(), crv::FloorLuminance(settings.GetCanvasTextureType()));
+    glColor4f(colour[0], colour[1], colour[2], 0.8f * colour[3]);
     glBegin(GL_LINES);
     for (const auto& p : m_performers) {
         if (!p->IsShown())

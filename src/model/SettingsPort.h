@@ -3,6 +3,7 @@
 // settings wire it; the defaults are the values a new installation has.
 
 #include "foundation/Port.h"
+#include "foundation/VECTOR4.h"
 
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -43,6 +44,8 @@ struct SettingsPort {
     // Print every performer in the one print colour.
     PortSlot<bool()> GetColourAllPerformers;
     PortSlot<wxColour()> GetPerformerPrintColour;
+    // The colour the 2D and 3D views draw performer labels in (red, green, blue, alpha from 0 to 1).
+    PortSlot<VECTOR4()> GetLabelColour;
     // 1 stands, 2 stadium.
     PortSlot<int()> GetSceneryType;
 

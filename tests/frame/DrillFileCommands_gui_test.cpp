@@ -4,6 +4,7 @@
 #include "app/Corvanta.h"
 #include "files/FileDialogs.h"
 #include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
@@ -75,15 +76,9 @@ class DrillFileCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);
-        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = frametest::OpenMainWindow();
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = wxString::FromUTF8(crvtest::TempHome()) + "/frame-files/" + info->name();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);

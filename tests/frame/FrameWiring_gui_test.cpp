@@ -12,6 +12,7 @@
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
 #include "frame/InfoPanel.h"
 #include "frame/PanelMain.h"
@@ -40,22 +41,12 @@ class FrameWiringTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView(false);
-        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = frametest::OpenMainWindow(false);
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
     }
     void TearDown() override
     {
-        if (frame && GetDrillFrame() == frame) {
-            UndoSingleton::GetInstance().SetSaved(true);
-            frame->Close(true);
-        }
-        wxTheApp->Yield();
+        frametest::CloseMainWindow(frame);
     }
     DrillFrame* frame = nullptr;
 };

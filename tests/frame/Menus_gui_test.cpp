@@ -12,6 +12,7 @@
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/FrameCommand.h"
 #include "frame/FrameWiring.h"
 #include "model/ToolsPort.h"
@@ -78,23 +79,13 @@ class MenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
         crv::FileDialogs::Register(&dialogs);
-        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = frametest::OpenMainWindow();
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
     }
     void TearDown() override
     {
-        if (frame && GetDrillFrame() == frame) {
-            UndoSingleton::GetInstance().SetSaved(true);
-            frame->Close(true);
-        }
-        wxTheApp->Yield();
+        frametest::CloseMainWindow(frame);
         crv::FileDialogs::Register(nullptr);
     }
 

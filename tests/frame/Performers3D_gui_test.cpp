@@ -6,6 +6,7 @@
 #include "app/GlobalSettings.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/Performer.h"
@@ -30,23 +31,13 @@ class Performers3D : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        if (frame && GetDrillFrame() == frame) {
-            UndoSingleton::GetInstance().SetSaved(true);
-            frame->Close(true);
-        }
-        wxTheApp->Yield();
+        frametest::CloseMainWindow(frame);
     }
     // The main window as the program opens it.
     void OpenFrame()
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
-        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = frametest::OpenMainWindow();
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
     }
     DrillFrame* frame = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "app/Corvanta.h"
 #include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
@@ -22,24 +23,14 @@ class PlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
-        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = frametest::OpenMainWindow();
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
     }
     void TearDown() override
     {
         PerformerListSingleton::GetInstance().StopPlayback();
         PerformerListSingleton::GetInstance().SetPlaybackSpeed(0);
-        if (frame && GetDrillFrame() == frame) {
-            UndoSingleton::GetInstance().SetSaved(true);
-            frame->Close(true);
-        }
-        wxTheApp->Yield();
+        frametest::CloseMainWindow(frame);
     }
     void Command(int id, bool checked = false)
     {

@@ -2,6 +2,8 @@
 // mouse events through the view's own handlers. Assertions are on the model, plus pixel checks that the field
 // and the performers are drawn. With CORVANTA_SCREENSHOT_DIR set, the 2D and 3D frames are saved as PNG files.
 
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
@@ -396,3 +398,55 @@ TEST_F(FieldViewFixture, PrintLayoutAndHiddenWindowDrawNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Mean luminance (0 ... 1) of the pixels that differ between two frames of the same view.
+double MeanOfChangedPixels(const wxImage& with, const wxImage& without, int& changed)
+{
+    double sum = 0.0;
+    changed = 0;
+    const unsigned char* a = with.GetData();
+    const unsigned char* b = without.GetData();
+    const int n = with.GetWidth() * with.GetHeight();
+    for (int i = 0; i < n; ++i, a += 3, b += 3)
+        if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60) {
+            sum += (0.2126 * a[0] + 0.7152 * a[1] + 0.0722 * a[2]) / 255.0;
+            ++changed;
+        }
+    return changed ? sum / changed : 0.0;
+}
+
+} // namespace
+
+// Labels stand out from the floor in every mode: light on grass, dark on paper, whatever the label colour.
+TEST_F(FieldViewFixture, LabelsContrastWithTheFloorOnGrassAndOnPaper)
+{
+    DisplaySettings& display = GlobalSettings::GetCurrentDisplaySettings();
+    const int texture = display.GetCanvasTextureType();
+    const bool labels = display.GetShowLabels();
+    struct Case {
+        int floor;
+        bool light;
+    };
+    for (const Case c : { Case { crv::code::CANVAS_TEXTURE_GRASS, true }, Case { crv::code::CANVAS_TEXTURE_PAPER, false } }) {
+        SCOPED_TRACE(c.floor);
+        view->SetCurrentContext();
+        display.SetCanvasTextureType(c.floor);
+        display.SetShowLabels(true);
+        view->display();
+        const wxImage with = viewtest::ReadFrame(*view);
+        display.SetShowLabels(false);
+        view->display();
+        const wxImage without = viewtest::ReadFrame(*view);
+        int changed = 0;
+        const double mean = MeanOfChangedPixels(with, without, changed);
+        ASSERT_GT(changed, 50) << "the labels drew";
+        if (c.light)
+            EXPECT_GT(mean, 0.6);
+        else
+            EXPECT_LT(mean, 0.35);
+    }
+    display.SetCanvasTextureType(texture);
+    display.SetShowLabels(labels);
+}

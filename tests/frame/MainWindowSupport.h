@@ -1,0 +1,40 @@
+#pragma once
+// The program's main window as the frame tests open and close it: the frame, the tool framework and the field
+// view wired as start-up wires them, the window shown.
+
+#include "app/Corvanta.h"
+#include "frame/DrillFrame.h"
+#include "frame/FrameWiring.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolFrameworkWiring.h"
+#include "undo/UndoSingleton.h"
+#include "view/FieldViewRegistration.h"
+
+#include <wx/app.h>
+
+namespace frametest {
+
+// Null when the window could not be made; withModels loads the 3D performers' models.
+inline DrillFrame* OpenMainWindow(bool withModels = true)
+{
+    crv::WireFrame();
+    crv::RegisterToolFramework();
+    crv::RegisterFieldView(withModels);
+    Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+    auto* frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    for (int i = 0; frame && i < 50 && !frame->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    return frame;
+}
+
+// Closes the window without asking about the drill, when it is still the program's frame.
+inline void CloseMainWindow(DrillFrame* frame)
+{
+    if (frame && GetDrillFrame() == frame) {
+        UndoSingleton::GetInstance().SetSaved(true);
+        frame->Close(true);
+    }
+    wxTheApp->Yield();
+}
+
+} // namespace frametest
