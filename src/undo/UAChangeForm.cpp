@@ -2,10 +2,15 @@
 
 #include "forms/Form.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
 #include "model/ViewsPort.h"
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
+
+#include <algorithm>
+#include <vector>
 
 UAChangeForm::UAChangeForm(const std::shared_ptr<Form>& form)
     : UndoAction("UndoAction")
@@ -47,5 +52,23 @@ void UAChangeForm::HandleUndo()
     *m_snapshot = *previous;
     live->SetCanPopPerformers(wasLive);
     live->RecalculateGeometry();
+    prv_RelinkPerformers(*live, *m_snapshot);
     live->MoveAllPerformers();
+}
+
+// A change can let performers go (a dot that vanished) or take some on: the performers' own record of their form
+// follows the form's dots as they are now, or moving the performers would drop those the change let go.
+void UAChangeForm::prv_RelinkPerformers(Form& now, const Form& before)
+{
+    const std::string& name = now.GetName();
+    const std::vector<std::string> on = now.GetPerformerNames();
+    for (const std::string& left : before.GetPerformerNames())
+        if (std::find(on.begin(), on.end(), left) == on.end())
+            if (auto performer = PerformerListSingleton::GetInstance().FindPerformer(left);
+                performer && performer->HasFormName(name))
+                performer->RemoveFormWithName(name);
+    for (const std::string& member : on)
+        if (auto performer = PerformerListSingleton::GetInstance().FindPerformer(member);
+            performer && !performer->HasFormName(name))
+            performer->SetFormW(name);
 }

@@ -19,6 +19,8 @@ public:
     void HandleUndo() override;
 
 private:
+    static void prv_RelinkPerformers(Form& now, const Form& before);
+
     std::string m_formName;
     std::shared_ptr<Form> m_snapshot;
     int m_set = 1;

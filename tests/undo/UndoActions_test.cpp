@@ -151,6 +151,16 @@ const Case kCases[] = {
             line->MoveAllPerformers();
             return a;
         } },
+    { "ChangeFormCountThatLetsAPerformerGo",
+        [] {
+            auto form = UndoFixture::TheForm();
+            auto a = std::make_unique<UAChangeForm>(form);
+            // Performer 2 stands on the last dot, which goes.
+            auto line = std::dynamic_pointer_cast<FormLine>(form);
+            line->SetNumberOfDots(line->GetDotCount() - 1);
+            line->MoveAllPerformers();
+            return a;
+        } },
     { "ChangeFormsOfAPod",
         [] {
             FormPod pod;

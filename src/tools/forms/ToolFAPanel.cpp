@@ -1,6 +1,7 @@
 #include "tools/forms/ToolFAPanel.h"
 
 #include "forms/FormArc.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "tools/forms/ToolFormArc.h"
 #include "widgets/mySpinCtrl.h"
@@ -101,7 +102,7 @@ void ToolFAPanel::OnConvertForm()
     }
     if (!frame)
         return;
-    auto* request = new wxCommandEvent(wxEVT_MENU, kConvertCommand);
+    auto* request = new wxCommandEvent(wxEVT_MENU, crv::code::CMD_CONVERT_FORM);
     request->SetString(wxString::FromUTF8(owner->GetForm()->GetName()));
     frame->GetEventHandler()->QueueEvent(request);
 }

@@ -9,9 +9,6 @@ class ToolFormArc;
 class ToolFAPanel : public ToolFormPanel {
 public:
     enum { ID_CONVERT_FORM = 3003 };
-    // The main frame's command that converts the named form of the current set.
-    static constexpr int kConvertCommand = 560;
-
     ToolFAPanel(wxWindow* parent, ToolFormArc* owner);
 
     void OnNumberOfDots();

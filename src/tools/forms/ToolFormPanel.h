@@ -4,6 +4,7 @@
 // and the handlers of those controls. Every handler acts on the owner tool's current form and does nothing when
 // the tool holds no selected form; an edit is recorded for undo before the form changes.
 
+#include "foundation/Codes.h"
 #include "tools/forms/FormPanelRules.h"
 #include "widgets/ToolPanel.h"
 
@@ -30,9 +31,10 @@ public:
         ID_INTERVAL = 536,
         ID_LENGTH = 537,
         ID_NUMBER_OF_SIDES = 538,
-        ID_LOCK_DOTS = 539,
-        ID_LOCK_LENGTH = 540,
-        ID_LOCK_INTERVAL = 541,
+        // The lock boxes carry the ids of the locks they show.
+        ID_LOCK_DOTS = crv::code::FORM_LOCK_DOTS,
+        ID_LOCK_LENGTH = crv::code::FORM_LOCK_LENGTH,
+        ID_LOCK_INTERVAL = crv::code::FORM_LOCK_INTERVAL,
         ID_REVERSE_LAST = 533,
         ID_REVERSE_ALL = 534,
         ID_EXPAND_TO_FIT = 1008,

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own main window with a drill of one set and six performers, for driving the form tools through
 // the field view, the frame's commands and the tool panels. With CORVANTA_SCREENSHOT_DIR set, Screenshot saves
-// the whole screen there (the window with its tool pane) as a PNG.
+// the whole screen there (the window with its tool pane) as a PNG; with CORVANTA_DRILL_DIFF_DIR set, two drill states
+// that differ are written there whole (a.txt, b.txt) for a diff.
 
 #include "app/Corvanta.h"
 #include "field/Gui.h"
@@ -30,6 +31,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace formtooltest {
@@ -146,6 +148,10 @@ protected:
         size_t at = 0;
         while (at < a.size() && at < b.size() && a[at] == b[at])
             ++at;
+        if (const char* dump = std::getenv("CORVANTA_DRILL_DIFF_DIR")) {
+            std::ofstream(std::string(dump) + "/a.txt") << a;
+            std::ofstream(std::string(dump) + "/b.txt") << b;
+        }
         const size_t from = at > 120 ? at - 120 : 0;
         return ::testing::AssertionFailure() << "the drills differ at byte " << at << ":\n  " << a.substr(from, 240)
                                              << "\nagainst\n  " << b.substr(from, 240);

@@ -158,6 +158,30 @@ TEST_P(EachKind, CommandOpensTheToolAndAPressDragReleaseMakesOneFormAtTheSnapped
     EXPECT_TRUE(Panel()->GetControl(ToolFormPanel::ID_CREATE_NEW_FORM)->IsEnabled());
 }
 
+TEST_P(EachKind, APressWithoutADragLeavesAFormOfNoSizeAtThePoint)
+{
+    const Kind& kind = GetParam();
+    const std::string before = DrillState();
+    Command(kind.toolId);
+    const wxPoint at = ToWindow(VECTOR3(0.7f, -1.3f, 0.0f));
+    Press(at);
+    Release(at);
+    ASSERT_EQ(FormCount(), 1);
+    std::shared_ptr<Form> form = FormAt(0);
+    ExpectAt(PointOf(*form, kind.pressed), Snapped(at));
+    ExpectAt(PointOf(*form, kind.dragged), Snapped(at));
+    if (kind.toolId == 814)
+        ExpectAt(PointOf(*form, FormArc::CENTER), Snapped(at));
+    EXPECT_EQ(form->GetDotCount(), 1);
+    EXPECT_TRUE(form->IsSelected());
+    EXPECT_FALSE(Tool()->IsCreating());
+    EXPECT_EQ(UndoCount(), kind.creationUndos);
+    for (int i = 0; i < kind.creationUndos; ++i)
+        UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(FormCount(), 0);
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+}
+
 TEST_P(EachKind, UndoRedoUndoLeavesTheDrillAsBefore)
 {
     const Kind& kind = GetParam();
@@ -386,6 +410,14 @@ TEST_F(FormToolsTest, PerformersOnALineSlideReverseAndExpandToFit)
     EXPECT_EQ(one, three == 3 ? 1 : n - 1) << "3 places, then 2 back";
     EXPECT_EQ(UndoCount(), undos);
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
+    // A change of the number of dots puts the slider back to 0, its maximum the new number.
+    const std::string slid = DrillState();
+    Type(ToolFormPanel::ID_NUMBER_OF_DOTS, "9");
+    EXPECT_EQ(Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER)->GetValue(), 0);
+    EXPECT_EQ(Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER)->GetMax(), 9);
+    EXPECT_EQ(Panel()->GetLastSlidePosition(), 0);
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_TRUE(SameDrill(DrillState(), slid));
 
     // "Expand to Fit" keeps only the dots with performers, evenly over the same length; one undo step.
     const std::string before = DrillState();
