@@ -391,6 +391,7 @@ TEST_F(FormToolsTest, PerformersOnALineSlideReverseAndExpandToFit)
     Release(on);
     ASSERT_EQ(line->GetNumberOfPerformers(), 4);
     ASSERT_EQ(Tool()->GetForm(), line);
+    Screenshot("panel_line_with_performers");
     for (int i = 0; i < line->GetDotCount(); ++i)
         if (!PerformerOnDot(*line, i).empty())
             EXPECT_NEAR(performers.FindPerformer(PerformerOnDot(*line, i))->GetCurrentPosition().x,
