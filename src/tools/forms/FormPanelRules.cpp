@@ -28,6 +28,27 @@ int SizingCount(int dots)
     return std::max(dots, 1);
 }
 
+// The count and interval edits of the kinds with a length or radius lock (line, circle): with the dots and interval
+// locks both on the path is sized for the count at the interval, otherwise the path stays and the other follows.
+template <class Kind> void EditSizedCount(Kind& form, int dots, float shownInterval)
+{
+    if (form.IsIntervalLocked() && form.IsNumberOfDotsLocked())
+        form.SetDotsAndInterval(SizingCount(dots), shownInterval);
+    else
+        form.SetNumberOfDots(dots);
+    form.MoveAllPerformers();
+    form.SetHasGroupOrder(false);
+}
+
+template <class Kind> void EditSizedInterval(Kind& form, float paces, int shownDots)
+{
+    if (form.IsIntervalLocked() && form.IsNumberOfDotsLocked())
+        form.SetDotsAndInterval(SizingCount(shownDots), paces);
+    else
+        form.SetInterval(paces);
+    form.MoveAllPerformers();
+}
+
 } // namespace
 
 FormLockState ReadLocks(FormDotPath& form)
@@ -93,21 +114,12 @@ std::optional<double> SoundValue(double value, double minimum, double maximum)
 
 void EditLineDots(FormLine& line, int dots, float shownInterval)
 {
-    if (line.IsIntervalLocked() && line.IsNumberOfDotsLocked())
-        line.SetDotsAndInterval(SizingCount(dots), shownInterval);
-    else
-        line.SetNumberOfDots(dots);
-    line.MoveAllPerformers();
-    line.SetHasGroupOrder(false);
+    EditSizedCount(line, dots, shownInterval);
 }
 
 void EditLineInterval(FormLine& line, float paces, int shownDots)
 {
-    if (line.IsIntervalLocked() && line.IsNumberOfDotsLocked())
-        line.SetDotsAndInterval(SizingCount(shownDots), paces);
-    else
-        line.SetInterval(paces);
-    line.MoveAllPerformers();
+    EditSizedInterval(line, paces, shownDots);
     line.SetHasGroupOrder(false);
 }
 
@@ -140,21 +152,12 @@ int EditArcSides(FormArc& arc, int sides)
 
 void EditCircleDots(FormCircle& circle, int dots, float shownInterval)
 {
-    if (circle.IsIntervalLocked() && circle.IsNumberOfDotsLocked())
-        circle.SetDotsAndInterval(SizingCount(dots), shownInterval);
-    else
-        circle.SetNumberOfDots(dots);
-    circle.MoveAllPerformers();
-    circle.SetHasGroupOrder(false);
+    EditSizedCount(circle, dots, shownInterval);
 }
 
 void EditCircleInterval(FormCircle& circle, float paces, int shownDots)
 {
-    if (circle.IsIntervalLocked() && circle.IsNumberOfDotsLocked())
-        circle.SetDotsAndInterval(SizingCount(shownDots), paces);
-    else
-        circle.SetInterval(paces);
-    circle.MoveAllPerformers();
+    EditSizedInterval(circle, paces, shownDots);
 }
 
 void EditCircleRadius(FormCircle& circle, double feet)

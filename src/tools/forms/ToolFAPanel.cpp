@@ -64,12 +64,8 @@ void ToolFAPanel::OnNumberOfDots()
 
 void ToolFAPanel::OnInterval()
 {
-    const std::optional<double> interval = prv_SoundValue(*m_interval, kMinInterval, kMaxInterval);
-    if (!interval) {
-        UpdateToolDisplay();
-        return;
-    }
-    prv_Edit([&](Form& form) { crv::misc::EditArcInterval(AsArc(form), static_cast<float>(*interval)); });
+    prv_EditWithValue(*m_interval, kMinInterval, kMaxInterval,
+        [](Form& form, double interval) { crv::misc::EditArcInterval(AsArc(form), static_cast<float>(interval)); });
 }
 
 void ToolFAPanel::OnNumberOfSides()

@@ -58,33 +58,23 @@ void ToolFCPanel::prv_ShowForm(Form& form)
 void ToolFCPanel::OnNumberOfDots()
 {
     const int dots = std::clamp(m_dots->GetValue(), 0, kMaxDots);
-    const std::optional<double> interval = prv_SoundValue(*m_interval, kMinInterval, kMaxValue);
-    if (!interval) {
-        UpdateToolDisplay();
-        return;
-    }
-    prv_Edit([&](Form& form) { crv::misc::EditCircleDots(AsCircle(form), dots, static_cast<float>(*interval)); });
+    prv_EditWithValue(*m_interval, kMinInterval, kMaxValue, [dots](Form& form, double interval) {
+        crv::misc::EditCircleDots(AsCircle(form), dots, static_cast<float>(interval));
+    });
 }
 
 void ToolFCPanel::OnInterval()
 {
-    const std::optional<double> interval = prv_SoundValue(*m_interval, kMinInterval, kMaxValue);
-    if (!interval) {
-        UpdateToolDisplay();
-        return;
-    }
     const int dots = std::clamp(m_dots->GetValue(), 0, kMaxDots);
-    prv_Edit([&](Form& form) { crv::misc::EditCircleInterval(AsCircle(form), static_cast<float>(*interval), dots); });
+    prv_EditWithValue(*m_interval, kMinInterval, kMaxValue, [dots](Form& form, double interval) {
+        crv::misc::EditCircleInterval(AsCircle(form), static_cast<float>(interval), dots);
+    });
 }
 
 void ToolFCPanel::OnRadius()
 {
-    const std::optional<double> feet = prv_SoundValue(*m_radius, 0.0f, kMaxValue);
-    if (!feet) {
-        UpdateToolDisplay();
-        return;
-    }
-    prv_Edit([&](Form& form) { crv::misc::EditCircleRadius(AsCircle(form), *feet); });
+    prv_EditWithValue(
+        *m_radius, 0.0f, kMaxValue, [](Form& form, double feet) { crv::misc::EditCircleRadius(AsCircle(form), feet); });
 }
 
 void ToolFCPanel::OnNumberOfSides()

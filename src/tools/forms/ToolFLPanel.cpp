@@ -53,33 +53,23 @@ void ToolFLPanel::prv_ShowForm(Form& form)
 void ToolFLPanel::OnNumberOfDots()
 {
     const int dots = std::clamp(m_dots->GetValue(), 0, kMaxDots);
-    const std::optional<double> interval = prv_SoundValue(*m_interval, kMinInterval, kMaxValue);
-    if (!interval) {
-        UpdateToolDisplay();
-        return;
-    }
-    prv_Edit([&](Form& form) { crv::misc::EditLineDots(AsLine(form), dots, static_cast<float>(*interval)); });
+    prv_EditWithValue(*m_interval, kMinInterval, kMaxValue, [dots](Form& form, double interval) {
+        crv::misc::EditLineDots(AsLine(form), dots, static_cast<float>(interval));
+    });
 }
 
 void ToolFLPanel::OnInterval()
 {
-    const std::optional<double> interval = prv_SoundValue(*m_interval, kMinInterval, kMaxValue);
-    if (!interval) {
-        UpdateToolDisplay();
-        return;
-    }
     const int dots = std::clamp(m_dots->GetValue(), 0, kMaxDots);
-    prv_Edit([&](Form& form) { crv::misc::EditLineInterval(AsLine(form), static_cast<float>(*interval), dots); });
+    prv_EditWithValue(*m_interval, kMinInterval, kMaxValue, [dots](Form& form, double interval) {
+        crv::misc::EditLineInterval(AsLine(form), static_cast<float>(interval), dots);
+    });
 }
 
 void ToolFLPanel::OnLength()
 {
-    const std::optional<double> feet = prv_SoundValue(*m_length, 0.0f, kMaxValue);
-    if (!feet) {
-        UpdateToolDisplay();
-        return;
-    }
-    prv_Edit([&](Form& form) { crv::misc::EditLineLength(AsLine(form), *feet); });
+    prv_EditWithValue(
+        *m_length, 0.0f, kMaxValue, [](Form& form, double feet) { crv::misc::EditLineLength(AsLine(form), feet); });
 }
 
 void ToolFLPanel::OnLockDots()

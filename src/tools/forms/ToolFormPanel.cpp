@@ -172,9 +172,15 @@ void ToolFormPanel::prv_ClickLock(
         UpdateToolDisplay();
 }
 
-std::optional<double> ToolFormPanel::prv_SoundValue(const mySpinCtrlFloat& spin, float minimum, float maximum)
+void ToolFormPanel::prv_EditWithValue(
+    const mySpinCtrlFloat& spin, float minimum, float maximum, const std::function<void(Form&, double)>& change)
 {
-    return crv::misc::SoundValue(spin.GetValue(), minimum, maximum);
+    const std::optional<double> value = crv::misc::SoundValue(spin.GetValue(), minimum, maximum);
+    if (!value) {
+        UpdateToolDisplay();
+        return;
+    }
+    prv_Edit([&](Form& form) { change(form, *value); });
 }
 
 void ToolFormPanel::EnableSections(bool enable)

@@ -95,8 +95,10 @@ protected:
     // form's locks again; otherwise an undo step, the new locks (the length lock when the panel has its box) and
     // the boxes showing them, then, with refresh, the panel's refresh.
     void prv_ClickLock(const std::function<crv::misc::LockClick(const crv::misc::FormLockState&)>& rule, bool refresh);
-    // The value of a float spin control as the form may take it; empty for a value that is not a number.
-    static std::optional<double> prv_SoundValue(const mySpinCtrlFloat& spin, float minimum, float maximum);
+    // prv_Edit with the value of a float spin control as the form may take it (within minimum ... maximum); a value
+    // that is not a number changes nothing and the refresh shows the form's value again.
+    void prv_EditWithValue(
+        const mySpinCtrlFloat& spin, float minimum, float maximum, const std::function<void(Form&, double)>& change);
 
     // The form-panel convention around an edit of the current form: nothing without an editable form; else
     // record the form for undo, change it, redraw the views and refresh the panel.

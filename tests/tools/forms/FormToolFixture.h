@@ -4,12 +4,12 @@
 // the whole screen there (the window with its tool pane) as a PNG; with CORVANTA_DRILL_DIFF_DIR set, two drill states
 // that differ are written there whole (a.txt, b.txt) for a diff.
 
-#include "app/Corvanta.h"
 #include "field/Gui.h"
 #include "files/DrillDocument.h"
 #include "files/DrillJson.h"
 #include "forms/Form.h"
 #include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -17,7 +17,6 @@
 #include "model/Subset.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
-#include "support/TestEnvironment.h"
 #include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormPanel.h"
 #include "tools/forms/ToolFormShape.h"
@@ -40,9 +39,7 @@ class FormToolFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crvtest::RegisterProgramHooks();
-        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = frametest::OpenMainWindow(false);
         ASSERT_NE(frame, nullptr);
         view = frame->GetPanelMain()->GetGLWindow();
         ASSERT_NE(view, nullptr);
@@ -57,14 +54,7 @@ protected:
         UndoSingleton::GetInstance().Clear();
         UndoSingleton::GetInstance().SetSaved(true);
     }
-    void TearDown() override
-    {
-        if (frame && GetDrillFrame() == frame) {
-            UndoSingleton::GetInstance().SetSaved(true);
-            frame->Close(true);
-        }
-        wxTheApp->Yield();
-    }
+    void TearDown() override { frametest::CloseMainWindow(frame); }
 
     void Command(int id)
     {
