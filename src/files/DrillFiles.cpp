@@ -3,6 +3,7 @@
 #include "field/Gui.h"
 #include "files/ShowFile.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "model/SettingsPort.h"
@@ -81,8 +82,13 @@ bool DrillFiles::Save(const wxString& chosen, ProductionInfo& show, wxString* wr
 
     if (writtenPath)
         *writtenPath = path;
-    if (!DrillDocument::WriteFile(path, show))
-        return false;
+    {
+        // The frame tells the user of a failed save itself; the autosave, which writes without this, keeps the
+        // safe save's own notice.
+        const crv::misc::SafeSave::CallerReports told;
+        if (!DrillDocument::WriteFile(path, show))
+            return false;
+    }
     crv::ports::Settings().SetLastOpenedDrill(path);
     crv::ports::Settings().SaveSettings();
     UndoSingleton::GetInstance().SetSaved(true);

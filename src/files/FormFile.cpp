@@ -5,6 +5,7 @@
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
 #include "foundation/MiscFiles.h"
+#include "foundation/SafeSave.h"
 #include "model/ModelExtensions.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -147,6 +148,10 @@ bool FormFile::Write(const wxString& path, const SubsetFormsBase& forms, wxStrin
         Fail(error, _("The forms could not be saved.") + "\n" + wxString::FromUTF8(e.what()));
         return false;
     }
+    // A caller that takes the error text tells the user itself; the safe save's notice would say it twice.
+    std::optional<misc::SafeSave::CallerReports> callerReports;
+    if (error)
+        callerReports.emplace();
     const bool written = misc::WriteFileSafely(path, [&bytes](wxOutputStream& os) {
         os.Write(bytes.data(), bytes.size());
         return os.IsOk() && os.LastWrite() == bytes.size();

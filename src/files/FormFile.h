@@ -23,7 +23,8 @@ public:
     // The whole form file as text.
     static std::string WriteToString(const SubsetFormsBase& forms);
     // Writes the file through a temporary file in the same folder renamed over the target; false (error filled)
-    // when it cannot be written, and then an older file is untouched.
+    // when it cannot be written, and then an older file is untouched. Given error, the caller tells the user, so
+    // the safe save's own failure notice is kept back.
     static bool Write(const wxString& path, const SubsetFormsBase& forms, wxString* error = nullptr);
     // Replaces the forms of the pod by those of the file, only when the whole file read cleanly; false (error
     // filled with the text for the user) otherwise, and then the pod is unchanged. The archive is first read in a

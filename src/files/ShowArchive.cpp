@@ -24,6 +24,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -42,8 +43,9 @@ bool LooksLikeZip(const wxString& path)
 
 ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath)
     : m_target(archivePath)
-    , m_save(std::make_unique<crv::misc::SafeSave>(archivePath, false))
 {
+    const crv::misc::SafeSave::CallerReports callerReports;
+    m_save = std::make_unique<crv::misc::SafeSave>(archivePath, false);
     if (!m_save->IsOk()) {
         wxLogError("ShowArchiveWriter: cannot create a temporary file for '%s'", archivePath);
         return;
@@ -55,12 +57,18 @@ ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath)
 
 // The zip stream is always closed before it goes; the safe save drops what it writes once the disk failed and
 // removes its temporary file unless the archive was finished.
-ShowArchiveWriter::~ShowArchiveWriter() = default;
+ShowArchiveWriter::~ShowArchiveWriter()
+{
+    const crv::misc::SafeSave::CallerReports callerReports;
+    m_zip.reset();
+    m_save.reset();
+}
 
 bool ShowArchiveWriter::prv_Write(const void* data, size_t size, const wxString& entryName)
 {
     if (!m_ok)
         return false;
+    const crv::misc::SafeSave::CallerReports callerReports;
     if (!m_zip->PutNextEntry(entryName) || (size > 0 && !m_zip->WriteAll(data, size)) || !m_zip->CloseEntry()
         || !m_save->IsOk()) {
         wxLogError("ShowArchiveWriter: cannot write entry '%s'", entryName);
@@ -86,6 +94,7 @@ bool ShowArchiveWriter::AddFileOnce(const wxString& file, const wxString& entryN
         wxLogWarning("ShowArchiveWriter: cannot read '%s' for entry '%s'", file, entryName);
         return false;
     }
+    const crv::misc::SafeSave::CallerReports callerReports;
     // Copied in blocks, so a large music file is never held whole in memory.
     if (!m_zip->PutNextEntry(entryName)) {
         m_ok = false;
@@ -123,6 +132,7 @@ bool ShowArchiveWriter::Finish()
 {
     if (m_finished || !m_zip)
         return false;
+    const crv::misc::SafeSave::CallerReports callerReports;
     const bool closed = m_zip->Close();
     m_zip.reset();
     if (!m_ok || !closed || !m_save->IsOk()) {
@@ -356,8 +366,13 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
     }
     crv::FileDialogs& dialogs = crv::FileDialogs::Get();
     std::vector<wxString> packages;
+    // One set of answers serves the archive and the uniform packages inside it: Yes To All stops asking for both,
+    // and a file the user chose to keep stays kept when a package brings it again.
+    std::set<wxString> kept;
     crv::misc::ZipExtractHandlers handlers;
-    handlers.onExisting = [&ask, &dialogs](const wxString& target) {
+    handlers.onExisting = [&ask, &dialogs, &kept](const wxString& target) {
+        if (kept.count(target) != 0)
+            return crv::misc::ZipExisting::Skip;
         if (!ask)
             return crv::misc::ZipExisting::Replace;
         const wxString message
@@ -369,6 +384,7 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         case crv::FileDialogs::Answer::Yes:
             return crv::misc::ZipExisting::Replace;
         default:
+            kept.insert(target);
             return crv::misc::ZipExisting::Skip;
         }
     };
@@ -378,6 +394,8 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         else
             wxLogError("Overwriting file %s failed, continuing on to next file..", wxFileName(target).GetFullName());
     };
+    // A package's files are its own content: no drill to open and no package to unpack comes from them.
+    crv::misc::ZipExtractHandlers packageHandlers = handlers;
     handlers.onWritten = [&result, &packages](const wxString& target) {
         wxLogDebug("DrillFrame::ImportProduction: Filename: %s", target);
         const wxString ext = wxFileName(target).GetExt();
@@ -386,21 +404,30 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         else if (ext == "uniform")
             packages.push_back(target);
     };
+    // An entry that cannot be written makes the import incomplete, which the caller tells the user once; the
+    // safe save's own notice for each such file is kept back.
+    const crv::misc::SafeSave::CallerReports callerReports;
     const crv::misc::ZipExtractResult extracted = crv::misc::ExtractZip(archivePath, documentsFolder, handlers);
     result.written.assign(extracted.written.begin(), extracted.written.end());
     result.refused.assign(extracted.refused.begin(), extracted.refused.end());
+    result.failed.assign(extracted.failed.begin(), extracted.failed.end());
     for (const wxString& entry : result.refused)
         wxLogError("DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
-    result.ok = extracted.opened && extracted.complete && result.refused.empty();
+    bool whole = extracted.opened && extracted.complete;
 
     // A uniform package's entries are relative to the documents folder too; they obey the same rules.
     for (const wxString& package : packages) {
-        const crv::misc::ZipExtractResult nested = crv::misc::ExtractZip(package, documentsFolder);
+        const crv::misc::ZipExtractResult nested = crv::misc::ExtractZip(package, documentsFolder, packageHandlers);
         for (const wxString& entry : nested.refused)
             wxLogError("DrillFrame::ImportProduction refused the entry '%s' of '%s'", entry, package);
         result.written.insert(result.written.end(), nested.written.begin(), nested.written.end());
+        result.failed.insert(result.failed.end(), nested.failed.begin(), nested.failed.end());
+        whole = whole && nested.opened && nested.complete && nested.refused.IsEmpty();
         wxRemoveFile(package);
     }
+    for (const wxString& target : result.failed)
+        wxLogError("DrillFrame::ImportProduction could not write '%s'; the entry was skipped", target);
+    result.ok = whole && result.refused.empty() && result.failed.empty();
     crv::ports::Models().ReloadUniformProfiles();
     if (!result.drillPath.empty() && !wxFileName::FileExists(result.drillPath))
         result.drillPath.clear();

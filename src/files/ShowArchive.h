@@ -19,6 +19,7 @@ namespace crv::misc {
 class SafeSave;
 }
 
+// Its callers tell the user when an archive could not be written, so the safe save's own notice is kept back.
 class ShowArchiveWriter {
 public:
     // Opens a temporary file beside archivePath (whose folder must exist); IsOk tells whether that worked and
@@ -96,14 +97,19 @@ public:
     static bool AddDrillEntry(ShowArchiveWriter& zip, ProductionInfo& show);
 
     struct ImportResult {
-        bool ok = false; // a zip that was opened and read completely, with no entry refused
+        // The archive and its uniform packages were opened and read completely, with no entry refused and every
+        // entry written that the user did not choose to keep the old file for: false is an incomplete import.
+        bool ok = false;
         wxString drillPath; // the first drill unpacked, empty when none
         std::vector<wxString> written; // every file written, in archive order
         std::vector<wxString> refused; // entries refused as unsafe
+        std::vector<wxString> failed; // targets that could not be written (the entry was skipped)
     };
     // Reads the whole archive first: one unsafe entry (also inside a nested uniform package) or a damaged one
     // refuses it before any file is written. Unpacks the archive into documentsFolder (asking before replacing a file
-    // when ask is on; "Yes To All" stops asking, closing the question means No), unpacks nested uniform packages the
-    // same way and deletes them, and reloads the uniform profiles. Opening the drill found is the caller's.
+    // when ask is on; "Yes To All" stops asking, closing the question means No), unpacks nested uniform packages
+    // under the same rule and answers (Yes To All holds for them, a file kept is not asked about again) and deletes
+    // them, and reloads the uniform profiles. Opening the drill found and telling of an incomplete import are the
+    // caller's; the safe save's own failure notices are kept back meanwhile.
     static ImportResult Import(const wxString& archivePath, const wxString& documentsFolder, bool ask);
 };

@@ -280,7 +280,9 @@ ZipExtractResult ExtractZip(
             if (!wxFileName::DirExists(destination)) {
                 // The entry's permissions, but always usable by the owner.
                 const int perm = entry->IsMadeByUnix() ? ((entry->GetMode() & 0777) | 0700) : wxS_DIR_DEFAULT;
-                wxFileName::Mkdir(destination, perm, wxPATH_MKDIR_FULL);
+                if (!wxFileName::Mkdir(destination, perm, wxPATH_MKDIR_FULL)) {
+                    result.failed.Add(destination);
+                }
             }
             continue;
         }
@@ -334,6 +336,7 @@ ZipExtractResult ExtractZip(
             }
             // The target cannot be created: the entry is skipped.
             wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
+            result.failed.Add(destination);
             continue;
         }
         if (exists && existing == ZipExisting::Replace) {
@@ -344,6 +347,7 @@ ZipExtractResult ExtractZip(
             }
             if (!removed) {
                 out.reset();
+                result.failed.Add(destination);
                 if (handlers.onReplaceFailed) {
                     handlers.onReplaceFailed(destination);
                 } else {
@@ -354,6 +358,7 @@ ZipExtractResult ExtractZip(
         }
         if (!out->Commit()) {
             wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
+            result.failed.Add(destination);
             continue;
         }
         result.written.Add(destination);

@@ -22,7 +22,8 @@ enum class ZipExisting {
 struct ZipExtractHandlers {
     // Asked for each existing target (full path); without a handler the old file is replaced.
     std::function<ZipExisting(const wxString& target)> onExisting;
-    // An old file could not be deleted; the entry is skipped. Without a handler an error line is logged.
+    // An old file could not be deleted; the entry is skipped (and counted as failed). Without a handler an error
+    // line is logged.
     std::function<void(const wxString& target)> onReplaceFailed;
     // A file entry was written completely to target.
     std::function<void(const wxString& target)> onWritten;
@@ -35,6 +36,9 @@ struct ZipExtractResult {
     bool overLimit = false; // an entry or the whole archive unpacked to more than the limits allow
     wxArrayString written; // full paths of the files written, in archive order
     wxArrayString refused; // entry names refused as unsafe
+    // Full paths of the entries that could not be written (a name too long, a full disk, an old file that could
+    // not be deleted) and were skipped; entries the handler chose to skip are not among them.
+    wxArrayString failed;
 };
 
 // Unpacks every entry of archivePath into targetDir: directory entries become folders, file entries files (with

@@ -14,6 +14,7 @@
 #include "files/ShowArchive.h"
 #include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
@@ -549,7 +550,11 @@ void DrillFrame::OnExportJSON()
         _("Save JSON As"), crv::misc::GetDrillsDir(true), _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
     Refresh(false);
     Update();
-    if (path && !DrillJson::ExportDrill(DrillJson::WithJsonExtension(*path), m_show))
+    if (!path)
+        return;
+    // The failure is told here, once.
+    const crv::misc::SafeSave::CallerReports told;
+    if (!DrillJson::ExportDrill(DrillJson::WithJsonExtension(*path), m_show))
         crv::FileDialogs::Get().ShowMessage(_("The JSON file could not be written."), _("Corvanta Error"));
 }
 
@@ -629,6 +634,8 @@ bool DrillFrame::ImportProduction(const wxString& path, bool ask)
         return false;
     if (!Load(result.drillPath, false))
         return false;
-    crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportCompleteText(result.drillPath), _("Import Complete"));
+    // An incomplete import has said so already: it is not also reported complete.
+    if (result.ok)
+        crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportCompleteText(result.drillPath), _("Import Complete"));
     return true;
 }

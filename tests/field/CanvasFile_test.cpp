@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileCanvasTest,
 // archive object is built or read in the isolated child, refused with the message, and the canvas stays.
 TEST_F(CanvasFileTest, CraftedFilesAreRefusedOutsideThisProcess)
 {
-    std::vector<std::string> files = { "huge-signature.cnv", "huge-string.cnv" };
+    std::vector<std::string> files = { "huge-signature.cnv", "huge-string.cnv", "crash-boost.cnv" };
     for (const char* found : { "crash-bullpen", "slow-bullpen" })
         if (wxFileName::FileExists(Fixture(found) + ".cnv"))
             files.push_back(std::string(found) + ".cnv");

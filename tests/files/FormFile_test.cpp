@@ -9,6 +9,7 @@
 #include "forms/FormCircle.h"
 #include "model/FilesPort.h"
 #include "model/MessagesPort.h"
+#include "support/DiskFaults.h"
 
 #include <wx/dir.h>
 
@@ -314,4 +315,23 @@ TEST_F(FormFileTest, SavingOverAFileLeavesNoTemporaryFilesAndAFailedSaveKeepsThe
         EXPECT_TRUE(MessageSaid("could not be written"));
         EXPECT_EQ(ReadBytes(Path("locked/set.frm")), locked);
     }
+}
+
+// A failed save is told once: by the forms' own message, not again by the safe save's notice. A writer that
+// asks for no error text leaves the telling to the notice.
+TEST_F(FormFileTest, FailedSaveIsToldOnce)
+{
+    int told = 0;
+    crv::misc::SafeSave::SetFailureListener([&told](const wxString&, const wxString&) { ++told; });
+    {
+        crvtest::SaveFaults full(crvtest::SaveFaults::FullDiskAfter(8));
+        EXPECT_FALSE(SaveSetOne(Path("full.frm")));
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(MessageSaid("could not be written"));
+        EXPECT_EQ(told, 0);
+        EXPECT_FALSE(crv::FormFile::Write(Path("quiet.frm"), *Pod(1)));
+        EXPECT_EQ(told, 1);
+    }
+    crv::misc::SafeSave::SetFailureListener({});
+    EXPECT_TRUE(FolderFiles().empty());
 }

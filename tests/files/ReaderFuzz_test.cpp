@@ -109,12 +109,23 @@ TEST_F(ReaderFuzz, DamagedDrillShowAndJsonFilesAreRefusedOrRead)
 // in the isolated child, which refuses them quickly.
 TEST_F(ReaderFuzz, FuzzFindingsAreRefused)
 {
-    const wxString dir = wxString::FromUTF8((crvtest::SourceDir() + "/tests/fixtures/files/").c_str());
+    // Inputs the fuzz targets found crashing or exhausting the archive library when it reads in-process; the
+    // program reads them in the isolated child, which refuses them and leaves this process whole.
+    const std::string dir = crvtest::SourceDir() + "/tests/fixtures/files/";
+    const char* shows[] = { "fuzz-huge-string.Crv", "fuzz-long-number.Crv" };
+    const char* forms[] = { "fuzz-huge-string.frm", "fuzz-boost-segv.frm" };
     std::string bytes;
-    ASSERT_TRUE(crv::misc::ReadFileBytes(dir + "fuzz-huge-string.Crv", bytes));
-    ProductionInfo shown;
-    EXPECT_FALSE(ShowFile::ReadString(bytes, shown));
-    ASSERT_TRUE(crv::misc::ReadFileBytes(dir + "fuzz-huge-string.frm", bytes));
-    FormPod forms;
-    EXPECT_FALSE(crv::FormFile::ReadString(bytes, forms));
+    for (const char* name : shows) {
+        ASSERT_TRUE(crv::misc::ReadFileBytes(wxString::FromUTF8(dir + name), bytes)) << name;
+        ProductionInfo shown;
+        EXPECT_FALSE(ShowFile::ReadString(bytes, shown)) << name;
+    }
+    for (const char* name : forms) {
+        ASSERT_TRUE(crv::misc::ReadFileBytes(wxString::FromUTF8(dir + name), bytes)) << name;
+        FormPod pod;
+        EXPECT_FALSE(crv::FormFile::ReadString(bytes, pod)) << name;
+    }
+    ASSERT_TRUE(crv::misc::ReadFileBytes(wxString::FromUTF8(dir + "fuzz-alloc-too-big.drl"), bytes));
+    ProductionInfo show;
+    EXPECT_NE(DrillDocument::ReadString(bytes, show).status, DrillReadResult::Ok);
 }

@@ -139,6 +139,92 @@ TEST_F(ShowArchiveTest, OverwriteQuestionAnswers)
     EXPECT_EQ(r.drillPath, Doc("Drills/one.drl"));
 }
 
+// A uniform package inside the archive brings files that may exist already: the user's answers to the
+// archive's questions hold for them, and they are asked about under the same rule.
+TEST_F(ShowArchiveTest, NestedPackageEntriesFollowTheArchiveAnswers)
+{
+    const wxString package = Path("coat.uniform");
+    WriteZip(package, { { "Drills/old.drl", "package drill" }, { "Uniforms/James/coat.uni", "new uni" } });
+    const wxString archive = Path("nested.Corvanta");
+    WriteZip(archive, { { "Drills/old.drl", "archive drill" }, { "Uniforms/James/coat.uniform", ReadBytes(package) } });
+    wxFileName::Mkdir(Doc("Uniforms/James"), 0777, wxPATH_MKDIR_FULL);
+
+    using A = crv::FileDialogs::Answer;
+    struct Case {
+        const char* what;
+        std::deque<A> answers;
+        size_t asked;
+        std::string drill, uni;
+    };
+    const Case cases[] = {
+        { "No keeps the drill for the package too, whose other file is asked about", { A::No, A::No }, 2, "old",
+            "old uni" },
+        { "closing the question keeps the drill as No does", { A::Closed, A::Yes }, 2, "old", "new uni" },
+        { "Yes replaces the drill; the package's copy is asked about again", { A::Yes, A::No, A::Yes }, 3,
+            "archive drill", "new uni" },
+        { "Yes To All holds for the package", { A::YesToAll }, 1, "package drill", "new uni" },
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Doc("Drills/old.drl"), "old");
+        WriteBytes(Doc("Uniforms/James/coat.uni"), "old uni");
+        dialogs.asked.clear();
+        dialogs.answers = c.answers;
+        const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), true);
+        EXPECT_TRUE(r.ok) << c.what << ": files the user kept do not make the import incomplete";
+        EXPECT_EQ(dialogs.asked.size(), c.asked) << c.what;
+        EXPECT_EQ(ReadBytes(Doc("Drills/old.drl")), c.drill) << c.what;
+        EXPECT_EQ(ReadBytes(Doc("Uniforms/James/coat.uni")), c.uni) << c.what;
+        EXPECT_FALSE(wxFileName::FileExists(Doc("Uniforms/James/coat.uniform"))) << c.what;
+    }
+}
+
+// Entries that cannot be written are skipped, but the import is then incomplete, at either level; the safe
+// save keeps its own notice back, since the caller tells the user.
+TEST_F(ShowArchiveTest, SkippedEntriesMakeTheImportIncomplete)
+{
+    const std::string longName = "Drills/" + std::string(300, 'n') + ".txt";
+    const wxString package = Path("long.uniform");
+    WriteZip(package, { { "Uniforms/James/ok.uni", "fine" }, { longName, "x" } });
+    const std::string packageBytes = ReadBytes(package);
+    std::vector<wxString> told;
+    crv::misc::SafeSave::SetFailureListener(
+        [&told](const wxString& target, const wxString&) { told.push_back(target); });
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<wxString, std::string>> entries;
+        long long fullDiskAfter;
+        wxString failed;
+    };
+    const Case cases[] = {
+        { "a name too long", { { "Drills/a.drl", "d" }, { longName, "x" }, { "Music/b.mp3", "m" } }, -1,
+            Doc(longName) },
+        { "a name too long inside a package",
+            { { "Drills/a.drl", "d" }, { "Uniforms/James/long.uniform", packageBytes }, { "Music/b.mp3", "m" } }, -1,
+            Doc(longName) },
+        { "a full disk",
+            { { "Drills/a.drl", "d" }, { "Music/big.mp3", std::string(100, 'm') }, { "Music/b.mp3", "m" } }, 10,
+            Doc("Music/big.mp3") },
+    };
+    for (const Case& c : cases) {
+        wxFileName::Rmdir(Docs(), wxPATH_RMDIR_RECURSIVE);
+        WriteZip(Path("skip.Corvanta"), c.entries);
+        told.clear();
+        ShowArchive::ImportResult r;
+        {
+            crvtest::SaveFaults faults(crvtest::SaveFaults::FullDiskAfter(c.fullDiskAfter));
+            r = ShowArchive::Import(Path("skip.Corvanta"), Docs(), false);
+        }
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.failed, std::vector<wxString> { c.failed }) << c.what;
+        EXPECT_EQ(r.drillPath, Doc("Drills/a.drl")) << c.what << ": the rest is unpacked";
+        EXPECT_EQ(ReadBytes(Doc("Music/b.mp3")), "m") << c.what;
+        EXPECT_FALSE(wxFileName::FileExists(c.failed)) << c.what;
+        EXPECT_TRUE(told.empty()) << c.what << ": " << told.front();
+    }
+    crv::misc::SafeSave::SetFailureListener({});
+}
+
 TEST_F(ShowArchiveTest, UnsafeEntriesAreRefusedAtEveryLevelAndNothingIsUnpacked)
 {
     // A uniform package whose entries try to leave the documents folder too.
@@ -273,6 +359,9 @@ TEST_F(ShowArchiveTest, FullDiskKeepsTheOldArchive)
     unsigned seed = 7;
     for (char& c : noise)
         c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    // The callers tell the user of an archive that could not be written; the safe save keeps its notice back.
+    int told = 0;
+    crv::misc::SafeSave::SetFailureListener([&told](const wxString&, const wxString&) { ++told; });
     for (rlim_t room = 0; room < 3 * noise.size(); room += 61111) {
         crvtest::FileSizeLimit full(room);
         ShowArchiveWriter zip(archive);
@@ -281,6 +370,8 @@ TEST_F(ShowArchiveTest, FullDiskKeepsTheOldArchive)
         EXPECT_FALSE(zip.IsOk()) << room;
         EXPECT_FALSE(zip.Finish()) << room;
     }
+    crv::misc::SafeSave::SetFailureListener({});
+    EXPECT_EQ(told, 0);
     {
         crvtest::FileSizeLimit full(before.size() / 2);
         EXPECT_FALSE(ShowArchive::ExportShow(archive, show, Opener()));

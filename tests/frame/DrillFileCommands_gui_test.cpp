@@ -9,7 +9,10 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "foundation/SafeSave.h"
+#include "support/DiskFaults.h"
 #include "support/TestEnvironment.h"
+#include "undo/UndoSingleton.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "view/FieldViewRegistration.h"
 
@@ -261,3 +264,28 @@ TEST_F(DrillFileCommandsTest, ImportJsonRefusesWrongTypesAndPlacesPerformersOnTh
 }
 
 } // namespace
+
+// A drill save that fails on a full disk is told once, by the frame, and the drill still needs saving. (The show
+// file written beside it has no other teller than the safe save's notice.)
+TEST_F(DrillFileCommandsTest, FailedSaveIsToldOnce)
+{
+    BuildDrill();
+    const wxString drill = folder + "/Full Disk.drl";
+    dialogs.paths = { folder + "/Full Disk.Crv" };
+    ASSERT_TRUE(frame->Save(drill));
+    UndoSingleton::GetInstance().MarkChanged();
+    int notices = 0;
+    crv::misc::SafeSave::SetFailureListener([&notices](const wxString& target, const wxString&) {
+        if (target.EndsWith(".drl"))
+            ++notices;
+    });
+    dialogs.messages.clear();
+    {
+        crvtest::SaveFaults full(crvtest::SaveFaults::FullDiskAfter(8));
+        EXPECT_FALSE(frame->Save(drill));
+    }
+    crv::misc::SafeSave::SetFailureListener({});
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(frame->IsSaveNeeded());
+}
