@@ -4,11 +4,14 @@
 #include "forms/FormPod.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ObjectGroup.h"
+#include "model/Subset.h"
 #include "model/ToolsPort.h"
 #include "undo/UndoModelOps.h"
+#include "undo/UndoSingleton.h"
 
 #include <wx/log.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -114,4 +117,23 @@ void UAPasteForms::prv_AddBack()
         auto live = m_live.find(name);
         copy->SetCanPopPerformers(live == m_live.end() || live->second);
     }
+}
+
+void UAPasteForms::RecordDeletionOfSelectedForms()
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    const Subset* subset = sets.GetSubset(-1, -1);
+    const auto* forms = subset ? dynamic_cast<const FormPod*>(subset->GetForms()) : nullptr;
+    if (!forms)
+        return;
+    FormPod deleted;
+    deleted.GetGroup().SetNotifyMembers(false);
+    for (int i = 0; i < forms->GetNumberOfForms(); ++i)
+        if (std::shared_ptr<Form> form = forms->GetFormAt(i); form && form->IsSelected())
+            deleted.AddForm(form);
+    if (deleted.GetNumberOfForms() == 0)
+        return;
+    int subsetIndex = 0;
+    const int set = sets.GetCurrentSet(&subsetIndex);
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<UAPasteForms>(set, subsetIndex, deleted, false));
 }

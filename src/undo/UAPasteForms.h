@@ -16,6 +16,10 @@ public:
     UAPasteForms(int set, int subset, const FormPod& forms, bool present);
     ~UAPasteForms() override;
 
+    // The set list deletes the selected forms of the current subset without an undo step of its own: whoever
+    // deletes them records, just before, the step that puts them back. Nothing is recorded when none is selected.
+    static void RecordDeletionOfSelectedForms();
+
     void SetForms(const FormPod& forms);
     void HandleUndo() override;
     bool IsPresent() const { return m_present; }

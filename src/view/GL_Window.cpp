@@ -15,6 +15,7 @@
 #include "model/PerformerListSingleton.h"
 #include "tools/Tool.h"
 #include "tools/ToolSingleton.h"
+#include "undo/UAPasteForms.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UndoSingleton.h"
 #include "view/PriorityHitList.h"
@@ -750,6 +751,7 @@ void GL_Window::charHook(wxKeyEvent& event)
         }
         if (tools->GetToolMode() == code::MODE_FORM) {
             ResetPickState();
+            UAPasteForms::RecordDeletionOfSelectedForms();
             setList->DeleteSelectedForms();
         } else if (tools->GetToolMode() == code::MODE_PERFORMER) {
             // The frame's Delete accelerator deletes the performers; Backspace is this view's own.

@@ -450,3 +450,23 @@ TEST_F(FieldViewFixture, LabelsContrastWithTheFloorOnGrassAndOnPaper)
     display.SetCanvasTextureType(texture);
     display.SetShowLabels(labels);
 }
+
+// Backspace in the field view deletes the selected forms in form mode, and one undo puts them back with their
+// performers.
+TEST_F(FieldViewFixture, DeletingAFormFromTheViewIsUndoable)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const int before = sets.GetDrillSetAt(1)->GetFormCount();
+    ASSERT_GT(before, 0);
+    ToolSingleton::Instance()->SetToolMode(crv::code::MODE_FORM);
+    sets.SelectAllFormsOfSubset(1, 0);
+    const int undos = UndoSingleton::GetInstance().GetUndoCount();
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_BACK;
+    view->charHook(key);
+    EXPECT_EQ(sets.GetDrillSetAt(1)->GetFormCount(), before - 1);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undos + 1);
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(sets.GetDrillSetAt(1)->GetFormCount(), before);
+    ToolSingleton::Instance()->SetToolMode(crv::code::MODE_PERFORMER);
+}

@@ -250,31 +250,10 @@ void ToolFormPanel::OnDeleteForm()
     if (!m_owner || !m_owner->HasEditableForm())
         return;
     m_owner->SetForm(nullptr);
-    prv_RecordDeletion();
+    UAPasteForms::RecordDeletionOfSelectedForms();
     DrillSetListSingleton::GetInstance().DeleteSelectedForms();
     prv_Redraw();
     UpdateToolDisplay();
-}
-
-// The set list deletes the selected forms without an undo step of its own: the step that puts them back is
-// recorded here, before they go.
-void ToolFormPanel::prv_RecordDeletion()
-{
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    const Subset* subset = sets.GetSubset(-1, -1);
-    const auto* forms = subset ? dynamic_cast<const FormPod*>(subset->GetForms()) : nullptr;
-    if (!forms)
-        return;
-    FormPod deleted;
-    deleted.GetGroup().SetNotifyMembers(false);
-    for (int i = 0; i < forms->GetNumberOfForms(); ++i)
-        if (std::shared_ptr<Form> form = forms->GetFormAt(i); form && form->IsSelected())
-            deleted.AddForm(form);
-    if (deleted.GetNumberOfForms() == 0)
-        return;
-    int subsetIndex = 0;
-    const int set = sets.GetCurrentSet(&subsetIndex);
-    UndoSingleton::GetInstance().AddUndo(std::make_unique<UAPasteForms>(set, subsetIndex, deleted, false));
 }
 
 void ToolFormPanel::OnFlip(int axis)

@@ -104,7 +104,6 @@ protected:
     // record the form for undo, change it, redraw the views and refresh the panel.
     void prv_Edit(const std::function<void(Form&)>& change);
     static void prv_Redraw();
-    static void prv_RecordDeletion();
 
 private:
     ToolFormShape* m_owner;
