@@ -6,6 +6,7 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/EquipmentGL.h"
 #include "foundation/MiscPaths.h"
+#include "support/SaveFaultTable.h"
 
 using namespace eqtest;
 
@@ -193,6 +194,17 @@ TEST_F(DrumSetTest, FailedSaveLeavesTheOldPackage)
     wxDir::GetAllFiles(dir, &left, "*", wxDIR_FILES | wxDIR_HIDDEN);
     for (const wxString& f : left)
         EXPECT_FALSE(f.Contains("DefaultDrumSet_")) << "temporary file left: " << f;
+}
+
+TEST_F(DrumSetTest, DiskFailuresKeepTheOldPackage)
+{
+    const wxString file = DefaultPackage();
+    DrumSet set;
+    ASSERT_TRUE(set.LoadDrumSet(wxFileName(file), true));
+    set.SetCreator("someone else");
+    crvtest::ExpectFailedSavesKeepOldFile(
+        file, [&] { return set.SaveDrumSet(wxFileName(file)); },
+        [](const wxString& f) { return DrumSet().LoadDrumSet(wxFileName(f), true); });
 }
 
 TEST_F(DrumSetTest, HostileNamesAndArchivesAreRefused)

@@ -3,6 +3,7 @@
 #include "EquipmentTestSupport.h"
 #include "equipment/Uniform.h"
 #include "foundation/MiscPaths.h"
+#include "support/SaveFaultTable.h"
 
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
@@ -173,4 +174,15 @@ TEST_F(UniformExportTest, NamesReachingOutsideAreRefused)
     for (const auto& name : EntryNames(target))
         EXPECT_EQ(name.find(".."), std::string::npos) << name;
     EXPECT_EQ(EntryNames(target).size(), 8u);
+}
+
+TEST_F(UniformExportTest, DiskFailuresKeepTheOldPackage)
+{
+    const Uniform u = MakeUniform();
+    const wxString target = dir + "out.uniform";
+    ASSERT_TRUE(u.ExportUniform(wxFileName(target), "James"));
+    const auto names = EntryNames(target);
+    crvtest::ExpectFailedSavesKeepOldFile(
+        target, [&] { return u.ExportUniform(wxFileName(target), "Other"); },
+        [&names](const wxString& f) { return EntryNames(f) == names; });
 }

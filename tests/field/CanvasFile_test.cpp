@@ -1,9 +1,10 @@
 // The canvas file: the current version both ways, older versions read from small fixtures, and hostile files.
 
-#include "foundation/Codes.h"
 #include "field/BullPen.h"
 #include "field/FieldTestSupport.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscPaths.h"
+#include "support/SaveFaultTable.h"
 #include "support/TestEnvironment.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -193,6 +194,23 @@ TEST_F(CanvasFileTest, SaveToUnwritablePlaceFailsAndKeepsName)
 {
     EXPECT_FALSE(gui->SaveCanvas("/no/such/folder/x.cnv"));
     EXPECT_EQ(gui->GetCanvasName(), "NONE");
+}
+
+TEST_F(CanvasFileTest, FailedSaveKeepsTheOldFile)
+{
+    const wxString folder = TempPath("canvas_faults");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString path = folder + "/keep.cnv";
+    ASSERT_TRUE(gui->SaveCanvas(path.ToStdString()));
+    MakeCustomCanvas();
+    crvtest::ExpectFailedSavesKeepOldFile(
+        path, [&] { return gui->SaveCanvas(path.ToStdString()); },
+        [this](const wxString& file) {
+            Gui::DestroyInstance();
+            gui = Gui::GetInstance();
+            gui->InitCanvas();
+            return gui->LoadField(file, nullptr);
+        });
 }
 
 // Older files, written by hand in the older layouts.

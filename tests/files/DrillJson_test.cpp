@@ -7,6 +7,7 @@
 #include "model/PerformerMetadataList.h"
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONWriter.h"
+#include "support/SaveFaultTable.h"
 
 using namespace filestest;
 
@@ -51,6 +52,20 @@ TEST_F(DrillJsonTest, ExportAndImportGiveBackTheDrill)
     ASSERT_EQ(hooks.gridNamesRead.size(), 1u);
     EXPECT_EQ(hooks.gridNamesRead[0], "Front Sideline");
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
+}
+
+TEST_F(DrillJsonTest, DiskFailuresKeepTheOldExport)
+{
+    BuildRichDrill();
+    ASSERT_TRUE(DrillJson::ExportDrill(Path("drill.json"), show));
+    show.SetName("Renamed");
+    crvtest::ExpectFailedSavesKeepOldFile(
+        Path("drill.json"), [&] { return DrillJson::ExportDrill(Path("drill.json"), show); },
+        [](const wxString& f) {
+            ProductionInfo read;
+            wxString message;
+            return DrillJson::ImportDrill(f, read, message) && read.GetName() == "Night Show";
+        });
 }
 
 TEST_F(DrillJsonTest, ExtensionsAndEmptyDrill)
