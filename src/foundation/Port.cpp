@@ -34,9 +34,11 @@ std::vector<std::string> UnwiredSlots()
 
 void ResetAll(const std::function<bool(const PortSlotBase&)>& keep)
 {
-    for (PortSlotBase* slot : Registry())
-        if (!keep || !keep(*slot))
-            slot->Reset();
+    // By index: keep may make a port's first use, which adds its slots to the registry (and may move it).
+    std::vector<PortSlotBase*>& slots = Registry();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!keep || !keep(*slots[i]))
+            slots[i]->Reset();
 }
 
 } // namespace ports

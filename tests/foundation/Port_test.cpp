@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,24 @@ TEST(PortSlot, ResetAllPutsBackEverySlotItIsNotAskedToKeep)
     crv::ports::ResetAll([](const crv::PortSlotBase& slot) { return slot.GetName().rfind("Test.", 0) != 0; });
     EXPECT_FALSE(kept.IsWired());
     EXPECT_FALSE(dropped.IsWired());
+}
+
+// The isolated reader's keep asks for a port that may not have been used yet: its slots join the registry while
+// the reset walks it.
+TEST(PortSlot, ResetAllSurvivesSlotsMadeWhileItRuns)
+{
+    static crv::PortSlot<int()> dropped("Test.DroppedLate");
+    dropped = [] { return 2; };
+    // Static: the registry keeps every slot for the life of the process.
+    static std::vector<std::unique_ptr<crv::PortSlot<int()>>> late;
+    crv::ports::ResetAll([](const crv::PortSlotBase& slot) {
+        if (late.empty())
+            for (int i = 0; i < 300; ++i)
+                late.push_back(std::make_unique<crv::PortSlot<int()>>("Test.Late" + std::to_string(i)));
+        return slot.GetName() != "Test.DroppedLate";
+    });
+    EXPECT_FALSE(dropped.IsWired());
+    EXPECT_EQ(late.size(), 300u);
 }
 
 TEST(PortSlot, WiredToAProviderAsksItOnlyWhileItExists)
