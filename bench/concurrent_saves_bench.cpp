@@ -69,8 +69,13 @@ void PrepareCanvas(int writer)
     GlobalSettings* settings = GlobalSettings::GetInstance();
     long saves = 0;
     int failed = 0;
+    // The settings save says nothing back; its failures reach the safe save's listener.
+    int told = 0;
+    crv::misc::SafeSave::SetFailureListener([&told](const wxString&, const wxString&) { ++told; });
     while (std::chrono::steady_clock::now() < end) {
+        const int toldBefore = told;
         settings->Save();
+        failed += told != toldBefore ? 1 : 0;
         if (!Gui::GetInstance()->SaveCanvas(canvas))
             ++failed;
         saves += 2;
