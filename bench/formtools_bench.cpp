@@ -68,21 +68,7 @@ struct Scene {
         ok = view->HasContext() && MakeLine();
     }
 
-    wxPoint ToWindow(float x, float y)
-    {
-        view->SetCurrentContext();
-        view->GetCamera().ApplyProjection(false);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        GLdouble model[16], proj[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glGetDoublev(GL_PROJECTION_MATRIX, proj);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        double wx = 0, wy = 0, wz = 0;
-        gluProject(x, y, 0.0, model, proj, viewport, &wx, &wy, &wz);
-        return wxPoint(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(viewport[3] - wy)));
-    }
+    wxPoint ToWindow(float x, float y) { return view->FieldToScreen(VECTOR3(x, y, 0.0f)); }
     void Mouse(wxEventType type, wxPoint at)
     {
         wxMouseEvent event(type);

@@ -22,6 +22,8 @@
 #include "view/RasterFont.h"
 
 #include <GL/glu.h>
+
+#include <cmath>
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -374,6 +376,24 @@ void GL_Window::DrawEdgeBars()
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopAttrib();
+}
+
+wxPoint GL_Window::FieldToScreen(const VECTOR3& p)
+{
+    if (context && IsShownOnScreen())
+        SetCurrent(*context);
+    camera.ApplyProjection(false);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    GLdouble model[16], proj[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, proj);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    double wx = 0, wy = 0, wz = 0;
+    gluProject(p.x, p.y, p.z, model, proj, viewport, &wx, &wy, &wz);
+    const double scale = GetContentScaleFactor();
+    return wxPoint(static_cast<int>(std::lround(wx / scale)), static_cast<int>(std::lround((viewport[3] - wy) / scale)));
 }
 
 VECTOR3 GL_Window::ScreenToField(int x, int y)

@@ -50,6 +50,8 @@ public:
 
     // The field point on the ground plane under a window point (logical pixels, origin top left).
     VECTOR3 ScreenToField(int x, int y);
+    // The window point (logical pixels, origin top left) where a field point is drawn: ScreenToField's inverse.
+    wxPoint FieldToScreen(const VECTOR3& p);
     // Draws the pickable layers around the point into the current selection buffer; the number of hit records.
     int PickRender(int x, int y);
     void processHits(int hitCount, const GLuint* buffer);

@@ -90,17 +90,7 @@ protected:
     wxPoint ToWindow(const VECTOR3& p)
     {
         EXPECT_TRUE(view->SetCurrentContext());
-        view->GetCamera().ApplyProjection(false);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        GLdouble model[16], proj[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glGetDoublev(GL_PROJECTION_MATRIX, proj);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        double wx = 0, wy = 0, wz = 0;
-        gluProject(p.x, p.y, p.z, model, proj, viewport, &wx, &wy, &wz);
-        return wxPoint(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(viewport[3] - wy)));
+        return view->FieldToScreen(p);
     }
     void Mouse(wxEventType type, wxPoint at)
     {
