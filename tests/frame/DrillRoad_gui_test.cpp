@@ -92,18 +92,7 @@ protected:
         EXPECT_TRUE(view->SetCurrentContext());
         return view->FieldToScreen(p);
     }
-    void Mouse(wxEventType type, wxPoint at)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.m_leftDown = type != wxEVT_LEFT_UP;
-        if (type == wxEVT_LEFT_DOWN)
-            view->leftMouseDown(event);
-        else if (type == wxEVT_MOTION)
-            view->mouseMotion(event);
-        else
-            view->mouseUp(event);
-    }
+    void Mouse(wxEventType type, wxPoint at) { viewtest::SendMouse(*view, type, at, type != wxEVT_LEFT_UP); }
     std::array<int, 3> PixelAt(wxPoint at)
     {
         view->SetCurrentContext();

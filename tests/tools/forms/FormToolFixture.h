@@ -21,6 +21,7 @@
 #include "tools/forms/ToolFormPanel.h"
 #include "tools/forms/ToolFormShape.h"
 #include "undo/UndoSingleton.h"
+#include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
 
 #include <GL/glu.h>
@@ -72,18 +73,7 @@ protected:
     // The field point a window point lands on, snapped as the view snaps a press.
     VECTOR3 Snapped(wxPoint at) { return Gui::GetInstance()->SnapToGrid(view->ScreenToField(at.x, at.y)); }
 
-    void Mouse(wxEventType type, wxPoint at, bool leftDown)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.m_leftDown = leftDown;
-        if (type == wxEVT_LEFT_DOWN)
-            view->leftMouseDown(event);
-        else if (type == wxEVT_MOTION)
-            view->mouseMotion(event);
-        else
-            view->mouseUp(event);
-    }
+    void Mouse(wxEventType type, wxPoint at, bool leftDown) { viewtest::SendMouse(*view, type, at, leftDown); }
     void Press(wxPoint at) { Mouse(wxEVT_LEFT_DOWN, at, true); }
     void DragTo(wxPoint at) { Mouse(wxEVT_MOTION, at, true); }
     void Hover(wxPoint at) { Mouse(wxEVT_MOTION, at, false); }
