@@ -427,6 +427,9 @@ Form& FormBlock::operator=(const Form& other)
     orientation = source->orientation;
     alignment[0] = source->alignment[0];
     alignment[1] = source->alignment[1];
+    // The flips go with the alignment they turned, or an undone flip would mirror the next placement.
+    flipped[0] = source->flipped[0];
+    flipped[1] = source->flipped[1];
     Form::operator=(other);
     RecalculateGeometry();
     return *this;

@@ -23,6 +23,12 @@ public:
 
     void AddNode(const VECTOR3& point);
     void SetComplete();
+    // The block tool's names: the finished look after the creating drag, the start corner (axis 0: left 4 or
+    // right 5; axis 1: bottom 2 or top 3), the line direction (1 columns, 0 rows) and the staggered lines.
+    void ShowEditing() { SetComplete(); }
+    void SetStart(int axis, int value) { SetAlignment(axis, value); }
+    void SetAlignment(int lines) { SetOrientation(lines); }
+    void SetWindow(bool on) { SetWindows(on); }
     std::shared_ptr<Bezier> GetBezier() const { return bezier; }
     float GetInterval(short axis) const { return intervals[axis == 0 ? 0 : 1]; }
     void SetIntervals(float x, float y);

@@ -124,6 +124,16 @@ void ToolFormPanel::prv_AddOrdering()
     prv_AddButton(section, ID_REVERSE_ALL, _("Reverse All"), [this] { OnReverseAll(); });
     prv_AddButton(section, ID_REVERSE_LAST, _("Reverse Last Selection"), [this] { OnReverseLastSelection(); });
     prv_AddButton(section, ID_EXPAND_TO_FIT, _("Expand to Fit"), [this] { OnExpandToFit(); });
+    prv_AddSlideOrder(section);
+}
+
+void ToolFormPanel::prv_KeepControl(wxWindow* control)
+{
+    m_controls[control->GetId()] = control;
+}
+
+void ToolFormPanel::prv_AddSlideOrder(wxBoxSizer* section)
+{
     prv_AddLabel(section, _("Slide Order:"));
     m_slideSlider = new wxSkinSlider(this, ID_SLIDE_ORDER, 0, 0, 100, wxDefaultPosition, wxSize(130, 18),
         wxSL_HORIZONTAL | wxBORDER_NONE, "wxSkinSlider");
@@ -187,6 +197,7 @@ void ToolFormPanel::EnableSections(bool enable)
 {
     EnableSection(0, enable);
     EnableSection(1, enable);
+    EnableSection(2, enable);
     if (wxWindow* create = GetControl(ID_CREATE_NEW_FORM))
         create->Enable(true);
     Refresh(false);

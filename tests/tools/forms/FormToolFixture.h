@@ -23,6 +23,9 @@
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
+#include "widgets/CrvTextCtrl.h"
+#include "widgets/mySpinCtrl.h"
+#include "widgets/mySpinCtrlFloat.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -84,6 +87,30 @@ protected:
         DragTo(wxPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
         DragTo(to);
         Release(to);
+    }
+
+    // A control of the panel as the user works it: a button click, a value typed into a spin control (applied
+    // as Enter applies it).
+    void Click(int id)
+    {
+        wxWindow* control = Panel()->GetControl(id);
+        ASSERT_NE(control, nullptr) << id;
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(control);
+        control->HandleWindowEvent(event);
+    }
+    void Type(int id, const wxString& text)
+    {
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
+        if (auto* spin = Control<mySpinCtrl>(id)) {
+            spin->GetTextCtrl()->ChangeValue(text);
+            spin->OnTextEnter(enter);
+        } else if (auto* fspin = Control<mySpinCtrlFloat>(id)) {
+            fspin->GetTextCtrl()->ChangeValue(text);
+            fspin->OnTextEnter(enter);
+        } else {
+            ADD_FAILURE() << "no spin control " << id;
+        }
     }
 
     static Subset& CurrentSubset() { return *DrillSetListSingleton::GetInstance().GetSubset(-1, -1); }

@@ -58,28 +58,7 @@ void ExpectAt(const VECTOR2& p, const VECTOR3& q)
 
 class FormToolsTest : public FormToolFixture {
 protected:
-    // A control of the panel as the user works it: a click, a typed value (applied as Enter applies it), a toggle.
-    void Click(int id)
-    {
-        wxWindow* control = Panel()->GetControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(control);
-        control->HandleWindowEvent(event);
-    }
-    void Type(int id, const wxString& text)
-    {
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
-        if (auto* spin = Control<mySpinCtrl>(id)) {
-            spin->GetTextCtrl()->ChangeValue(text);
-            spin->OnTextEnter(enter);
-        } else if (auto* fspin = Control<mySpinCtrlFloat>(id)) {
-            fspin->GetTextCtrl()->ChangeValue(text);
-            fspin->OnTextEnter(enter);
-        } else {
-            ADD_FAILURE() << "no spin control " << id;
-        }
-    }
+    // A lock box toggled as the user toggles it (buttons and spin controls: the fixture's Click and Type).
     void Toggle(int id)
     {
         auto* box = Control<myLockCheck>(id);
