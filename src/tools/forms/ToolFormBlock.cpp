@@ -13,6 +13,8 @@
 
 #include <wx/log.h>
 
+#include <utility>
+
 namespace {
 constexpr const char* kKeyHintContext = "Block Form";
 constexpr float kNewBlockInterval = 3.0f;
@@ -50,8 +52,7 @@ std::shared_ptr<FormBlock> ToolFormBlock::prv_Block() const
 
 void ToolFormBlock::prv_DropUnfinished()
 {
-    const std::shared_ptr<FormBlock> block = std::move(m_unfinished);
-    m_unfinished.reset();
+    const std::shared_ptr<FormBlock> block = std::exchange(m_unfinished, nullptr);
     if (!block)
         return;
     DrillSet* set = DrillSetListSingleton::GetInstance().GetDrillSetAt(-1);

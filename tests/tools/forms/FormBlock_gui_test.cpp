@@ -32,16 +32,10 @@ protected:
     {
         if (auto* radio = Control<wxSkinRadiobutton>(id)) {
             radio->SetValue(true);
-            wxCommandEvent event(wxEVT_RADIOBUTTON, id);
-            event.SetEventObject(radio);
-            event.SetInt(1);
-            radio->HandleWindowEvent(event);
+            SendCommand(radio, wxEVT_RADIOBUTTON, 1);
         } else if (auto* box = Control<wxSkinCheckBox>(id)) {
             box->SetValue(!box->GetValue());
-            wxCommandEvent event(wxEVT_CHECKBOX, id);
-            event.SetEventObject(box);
-            event.SetInt(box->GetValue() ? 1 : 0);
-            box->HandleWindowEvent(event);
+            SendCommand(box, wxEVT_CHECKBOX, box->GetValue() ? 1 : 0);
         } else {
             ADD_FAILURE() << "no radio button or check box " << id;
         }
@@ -51,10 +45,18 @@ protected:
         auto* list = Control<wxComboBox>(ToolFBPanel::ID_SEGMENT_LIST);
         ASSERT_NE(list, nullptr);
         list->SetSelection(segment);
-        wxCommandEvent event(wxEVT_COMBOBOX, ToolFBPanel::ID_SEGMENT_LIST);
-        event.SetEventObject(list);
-        event.SetInt(segment);
-        list->HandleWindowEvent(event);
+        SendCommand(list, wxEVT_COMBOBOX, segment);
+    }
+    // The block's outline is the rectangle pressed at a and dragged to c, closed on a.
+    static void ExpectRectangle(const FormBlock& block, const VECTOR3& a, const VECTOR3& c)
+    {
+        const std::vector<VECTOR3> nodes = Nodes(block);
+        ASSERT_EQ(nodes.size(), 5u);
+        const VECTOR3 expected[5] = { a, VECTOR3(a.x, c.y, 0.0f), c, VECTOR3(c.x, a.y, 0.0f), a };
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NEAR(nodes[i].x, expected[i].x, 1e-4) << "node " << i;
+            EXPECT_NEAR(nodes[i].y, expected[i].y, 1e-4) << "node " << i;
+        }
     }
     bool On(int id)
     {
@@ -123,6 +125,10 @@ const int kSectionControls[] = { ToolFBPanel::ID_FIRST_INTERVAL, ToolFBPanel::ID
 
 TEST_F(FormBlockTest, CommandWaitsForThePressAndADragDrawsOneRectangleAtTheSnappedPoints)
 {
+    // The menu item (and the tool bar button of the same id) is offered now that the tool exists.
+    wxUpdateUIEvent offered(kBlockTool);
+    frame->ProcessWindowEvent(offered);
+    EXPECT_TRUE(offered.GetSetEnabled() && offered.GetEnabled());
     Command(kBlockTool);
     ASSERT_TRUE(ToolSingleton::Instance()->IsCurrentTool(kBlockTool));
     EXPECT_EQ(ToolSingleton::Instance()->GetToolMode(), kFormMode);
@@ -153,13 +159,7 @@ TEST_F(FormBlockTest, CommandWaitsForThePressAndADragDrawsOneRectangleAtTheSnapp
     std::shared_ptr<FormBlock> block = std::dynamic_pointer_cast<FormBlock>(FormAt(0));
     ASSERT_TRUE(block);
     EXPECT_EQ(block, Block());
-    const std::vector<VECTOR3> nodes = Nodes(*block);
-    ASSERT_EQ(nodes.size(), 5u);
-    ExpectAt(nodes[0], a.x, a.y);
-    ExpectAt(nodes[1], a.x, c.y);
-    ExpectAt(nodes[2], c.x, c.y);
-    ExpectAt(nodes[3], c.x, a.y);
-    ExpectAt(nodes[4], a.x, a.y);
+    ExpectRectangle(*block, a, c);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(block->GetBezier()->GetSegmentType(i), Bezier::kSegmentLine);
     EXPECT_EQ(block->GetName(), "Form 1 Set 1 Subset 0");
@@ -202,13 +202,7 @@ TEST_F(FormBlockTest, DraggingBelowAndLeftOfThePressMirrorsTheRectangle)
     const VECTOR3 c = Snapped(ToWindow(VECTOR3(-1.0f, 0.0f, 0.0f)));
     std::shared_ptr<FormBlock> block = Create(VECTOR3(2.0f, 2.0f, 0.0f), VECTOR3(-1.0f, 0.0f, 0.0f));
     ASSERT_TRUE(block);
-    const std::vector<VECTOR3> nodes = Nodes(*block);
-    ASSERT_EQ(nodes.size(), 5u);
-    ExpectAt(nodes[0], a.x, a.y);
-    ExpectAt(nodes[1], a.x, c.y);
-    ExpectAt(nodes[2], c.x, c.y);
-    ExpectAt(nodes[3], c.x, a.y);
-    ExpectAt(nodes[4], a.x, a.y);
+    ExpectRectangle(*block, a, c);
     // Columns from the lower left, whichever corner was pressed.
     ExpectAt(block->GetDotPosition(0), c.x, c.y);
 }
@@ -338,7 +332,7 @@ TEST_F(FormBlockTest, EveryPanelEditIsOneUndoStepAndUndoRedoUndoLeavesTheDrillAs
 TEST_F(FormBlockTest, PanelEditsChangeTheBlockAsShownAndMoveItsPerformers)
 {
     // Three columns of three dots, with performers on them.
-    std::shared_ptr<FormBlock> block = Create(VECTOR3(0.0f, 0.0f, 0.0f), VECTOR3(2.0f, 1.0f, 0.0f));
+    std::shared_ptr<FormBlock> block = Create(VECTOR3(-3.0f, 0.0f, 0.0f), VECTOR3(3.0f, 3.0f, 0.0f));
     ASSERT_TRUE(block);
     const VECTOR3 o = *block->GetBezier()->GetNodePosition(0);
     const VECTOR3 far = *block->GetBezier()->GetNodePosition(2);
@@ -419,10 +413,7 @@ TEST_F(FormBlockTest, PanelEditsChangeTheBlockAsShownAndMoveItsPerformers)
     const int first = block->GetDotIndexOfPerformer("1");
     auto* slider = Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER);
     slider->SetValue(2);
-    wxCommandEvent slid(wxEVT_SLIDER, ToolFormPanel::ID_SLIDE_ORDER);
-    slid.SetEventObject(slider);
-    slid.SetInt(2);
-    slider->HandleWindowEvent(slid);
+    SendCommand(slider, wxEVT_SLIDER, 2);
     const int n = block->GetDotCount();
     const int moved = (block->GetDotIndexOfPerformer("1") - first + n) % n;
     EXPECT_TRUE(moved == 2 || moved == n - 2) << moved;

@@ -113,6 +113,16 @@ protected:
         }
     }
 
+    // A control's command event carrying its new value, as the control sends it to its handlers.
+    static void SendCommand(wxWindow* control, wxEventType type, int value)
+    {
+        ASSERT_NE(control, nullptr);
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        event.SetInt(value);
+        control->HandleWindowEvent(event);
+    }
+
     static Subset& CurrentSubset() { return *DrillSetListSingleton::GetInstance().GetSubset(-1, -1); }
     static int FormCount() { return CurrentSubset().GetFormCount(); }
     static std::shared_ptr<Form> FormAt(int i)
