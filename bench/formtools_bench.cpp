@@ -4,7 +4,9 @@
 // Needs a display (run under xvfb-run); without one the benchmark reports an error and skips.
 
 #include "app/Corvanta.h"
+#include "forms/FormBlock.h"
 #include "forms/FormLine.h"
+#include "foundation/Bezier.h"
 #include "frame/DrillFrame.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
@@ -23,6 +25,7 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +38,7 @@ struct Scene {
     DrillFrame* frame = nullptr;
     GL_Window* view = nullptr;
     std::shared_ptr<FormLine> line;
+    std::shared_ptr<FormBlock> block;
     bool ok = false;
 
     Scene()
@@ -103,6 +107,22 @@ struct Scene {
         Mouse(wxEVT_LEFT_DOWN, to);
         return line->GetDotCount() == 1000;
     }
+
+    // Ends the line's drag, opens the block tool by its command with intervals of 1.5 paces and presses one
+    // corner, so that the drags that follow pull the opposite corner of a block of about 1,000 dots out.
+    bool StartBlock()
+    {
+        Mouse(wxEVT_LEFT_UP, ToWindow(12.0f, 0.0f));
+        wxCommandEvent open(wxEVT_MENU, 813);
+        frame->ProcessWindowEvent(open);
+        auto* tool = dynamic_cast<ToolFormShape*>(ToolSingleton::Instance()->GetCurrentTool());
+        block = tool ? std::dynamic_pointer_cast<FormBlock>(tool->GetForm()) : nullptr;
+        if (!block)
+            return false;
+        block->SetIntervals(1.5f, 1.5f);
+        Mouse(wxEVT_LEFT_DOWN, ToWindow(-4.5f, -4.0f));
+        return block->GetBezier()->GetNumberOfNodes() == 5;
+    }
 };
 
 Scene& GetScene()
@@ -140,5 +160,39 @@ void BM_DragLineOf1000DotsOneMotionStep_Under33ms(benchmark::State& state)
     state.counters["dots"] = scene.line->GetDotCount();
 }
 BENCHMARK(BM_DragLineOf1000DotsOneMotionStep_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One mouse-motion step of dragging out a new block of about 1,000 dots: the field view hands the point to the
+// block tool, which moves the rectangle's corner and places the dots again, and the view draws the frame. Target:
+// under 33 ms a step, as for the line.
+void BM_DragOutBlockOf1000DotsOneMotionStep_Under33ms(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    if (!scene.ok || (!scene.block && !scene.StartBlock())) {
+        state.SkipWithError("no display, no GL context or no block tool");
+        return;
+    }
+    // The corner swings between two points half a unit apart across and along, so every step moves it.
+    const wxPoint a = scene.ToWindow(4.5f, 5.0f);
+    const wxPoint b = scene.ToWindow(5.0f, 4.5f);
+    static bool toB = true;
+    int moves = 0;
+    int fewest = 1 << 30;
+    for (auto _ : state) {
+        const VECTOR3 before = *scene.block->GetBezier()->GetNodePosition(2);
+        scene.Mouse(wxEVT_MOTION, toB ? b : a);
+        glFinish();
+        moves += *scene.block->GetBezier()->GetNodePosition(2) == before ? 0 : 1;
+        fewest = std::min(fewest, scene.block->GetDotCount());
+        toB = !toB;
+    }
+    if (fewest < 1000)
+        state.SkipWithError(("the block held only " + std::to_string(fewest) + " dots").c_str());
+    if (moves < state.iterations())
+        state.SkipWithError(("a step did not move the block's corner: " + std::to_string(moves) + " of "
+            + std::to_string(state.iterations()))
+                                .c_str());
+    state.counters["dots"] = scene.block->GetDotCount();
+}
+BENCHMARK(BM_DragOutBlockOf1000DotsOneMotionStep_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
