@@ -274,6 +274,15 @@ TEST_F(FormBlockTest, LeavingFormModeWhileCreatingLeavesNoFormAndNoUndoStep)
     EXPECT_EQ(FormCount(), 0);
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_TRUE(SameDrill(DrillState(), before));
+
+    // Another form tool's command in the middle of the drag closes the block tool.
+    Command(kBlockTool);
+    Press(ToWindow(VECTOR3(0.0f, 1.0f, 0.0f)));
+    DragTo(ToWindow(VECTOR3(1.5f, 2.0f, 0.0f)));
+    Command(811);
+    Release(ToWindow(VECTOR3(1.5f, 2.0f, 0.0f)));
+    EXPECT_EQ(FormCount(), 0);
+    EXPECT_EQ(UndoCount(), 0);
 }
 
 TEST_F(FormBlockTest, EveryPanelEditIsOneUndoStepAndUndoRedoUndoLeavesTheDrillAsBefore)
