@@ -16,6 +16,7 @@
 #include "widgets/mySkinRadioButton.h"
 
 #include <wx/combobox.h>
+#include <wx/menu.h>
 
 using formtooltest::FormToolFixture;
 
@@ -98,6 +99,9 @@ void ExpectAt(const VECTOR3& p, const VECTOR3& q)
 
 TEST_F(CurveToolTest, ClicksSetNodesWhileTheToolIsBusyAndTheFinishButtonGivesTheCurveTenDots)
 {
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    ASSERT_NE(frame->GetMenuBar()->FindItem(kCurveTool), nullptr);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(kCurveTool)->IsEnabled()) << "the command's tool is in the program";
     Command(kCurveTool);
     ASSERT_TRUE(ToolSingleton::Instance()->IsCurrentTool(kCurveTool));
     EXPECT_EQ(ToolSingleton::Instance()->GetToolMode(), 1102);
@@ -391,4 +395,14 @@ TEST_F(CurveToolTest, BadValuesLeaveTheCurveSound)
         EXPECT_LE(curve->GetInterval(), 1000.0f);
         EXPECT_EQ(IntShown(ToolFormPanel::ID_NUMBER_OF_DOTS), curve->GetNumberOfDots());
     }
+
+    // A curve whose nodes all stand on one point has no length: its dots gather there.
+    std::shared_ptr<FormBezier> point = Draw({ { 1, 1, 0 }, { 1, 1, 0 } });
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->GetDotCount(), 10);
+    Type(ToolFormPanel::ID_INTERVAL, "3");
+    EXPECT_EQ(point->GetDotCount(), 1);
+    Click(ToolBezPanel::ID_SPLIT_SEGMENT);
+    Click(ToolBezPanel::ID_SET_TO_ALL_SEGMENTS);
+    EXPECT_GE(point->GetDotCount(), 1);
 }
