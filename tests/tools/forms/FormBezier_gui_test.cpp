@@ -406,3 +406,22 @@ TEST_F(CurveToolTest, BadValuesLeaveTheCurveSound)
     Click(ToolBezPanel::ID_SET_TO_ALL_SEGMENTS);
     EXPECT_GE(point->GetDotCount(), 1);
 }
+
+TEST_F(CurveToolTest, ClickingASegmentOfTheCurveMakesItTheSegmentThePanelShows)
+{
+    std::shared_ptr<FormBezier> curve = Draw({ { -3, 0, 0 }, { 0, 0, 0 }, { 3, 0, 0 } });
+    ASSERT_TRUE(curve);
+    ChooseKind(CurvePanel()->GetLineRadio());
+    SelectSegment(1);
+    ChooseKind(CurvePanel()->GetLineRadio());
+    SelectSegment(0);
+    ASSERT_EQ(curve->GetBezier()->GetCurrentSegment(), 0);
+    frame->RefreshViews();
+
+    ClickAt(VECTOR3(1.7f, 0.0f, 0));
+    EXPECT_EQ(Curve(), curve);
+    EXPECT_EQ(curve->GetBezier()->GetCurrentSegment(), 1);
+    EXPECT_EQ(CurvePanel()->GetCurrentSegment(), 1);
+    EXPECT_EQ(CurvePanel()->GetSegmentList()->GetSelection(), 1);
+    EXPECT_EQ(curve->GetBezier()->GetNumberOfNodes(), 3);
+}
