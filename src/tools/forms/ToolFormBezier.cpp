@@ -10,6 +10,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "tools/forms/BezierPanelRules.h"
 #include "tools/forms/ToolBezPanel.h"
+#include "undo/UndoSingleton.h"
 
 #include <wx/log.h>
 
@@ -111,6 +112,17 @@ void ToolFormBezier::FinishSettingPoints()
     UpdateToolDisplay();
     if (DrillFrame* frame = GetDrillFrame())
         frame->RefreshViews();
+}
+
+void ToolFormBezier::CommitFormChange()
+{
+    if (!IsCreating()) {
+        ToolFormShape::CommitFormChange();
+        return;
+    }
+    // An edit of a curve that may yet be dropped: a snapshot on the undo list would outlive the curve.
+    if (HasEditableForm())
+        UndoSingleton::GetInstance().MarkChanged();
 }
 
 void ToolFormBezier::SetForm(const std::shared_ptr<Form>& form)

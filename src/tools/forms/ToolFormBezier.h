@@ -27,6 +27,9 @@ public:
     void FinishSettingPoints();
     // Makes the form current. A curve still being set that it replaces leaves its subset; it had recorded nothing.
     void SetForm(const std::shared_ptr<Form>& form) override;
+    // Records a panel edit for undo, except while points are set: a curve being set has no undo history yet, and
+    // the step that records its creation when it is finished covers its edits.
+    void CommitFormChange() override;
     // The panel's "Create New Form" button reads "Finish Setting Points", highlighted, while points are set.
     void SetFinishButton(bool settingPoints);
 

@@ -27,7 +27,7 @@ public:
     // True when the tool holds a form that is still selected; otherwise the tool lets go of the form.
     bool HasEditableForm();
     // Records the current form as it is now, before a panel edit changes it.
-    void CommitFormChange();
+    virtual void CommitFormChange();
     // Lets go of the form when it is the current one (the form was deactivated in the field view).
     void ReleaseForm(const std::string& formName);
     void ResetForm() override;

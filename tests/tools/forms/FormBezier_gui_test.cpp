@@ -305,6 +305,32 @@ TEST_F(CurveToolTest, ACurveLeftUnfinishedLeavesNeitherFormNorUndoStep)
     ASSERT_TRUE(Curve());
     EXPECT_EQ(Curve()->GetBezier()->GetNumberOfNodes(), 0);
 
+    // Panel edits of a curve being set record nothing that could outlive it; finishing records one step.
+    ClickAt(VECTOR3(-1.0f, 1.0f, 0));
+    ClickAt(VECTOR3(1.0f, 2.0f, 0));
+    ClickAt(VECTOR3(2.0f, 0.0f, 0));
+    Type(ToolFormPanel::ID_NUMBER_OF_DOTS, "5");
+    EXPECT_EQ(Curve()->GetDotCount(), 5);
+    Toggle(kDotsLock);
+    SelectSegment(1);
+    ChooseKind(CurvePanel()->GetLineRadio());
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
+    Command(811);
+    EXPECT_EQ(FormCount(), 0);
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+    Command(kCurveTool);
+    ClickAt(VECTOR3(-1.0f, 1.0f, 0));
+    ClickAt(VECTOR3(1.0f, 2.0f, 0));
+    Type(ToolFormPanel::ID_NUMBER_OF_DOTS, "5");
+    Click(kFinish);
+    EXPECT_EQ(UndoCount(), 1);
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(FormCount(), 0);
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+    Command(kCurveTool);
+
     // Closed before any click: the drill is as it was.
     Command(811);
     EXPECT_TRUE(SameDrill(DrillState(), before));
