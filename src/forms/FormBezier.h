@@ -20,6 +20,9 @@ public:
     bool SplitSegment(int segment);
     void Recalculate();
     void SetComplete();
+    // The finished curve shown for editing: selected with its handles placed, its path in the edit look (no tool
+    // is opened); the same as SetComplete.
+    void ShowEditing() { SetComplete(); }
     void SetColour(const VECTOR4& colour);
     void SetNodes(int n, std::vector<VECTOR3*> points);
     void MoveNodesBy(const VECTOR3& offset);

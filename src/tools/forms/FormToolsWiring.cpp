@@ -6,6 +6,7 @@
 #include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormArc.h"
 #include "tools/forms/ToolFormBlock.h"
+#include "tools/forms/ToolFormBezier.h"
 #include "tools/forms/ToolFormCircle.h"
 #include "tools/forms/ToolFormLine.h"
 
@@ -16,6 +17,7 @@ const ToolRow kFormTools[] = {
     { crv::code::FORM_CIRCLE_TOOL, "Circle Tool", MakeTool<ToolFormCircle> },
     { crv::code::FORM_ARC_TOOL, "Arc Tool", MakeTool<ToolFormArc> },
     { crv::code::FORM_BLOCK_TOOL, "Block Tool", MakeTool<ToolFormBlock> },
+    { crv::code::FORM_BEZIER_TOOL, "Curve Tool", MakeTool<ToolFormBezier> },
 };
 
 // The current tool as a form tool of the given id (any form tool for 0); null for any other tool.

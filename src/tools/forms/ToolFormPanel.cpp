@@ -115,12 +115,13 @@ void ToolFormPanel::prv_AddFormButtons(wxBoxSizer* section, int horizontalId, in
     prv_AddButton(section, verticalId, _("Vertical"), [this] { OnFlip(1); });
 }
 
-void ToolFormPanel::prv_AddOrdering()
+void ToolFormPanel::prv_AddOrdering(int sectionIndex)
 {
-    // Room between the last control of the first section and the second section's header.
-    if (wxBoxSizer* first = GetFirstSection(wxEmptyString))
-        first->AddSpacer(5);
-    wxBoxSizer* section = GetSecondSection(_("Ordering"));
+    // Room between the last control of the section before and the ordering section's header.
+    wxBoxSizer* before = sectionIndex == 2 ? GetSecondSection(wxEmptyString) : GetFirstSection(wxEmptyString);
+    if (before)
+        before->AddSpacer(5);
+    wxBoxSizer* section = sectionIndex == 2 ? GetThirdSection(_("Ordering")) : GetSecondSection(_("Ordering"));
     prv_AddButton(section, ID_REVERSE_ALL, _("Reverse All"), [this] { OnReverseAll(); });
     prv_AddButton(section, ID_REVERSE_LAST, _("Reverse Last Selection"), [this] { OnReverseLastSelection(); });
     prv_AddButton(section, ID_EXPAND_TO_FIT, _("Expand to Fit"), [this] { OnExpandToFit(); });
@@ -207,7 +208,7 @@ void ToolFormPanel::UpdateToolDisplay()
 {
     {
         wxWindowUpdateLocker freeze(this);
-        if (!m_owner || !m_owner->HasEditableForm()) {
+        if (!m_owner || !m_owner->HasEditableForm() || !prv_CanEditForm(*m_owner->GetForm())) {
             EnableSections(false);
             return;
         }

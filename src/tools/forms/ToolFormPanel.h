@@ -46,8 +46,8 @@ public:
     // Freezes the panel, then disables the sections without an editable form, or enables them and shows the
     // form's values, and fits the slide slider to the number of dots.
     void UpdateToolDisplay() override;
-    // Every section; "Create New Form" stays enabled either way.
-    void EnableSections(bool enable);
+    // Both sections; "Create New Form" stays enabled either way.
+    virtual void EnableSections(bool enable);
 
     ToolFormShape* GetOwnerTool() const { return m_owner; }
     void SetOwnerTool(ToolFormShape* owner) { m_owner = owner; }
@@ -57,7 +57,7 @@ public:
     int GetSlideRange() const { return m_slideRange; }
 
     // The handlers of the shared controls (each control's event calls its handler).
-    void OnCreateNewForm();
+    virtual void OnCreateNewForm();
     void OnDeleteForm();
     void OnFlip(int axis);
     void OnReverseAll();
@@ -70,6 +70,8 @@ protected:
 
     // Fills the value controls and lock boxes from the form (an editable form of the panel's kind).
     virtual void prv_ShowForm(Form& form) = 0;
+    // Whether the panel offers an editable form for editing at all (a kind may need more of it first).
+    virtual bool prv_CanEditForm(Form& form) { return true; }
 
     myStaticText* prv_AddLabel(wxBoxSizer* section, const wxString& text);
     // A label above a spin control, with the lock box beside it when lockId is not 0; the control's spin event
@@ -86,8 +88,9 @@ protected:
     void prv_AddFormButtons(wxBoxSizer* section, int horizontalId, int verticalId);
     myPropertiesButton* prv_AddButton(
         wxBoxSizer* section, int id, const wxString& caption, const std::function<void()>& onClick);
-    // The "Ordering" section: reversing, "Expand to Fit" and the slide slider.
-    void prv_AddOrdering();
+    // The "Ordering" section (the second, or the third when section is 2): reversing, "Expand to Fit" and the
+    // slide slider.
+    void prv_AddOrdering(int section = 1);
     // The "Slide Order:" label and slider, for panels that order their section differently.
     void prv_AddSlideOrder(wxBoxSizer* section);
     // Makes a control the panel built itself reachable by GetControl.

@@ -58,31 +58,6 @@ void ExpectAt(const VECTOR2& p, const VECTOR3& q)
 
 class FormToolsTest : public FormToolFixture {
 protected:
-    // A lock box toggled as the user toggles it (buttons and spin controls: the fixture's Click and Type).
-    void Toggle(int id)
-    {
-        auto* box = Control<myLockCheck>(id);
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(!box->GetValue());
-        wxCommandEvent event(wxEVT_CHECKBOX, id);
-        event.SetEventObject(box);
-        event.SetInt(box->GetValue() ? 1 : 0);
-        box->HandleWindowEvent(event);
-    }
-    void Slide(int position)
-    {
-        auto* slider = Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER);
-        ASSERT_NE(slider, nullptr);
-        slider->SetValue(position);
-        wxCommandEvent event(wxEVT_SLIDER, ToolFormPanel::ID_SLIDE_ORDER);
-        event.SetEventObject(slider);
-        event.SetInt(position);
-        slider->HandleWindowEvent(event);
-    }
-    bool Checked(int id) { return Control<myLockCheck>(id)->GetValue(); }
-    int IntShown(int id) { return Control<mySpinCtrl>(id)->GetValue(); }
-    float FloatShown(int id) { return Control<mySpinCtrlFloat>(id)->GetValue(); }
-
     // Opens the kind's tool by its command and drags a form out from one field point to another.
     std::shared_ptr<Form> Create(const Kind& kind, VECTOR3 from, VECTOR3 to)
     {
