@@ -20,6 +20,7 @@
 #include "model/ViewsPort.h"
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
+#include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #include "undo/UndoWiring.h"
@@ -66,6 +67,7 @@ void WirePorts()
     RegisterToolFramework();
     WireFrame();
     WireFormTools();
+    WireTimeline();
     RegisterFieldView();
     ModelEquipmentBridge::Wire();
 }
