@@ -1,5 +1,6 @@
 #pragma once
-// Takes back adding or removing one count event at a count of a set on one performer or a group.
+// Takes back adding or removing one count event at a count of a set on one performer or a group, through
+// Performer::RemoveCountEvent and Performer::AddCountEvent, so the start states of the following sets follow.
 
 #include "undo/UndoAction.h"
 
