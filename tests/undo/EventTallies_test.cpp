@@ -11,7 +11,9 @@
 #include "model/TimelinePort.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEMarchingTechnique.h"
+#include "undo/UACreatePerformerEvent.h"
 #include "undo/UAMoveCountEvent.h"
+#include "undo/UAMultipleUndos.h"
 
 #include <set>
 
@@ -284,6 +286,34 @@ TEST_F(EventTalliesTest, DroppingAFlagOnItsOwnCountChangesNoEvent)
     EXPECT_EQ(UAMoveCountEvent::MoveAll(tallies.GetDropMoves(&EventTalliesTest::MomentAt), touched), nullptr);
     EXPECT_EQ(touched, (std::set<int> { 2 })) << "the set is still rebuilt";
     EXPECT_TRUE(SameModel(Snapshot(), before));
+}
+
+TEST_F(EventTalliesTest, DeletingFlaggedEventsIsOneExactUndoStep)
+{
+    March(1, 1, 2, MarchingStyle::bicycle);
+    March(1, 1, 6);
+    March(2, 1, 6);
+    Turn(1, 1, 6);
+    Performers().SelectPerformer("1");
+    tallies.RecalculateAll();
+    tallies.CalculatePositions(positions);
+    tallies.AddSelectedRect(tallies.FindTally(6)->FindRect("marchingTechnique"));
+    const std::string before = Snapshot();
+
+    std::unique_ptr<UAMultipleUndos> step = UACreatePerformerEvent::RemoveFlaggedEvents(tallies.GetSelectedRects());
+    ASSERT_EQ(step->GetCount(), 1) << "only the selected performer is in the tally";
+    EXPECT_FALSE(Has(1, 1, 6));
+    EXPECT_TRUE(Has(2, 1, 6));
+    EXPECT_TRUE(Has(1, 1, 6, CE_ANGLE_UPPER_BODY)) << "other types at the count stay";
+    EXPECT_TRUE(Has(1, 1, 2)) << "only the event at exactly that count goes";
+    const std::string after = Snapshot();
+
+    Stack().AddUndo(std::move(step));
+    Stack().Undo();
+    EXPECT_TRUE(SameModel(Snapshot(), before));
+    Stack().Redo();
+    EXPECT_TRUE(SameModel(Snapshot(), after));
+    EXPECT_EQ(UACreatePerformerEvent::RemoveFlaggedEvents({})->GetCount(), 0);
 }
 
 TEST_F(EventTalliesTest, FocusMarksFollowTheTimelineAndTheSubsetsNames)
