@@ -80,6 +80,7 @@ TEST_F(EventTalliesTest, TalliesGroupThePerformersInQuestionByType)
     const std::string before = Snapshot();
 
     // Nobody selected: the performers of set 1, subset 0 (all four).
+    EXPECT_EQ(Performers().GetTalliedPerformerCount(), 4);
     tallies.CalculateTally(2, false);
     ASSERT_EQ(tallies.GetTallies().size(), 2u);
     const PerformanceEventTally& four = *tallies.GetTallies()[0];
@@ -93,6 +94,7 @@ TEST_F(EventTalliesTest, TalliesGroupThePerformersInQuestionByType)
 
     // A selection narrows the performers in question; a count nobody of them has events at gets no tally.
     Performers().SelectPerformer("2");
+    EXPECT_EQ(Performers().GetTalliedPerformerCount(), 1);
     tallies.RecalculateAll();
     ASSERT_EQ(tallies.GetTallies().size(), 1u);
     EXPECT_EQ(Members(*tallies.GetTallies()[0], "marchingTechnique"), "2");
