@@ -240,15 +240,8 @@ TEST_F(CountEventOpsTest, EachOperationsUndoPutsTheDrillBackExactly)
         const std::string before = Snapshot();
         std::unique_ptr<UndoAction> undo = c.act();
         ASSERT_NE(undo, nullptr);
-        const std::string after = Snapshot();
-        ASSERT_NE(after, before);
-        Stack().AddUndo(undo.release());
-        Stack().Undo();
-        EXPECT_TRUE(SameModel(Snapshot(), before)) << "undo";
-        Stack().Redo();
-        EXPECT_TRUE(SameModel(Snapshot(), after)) << "redo";
-        Stack().Undo();
-        EXPECT_TRUE(SameModel(Snapshot(), before)) << "undo again";
+        ASSERT_NE(Snapshot(), before);
+        ExpectUndoRedoUndo(std::move(undo), before);
     }
 }
 

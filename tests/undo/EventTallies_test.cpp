@@ -264,15 +264,7 @@ TEST_F(EventTalliesTest, ADropIsOneUndoStepThatRestoresExactly)
     tallies.ClearDraggedEvents();
     for (int s : touched)
         tallies.CalculateTally(s, true);
-    const std::string after = Snapshot();
-
-    Stack().AddUndo(std::move(step));
-    Stack().Undo();
-    EXPECT_TRUE(SameModel(Snapshot(), before));
-    Stack().Redo();
-    EXPECT_TRUE(SameModel(Snapshot(), after));
-    Stack().Undo();
-    EXPECT_TRUE(SameModel(Snapshot(), before));
+    ExpectUndoRedoUndo(std::move(step), before);
 }
 
 TEST_F(EventTalliesTest, DroppingAFlagOnItsOwnCountChangesNoEvent)
@@ -308,13 +300,7 @@ TEST_F(EventTalliesTest, DeletingFlaggedEventsIsOneExactUndoStep)
     EXPECT_TRUE(Has(2, 1, 6));
     EXPECT_TRUE(Has(1, 1, 6, CE_ANGLE_UPPER_BODY)) << "other types at the count stay";
     EXPECT_TRUE(Has(1, 1, 2)) << "only the event at exactly that count goes";
-    const std::string after = Snapshot();
-
-    Stack().AddUndo(std::move(step));
-    Stack().Undo();
-    EXPECT_TRUE(SameModel(Snapshot(), before));
-    Stack().Redo();
-    EXPECT_TRUE(SameModel(Snapshot(), after));
+    ExpectUndoRedoUndo(std::move(step), before);
     EXPECT_EQ(UACreatePerformerEvent::RemoveFlaggedEvents({})->GetCount(), 0);
 }
 
