@@ -17,12 +17,17 @@
 #include "model/Subset.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
+#include "platform/skin/wxSkinSlider.h"
 #include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormPanel.h"
 #include "tools/forms/ToolFormShape.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
+#include "widgets/CrvTextCtrl.h"
+#include "widgets/myLockCheck.h"
+#include "widgets/mySpinCtrl.h"
+#include "widgets/mySpinCtrlFloat.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -100,6 +105,52 @@ protected:
     {
         return Panel() ? dynamic_cast<C*>(Panel()->GetControl(id)) : nullptr;
     }
+
+    // A control of the panel as the user works it: a click, a typed value (applied as Enter applies it), a toggle.
+    void Click(int id)
+    {
+        wxWindow* control = Panel()->GetControl(id);
+        ASSERT_NE(control, nullptr) << id;
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(control);
+        control->HandleWindowEvent(event);
+    }
+    void Type(int id, const wxString& text)
+    {
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
+        if (auto* spin = Control<mySpinCtrl>(id)) {
+            spin->GetTextCtrl()->ChangeValue(text);
+            spin->OnTextEnter(enter);
+        } else if (auto* fspin = Control<mySpinCtrlFloat>(id)) {
+            fspin->GetTextCtrl()->ChangeValue(text);
+            fspin->OnTextEnter(enter);
+        } else {
+            ADD_FAILURE() << "no spin control " << id;
+        }
+    }
+    void Toggle(int id)
+    {
+        auto* box = Control<myLockCheck>(id);
+        ASSERT_NE(box, nullptr) << id;
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, id);
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue() ? 1 : 0);
+        box->HandleWindowEvent(event);
+    }
+    void Slide(int position)
+    {
+        auto* slider = Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER);
+        ASSERT_NE(slider, nullptr);
+        slider->SetValue(position);
+        wxCommandEvent event(wxEVT_SLIDER, ToolFormPanel::ID_SLIDE_ORDER);
+        event.SetEventObject(slider);
+        event.SetInt(position);
+        slider->HandleWindowEvent(event);
+    }
+    bool Checked(int id) { return Control<myLockCheck>(id)->GetValue(); }
+    int IntShown(int id) { return Control<mySpinCtrl>(id)->GetValue(); }
+    float FloatShown(int id) { return Control<mySpinCtrlFloat>(id)->GetValue(); }
 
     // The drill as its JSON export (without the moment of the export) and its saved file give it.
     std::string DrillState()

@@ -58,52 +58,6 @@ void ExpectAt(const VECTOR2& p, const VECTOR3& q)
 
 class FormToolsTest : public FormToolFixture {
 protected:
-    // A control of the panel as the user works it: a click, a typed value (applied as Enter applies it), a toggle.
-    void Click(int id)
-    {
-        wxWindow* control = Panel()->GetControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(control);
-        control->HandleWindowEvent(event);
-    }
-    void Type(int id, const wxString& text)
-    {
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
-        if (auto* spin = Control<mySpinCtrl>(id)) {
-            spin->GetTextCtrl()->ChangeValue(text);
-            spin->OnTextEnter(enter);
-        } else if (auto* fspin = Control<mySpinCtrlFloat>(id)) {
-            fspin->GetTextCtrl()->ChangeValue(text);
-            fspin->OnTextEnter(enter);
-        } else {
-            ADD_FAILURE() << "no spin control " << id;
-        }
-    }
-    void Toggle(int id)
-    {
-        auto* box = Control<myLockCheck>(id);
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(!box->GetValue());
-        wxCommandEvent event(wxEVT_CHECKBOX, id);
-        event.SetEventObject(box);
-        event.SetInt(box->GetValue() ? 1 : 0);
-        box->HandleWindowEvent(event);
-    }
-    void Slide(int position)
-    {
-        auto* slider = Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER);
-        ASSERT_NE(slider, nullptr);
-        slider->SetValue(position);
-        wxCommandEvent event(wxEVT_SLIDER, ToolFormPanel::ID_SLIDE_ORDER);
-        event.SetEventObject(slider);
-        event.SetInt(position);
-        slider->HandleWindowEvent(event);
-    }
-    bool Checked(int id) { return Control<myLockCheck>(id)->GetValue(); }
-    int IntShown(int id) { return Control<mySpinCtrl>(id)->GetValue(); }
-    float FloatShown(int id) { return Control<mySpinCtrlFloat>(id)->GetValue(); }
-
     // Opens the kind's tool by its command and drags a form out from one field point to another.
     std::shared_ptr<Form> Create(const Kind& kind, VECTOR3 from, VECTOR3 to)
     {
