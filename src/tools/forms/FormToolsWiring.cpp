@@ -6,6 +6,7 @@
 #include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormArc.h"
 #include "tools/forms/ToolFormCircle.h"
+#include "tools/forms/ToolFormClone.h"
 #include "tools/forms/ToolFormLine.h"
 
 namespace {
@@ -14,6 +15,7 @@ const ToolRow kFormTools[] = {
     { crv::code::FORM_LINE_TOOL, "Line Tool", MakeTool<ToolFormLine> },
     { crv::code::FORM_CIRCLE_TOOL, "Circle Tool", MakeTool<ToolFormCircle> },
     { crv::code::FORM_ARC_TOOL, "Arc Tool", MakeTool<ToolFormArc> },
+    { crv::code::FORM_CLONE_TOOL, "Clone Tool", MakeTool<ToolFormClone> },
 };
 
 // The current tool as a form tool of the given id (any form tool for 0); null for any other tool.

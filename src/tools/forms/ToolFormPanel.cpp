@@ -120,10 +120,20 @@ void ToolFormPanel::prv_AddOrdering()
     // Room between the last control of the first section and the second section's header.
     if (wxBoxSizer* first = GetFirstSection(wxEmptyString))
         first->AddSpacer(5);
-    wxBoxSizer* section = GetSecondSection(_("Ordering"));
+    prv_AddOrdering(GetSecondSection(_("Ordering")), true);
+}
+
+void ToolFormPanel::prv_Keep(wxWindow* control)
+{
+    m_controls[control->GetId()] = control;
+}
+
+void ToolFormPanel::prv_AddOrdering(wxBoxSizer* section, bool withExpandToFit)
+{
     prv_AddButton(section, ID_REVERSE_ALL, _("Reverse All"), [this] { OnReverseAll(); });
     prv_AddButton(section, ID_REVERSE_LAST, _("Reverse Last Selection"), [this] { OnReverseLastSelection(); });
-    prv_AddButton(section, ID_EXPAND_TO_FIT, _("Expand to Fit"), [this] { OnExpandToFit(); });
+    if (withExpandToFit)
+        prv_AddButton(section, ID_EXPAND_TO_FIT, _("Expand to Fit"), [this] { OnExpandToFit(); });
     prv_AddLabel(section, _("Slide Order:"));
     m_slideSlider = new wxSkinSlider(this, ID_SLIDE_ORDER, 0, 0, 100, wxDefaultPosition, wxSize(130, 18),
         wxSL_HORIZONTAL | wxBORDER_NONE, "wxSkinSlider");
@@ -185,8 +195,9 @@ void ToolFormPanel::prv_EditWithValue(
 
 void ToolFormPanel::EnableSections(bool enable)
 {
-    EnableSection(0, enable);
-    EnableSection(1, enable);
+    // A section the panel has not is left alone.
+    for (int section = 0; section < 3; ++section)
+        EnableSection(section, enable);
     if (wxWindow* create = GetControl(ID_CREATE_NEW_FORM))
         create->Enable(true);
     Refresh(false);

@@ -46,7 +46,7 @@ public:
     // Freezes the panel, then disables the sections without an editable form, or enables them and shows the
     // form's values, and fits the slide slider to the number of dots.
     void UpdateToolDisplay() override;
-    // Both sections; "Create New Form" stays enabled either way.
+    // Every section; "Create New Form" stays enabled either way.
     void EnableSections(bool enable);
 
     ToolFormShape* GetOwnerTool() const { return m_owner; }
@@ -88,6 +88,10 @@ protected:
         wxBoxSizer* section, int id, const wxString& caption, const std::function<void()>& onClick);
     // The "Ordering" section: reversing, "Expand to Fit" and the slide slider.
     void prv_AddOrdering();
+    // The ordering controls in the given section, "Expand to Fit" only when asked for.
+    void prv_AddOrdering(wxBoxSizer* section, bool withExpandToFit);
+    // Makes a control the panel placed itself reachable by its id.
+    void prv_Keep(wxWindow* control);
     void prv_SetCheck(myLockCheck* box, bool value);
     // Shows the form's locks in the lock boxes the panel has.
     void prv_ShowLocks(Form& form);

@@ -20,14 +20,14 @@ public:
     const std::shared_ptr<Form>& GetForm() const { return m_form; }
 
     // Drops the current form and waits for the press that creates the next one.
-    void StartNewForm();
+    virtual void StartNewForm();
     // Makes the form current; an unfinished form (still being created) that it replaces leaves its subset. A form
     // of another kind is refused, so the tool's form is always of its own kind.
-    void SetForm(const std::shared_ptr<Form>& form);
+    virtual void SetForm(const std::shared_ptr<Form>& form);
     // True when the tool holds a form that is still selected; otherwise the tool lets go of the form.
     bool HasEditableForm();
     // Records the current form as it is now, before a panel edit changes it.
-    void CommitFormChange();
+    virtual void CommitFormChange();
     // Lets go of the form when it is the current one (the form was deactivated in the field view).
     void ReleaseForm(const std::string& formName);
     void ResetForm() override;
