@@ -135,16 +135,17 @@ void ToolFormClone::SetForm(const std::shared_ptr<Form>& form)
         ToolFormShape::SetForm(form);
         return;
     }
+    // Without its creation step on the undo list the clone is not in the drill, or that step is being undone
+    // (which takes the clone out itself, keeping it for the redo).
     const std::shared_ptr<Form> current = GetForm();
-    if (form != current && m_unfinished && current) {
+    if (form != current && m_unfinished && current && prv_CreationRecorded()) {
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        if (DrillSet* set = sets.GetDrillSetAt(-1); set && !current->GetName().empty())
+        if (DrillSet* set = sets.GetDrillSetAt(-1))
             set->RemoveFormByName(current->GetName());
         // A form handed in keeps its selection, so that the tool edits it.
         if (!form)
             sets.DeSelectAllForms(std::string());
-        if (prv_CreationRecorded())
-            UndoSingleton::GetInstance().DropNewest(m_creation);
+        UndoSingleton::GetInstance().DropNewest(m_creation);
     }
     m_unfinished = false;
     m_extending = false;

@@ -275,10 +275,18 @@ TEST_F(CloneToolTest, AnUnfinishedCloneLeavesWithItsUndoStep)
     // An undo while the points are set takes the new clone back and lets the tool go of it; the button begins
     // another.
     ClickAt(VECTOR3(0.0f, 1.0f, 0.0f));
+    const std::string onePoint = DrillState();
     UndoSingleton::GetInstance().Undo();
     EXPECT_EQ(FormCount(), 0);
     EXPECT_EQ(Tool()->GetForm(), nullptr);
     EXPECT_FALSE(ToolSingleton::Instance()->IsToolBusy());
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+    UndoSingleton::GetInstance().Redo();
+    ASSERT_EQ(FormCount(), 1);
+    EXPECT_EQ(CloneAt(0)->GetBezier()->GetNumberOfNodes(), 1);
+    EXPECT_TRUE(SameDrill(DrillState(), onePoint));
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(FormCount(), 0);
     ClickAt(VECTOR3(2.0f, 1.0f, 0.0f));
     EXPECT_EQ(FormCount(), 0);
     Click(kFinish);
