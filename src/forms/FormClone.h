@@ -17,6 +17,10 @@ public:
     std::shared_ptr<Bezier> GetBezier() const { return bezier; }
     std::shared_ptr<Bezier> GetCloneBezier() const { return cloneBezier; }
     void AddNode(const VECTOR3& point);
+    // The clone tool's names for appending a control point, rebuilding the copies and ending point setting.
+    void AddControlPoint(const VECTOR3& point) { AddNode(point); }
+    void UpdateClones() { Refresh(); }
+    void FinishCreation() { SetComplete(); }
     void Clone();
     void Refresh();
     int GetNumberOfClones() const { return numberOfClones; }
@@ -26,6 +30,9 @@ public:
     void SetOffsets(int xSteps, int ySteps);
     float GetAngle() const { return angle; }
     void SetAngle(float degrees);
+    // The turn from one copy to the next, in degrees.
+    float GetRotation() const { return GetAngle(); }
+    void SetRotation(float degrees) { SetAngle(degrees); }
     VECTOR2 GetPivot() const { return pivot; }
     void SetPivot(const VECTOR2& point);
     void SetNodes(int n, std::vector<VECTOR3*> points);

@@ -56,6 +56,18 @@ void UndoSingleton::AddUndo(std::unique_ptr<UndoAction> action)
     }
 }
 
+bool UndoSingleton::DropNewest(const UndoAction* action)
+{
+    if (!action || m_undoList.empty() || m_undoList.back().get() != action)
+        return false;
+    m_undoList.pop_back();
+    // A save made after the action recorded a state that no walk along the lists reaches any more.
+    if (m_savedIndex > GetUndoCount())
+        m_savedIndex = -1;
+    prv_UpdateSaved();
+    return true;
+}
+
 void UndoSingleton::Undo()
 {
     if (!m_undoList.empty()) {

@@ -23,6 +23,9 @@ public:
     // Records an action whose change has been made; the stack owns it. A null action is refused with a log line.
     void AddUndo(UndoAction* action);
     void AddUndo(std::unique_ptr<UndoAction> action);
+    // Forgets the newest action without running it, when it is the given one (its change was taken back by other
+    // means); false, and nothing changes, otherwise.
+    bool DropNewest(const UndoAction* action);
     void Undo();
     void Redo();
     // Deletes every action and marks the empty state saved.

@@ -176,6 +176,30 @@ TEST_F(UndoStackTest, AChangeNoStepTakesBackKeepsTheStackUnsaved)
     EXPECT_TRUE(stack.IsSaved());
 }
 
+TEST_F(UndoStackTest, DroppingTheNewestActionForgetsItWithoutRunningIt)
+{
+    Record(2);
+    stack.SetSaved(true);
+    Record(1);
+    const UndoAction* newest = stack.GetUndoAt(2);
+    EXPECT_FALSE(stack.DropNewest(stack.GetUndoAt(1))) << "only the newest may go";
+    EXPECT_FALSE(stack.DropNewest(nullptr));
+    ASSERT_TRUE(stack.DropNewest(newest));
+    EXPECT_EQ(stack.GetUndoCount(), 2);
+    EXPECT_EQ(alive, 2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(stack.IsSaved()) << "back where the save was";
+
+    // A save made after the dropped action named a state no walk reaches any more.
+    Record(1);
+    stack.SetSaved(true);
+    ASSERT_TRUE(stack.DropNewest(stack.GetUndoAt(2)));
+    EXPECT_FALSE(stack.IsSaved());
+    stack.Undo();
+    stack.Redo();
+    EXPECT_FALSE(stack.IsSaved());
+}
+
 TEST_F(UndoStackTest, NullActionIsRefused)
 {
     stack.AddUndo(static_cast<UndoAction*>(nullptr));

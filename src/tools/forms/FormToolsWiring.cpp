@@ -8,6 +8,7 @@
 #include "tools/forms/ToolFormBlock.h"
 #include "tools/forms/ToolFormBezier.h"
 #include "tools/forms/ToolFormCircle.h"
+#include "tools/forms/ToolFormClone.h"
 #include "tools/forms/ToolFormLine.h"
 
 namespace {
@@ -18,6 +19,7 @@ const ToolRow kFormTools[] = {
     { crv::code::FORM_ARC_TOOL, "Arc Tool", MakeTool<ToolFormArc> },
     { crv::code::FORM_BLOCK_TOOL, "Block Tool", MakeTool<ToolFormBlock> },
     { crv::code::FORM_BEZIER_TOOL, "Curve Tool", MakeTool<ToolFormBezier> },
+    { crv::code::FORM_CLONE_TOOL, "Clone Tool", MakeTool<ToolFormClone> },
 };
 
 // The current tool as a form tool of the given id (any form tool for 0); null for any other tool.

@@ -121,16 +121,22 @@ void ToolFormPanel::prv_AddOrdering(int sectionIndex)
     wxBoxSizer* before = sectionIndex == 2 ? GetSecondSection(wxEmptyString) : GetFirstSection(wxEmptyString);
     if (before)
         before->AddSpacer(5);
-    wxBoxSizer* section = sectionIndex == 2 ? GetThirdSection(_("Ordering")) : GetSecondSection(_("Ordering"));
-    prv_AddButton(section, ID_REVERSE_ALL, _("Reverse All"), [this] { OnReverseAll(); });
-    prv_AddButton(section, ID_REVERSE_LAST, _("Reverse Last Selection"), [this] { OnReverseLastSelection(); });
-    prv_AddButton(section, ID_EXPAND_TO_FIT, _("Expand to Fit"), [this] { OnExpandToFit(); });
-    prv_AddSlideOrder(section);
+    prv_AddOrdering(
+        sectionIndex == 2 ? GetThirdSection(_("Ordering")) : GetSecondSection(_("Ordering")), true);
 }
 
 void ToolFormPanel::prv_KeepControl(wxWindow* control)
 {
     m_controls[control->GetId()] = control;
+}
+
+void ToolFormPanel::prv_AddOrdering(wxBoxSizer* section, bool withExpandToFit)
+{
+    prv_AddButton(section, ID_REVERSE_ALL, _("Reverse All"), [this] { OnReverseAll(); });
+    prv_AddButton(section, ID_REVERSE_LAST, _("Reverse Last Selection"), [this] { OnReverseLastSelection(); });
+    if (withExpandToFit)
+        prv_AddButton(section, ID_EXPAND_TO_FIT, _("Expand to Fit"), [this] { OnExpandToFit(); });
+    prv_AddSlideOrder(section);
 }
 
 void ToolFormPanel::prv_AddSlideOrder(wxBoxSizer* section)
@@ -196,9 +202,9 @@ void ToolFormPanel::prv_EditWithValue(
 
 void ToolFormPanel::EnableSections(bool enable)
 {
-    EnableSection(0, enable);
-    EnableSection(1, enable);
-    EnableSection(2, enable);
+    // A section the panel has not is left alone.
+    for (int section = 0; section < 3; ++section)
+        EnableSection(section, enable);
     if (wxWindow* create = GetControl(ID_CREATE_NEW_FORM))
         create->Enable(true);
     Refresh(false);

@@ -46,7 +46,7 @@ public:
     // Freezes the panel, then disables the sections without an editable form, or enables them and shows the
     // form's values, and fits the slide slider to the number of dots.
     void UpdateToolDisplay() override;
-    // Both sections; "Create New Form" stays enabled either way.
+    // Every section; "Create New Form" stays enabled either way.
     virtual void EnableSections(bool enable);
 
     ToolFormShape* GetOwnerTool() const { return m_owner; }
@@ -95,6 +95,8 @@ protected:
     void prv_AddSlideOrder(wxBoxSizer* section);
     // Makes a control the panel built itself reachable by GetControl.
     void prv_KeepControl(wxWindow* control);
+    // The ordering controls in the given section, "Expand to Fit" only when asked for.
+    void prv_AddOrdering(wxBoxSizer* section, bool withExpandToFit);
     void prv_SetCheck(myLockCheck* box, bool value);
     // Shows the form's locks in the lock boxes the panel has.
     void prv_ShowLocks(Form& form);
