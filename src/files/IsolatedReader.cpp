@@ -1,11 +1,10 @@
 #include "files/IsolatedReader.h"
 
 #include "files/FileDialogs.h"
-#include "foundation/Port.h"
-#include "model/FieldPort.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/Port.h"
+#include "model/FieldPort.h"
 #include "model/TimelinePort.h"
 
 #include <wx/log.h>
@@ -24,6 +23,7 @@ namespace {
 bool g_enabled = true;
 bool g_inChild = false;
 int g_seconds = 20;
+void (*g_prepareChild)() = nullptr;
 
 size_t CurrentAddressSpace()
 {
@@ -59,6 +59,8 @@ bool KeptInChild(const PortSlotBase& slot)
 // the parent's files.
 [[noreturn]] void RunChild(const std::function<std::string()>& work, size_t inputBytes, int out)
 {
+    if (g_prepareChild)
+        g_prepareChild();
     g_inChild = true;
     wxLog::EnableLogging(false);
     ports::ResetAll(&KeptInChild);
@@ -115,6 +117,11 @@ std::optional<std::string> IsolatedReader::Run(
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return reply;
+}
+
+void IsolatedReader::SetChildPreparation(void (*prepare)())
+{
+    g_prepareChild = prepare;
 }
 
 bool IsolatedReader::InChild()

@@ -16,6 +16,10 @@ public:
     static std::optional<std::string> Run(
         const std::function<std::string()>& work, size_t inputBytes, bool* started = nullptr);
 
+    // Called first in every child, before the work: a harness whose own signal and crash handlers would take the
+    // child's crash or time limit for its own (a fuzzer) puts the defaults back there. Nothing by default.
+    static void SetChildPreparation(void (*prepare)());
+
     // True inside the child.
     static bool InChild();
     // Whether readers isolate themselves (on by default; a benchmark may compare).

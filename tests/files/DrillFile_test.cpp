@@ -5,6 +5,7 @@
 
 #include "files/DrillDocument.h"
 #include "files/DrillFiles.h"
+#include "files/IsolatedReader.h"
 #include "files/ShowFile.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -245,6 +246,33 @@ TEST_F(DrillFile, ReadSegmentTakesOnlyTheStoredProduction)
     EXPECT_EQ(segment.GetTitle(), "kept");
     EXPECT_FALSE(DrillDocument::ReadSegment(Path("missing.drl"), segment));
     EXPECT_EQ(log.Count("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING", wxLOG_Error), 1);
+}
+
+// A drill whose segment is crafted (its title asks for 100 GB, or is cut off) is refused, read in the child or,
+// with isolation off, here; the lengths are checked before anything is allocated.
+TEST_F(DrillFile, ReadSegmentRefusesACraftedSegment)
+{
+    std::string huge;
+    ASSERT_TRUE(crv::misc::ReadFileBytes(
+        wxString::FromUTF8(crvtest::SourceDir() + "/tests/fixtures/files/segment-huge-title.drl"), huge));
+    const size_t title = huge.find("99999999999 ");
+    ASSERT_NE(title, std::string::npos);
+    WriteBytes(Path("huge.drl"), huge);
+    WriteBytes(Path("cut.drl"), huge.substr(0, title) + "40 Best Drill");
+    const bool wasEnabled = crv::IsolatedReader::IsEnabled();
+    for (const bool isolated : { true, false }) {
+        crv::IsolatedReader::SetEnabled(isolated);
+        for (const char* name : { "huge.drl", "cut.drl" }) {
+            ProductionSegment segment;
+            segment.SetTitle("untouched");
+            const int errors = log.Count("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING", wxLOG_Error);
+            EXPECT_FALSE(DrillDocument::ReadSegment(Path(name), segment)) << name << " isolated " << isolated;
+            EXPECT_EQ(segment.GetTitle(), "untouched");
+            EXPECT_EQ(log.Count("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING", wxLOG_Error), errors + 1)
+                << name;
+        }
+    }
+    crv::IsolatedReader::SetEnabled(wasEnabled);
 }
 
 TEST_F(DrillFile, OrphanedSetDataIsDroppedAndFormsRenamed)
