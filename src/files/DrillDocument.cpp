@@ -403,6 +403,10 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
                 long code = boost::archive::archive_exception::input_stream_error;
                 head >> kind >> code;
                 const std::string rest = eol == std::string::npos ? std::string() : reply.substr(eol + 1);
+                if (kind == "OTHER") {
+                    wxLogError("DrillFrame::LoadProduction An unknown Error occurred while trying to load this file");
+                    return false;
+                }
                 if (kind != "OK") {
                     LogSegmentFailure(code,
                         kind.empty() ? wxString("the file is damaged: reading it failed or did not end")

@@ -104,7 +104,8 @@ TEST(PropRecord, ReadsAWrittenRecordAndRefusesACraftedLength)
     EXPECT_FLOAT_EQ(read.GetSize().z, 2.0f);
     EXPECT_FLOAT_EQ(read.GetColour().y, 0.4f);
 
-    // A record asking for a model name of 100 GB (the fuzz target stalled on such lengths).
+    // A record asking for a model name of 2 GB: the library's own reader allocates and fills it before it finds
+    // the record short (the fuzz target stalled on it).
     std::string bytes;
     const std::string path = crvtest::SourceDir() + "/tests/fixtures/equipment/prop-huge-name.txt";
     ASSERT_TRUE(crv::misc::ReadFileBytes(wxString::FromUTF8(path), bytes));
