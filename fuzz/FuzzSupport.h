@@ -17,6 +17,9 @@ void Prepare();
 // a child the input crashes or stalls is a refused file, not a finding. The child drops the fuzzer's handlers
 // (its crash report and artifact belong to the parent) and its output.
 void PrepareIsolated();
+// After an isolated read: what the children of this input covered (of the children that ended normally) counts
+// as this process's coverage, so the fuzzer is led by the reader it cannot see.
+void TakeChildCoverage();
 // Writes the input to a scratch file with the given extension and returns its path.
 wxString WriteInput(const uint8_t* data, size_t size, const char* extension);
 std::string Bytes(const uint8_t* data, size_t size);

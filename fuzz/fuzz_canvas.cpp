@@ -6,6 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     crvfuzz::PrepareIsolated();
     Gui::GetInstance()->LoadField(crvfuzz::WriteInput(data, size, "cnv"), nullptr);
+    crvfuzz::TakeChildCoverage();
     Gui::DestroyInstance();
     return 0;
 }

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     crvfuzz::PrepareIsolated();
     ProductionInfo show;
     DrillDocument::ReadString(crvfuzz::Bytes(data, size), show);
+    crvfuzz::TakeChildCoverage();
     PerformerListSingleton::DestroyInstance();
     DrillSetListSingleton::DestroyInstance();
     return 0;

@@ -8,5 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     crvfuzz::PrepareIsolated();
     FormPod forms;
     crv::FormFile::ReadString(crvfuzz::Bytes(data, size), forms);
+    crvfuzz::TakeChildCoverage();
     return 0;
 }

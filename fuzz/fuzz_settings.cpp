@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fclose(f);
     }
     GlobalSettings::GetInstance();
+    crvfuzz::TakeChildCoverage();
     GlobalSettings::Destroy();
     return 0;
 }

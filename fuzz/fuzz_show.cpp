@@ -8,5 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     crvfuzz::PrepareIsolated();
     ProductionInfo show;
     ShowFile::ReadString(crvfuzz::Bytes(data, size), show);
+    crvfuzz::TakeChildCoverage();
     return 0;
 }

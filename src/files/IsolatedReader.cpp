@@ -24,6 +24,7 @@ bool g_enabled = true;
 bool g_inChild = false;
 int g_seconds = 20;
 void (*g_prepareChild)() = nullptr;
+void (*g_childFinished)() = nullptr;
 
 size_t CurrentAddressSpace()
 {
@@ -76,6 +77,8 @@ bool KeptInChild(const PortSlotBase& slot)
     } catch (...) {
         _exit(2);
     }
+    if (g_childFinished)
+        g_childFinished();
     _exit(WriteAll(out, reply) ? 0 : 1);
 }
 
@@ -119,9 +122,10 @@ std::optional<std::string> IsolatedReader::Run(
     return reply;
 }
 
-void IsolatedReader::SetChildPreparation(void (*prepare)())
+void IsolatedReader::SetChildHooks(void (*prepare)(), void (*finished)())
 {
     g_prepareChild = prepare;
+    g_childFinished = finished;
 }
 
 bool IsolatedReader::InChild()

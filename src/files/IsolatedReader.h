@@ -16,9 +16,10 @@ public:
     static std::optional<std::string> Run(
         const std::function<std::string()>& work, size_t inputBytes, bool* started = nullptr);
 
-    // Called first in every child, before the work: a harness whose own signal and crash handlers would take the
-    // child's crash or time limit for its own (a fuzzer) puts the defaults back there. Nothing by default.
-    static void SetChildPreparation(void (*prepare)());
+    // Called in every child, first and once the work returned: a harness whose own signal and crash handlers
+    // would take the child's crash or time limit for its own (a fuzzer) puts the defaults back there, and may
+    // hand back what it measured of the work. Nothing by default.
+    static void SetChildHooks(void (*prepare)(), void (*finished)());
 
     // True inside the child.
     static bool InChild();
