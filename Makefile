@@ -39,7 +39,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 FUZZ_CXX := $(shell command -v clang++-14 || command -v clang++)
 FUZZ_CC := $(shell command -v clang-14 || command -v clang)
-FUZZ_TARGETS := drill show canvas settings form flag drum uniform prop json showarchive tga
+FUZZ_TARGETS := drill show canvas settings form flag drum uniform prop json showarchive tga precheck
 
 fuzz:
 	@if [ -z "$(FUZZ_CXX)" ]; then echo "make fuzz: clang is not installed; nothing to do"; exit 0; fi; \

@@ -1,6 +1,7 @@
 #pragma once
 // What every reader's fuzz target shares: a private home, the program's hooks, readers run in this process (so
-// the sanitizers see what they do) and a scratch file for readers that take a path.
+// the sanitizers see what they do) or, for the readers the program isolates, in the reading child exactly as
+// the program runs them, and a scratch file for readers that take a path.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,13 @@ namespace crvfuzz {
 
 // Once per process: the test environment's private home and hooks, wx initialised, isolation off.
 void Prepare();
+// As Prepare, with the isolated reader on: the archive library then reads the input only in the child, and
+// a child the input crashes or stalls is a refused file, not a finding. The child drops the fuzzer's handlers
+// (its crash report and artifact belong to the parent) and its output.
+void PrepareIsolated();
+// After an isolated read: what the children of this input covered (of the children that ended normally) counts
+// as this process's coverage, so the fuzzer is led by the reader it cannot see.
+void TakeChildCoverage();
 // Writes the input to a scratch file with the given extension and returns its path.
 wxString WriteInput(const uint8_t* data, size_t size, const char* extension);
 std::string Bytes(const uint8_t* data, size_t size);

@@ -65,6 +65,8 @@ int main(int argc, char** argv)
     const std::string drill = DrillDocument::WriteToString(show);
     Seed("drill", "empty.drl", drill);
     Seed("show", "show.Crv", ShowFile::WriteToString(show));
+    Seed("precheck", "empty.drl", drill);
+    Seed("precheck", "show.Crv", ShowFile::WriteToString(show));
 
     Gui* gui = Gui::GetInstance();
     gui->InitCanvas();

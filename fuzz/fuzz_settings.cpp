@@ -1,12 +1,19 @@
-// The settings archive, read when the settings are first asked for.
+// The settings archive, read when the settings are first asked for: the header check here, the archive read in
+// the isolated child.
 #include "FuzzSupport.h"
 #include "app/GlobalSettings.h"
+
+#include <wx/filename.h>
 
 #include <cstdio>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    crvfuzz::Prepare();
+    crvfuzz::PrepareIsolated();
+    // The private home starts without the settings folder; without it nothing would be read.
+    static const bool folder = wxFileName::Mkdir(
+        wxFileName(GlobalSettings::GetSettingsFilePath()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    (void)folder;
     const std::string path(GlobalSettings::GetSettingsFilePath().fn_str());
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         if (size > 0)
@@ -14,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fclose(f);
     }
     GlobalSettings::GetInstance();
+    crvfuzz::TakeChildCoverage();
     GlobalSettings::Destroy();
     return 0;
 }

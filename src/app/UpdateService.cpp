@@ -6,6 +6,7 @@
 #include "app/ServiceSettings.h"
 #include "app/WebJobs.h"
 #include "files/FileDialogs.h"
+#include "foundation/SafeSave.h"
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -252,6 +253,8 @@ wxString UpdateService::GetInstallerPath(const UpdateOffer& offer)
 misc::DownloadResult UpdateService::DownloadInstaller(const UpdateOffer& offer, const misc::DownloadProgress& progress)
 {
     const wxString path = GetInstallerPath(offer);
+    // What a download cut off by a crash left beside the installer.
+    misc::RemoveStaleSaveTemporaries(wxFileName(path).GetPath(), false);
     misc::DownloadResult result = misc::DownloadToFile(offer.downloadUrl, path, progress);
     if (!result.ok && !result.cancelled)
         wxLogError("Download failed: %s", result.error);

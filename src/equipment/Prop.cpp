@@ -2,6 +2,8 @@
 
 #include "equipment/EquipmentGL.h"
 #include "equipment/ModelsPort.h"
+#include "foundation/ArchiveHeader.h"
+#include "foundation/BoundedTextIArchive.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/VectorFunctions.h"
@@ -17,6 +19,8 @@
 #include <wx/dc.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+
+#include <sstream>
 
 BOOST_CLASS_EXPORT_IMPLEMENT(Prop)
 
@@ -557,3 +561,24 @@ void Prop::prv_ApplyFaces(const std::array<PropTexture, 6>& read, int count, uns
 
 template void Prop::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
 template void Prop::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
+template void Prop::load<crv::misc::BoundedTextIArchive>(crv::misc::BoundedTextIArchive&, const unsigned int);
+
+bool Prop::ReadRecord(const std::string& bytes, Prop& prop, wxString* error)
+{
+    const crv::misc::ArchiveHeader header = crv::misc::ArchiveHeader::Check(bytes);
+    if (!header.ok) {
+        if (error)
+            *error = wxString::FromUTF8(header.reason.c_str());
+        return false;
+    }
+    try {
+        std::istringstream in(bytes);
+        crv::misc::BoundedTextIArchive ar(in);
+        ar >> prop;
+        return true;
+    } catch (const std::exception& e) {
+        if (error)
+            *error = wxString::FromUTF8(e.what());
+    }
+    return false;
+}

@@ -10,6 +10,7 @@
 #include <array>
 #include <boost/serialization/split_member.hpp>
 #include <memory>
+#include <string>
 #include <wx/colour.h>
 
 enum PropType { PROP_PRISM = 0, PROP_MODEL = 1, PROP_CUTOUT = 2 };
@@ -55,6 +56,10 @@ public:
     void DrawOutline(bool highlighted, const VECTOR3& highlightColour, float lineWidth);
     // The power-of-two rule of the canvas textures applied to a picture in memory; returns the covered part.
     static VECTOR2 FitImageForGL(wxImage& image);
+    // Reads a prop record (a text archive of one prop) from bytes of outside origin, with lengths checked
+    // against the bytes so a crafted record is refused instead of exhausting memory. False, with the reason, when
+    // the record is refused; the prop may then be partly read.
+    static bool ReadRecord(const std::string& bytes, Prop& prop, wxString* error = nullptr);
 
     void SetSize(const VECTOR3& size) { _size = size; }
     void SetColour(const VECTOR3& colour) { _colour = colour; }

@@ -6,6 +6,7 @@
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/BoundedTextIArchive.h"
 #include "foundation/MiscFiles.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
@@ -316,6 +317,55 @@ DrillReadResult DrillDocument::prv_ReadTrusted(const std::string& bytes, Product
     }
 }
 
+namespace {
+
+void LogSegmentFailure(long code, const wxString& text)
+{
+    wxLogError("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s", code, text);
+}
+
+// The segment of a drill file whose preamble passed the check: past the document preamble, the drill version and
+// the format version. Lengths are bounded, so a crafted one is refused without allocating it.
+ProductionSegment ParseSegment(const std::string& bytes)
+{
+    std::istringstream in(bytes);
+    crv::misc::BoundedTextIArchive ar(in);
+    bool tracking = false;
+    unsigned int classVersion = 0;
+    ar >> tracking >> classVersion;
+    if (classVersion >= 5) {
+        int drillVersion = 0;
+        ar >> drillVersion;
+    }
+    float formatVersion = 0.0f;
+    ar >> formatVersion;
+    ProductionSegment read;
+    ar >> read;
+    return read;
+}
+
+// A segment as this program writes it (the child's reply).
+std::string SegmentArchive(const ProductionSegment& segment)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive ar(out);
+        ar << segment;
+    }
+    return out.str();
+}
+
+ProductionSegment ParseSegmentArchive(const std::string& bytes)
+{
+    std::istringstream in(bytes);
+    crv::misc::BoundedTextIArchive ar(in);
+    ProductionSegment read;
+    ar >> read;
+    return read;
+}
+
+} // namespace
+
 bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment)
 {
     std::string bytes;
@@ -326,30 +376,52 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
         if (!check.ok)
             throw boost::archive::archive_exception(
                 static_cast<boost::archive::archive_exception::exception_code>(check.errorCode));
-        std::istringstream in(bytes);
-        boost::archive::text_iarchive ar(in);
-        int drillVersion = 0;
-        if (check.documentVersion >= 5)
-            drillVersion = check.drillVersion;
-        if (drillVersion > kDrillVersion)
+        if (check.documentVersion >= 5 && check.drillVersion > kDrillVersion)
             return false;
-        if (check.documentVersion >= 1) {
-            // Past the document preamble, the drill version and the format version: the segment.
-            bool tracking = false;
-            unsigned int classVersion = 0;
-            ar >> tracking >> classVersion;
-            if (classVersion >= 5)
-                ar >> drillVersion;
-            float formatVersion = 0.0f;
-            ar >> formatVersion;
-            ProductionSegment read;
-            ar >> read;
-            segment = read;
+        if (check.documentVersion < 1)
+            return true;
+        if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
+            // As for the whole drill: the file's bytes are read in the child, this process reads the segment as
+            // the child wrote it back.
+            bool started = false;
+            const std::optional<std::string> answer = crv::IsolatedReader::RunScaled(
+                [&bytes] {
+                    try {
+                        return "OK 0\n" + SegmentArchive(ParseSegment(bytes));
+                    } catch (const boost::archive::archive_exception& e) {
+                        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
+                    } catch (const std::exception& e) {
+                        return "OTHER -1\n" + std::string(e.what());
+                    }
+                },
+                bytes.size(), &started);
+            if (started) {
+                const std::string reply = answer.value_or(std::string());
+                const size_t eol = reply.find('\n');
+                std::istringstream head(reply.substr(0, eol == std::string::npos ? 0 : eol));
+                std::string kind;
+                long code = boost::archive::archive_exception::input_stream_error;
+                head >> kind >> code;
+                const std::string rest = eol == std::string::npos ? std::string() : reply.substr(eol + 1);
+                if (kind == "OTHER") {
+                    wxLogError("DrillFrame::LoadProduction An unknown Error occurred while trying to load this file");
+                    return false;
+                }
+                if (kind != "OK") {
+                    LogSegmentFailure(code,
+                        kind.empty() ? wxString("the file is damaged: reading it failed or did not end")
+                                     : wxString::FromUTF8(rest.c_str()));
+                    return false;
+                }
+                segment = ParseSegmentArchive(rest);
+                return true;
+            }
+            wxLogWarning("DrillFrame::LoadProduction cannot start the reading process; reading directly");
         }
+        segment = ParseSegment(bytes);
         return true;
     } catch (const boost::archive::archive_exception& e) {
-        wxLogError("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
-            static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+        LogSegmentFailure(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
     } catch (const std::exception&) {
         wxLogError("DrillFrame::LoadProduction An unknown Error occurred while trying to load this file");
     }

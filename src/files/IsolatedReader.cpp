@@ -23,6 +23,8 @@ namespace {
 bool g_enabled = true;
 bool g_inChild = false;
 int g_seconds = 20;
+void (*g_prepareChild)() = nullptr;
+void (*g_childFinished)() = nullptr;
 
 size_t CurrentAddressSpace()
 {
@@ -60,6 +62,8 @@ bool KeptInChild(const PortSlotBase& slot)
 // the parent's files.
 [[noreturn]] void RunChild(const std::function<std::string()>& work, size_t inputBytes, int out)
 {
+    if (g_prepareChild)
+        g_prepareChild();
     g_inChild = true;
     wxLog::EnableLogging(false);
     ports::ResetAll(&KeptInChild);
@@ -75,6 +79,8 @@ bool KeptInChild(const PortSlotBase& slot)
     } catch (...) {
         _exit(2);
     }
+    if (g_childFinished)
+        g_childFinished();
     _exit(WriteAll(out, reply) ? 0 : 1);
 }
 
@@ -116,6 +122,12 @@ std::optional<std::string> IsolatedReader::Run(
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return reply;
+}
+
+void IsolatedReader::SetChildHooks(void (*prepare)(), void (*finished)())
+{
+    g_prepareChild = prepare;
+    g_childFinished = finished;
 }
 
 bool IsolatedReader::InChild()

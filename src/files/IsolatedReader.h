@@ -16,6 +16,11 @@ public:
     static std::optional<std::string> Run(
         const std::function<std::string()>& work, size_t inputBytes, bool* started = nullptr);
 
+    // Called in every child, first and once the work returned: a harness whose own signal and crash handlers
+    // would take the child's crash or time limit for its own (a fuzzer) puts the defaults back there, and may
+    // hand back what it measured of the work. Nothing by default.
+    static void SetChildHooks(void (*prepare)(), void (*finished)());
+
     // True inside the child.
     static bool InChild();
     // Whether readers isolate themselves (on by default; a benchmark may compare).

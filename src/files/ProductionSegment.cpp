@@ -1,6 +1,7 @@
 #include "files/ProductionSegment.h"
 
 #include "foundation/ArchiveTypes.h"
+#include "foundation/BoundedTextIArchive.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -104,3 +105,5 @@ template void ProductionSegment::save<boost::archive::text_oarchive>(
     boost::archive::text_oarchive&, const unsigned int) const;
 template void ProductionSegment::load<boost::archive::text_iarchive>(
     boost::archive::text_iarchive&, const unsigned int);
+template void ProductionSegment::load<crv::misc::BoundedTextIArchive>(
+    crv::misc::BoundedTextIArchive&, const unsigned int);

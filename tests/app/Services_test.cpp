@@ -22,6 +22,8 @@
 #include <wx/regex.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -377,6 +379,39 @@ TEST_F(InstallerDownloadTest, ReplacesTheInstallerOnlyWithACompleteDownload)
         EXPECT_EQ(ReadBytes(path), "older installer") << f.url;
         EXPECT_EQ(Files(), std::vector<wxString> { "Corvanta-new.deb" }) << "no partial file after " << f.url;
     }
+}
+
+TEST_F(InstallerDownloadTest, DownloadsUnderItsOwnTemporaryAndRemovesThoseOfEndedRuns)
+{
+    LocalServer server({ { "/inst", std::string(64 * 1024, 'i') } });
+    UpdateOffer offer;
+    offer.filename = "Corvanta-new.deb";
+    offer.downloadUrl = server.Base() + "/inst";
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const wxString mine = wxString::Format(".Corvanta-new.deb.crvsave-%d-", static_cast<int>(getpid()));
+    const wxString gone = wxString::Format(".Corvanta-new.deb.crvsave-%d-AbC123", static_cast<int>(ended));
+    const wxString running = mine + "AbC123"; // another download of this run
+    WriteBytes(tmp + "/" + gone, "cut off");
+    WriteBytes(tmp + "/" + running, "going on");
+
+    std::vector<wxString> during;
+    const crv::misc::DownloadResult result = UpdateService::DownloadInstaller(offer, [&](std::uint64_t, std::uint64_t) {
+        if (during.empty())
+            during = Files();
+        return true;
+    });
+    ASSERT_TRUE(result.ok) << result.error;
+    std::vector<wxString> temporaries;
+    for (const wxString& name : during)
+        if (name.StartsWith(mine) && name != running)
+            temporaries.push_back(name);
+    EXPECT_EQ(temporaries.size(), 1u) << "the download's own uniquely named file, in the saves' pattern";
+    std::vector<wxString> after = Files();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, (std::vector<wxString> { running, "Corvanta-new.deb" }));
 }
 
 TEST_F(InstallerDownloadTest, TheCheckRemovesTheLeftoverInstaller)

@@ -5,6 +5,7 @@
 
 #include "files/DrillDocument.h"
 #include "files/DrillFiles.h"
+#include "files/IsolatedReader.h"
 #include "files/ShowFile.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -245,6 +246,39 @@ TEST_F(DrillFile, ReadSegmentTakesOnlyTheStoredProduction)
     EXPECT_EQ(segment.GetTitle(), "kept");
     EXPECT_FALSE(DrillDocument::ReadSegment(Path("missing.drl"), segment));
     EXPECT_EQ(log.Count("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING", wxLOG_Error), 1);
+}
+
+// A drill whose segment is crafted (its title asks for 100 GB, is cut off, or its rehearsal mark is no letter) is
+// refused, read in the child or, with isolation off, here; lengths are checked before anything is allocated.
+TEST_F(DrillFile, ReadSegmentRefusesACraftedSegment)
+{
+    std::string huge;
+    ASSERT_TRUE(crv::misc::ReadFileBytes(
+        wxString::FromUTF8(crvtest::SourceDir() + "/tests/fixtures/files/segment-huge-title.drl"), huge));
+    const size_t title = huge.find("99999999999 Best Drill Ever 0  0  0  0  0  1 65 ");
+    ASSERT_NE(title, std::string::npos);
+    std::string badLetter = huge;
+    badLetter.replace(title, 48, "15 Best Drill Ever 0  0  0  0  0  1 7 ");
+    WriteBytes(Path("huge.drl"), huge);
+    WriteBytes(Path("cut.drl"), huge.substr(0, title) + "40 Best Drill");
+    WriteBytes(Path("letter.drl"), badLetter);
+    const char* const archiveError = "DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING";
+    const char* const otherError = "DrillFrame::LoadProduction An unknown Error occurred";
+    const std::pair<const char*, const char*> cases[]
+        = { { "huge.drl", archiveError }, { "cut.drl", archiveError }, { "letter.drl", otherError } };
+    const bool wasEnabled = crv::IsolatedReader::IsEnabled();
+    for (const bool isolated : { true, false }) {
+        crv::IsolatedReader::SetEnabled(isolated);
+        for (const auto& [name, error] : cases) {
+            ProductionSegment segment;
+            segment.SetTitle("untouched");
+            const int errors = log.Count(error, wxLOG_Error);
+            EXPECT_FALSE(DrillDocument::ReadSegment(Path(name), segment)) << name << " isolated " << isolated;
+            EXPECT_EQ(segment.GetTitle(), "untouched");
+            EXPECT_EQ(log.Count(error, wxLOG_Error), errors + 1) << name << " isolated " << isolated;
+        }
+    }
+    crv::IsolatedReader::SetEnabled(wasEnabled);
 }
 
 TEST_F(DrillFile, OrphanedSetDataIsDroppedAndFormsRenamed)

@@ -8,7 +8,13 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace crv::misc {
 namespace {
@@ -63,6 +69,22 @@ wxString prv_Describe(CURLcode code, long status, const Transfer& t, const wxStr
     return wxString::FromUTF8(curl_easy_strerror(code));
 }
 
+// A fresh file beside the target, named as the program's safe saves name theirs (".name.crvsave-<pid>-XXXXXX"):
+// two downloads never share it, and a download cut off by a crash is removed by the clean-up of unfinished saves.
+wxString prv_CreatePartFile(const wxFileName& target, wxFile& part)
+{
+    std::string stem(target.GetFullName().fn_str());
+    if (stem.size() > 160)
+        stem.resize(160);
+    std::string pattern = std::string(target.GetPathWithSep().fn_str()) + "." + stem + ".crvsave-"
+        + std::to_string(static_cast<long>(getpid())) + "-XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return wxString();
+    part.Attach(fd);
+    return wxString(pattern.c_str(), *wxConvFileName);
+}
+
 } // namespace
 
 wxString MakePlainFileName(const wxString& name, const wxString& fallback)
@@ -87,7 +109,7 @@ DownloadResult DownloadToFile(
     const wxFileName target(targetPath);
     // A fresh, uniquely named file beside the target: the rename at the end stays on one file system.
     wxFile part;
-    const wxString partPath = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".crvdownload", &part);
+    const wxString partPath = prv_CreatePartFile(target, part);
     if (partPath.empty() || !part.IsOpened()) {
         result.error = wxString::Format(_("Cannot write in %s."), target.GetPath());
         return result;
@@ -128,8 +150,9 @@ DownloadResult DownloadToFile(
     const CURLcode code = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    const bool flushed = part.Flush() && part.Close();
-    if (code == CURLE_OK && status < 400 && flushed && wxRenameFile(partPath, targetPath, true)) {
+    // On the disk before the rename; a plain rename, never a copy: a failure leaves the old target whole.
+    const bool flushed = part.IsOpened() && fsync(part.fd()) == 0 && part.Close();
+    if (code == CURLE_OK && status < 400 && flushed && std::rename(partPath.fn_str(), targetPath.fn_str()) == 0) {
         result.ok = true;
         return result;
     }
