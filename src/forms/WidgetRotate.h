@@ -38,6 +38,12 @@ public:
     // Mirrors centre and handle point along an axis (0 x, 1 y) about a centre (the handle's own when null).
     void Mirror(int axis, const VECTOR3* mirrorCentre);
 
+    // The centre marble under 903 and, with showHandle, the handle marble under 904 (pushed below the caller's
+    // name); the handle point is re-placed first so its radius follows the present zoom. Drawn through the field
+    // model when it is registered, else plainly.
+    void Draw(int mode, bool showHandle);
+    void DrawPlain(int mode, bool showHandle) const;
+
     template <class Archive> void serialize(Archive& ar, const unsigned int /*version*/)
     {
         ar& angle;

@@ -164,6 +164,15 @@ public:
     // Mirrors every form about the pod's centre (axis 0: x, 1: y).
     virtual void Flip(int axis) = 0;
 
+    // The shared handles of a form selection, so that every form it holds turns, moves and scales together.
+    // Placing puts the rotate handle on the one form's own handle, or with several forms at the grid-snapped
+    // centre of their bounds at angle 0 (only with withRotate), and fits the scale handle around them.
+    virtual void PlaceSelectionHandles(bool /*withRotate*/) { }
+    // The rotate handle under 902 and, with several forms, the scale handle under 909 (render mode 7168 / 7170).
+    virtual void DrawSelectionHandles(int /*mode*/) { }
+    // A drag of the shared handle (902 or 909) part to the field point; every form follows.
+    virtual void DragSelectionHandle(int /*handleName*/, const VECTOR3& /*point*/, int /*part*/) { }
+
     // The record inside the subset's archive record; formatVersion is the drill's format version.
     virtual void Save(boost::archive::text_oarchive& ar) const = 0;
     virtual void Load(boost::archive::text_iarchive& ar, float formatVersion) = 0;
