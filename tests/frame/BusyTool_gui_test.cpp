@@ -176,3 +176,15 @@ TEST_F(BusyToolTest, TheFieldViewHandsABusyToolItsOwnPicksOnly)
     Click(VECTOR3(-3.0f, -3.0f, 0.0f));
     EXPECT_EQ(performers.GetSelectionCount(), 1);
 }
+
+TEST_F(BusyToolTest, EveryPanelKnowsTheToolThatMadeIt)
+{
+    Tool* tool = ToolSingleton::Instance()->GetCurrentTool();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(tool->GetPanel(), nullptr);
+    EXPECT_EQ(tool->GetPanel()->GetOwnerTool(), tool);
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(crv::code::FORM_LINE_TOOL));
+    Tool* line = ToolSingleton::Instance()->GetCurrentTool();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetPanel()->GetOwnerTool(), line);
+}

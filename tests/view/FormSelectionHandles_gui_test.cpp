@@ -5,19 +5,11 @@
 #include "forms/FormPod.h"
 #include "tools/forms/FormToolFixture.h"
 
-#include <cmath>
-
 using formtooltest::FormToolFixture;
 
 namespace {
 
-VECTOR2 Turned(VECTOR2 p, VECTOR2 centre, double degrees)
-{
-    const double a = degrees * M_PI / 180.0;
-    const double x = p.x - centre.x, y = p.y - centre.y;
-    return VECTOR2(static_cast<float>(centre.x + x * std::cos(a) - y * std::sin(a)),
-        static_cast<float>(centre.y + x * std::sin(a) + y * std::cos(a)));
-}
+using viewtest::Turned;
 
 class FormSelectionHandles : public FormToolFixture {
 protected:
@@ -49,20 +41,6 @@ protected:
             EXPECT_NEAR(line.GetPoint(i).x, want[i].x, tolerance) << line.GetName() << " point " << i;
             EXPECT_NEAR(line.GetPoint(i).y, want[i].y, tolerance) << line.GetName() << " point " << i;
         }
-    }
-    // Undo, redo and undo again of the one step the drag left.
-    void ExpectOneStepUndoneExactly(const std::string& before, int undosBefore)
-    {
-        EXPECT_EQ(UndoCount(), undosBefore + 1);
-        EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
-        const std::string after = DrillState();
-        EXPECT_FALSE(SameDrill(after, before));
-        UndoSingleton::GetInstance().Undo();
-        EXPECT_TRUE(SameDrill(DrillState(), before));
-        UndoSingleton::GetInstance().Redo();
-        EXPECT_TRUE(SameDrill(DrillState(), after));
-        UndoSingleton::GetInstance().Undo();
-        EXPECT_TRUE(SameDrill(DrillState(), before));
     }
 
     std::shared_ptr<FormLine> a;
@@ -115,7 +93,8 @@ TEST_F(FormSelectionHandles, DraggingTheRotateHandleTurnsTheSelectedFormsAboutTh
         else
             ExpectPoints(*a, a0, 0.0f);
         EXPECT_TRUE(DrillSetListSingleton::GetInstance().GetRotationInfo().StartsWith("Rotate: "));
-        ExpectOneStepUndoneExactly(before, undos);
+        EXPECT_EQ(UndoCount(), undos + 1);
+        ExpectLastStepUndoneExactly(before);
 
         while (FormCount() > 0)
             UndoSingleton::GetInstance().Undo();
@@ -139,7 +118,8 @@ TEST_F(FormSelectionHandles, SeveralFormsMoveWithThePivotAndScaleWithTheSharedCo
     EXPECT_GT(std::fabs(offset.x), 1.0f);
     ExpectPoints(*a, { a0[0] + offset, a0[1] + offset }, 1e-3f);
     ExpectPoints(*b, { b0[0] + offset, b0[1] + offset }, 1e-3f);
-    ExpectOneStepUndoneExactly(before, undos);
+    EXPECT_EQ(UndoCount(), undos + 1);
+    ExpectLastStepUndoneExactly(before);
 
     // Corner 906 (greatest x, least y) of the common box; nothing else lies there.
     SelectBoth();
@@ -160,7 +140,8 @@ TEST_F(FormSelectionHandles, SeveralFormsMoveWithThePivotAndScaleWithTheSharedCo
     };
     ExpectPoints(*a, { scaled(a0[0]), scaled(a0[1]) }, 1e-3f);
     ExpectPoints(*b, { scaled(b0[0]), scaled(b0[1]) }, 1e-3f);
-    ExpectOneStepUndoneExactly(before, undos);
+    EXPECT_EQ(UndoCount(), undos + 1);
+    ExpectLastStepUndoneExactly(before);
 }
 
 TEST_F(FormSelectionHandles, HandlesAreDrawnOnlyAroundASelectionInFormMode)
