@@ -7,6 +7,20 @@
 #include <GL/gl.h>
 #include <cmath>
 
+namespace {
+int g_carryingPoints = 0;
+} // namespace
+
+WidgetRotate::CarryPoints::CarryPoints()
+{
+    ++g_carryingPoints;
+}
+
+WidgetRotate::CarryPoints::~CarryPoints()
+{
+    --g_carryingPoints;
+}
+
 WidgetRotate::WidgetRotate(double a)
     : angle(a)
 {
@@ -36,7 +50,7 @@ double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VE
 {
     if (handle == NAME_CENTER) {
         const VECTOR2 offset = VECTOR2(point) - center;
-        if (points && !crv::ports::Views().IsControlAloneDown()) {
+        if (points && (g_carryingPoints > 0 || !crv::ports::Views().IsControlAloneDown())) {
             for (VECTOR3* p : *points) {
                 p->x += offset.x;
                 p->y += offset.y;

@@ -21,6 +21,16 @@ public:
 
     explicit WidgetRotate(double angle = 0.0);
 
+    // While one lives, a pivot drag carries its points whatever keys are held: a form moved by its pivot moves
+    // whole even while Ctrl adds it to a selection being dragged.
+    class CarryPoints {
+    public:
+        CarryPoints();
+        ~CarryPoints();
+        CarryPoints(const CarryPoints&) = delete;
+        CarryPoints& operator=(const CarryPoints&) = delete;
+    };
+
     double GetAngle() const { return angle; }
     VECTOR2 GetCenter() const { return center; }
     VECTOR2 GetHandlePoint() const { return handlePoint; }

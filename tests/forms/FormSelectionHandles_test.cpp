@@ -4,6 +4,7 @@
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
 #include "forms/WidgetExpand.h"
+#include "model/ViewsPort.h"
 
 using namespace formtest;
 
@@ -137,4 +138,19 @@ TEST_F(FormsFixture, EachScaleCornerMovesTheCoordinatesItIsDrawnAt)
         // The box's middle stays its middle.
         ExpectNear(VECTOR2(middle), (c.first + c.second) * 0.5f, what + " middle");
     }
+}
+
+TEST_F(FormsFixture, CtrlMovesOnlyTheSharedPivotButAMovedFormGoesWhole)
+{
+    crvtest::PortOverrides ctrl;
+    ctrl.Wire(crv::ports::Views().IsControlAloneDown, [] { return true; });
+    TwoLines two;
+    two.pod.DragSelectionHandle(902, VECTOR3(1, 2, 0), 903);
+    ExpectNear(two.a->GetPoint(0), { -2, -1 }, "pivot alone");
+    ExpectNear(two.pod.GetSelectionRotate().GetCenter(), { 1, 2 }, "pivot");
+
+    // Ctrl is what adds a form to the dragged selection; the move must still carry every point.
+    two.pod.MoveBy(VECTOR3(1, 2, 0));
+    ExpectNear(two.a->GetPoint(0), { -1, 1 }, "moved a0");
+    ExpectNear(two.b->GetPoint(1), { 3, 3 }, "moved b1");
 }

@@ -3,6 +3,8 @@
 
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "model/ViewsPort.h"
+#include "support/PortOverrides.h"
 #include "tools/forms/FormToolFixture.h"
 
 using formtooltest::FormToolFixture;
@@ -163,4 +165,26 @@ TEST_F(FormSelectionHandles, HandlesAreDrawnOnlyAroundASelectionInFormMode)
     DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
     EXPECT_NE(pixelsAt(pivot), withPivot);
     EXPECT_NE(pixelsAt(point), withPoint);
+}
+
+TEST_F(FormSelectionHandles, AFormPressedWithCtrlAmongSelectedFormsDragsThemAllAsOneStep)
+{
+    MakeTwoLines();
+    SelectBoth();
+    const auto a0 = Points(*a), b0 = Points(*b);
+    crvtest::PortOverrides ctrl;
+    ctrl.Wire(crv::ports::Views().IsControlAloneDown, [] { return true; });
+    const std::string before = DrillState();
+    const int undos = UndoCount();
+
+    const VECTOR2 middle = (a0[0] + a0[1]) * 0.5f;
+    PressDragRelease(
+        ToWindow(VECTOR3(middle.x, middle.y, 0.0f)), ToWindow(VECTOR3(middle.x + 1.5f, middle.y - 1.0f, 0.0f)));
+    const VECTOR2 moved = a->GetPoint(0) - a0[0];
+    EXPECT_GT(moved.x, 1.0f);
+    ExpectPoints(*a, { a0[0] + moved, a0[1] + moved }, 1e-3f);
+    ExpectPoints(*b, { b0[0] + moved, b0[1] + moved }, 1e-3f);
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_EQ(UndoCount(), undos + 1);
+    ExpectLastStepUndoneExactly(before);
 }
