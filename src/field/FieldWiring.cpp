@@ -3,6 +3,7 @@
 #include "field/BullPen.h"
 #include "field/Gui.h"
 #include "forms/WidgetExpand.h"
+#include "forms/WidgetRotate.h"
 #include "foundation/Codes.h"
 #include "model/FieldPort.h"
 #include "model/ViewsPort.h"
@@ -61,6 +62,40 @@ void DrawExpandHandle(Gui& gui, const WidgetExpand& handle, int mode)
     }
 }
 
+// The pivot marble under 903 (orange while Ctrl alone is held, to show a pivot drag leaves the points, else blue)
+// and, with the handle shown, the green handle marble under 904 and in draw mode the line to it; nothing while
+// the Z key is held.
+void DrawRotateHandle(Gui& gui, const WidgetRotate& handle, int mode, bool showHandle)
+{
+    if (ports::Views().IsKeyDown('Z'))
+        return;
+    const VECTOR2 c = handle.GetCenter();
+    glPushMatrix();
+    glTranslatef(c.x, c.y, 0.0f);
+    glPushName(code::PICK_ROTATE_CENTRE);
+    if (ports::Views().IsControlAloneDown())
+        gui.DrawOrangeMarble(VECTOR3(c.x, c.y, 0.0f));
+    else
+        gui.DrawBlueMarble(VECTOR3(c.x, c.y, 0.0f));
+    glPopMatrix();
+    if (showHandle) {
+        const VECTOR2 h = handle.GetHandlePoint();
+        glLoadName(code::PICK_ROTATE_HANDLE);
+        glPushMatrix();
+        glTranslatef(h.x, h.y, 0.0f);
+        gui.DrawGreenMarble(VECTOR3(h.x, h.y, 0.0f));
+        glPopMatrix();
+        if (mode == code::RENDER_DRAW) {
+            glLineWidth(1.0f);
+            glBegin(GL_LINES);
+            glVertex3f(c.x, c.y, 0.0f);
+            glVertex3f(h.x, h.y, 0.0f);
+            glEnd();
+        }
+    }
+    glPopName();
+}
+
 } // namespace
 
 void WireFieldModel()
@@ -77,6 +112,11 @@ void WireFieldModel()
         DrawExpandHandle(gui, handle, mode);
         return true;
     });
+    WireToProvider(
+        port.DrawRotateHandle, &FieldModel, [](Gui& gui, const WidgetRotate& handle, int mode, bool showHandle) {
+            DrawRotateHandle(gui, handle, mode, showHandle);
+            return true;
+        });
     // The lists need the field's GL set-up; the grid's iterators follow the grid even without it.
     WireToProvider(port.CreateSkyboxTextures, &FieldModel, [](Gui& gui) { gui.CreateSkyboxTextures(); });
     WireToProvider(port.CreateField, &FieldModel, [](Gui& gui) { gui.CreateField(); });

@@ -607,6 +607,7 @@ void Form::DragWithRotateWidget(const WidgetRotate& shared, const VECTOR3& point
 
 void Form::MoveBy(const VECTOR3& offset)
 {
+    const WidgetRotate::CarryPoints carry;
     const VECTOR2 c = rotateWidget.GetCenter();
     DragRotateWidget(VECTOR3(c.x + offset.x, c.y + offset.y, 0.0f), WidgetRotate::NAME_CENTER);
     RecalculateGeometry();

@@ -1,9 +1,12 @@
 #include "forms/FormPod.h"
 
 #include "forms/Form.h"
+#include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/ObjectGroup.h"
 
+#include <GL/gl.h>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <stdexcept>
@@ -77,6 +80,64 @@ void FormPod::GetBounds(BoundsAccumulator& bounds) const
     for (int i = 0; i < GetNumberOfForms(); ++i) {
         if (std::shared_ptr<Form> form = GetFormAt(i))
             form->GetBounds(bounds);
+    }
+}
+
+void FormPod::PlaceSelectionHandles(bool withRotate)
+{
+    const int count = GetNumberOfForms();
+    if (count == 0)
+        return;
+    BoundsAccumulator bounds;
+    GetBounds(bounds);
+    if (withRotate) {
+        if (count == 1 && GetFormAt(0)) {
+            selectionRotate = GetFormAt(0)->GetWidgetRotate();
+        } else if (!bounds.IsEmpty()) {
+            selectionRotate.Drag(crv::ports::Field().SnapToGrid(bounds.GetCenter()), WidgetRotate::NAME_CENTER);
+            selectionRotate.SetAngle(0.0);
+        }
+    }
+    if (bounds.IsEmpty())
+        return;
+    selectionExpand.Drag(VECTOR3(bounds.GetMaxXPoint().x, bounds.GetMaxYPoint().y, 0.0f), WidgetExpand::CORNER_FIRST);
+    selectionExpand.Drag(VECTOR3(bounds.GetMinXPoint().x, bounds.GetMinYPoint().y, 0.0f), WidgetExpand::CORNER_SECOND);
+}
+
+void FormPod::DrawSelectionHandles(int mode)
+{
+    if (GetNumberOfForms() == 0)
+        return;
+    glLoadName(WidgetRotate::NAME);
+    selectionRotate.Draw(mode, true);
+    // One form shows its own scale handle; several share this one.
+    if (GetNumberOfForms() > 1) {
+        glLoadName(WidgetExpand::NAME);
+        selectionExpand.Draw(mode);
+    }
+}
+
+void FormPod::DragSelectionHandle(int handleName, const VECTOR3& point, int part)
+{
+    if (GetNumberOfForms() == 0)
+        return;
+    const VECTOR3 raw(point.x, point.y, 0.0f);
+    const VECTOR3 snapped = crv::ports::Field().SnapToGrid(raw);
+    if (handleName == WidgetRotate::NAME) {
+        if (part == WidgetRotate::NAME_CENTER) {
+            // The forms move by the pivot's offset, so they must see the pivot where it was before it moves.
+            DragRotateWidget(selectionRotate, snapped, part, 0.0);
+            selectionRotate.Drag(snapped, part);
+        } else {
+            const double change = selectionRotate.Drag(raw, part);
+            DragRotateWidget(selectionRotate, raw, WidgetRotate::NAME_HANDLE, change);
+        }
+        DrillSetListSingleton::GetInstance().SetRotationInfo(selectionRotate.GetAngleText());
+        PlaceSelectionHandles(false);
+    } else if (handleName == WidgetExpand::NAME) {
+        DragExpandWidget(selectionExpand, snapped, part);
+        selectionExpand.Drag(snapped, part);
+        PlaceSelectionHandles(true);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     void Rotate(double angle);
     void SetRotateAngle(float angle);
     void SetRotateCenter(const VECTOR3& point);
+    const WidgetRotate& GetSelectionRotate() const { return selectionRotate; }
+    const WidgetExpand& GetSelectionExpand() const { return selectionExpand; }
 
     // The whole-object record; the reader takes the older layout for drills before version 0.9.
     void SaveToArchive(boost::archive::text_oarchive& ar) const;
@@ -65,6 +67,9 @@ public:
     void Clear() override;
     // Mirrors every form about the centre of their common box.
     void Flip(int axis) override;
+    void PlaceSelectionHandles(bool withRotate) override;
+    void DrawSelectionHandles(int mode) override;
+    void DragSelectionHandle(int handleName, const VECTOR3& point, int part) override;
     void Save(boost::archive::text_oarchive& ar) const override { SaveToArchive(ar); }
     void Load(boost::archive::text_iarchive& ar, float formatVersion) override { LoadFromArchive(ar, formatVersion); }
     // Drill JSON carries no forms: nothing is written or read.
@@ -80,6 +85,9 @@ private:
     void prv_AddLoaded(const std::shared_ptr<Form>& form);
 
     std::unique_ptr<ObjectGroup> group;
+    // The handles shared by the forms when the pod is a form selection; never written.
+    WidgetRotate selectionRotate { 0.0 };
+    WidgetExpand selectionExpand;
 };
 
 BOOST_CLASS_VERSION(FormPod, 0)

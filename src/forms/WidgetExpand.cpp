@@ -30,17 +30,18 @@ int WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTO
         first.x = point.x;
         first.y = point.y;
         break;
+    // 906 is drawn at (x1, y2) and 908 at (x2, y1), so those are the coordinates they take.
     case CORNER_906:
-        second.x = point.x;
-        first.y = point.y;
+        first.x = point.x;
+        second.y = point.y;
         break;
     case CORNER_SECOND:
         second.x = point.x;
         second.y = point.y;
         break;
     case CORNER_908:
-        first.x = point.x;
-        second.y = point.y;
+        second.x = point.x;
+        first.y = point.y;
         break;
     default:
         return 0;
@@ -62,7 +63,7 @@ void WidgetExpand::Draw(int mode) const
 
 void WidgetExpand::DrawPlain(int mode) const
 {
-    const VECTOR3 corners[4] = { first, VECTOR3(second.x, first.y, 0.0f), second, VECTOR3(first.x, second.y, 0.0f) };
+    const VECTOR3 corners[4] = { first, VECTOR3(first.x, second.y, 0.0f), second, VECTOR3(second.x, first.y, 0.0f) };
     for (int i = 0; i < 4; ++i) {
         glPushName(CORNER_FIRST + i);
         glPushMatrix();

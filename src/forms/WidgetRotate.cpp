@@ -4,7 +4,22 @@
 #include "model/FieldPort.h"
 #include "model/ViewsPort.h"
 
+#include <GL/gl.h>
 #include <cmath>
+
+namespace {
+int g_carryingPoints = 0;
+} // namespace
+
+WidgetRotate::CarryPoints::CarryPoints()
+{
+    ++g_carryingPoints;
+}
+
+WidgetRotate::CarryPoints::~CarryPoints()
+{
+    --g_carryingPoints;
+}
 
 WidgetRotate::WidgetRotate(double a)
     : angle(a)
@@ -35,7 +50,7 @@ double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VE
 {
     if (handle == NAME_CENTER) {
         const VECTOR2 offset = VECTOR2(point) - center;
-        if (points && !crv::ports::Views().IsControlAloneDown()) {
+        if (points && (g_carryingPoints > 0 || !crv::ports::Views().IsControlAloneDown())) {
             for (VECTOR3* p : *points) {
                 p->x += offset.x;
                 p->y += offset.y;
@@ -83,6 +98,37 @@ void WidgetRotate::Mirror(int axis, const VECTOR3* mirrorCentre)
         handlePoint.y = 2.0f * c.y - handlePoint.y;
         SetAngle(angle <= 180.0 ? 180.0 - angle : 540.0 - angle);
     }
+}
+
+void WidgetRotate::Draw(int mode, bool showHandle)
+{
+    if (showHandle)
+        prv_PlaceHandle();
+    if (!crv::ports::Field().DrawRotateHandle(*this, mode, showHandle))
+        DrawPlain(mode, showHandle);
+}
+
+void WidgetRotate::DrawPlain(int mode, bool showHandle) const
+{
+    glPushName(NAME_CENTER);
+    glPushMatrix();
+    glTranslatef(center.x, center.y, 0.0f);
+    crv::ports::Field().DrawYellowMarble(VECTOR3(center.x, center.y, 0.0f));
+    glPopMatrix();
+    if (showHandle) {
+        glLoadName(NAME_HANDLE);
+        glPushMatrix();
+        glTranslatef(handlePoint.x, handlePoint.y, 0.0f);
+        crv::ports::Field().DrawRedMarble(VECTOR3(handlePoint.x, handlePoint.y, 0.0f));
+        glPopMatrix();
+        if (mode == GL_RENDER) {
+            glBegin(GL_LINES);
+            glVertex3f(center.x, center.y, 0.0f);
+            glVertex3f(handlePoint.x, handlePoint.y, 0.0f);
+            glEnd();
+        }
+    }
+    glPopName();
 }
 
 void WidgetRotate::prv_PlaceHandle()

@@ -21,6 +21,16 @@ public:
 
     explicit WidgetRotate(double angle = 0.0);
 
+    // While one lives, a pivot drag carries its points whatever keys are held: a form moved by its pivot moves
+    // whole even while Ctrl adds it to a selection being dragged.
+    class CarryPoints {
+    public:
+        CarryPoints();
+        ~CarryPoints();
+        CarryPoints(const CarryPoints&) = delete;
+        CarryPoints& operator=(const CarryPoints&) = delete;
+    };
+
     double GetAngle() const { return angle; }
     VECTOR2 GetCenter() const { return center; }
     VECTOR2 GetHandlePoint() const { return handlePoint; }
@@ -37,6 +47,12 @@ public:
     void RotatePointsBy(double degrees, const std::vector<VECTOR3*>* points);
     // Mirrors centre and handle point along an axis (0 x, 1 y) about a centre (the handle's own when null).
     void Mirror(int axis, const VECTOR3* mirrorCentre);
+
+    // The centre marble under 903 and, with showHandle, the handle marble under 904 (pushed below the caller's
+    // name); the handle point is re-placed first so its radius follows the present zoom. Drawn through the field
+    // model when it is registered, else plainly.
+    void Draw(int mode, bool showHandle);
+    void DrawPlain(int mode, bool showHandle) const;
 
     template <class Archive> void serialize(Archive& ar, const unsigned int /*version*/)
     {

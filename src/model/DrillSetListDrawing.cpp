@@ -34,6 +34,11 @@ void DrillSetListSingleton::DrawForms(int renderMode)
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glPushName(crv::code::PICK_EXPAND);
+    if (formMode && m_formSelection && prv_SyncFormSelection() > 0) {
+        if (!m_sharedHandleDrag)
+            m_formSelection->PlaceSelectionHandles(true);
+        m_formSelection->DrawSelectionHandles(renderMode);
+    }
     glLoadName(crv::code::PICK_FORM);
     for (int i = 0; i < forms->GetCount(); ++i) {
         auto* link = Link(forms->GetAt(i));
@@ -58,9 +63,52 @@ void DrillSetListSingleton::DrawFormsOfCurrentSet(int renderMode)
         set->DrawFocusMarkers(renderMode);
 }
 
+int DrillSetListSingleton::prv_SyncFormSelection()
+{
+    if (!m_formSelection)
+        return 0;
+    const auto selected = prv_SelectedForms();
+    bool same = static_cast<int>(selected.size()) == m_formSelection->GetCount();
+    for (size_t i = 0; same && i < selected.size(); ++i)
+        same = m_formSelection->GetAt(static_cast<int>(i)) == selected[i];
+    if (!same) {
+        m_formSelection->Clear();
+        for (const auto& form : selected)
+            m_formSelection->Add(form);
+    }
+    return m_formSelection->GetCount();
+}
+
+bool DrillSetListSingleton::prv_PickSharedHandle(int nameCount, const unsigned int* names)
+{
+    const unsigned first = names[0];
+    if (first != crv::code::PICK_ROTATE && first != crv::code::PICK_EXPAND)
+        return false;
+    if (nameCount < 2 || crv::ports::Tools().GetToolMode() != crv::code::MODE_FORM || !m_formSelection)
+        return true;
+    const int count = prv_SyncFormSelection();
+    // The shared scale handle is drawn only around several forms.
+    if (count == 0 || (first == crv::code::PICK_EXPAND && count < 2))
+        return true;
+    m_pickedFormNames.assign(names, names + nameCount);
+    m_formSelection->PlaceSelectionHandles(true);
+    m_sharedHandleDrag = true;
+    // One undo step for the whole drag, whatever number of forms it turns or scales.
+    if (count == 1)
+        crv::ports::Undo().RecordFormChangeUndo(m_formSelection->GetAt(0));
+    else
+        crv::ports::Undo().RecordFormsChangeUndo(*m_formSelection);
+    return true;
+}
+
 void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* names)
 {
-    if (nameCount < 2 || !names || names[0] != crv::code::PICK_FORM)
+    if (nameCount < 1 || !names)
+        return;
+    m_sharedHandleDrag = false;
+    if (prv_PickSharedHandle(nameCount, names))
+        return;
+    if (nameCount < 2 || names[0] != crv::code::PICK_FORM)
         return;
     Subset* subset = GetSubset(-1, -1);
     if (!subset || !subset->GetForms() || names[1] >= static_cast<unsigned>(subset->GetForms()->GetCount()))
@@ -79,9 +127,17 @@ void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* 
     if (crv::ports::Tools().GetToolMode() != crv::code::MODE_FORM)
         return;
     m_pickedFormNames.assign(names, names + nameCount);
-    if (!crv::ports::Views().IsControlAloneDown())
+    const bool adding = crv::ports::Views().IsControlAloneDown();
+    if (!adding)
         DeSelectAllForms(form->GetName());
-    crv::ports::Undo().RecordFormChangeUndo(form);
+    // A form added to others is dragged with them: the step must take back every one of them.
+    if (adding && m_formSelection && prv_SyncFormSelection() > 0
+        && (m_formSelection->FindByName(form->GetName()) || m_formSelection->Add(form))
+        && m_formSelection->GetCount() > 1) {
+        crv::ports::Undo().RecordFormsChangeUndo(*m_formSelection);
+    } else {
+        crv::ports::Undo().RecordFormChangeUndo(form);
+    }
     link->SetSelectedState();
     if (m_formSelection && !m_formSelection->FindByName(form->GetName()))
         m_formSelection->Add(form);
@@ -117,6 +173,24 @@ void DrillSetListSingleton::ClearHover()
 
 void DrillSetListSingleton::DragForms(double x, double y)
 {
+    if (m_sharedHandleDrag && m_pickedFormNames.size() >= 2) {
+        const VECTOR3 point(static_cast<float>(x), static_cast<float>(y), 0.0f);
+        if (prv_SyncFormSelection() == 1 && m_pickedFormNames[0] == static_cast<int>(crv::code::PICK_ROTATE)) {
+            // One form turns on its own handle, which the shared one copies.
+            Subset* subset = GetSubset(-1, -1);
+            auto form = m_formSelection->GetAt(0);
+            for (int i = 0; subset && subset->GetForms() && i < subset->GetForms()->GetCount(); ++i) {
+                if (subset->GetForms()->GetAt(i) != form)
+                    continue;
+                const std::vector<int> names { crv::code::PICK_FORM, i, crv::code::PICK_ROTATE, m_pickedFormNames[1] };
+                Link(form)->MoveControlPoints(x, y, static_cast<int>(names.size()), names);
+            }
+            m_formSelection->PlaceSelectionHandles(true);
+        } else if (m_formSelection->GetCount() > 0) {
+            m_formSelection->DragSelectionHandle(m_pickedFormNames[0], point, m_pickedFormNames[1]);
+        }
+        return;
+    }
     if (m_pickedFormNames.size() < 2 || m_pickedFormNames[0] != static_cast<int>(crv::code::PICK_FORM))
         return;
     Subset* subset = GetSubset(-1, -1);
@@ -133,6 +207,20 @@ void DrillSetListSingleton::DragForms(double x, double y)
         return;
     }
     link->MoveControlPoints(x, y, static_cast<int>(m_pickedFormNames.size()), m_pickedFormNames);
+}
+
+void DrillSetListSingleton::EndFormDrag()
+{
+    m_sharedHandleDrag = false;
+    UpdateRotateWidget(true, false);
+}
+
+void DrillSetListSingleton::UpdateRotateWidget(bool place, bool refresh)
+{
+    if (m_formSelection && prv_SyncFormSelection() > 0 && !m_sharedHandleDrag)
+        m_formSelection->PlaceSelectionHandles(place);
+    if (refresh)
+        crv::ports::Views().RefreshViews();
 }
 
 void DrillSetListSingleton::SelectFormsInRect(const VECTOR3& a, const VECTOR3& b)

@@ -170,7 +170,14 @@ public:
     void HoverHits(int nameCount, const unsigned int* names);
     void ClearHover();
     // Drags the picked forms or form parts to the field point; dragAnchor of the performer list is the previous one.
+    // The form selection's rotate (902) and scale (909) handles turn, move and scale every selected form.
     void DragForms(double x, double y);
+    void DragPickedForm(double x, double y) { DragForms(x, y); }
+    // The release that ends a form drag: the shared handles settle around the forms again.
+    void EndFormDrag();
+    // Re-places the form selection's handles around the selected forms (on the one form's own rotate handle when
+    // one is selected); with refresh the views are redrawn.
+    void UpdateRotateWidget(bool place, bool refresh);
     // Selects the forms of the current subset that lie inside the rectangle of the two corners.
     void SelectFormsInRect(const VECTOR3& firstCorner, const VECTOR3& secondCorner);
     const std::vector<int>& GetPickedFormNames() const { return m_pickedFormNames; }
@@ -216,6 +223,10 @@ private:
     void prv_WriteReadouts();
     // The forms of a subset in the selected state.
     std::vector<std::shared_ptr<GroupableObject>> prv_SelectedForms() const;
+    // Makes the form selection hold exactly the selected forms of the current subset; their count.
+    int prv_SyncFormSelection();
+    // A pick of the shared rotate or scale handle; false when the names are not one.
+    bool prv_PickSharedHandle(int nameCount, const unsigned int* names);
 
     std::vector<std::unique_ptr<DrillSet>> m_sets;
     int m_currentSet = 1;
@@ -229,6 +240,8 @@ private:
     wxString m_rotationInfo;
     wxString m_largestStepInfo;
     std::vector<int> m_pickedFormNames;
+    // A drag of the selection's shared handles is under way: they are not re-placed until it ends.
+    bool m_sharedHandleDrag = false;
     std::vector<int> m_hoverFormNames;
     wxString m_mouseInfo[2];
 };

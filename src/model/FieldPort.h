@@ -11,6 +11,7 @@
 
 class BezierRenderer;
 class WidgetExpand;
+class WidgetRotate;
 
 namespace crv::ports {
 
@@ -29,6 +30,8 @@ struct FieldPort {
     PortSlot<void(const VECTOR3& p)> DrawRedMarble;
     // The field model's look of a scale handle; false when the handle is to be drawn plainly.
     PortSlot<bool(const WidgetExpand& handle, int mode)> DrawExpandHandle;
+    // The same for a rotate handle, its handle marble only with showHandle.
+    PortSlot<bool(const WidgetRotate& handle, int mode, bool showHandle)> DrawRotateHandle;
 
     // The display settings changed: the field's GL resources follow.
     PortSlot<void()> CreateSkyboxTextures;

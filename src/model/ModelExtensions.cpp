@@ -37,4 +37,10 @@ std::unique_ptr<SubsetFormsBase> ModelExtensions::MakeSubsetForms()
     return f ? f() : nullptr;
 }
 
+std::unique_ptr<SelectionHandlesBase> ModelExtensions::MakeSelectionHandles()
+{
+    auto& f = Get().makeSelectionHandles;
+    return f ? f() : nullptr;
+}
+
 } // namespace crv

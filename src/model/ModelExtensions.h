@@ -183,6 +183,15 @@ public:
     // Mirrors every form about the pod's centre (axis 0: x, 1: y).
     virtual void Flip(int axis) = 0;
 
+    // The shared handles of a form selection, so that every form it holds turns, moves and scales together.
+    // Placing puts the rotate handle on the one form's own handle, or with several forms at the grid-snapped
+    // centre of their bounds at angle 0 (only with withRotate), and fits the scale handle around them.
+    virtual void PlaceSelectionHandles(bool /*withRotate*/) { }
+    // The rotate handle under 902 and, with several forms, the scale handle under 909 (render mode 7168 / 7170).
+    virtual void DrawSelectionHandles(int /*mode*/) { }
+    // A drag of the shared handle (902 or 909) part to the field point; every form follows.
+    virtual void DragSelectionHandle(int /*handleName*/, const VECTOR3& /*point*/, int /*part*/) { }
+
     // The record inside the subset's archive record; formatVersion is the drill's format version.
     virtual void Save(boost::archive::text_oarchive& ar) const = 0;
     virtual void Load(boost::archive::text_iarchive& ar, float formatVersion) = 0;
@@ -230,6 +239,22 @@ public:
     virtual bool GetFieldBounds(float& /*minX*/, float& /*minY*/, float& /*maxX*/, float& /*maxY*/) { return false; }
 };
 
+// The rotate and scale handles around a selection of several performers (a rotate and a scale handle of the
+// forms). The performer list places them around the selected performers, draws them and lets a drag of one of
+// their parts move the performers' positions.
+class SelectionHandlesBase {
+public:
+    virtual ~SelectionHandlesBase() = default;
+    // Fits the scale handle to the box; with placeRotate the rotate handle goes to the box's grid-snapped centre
+    // at angle 0.
+    virtual void Place(float minX, float minY, float maxX, float maxY, bool placeRotate) = 0;
+    // The rotate handle under 902 and the scale handle under 909, in a name slot the caller pushed.
+    virtual void Draw(int mode) = 0;
+    // A drag of a part (903 or 904 of 902, 905 to 908 of 909) to the field point, carrying the points with it.
+    virtual void Drag(int handleName, int part, const VECTOR3& point, const std::vector<VECTOR3*>& points) = 0;
+    virtual double GetAngle() const = 0;
+};
+
 // A prop a performer carries (a PropBase implements it): the model asks only for the surface under a point.
 class PerformerPropBase {
 public:
@@ -245,6 +270,7 @@ public:
     std::function<std::unique_ptr<PerformerCountEventsBase>()> makeCountEvents;
     std::function<std::unique_ptr<PerformerEventStateBase>()> makeEventState;
     std::function<std::unique_ptr<SubsetFormsBase>()> makeSubsetForms;
+    std::function<std::unique_ptr<SelectionHandlesBase>()> makeSelectionHandles;
 
     static ModelExtensions& Get();
     // Forgets every factory (tests).
@@ -254,6 +280,7 @@ public:
     static std::unique_ptr<PerformerCountEventsBase> MakeCountEvents();
     static std::unique_ptr<PerformerEventStateBase> MakeEventState();
     static std::unique_ptr<SubsetFormsBase> MakeSubsetForms();
+    static std::unique_ptr<SelectionHandlesBase> MakeSelectionHandles();
 };
 
 } // namespace crv

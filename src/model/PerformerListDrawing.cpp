@@ -146,6 +146,8 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
         if (crv::ports::Settings().GetShowGroups())
             DrawGroups(renderMode);
         DrawPathHandles(renderMode, set, subset, true);
+        if (prv_SelectionHandlesDrawn())
+            GetSelectionHandles()->Draw(renderMode);
         if (!crv::ports::Views().IsKeyDown('S')) {
             glLoadName(crv::code::PICK_PERFORMER);
             for (size_t i = 0; i < m_performers.size(); ++i) {
@@ -192,7 +194,60 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
             Disc(p.GetCurrentPosition(), radius, kDotHeight + 0.005f);
         }
     }
+    if (prv_SelectionHandlesDrawn()) {
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        GetSelectionHandles()->Draw(renderMode);
+    }
     glPopAttrib();
+}
+
+crv::SelectionHandlesBase* PerformerListSingleton::GetSelectionHandles()
+{
+    if (!m_selectionHandlesMade) {
+        m_selectionHandles = crv::ModelExtensions::MakeSelectionHandles();
+        m_selectionHandlesMade = m_selectionHandles != nullptr;
+    }
+    return m_selectionHandles.get();
+}
+
+bool PerformerListSingleton::prv_SelectionHandlesDrawn()
+{
+    return m_selectionWidgetsShown && m_selection.GetCount() > 1
+        && crv::ports::Tools().GetToolMode() == crv::code::MODE_PERFORMER && GetSelectionHandles();
+}
+
+void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
+{
+    crv::SelectionHandlesBase* handles = GetSelectionHandles();
+    const auto selected = m_selection.GetPerformers();
+    if (!handles || selected.empty() || m_selectionNames.size() < 2)
+        return;
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    const int start = Sets().GetSetCountFromSubsetCount(set, subset, 0);
+    std::vector<VECTOR3> positions;
+    positions.reserve(selected.size());
+    for (const auto& p : selected) {
+        if (!p->HasSubset(set, subset))
+            p->InsertSubset(set, subset, start);
+        positions.push_back(p->GetPositionAtSubset(set, subset));
+    }
+    std::vector<VECTOR3*> points;
+    for (VECTOR3& q : positions)
+        points.push_back(&q);
+    const int handleName = static_cast<int>(m_selectionNames[0]);
+    handles->Drag(handleName, static_cast<int>(m_selectionNames[1]), VECTOR3(float(x), float(y), 0.0f), points);
+    for (size_t i = 0; i < selected.size(); ++i) {
+        const auto& p = selected[i];
+        p->SetPosition(positions[i], set, subset);
+        const std::string form = p->GetFormName(set, subset);
+        if (!form.empty())
+            Sets().RemovePerformerFromFormByName(p->GetName(), form);
+        p->UpdatePosition(set, Sets().GetCurrentCount());
+    }
+    // A turn keeps its angle and pivot until the drag ends; a scale moves the pivot with the box.
+    UpdateSelectionWidgets(handleName == crv::code::PICK_EXPAND, true);
 }
 
 void PerformerListSingleton::DrawAllPerformersCallback(int)
@@ -439,7 +494,13 @@ void PerformerListSingleton::MouseInput(double x, double y)
         wxLogDebug("PLS::MouseInput selectionNames is empty.");
         return;
     }
-    if (Sets().GetCurrentCountInSubset() != 0 || m_grabbedName.empty())
+    if (Sets().GetCurrentCountInSubset() != 0)
+        return;
+    if (m_selectionNames[0] == crv::code::PICK_ROTATE || m_selectionNames[0] == crv::code::PICK_EXPAND) {
+        prv_DragSelectionHandle(x, y);
+        return;
+    }
+    if (m_grabbedName.empty())
         return;
     const auto grabbed = FindPerformer(m_grabbedName);
     if (!grabbed)
@@ -476,7 +537,7 @@ void PerformerListSingleton::RecordMoveUndo()
     crv::ports::Undo().RecordMoveUndo(set, subset, m_selection);
 }
 
-void PerformerListSingleton::UpdateSelectionWidgets(bool, bool)
+void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
 {
     const auto selected = m_selection.GetPerformers();
     if (selected.empty())
@@ -491,6 +552,8 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool, bool)
         b[3] = std::max(b[3], q.y);
     }
     std::copy(b, b + 4, m_selectionBounds);
+    if (crv::SelectionHandlesBase* handles = GetSelectionHandles())
+        handles->Place(b[0], b[1], b[2], b[3], placeRotate);
 }
 
 bool PerformerListSingleton::SetFollowCam(bool on)

@@ -4,6 +4,7 @@
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 #include "model/Groups.h"
+#include "model/ModelExtensions.h"
 #include "model/PerformerGroup.h"
 
 #include <wx/font.h>
@@ -203,6 +204,12 @@ public:
     void UpdateSelectionWidgets(bool placeRotate, bool second);
     // The selection's bounds after the last UpdateSelectionWidgets: min x, min y, max x, max y.
     const float* GetSelectionBounds() const { return m_selectionBounds; }
+    // Shows or hides the rotate and scale handles drawn around a selection of several performers in performer mode
+    // (tools with handles of their own hide them).
+    void SetSelectionWidgetsShown(bool shown) { m_selectionWidgetsShown = shown; }
+    bool AreSelectionWidgetsShown() const { return m_selectionWidgetsShown; }
+    // Null while no handles are registered.
+    crv::SelectionHandlesBase* GetSelectionHandles();
 
     // The follow camera.
     bool IsFollowCam() const { return m_followCam; }
@@ -232,6 +239,10 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
+    // The selection's handles are drawn and picked: performer mode, several selected, shown.
+    bool prv_SelectionHandlesDrawn();
+    // A drag of the picked selection handle part to the field point.
+    void prv_DragSelectionHandle(double x, double y);
     friend class boost::serialization::access;
     PerformerListSingleton();
     ~PerformerListSingleton();
@@ -269,6 +280,9 @@ private:
     std::string m_grabbedName;
     VECTOR3 m_grabOffset;
     float m_selectionBounds[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    std::unique_ptr<crv::SelectionHandlesBase> m_selectionHandles;
+    bool m_selectionHandlesMade = false;
+    bool m_selectionWidgetsShown = true;
     bool m_followCam = false;
     std::string m_followTarget;
 

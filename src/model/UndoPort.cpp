@@ -5,6 +5,7 @@ namespace crv::ports {
 UndoPort::UndoPort()
     : RecordMoveUndo("Undo.RecordMoveUndo")
     , RecordFormChangeUndo("Undo.RecordFormChangeUndo")
+    , RecordFormsChangeUndo("Undo.RecordFormsChangeUndo")
 {
 }
 

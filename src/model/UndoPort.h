@@ -9,6 +9,10 @@
 class Group;
 class GroupableObject;
 
+namespace crv {
+class SubsetFormsBase;
+}
+
 namespace crv::ports {
 
 struct UndoPort {
@@ -18,6 +22,8 @@ struct UndoPort {
     PortSlot<void(int set, int subset, const Group& group)> RecordMoveUndo;
     // Records the state of a form before a pick or drag changes it.
     PortSlot<void(const std::shared_ptr<GroupableObject>& form)> RecordFormChangeUndo;
+    // Records the state of every form of the pod as one step, before a drag of them all changes them.
+    PortSlot<void(const crv::SubsetFormsBase& forms)> RecordFormsChangeUndo;
 };
 
 UndoPort& Undo();

@@ -139,6 +139,8 @@ void ToolSingleton::prv_EnsureWelcomeTool()
     if (!m_parent || !m_manager)
         return;
     ToolPanel* panel = m_welcomeTool->CreatePanel(m_parent);
+    if (panel)
+        panel->SetOwnerTool(m_welcomeTool.get());
     m_manager->AddPane(panel,
         wxAuiPaneInfo()
             .Name("Welcome")
@@ -216,7 +218,10 @@ bool ToolSingleton::SetTool(int toolId)
         m_currentTool = m_ownedTool.get();
         caption = wxGetTranslation(GetToolCaption(toolId));
         if (m_currentTool && m_parent && m_manager) {
-            wxWindow* panel = m_currentTool->CreatePanel(m_parent);
+            ToolPanel* panel = m_currentTool->CreatePanel(m_parent);
+            // Every panel knows its tool, whichever way the tool built it.
+            if (panel)
+                panel->ToolPanel::SetOwnerTool(m_currentTool);
             if (panel)
                 m_manager->AddPane(panel,
                     wxAuiPaneInfo()

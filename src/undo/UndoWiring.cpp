@@ -1,8 +1,10 @@
 #include "undo/UndoWiring.h"
 
 #include "forms/Form.h"
+#include "forms/FormPod.h"
 #include "model/UndoPort.h"
 #include "undo/UAChangeForm.h"
+#include "undo/UAChangeForms.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UndoSingleton.h"
 
@@ -17,6 +19,10 @@ void WireUndo()
     port.RecordFormChangeUndo = [](const std::shared_ptr<GroupableObject>& object) {
         if (auto form = std::dynamic_pointer_cast<Form>(object))
             UndoSingleton::GetInstance().AddUndo(std::make_unique<UAChangeForm>(form));
+    };
+    port.RecordFormsChangeUndo = [](const SubsetFormsBase& forms) {
+        if (auto* pod = dynamic_cast<const FormPod*>(&forms); pod && pod->GetNumberOfForms() > 0)
+            UndoSingleton::GetInstance().AddUndo(std::make_unique<UAChangeForms>(*pod));
     };
 }
 

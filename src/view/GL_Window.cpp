@@ -721,6 +721,8 @@ void GL_Window::mouseUp(wxMouseEvent& event)
     if (left) {
         if (dragName == code::PICK_PERFORMERS)
             performerList->EndDrag();
+        else if (dragName == code::PICK_FORMS)
+            setList->EndFormDrag();
         else if (dragName == code::PICK_TOOL && Tools()->GetCurrentTool())
             Tools()->GetCurrentTool()->OnLeftUp(p);
     }

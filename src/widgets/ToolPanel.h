@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Tool;
 class wxBoxSizer;
 class wxSkinButton;
 class wxSkinSlider;
@@ -29,6 +30,10 @@ public:
     virtual bool Redo() { return false; }
     // Brings the controls in line with the drill and the selection; concrete panels override it.
     virtual void UpdateToolDisplay() { }
+
+    // The tool that made the panel, which its handlers act on; not owned (the tool owns the panel).
+    void SetOwnerTool(Tool* tool) { m_ownerTool = tool; }
+    Tool* GetOwnerTool() const { return m_ownerTool; }
 
     void SetFocus() override;
     bool Layout() override;
@@ -80,4 +85,5 @@ private:
     int m_dragStartY = 0;
     int m_scrollOffset = 0;
     bool m_dragging = false;
+    Tool* m_ownerTool = nullptr;
 };

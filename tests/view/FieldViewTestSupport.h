@@ -6,6 +6,7 @@
 #include "view/GL_Window.h"
 
 #include <GL/gl.h>
+#include <cmath>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -58,6 +59,15 @@ inline void SendMouse(GL_Window& view, wxEventType type, wxPoint at, bool leftDo
         view.mouseMotion(event);
     else
         view.mouseUp(event);
+}
+
+// A field point turned about a centre by an angle in degrees, counter-clockwise.
+inline VECTOR2 Turned(VECTOR2 p, VECTOR2 centre, double degrees)
+{
+    const double a = degrees * M_PI / 180.0;
+    const double x = p.x - centre.x, y = p.y - centre.y;
+    return VECTOR2(static_cast<float>(centre.x + x * std::cos(a) - y * std::sin(a)),
+        static_cast<float>(centre.y + x * std::sin(a) + y * std::cos(a)));
 }
 
 } // namespace viewtest

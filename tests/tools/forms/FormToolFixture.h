@@ -189,6 +189,20 @@ protected:
                                              << "\nagainst\n  " << b.substr(from, 240);
     }
 
+    // Takes the last undo step back, redoes it and takes it back again: the drill is as before it each time it
+    // is undone and as after it when redone.
+    void ExpectLastStepUndoneExactly(const std::string& before)
+    {
+        const std::string after = DrillState();
+        EXPECT_FALSE(SameDrill(after, before));
+        UndoSingleton::GetInstance().Undo();
+        EXPECT_TRUE(SameDrill(DrillState(), before));
+        UndoSingleton::GetInstance().Redo();
+        EXPECT_TRUE(SameDrill(DrillState(), after));
+        UndoSingleton::GetInstance().Undo();
+        EXPECT_TRUE(SameDrill(DrillState(), before));
+    }
+
     void Screenshot(const std::string& name)
     {
         const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");

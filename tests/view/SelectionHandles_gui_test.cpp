@@ -1,0 +1,125 @@
+// The rotate and scale handles around a selection of several performers in the program's own main window: drawn
+// in performer mode, picked and dragged on the field view to turn and scale the selection as one undo step, and
+// gone while a tool hides them.
+
+#include "forms/SelectionHandles.h"
+#include "model/Performer.h"
+#include "tools/forms/FormToolFixture.h"
+
+using formtooltest::FormToolFixture;
+
+namespace {
+
+class SelectionHandlesTest : public FormToolFixture {
+protected:
+    // The fixture's performers stand at x = -3 ... 2 on y = -3; these are three of them.
+    void Select(std::initializer_list<int> indices)
+    {
+        auto& list = PerformerListSingleton::GetInstance();
+        list.ClearSelection();
+        for (int i : indices)
+            list.SelectPerformer(list.GetPerformerList()[i]->GetName(), false);
+        list.UpdateSelectionWidgets(true, true);
+        view->display();
+    }
+    static const SelectionHandles& Handles()
+    {
+        return dynamic_cast<const SelectionHandles&>(*PerformerListSingleton::GetInstance().GetSelectionHandles());
+    }
+    static VECTOR3 At(int i)
+    {
+        return PerformerListSingleton::GetInstance().GetPerformerList()[i]->GetCurrentPosition();
+    }
+    static void ExpectAt(int i, float x, float y)
+    {
+        EXPECT_NEAR(At(i).x, x, 2e-3) << "performer " << i;
+        EXPECT_NEAR(At(i).y, y, 2e-3) << "performer " << i;
+    }
+};
+
+} // namespace
+
+TEST_F(SelectionHandlesTest, DraggingTheRotateHandleTurnsTheSelectionAboutItsPivotInOneStep)
+{
+    Select({ 0, 1, 2 });
+    const VECTOR2 centre = Handles().GetRotate().GetCenter();
+    const VECTOR2 h = Handles().GetRotate().GetHandlePoint();
+    const VECTOR3 middle = Gui::GetInstance()->SnapToGrid(VECTOR3(-2.0f, -3.0f, 0.0f));
+    EXPECT_NEAR(centre.x, middle.x, 1e-4);
+    EXPECT_NEAR(centre.y, middle.y, 1e-4);
+    const std::string before = DrillState();
+    const int undos = UndoCount();
+
+    Press(ToWindow(VECTOR3(h.x, h.y, 0.0f)));
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionNames(), (std::vector<unsigned> { 902, 904 }));
+    DragTo(ToWindow(VECTOR3(centre.x + 2.0f, centre.y - 2.0f, 0.0f)));
+    DragTo(ToWindow(VECTOR3(centre.x + 4.0f, centre.y, 0.0f)));
+    const double angle = Handles().GetAngle();
+    EXPECT_NEAR(angle, 90.0, 1.0);
+    Release(ToWindow(VECTOR3(centre.x + 4.0f, centre.y, 0.0f)));
+
+    // About a quarter turn about the pivot: the row stands upright; the unselected performer stays.
+    for (int i = 0; i < 3; ++i) {
+        const VECTOR2 want = viewtest::Turned(VECTOR2(-3.0f + i, -3.0f), centre, angle);
+        ExpectAt(i, want.x, want.y);
+    }
+    ExpectAt(3, 0.0f, -3.0f);
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionCount(), 3);
+    EXPECT_EQ(UndoCount(), undos + 1);
+    ExpectLastStepUndoneExactly(before);
+}
+
+TEST_F(SelectionHandlesTest, DraggingAScaleCornerStretchesTheSelectionFromTheOppositeCorner)
+{
+    Select({ 0, 2, 5 });
+    const VECTOR3 first = Handles().GetExpand().GetFirstCorner();
+    EXPECT_NEAR(first.x, 2.0f, 1e-4);
+    const std::string before = DrillState();
+    const int undos = UndoCount();
+
+    const wxPoint to = ToWindow(VECTOR3(4.0f, -3.0f, 0.0f));
+    // The corner lies on the last performer: the handle wins the press.
+    Press(ToWindow(first));
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionNames(), (std::vector<unsigned> { 909, 905 }));
+    DragTo(ToWindow(VECTOR3(3.0f, -3.0f, 0.0f)));
+    DragTo(to);
+    Release(to);
+    const VECTOR3 q = Snapped(to);
+    // x from [-3, 2] to [-3, q.x]; the row's y has no extent, so it goes where the corner went.
+    ExpectAt(0, -3.0f, q.y);
+    ExpectAt(2, -3.0f + 2.0f * (q.x + 3.0f) / 5.0f, q.y);
+    ExpectAt(5, q.x, q.y);
+    ExpectAt(4, 1.0f, -3.0f);
+    EXPECT_EQ(UndoCount(), undos + 1);
+    ExpectLastStepUndoneExactly(before);
+}
+
+TEST_F(SelectionHandlesTest, HandlesShowOnlyAroundSeveralPerformersWhileShown)
+{
+    Select({ 0, 1, 2 });
+    const VECTOR2 h = Handles().GetRotate().GetHandlePoint();
+    const wxPoint handle = ToWindow(VECTOR3(h.x, h.y, 0.0f));
+    auto pixelAt = [&](wxPoint at) {
+        view->display();
+        const wxImage frame = viewtest::ReadFrame(*view);
+        return std::vector<unsigned char> { frame.GetRed(at.x, at.y), frame.GetGreen(at.x, at.y),
+            frame.GetBlue(at.x, at.y) };
+    };
+    const auto drawn = pixelAt(handle);
+    Screenshot("performer_selection_handles");
+
+    auto& list = PerformerListSingleton::GetInstance();
+    list.SetSelectionWidgetsShown(false);
+    EXPECT_NE(pixelAt(handle), drawn);
+    // Hidden handles are not picked either: the press lands on the empty field and the row stays.
+    Press(handle);
+    Release(handle);
+    EXPECT_TRUE(list.GetSelectionNames().empty());
+    ExpectAt(0, -3.0f, -3.0f);
+
+    list.SetSelectionWidgetsShown(true);
+    Select({ 1 });
+    EXPECT_NE(pixelAt(handle), drawn);
+    Select({ 0, 1, 2 });
+    EXPECT_EQ(pixelAt(handle), drawn);
+}
