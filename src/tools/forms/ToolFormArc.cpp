@@ -1,5 +1,7 @@
 #include "tools/forms/ToolFormArc.h"
 
+#include "model/DrillSetListSingleton.h"
+
 #include "forms/FormArc.h"
 #include "foundation/Codes.h"
 #include "tools/forms/ToolFAPanel.h"
@@ -49,6 +51,7 @@ void ToolFormArc::OnMouseMotion(VECTOR3 point)
         return;
     }
     form->MoveControlPoints(point.x, point.y, 3, { 0, 0, FormArc::END });
+    DrillSetListSingleton::GetInstance().UpdateRotateWidget(true, true);
 }
 
 void ToolFormArc::OnLeftUp(VECTOR3 point)

@@ -109,6 +109,7 @@ void ToolFormBezier::FinishSettingPoints()
     crv::misc::FinishCurve(*curve);
     curve->ShowEditing();
     prv_RecordCreation(form);
+    DrillSetListSingleton::GetInstance().UpdateRotateWidget(true, true);
     UpdateToolDisplay();
     if (DrillFrame* frame = GetDrillFrame())
         frame->RefreshViews();

@@ -97,8 +97,10 @@ void ToolFormBlock::OnMouseMotion(VECTOR3 point)
     const std::shared_ptr<FormBlock> block = prv_Block();
     if (!block || !IsCreating() || block != m_unfinished)
         return;
-    if (crv::misc::DragBlockCorner(*block, Snapped(point)))
+    if (crv::misc::DragBlockCorner(*block, Snapped(point))) {
         block->UpdateWidgets(true);
+        DrillSetListSingleton::GetInstance().UpdateRotateWidget(true, true);
+    }
 }
 
 void ToolFormBlock::OnLeftUp(VECTOR3 point)

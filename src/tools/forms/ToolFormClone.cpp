@@ -104,6 +104,7 @@ void ToolFormClone::FinishSettingPoints()
     if (clone && changes && !outside) {
         clone->FinishCreation();
         prv_NoteUnrecordedChange();
+        DrillSetListSingleton::GetInstance().UpdateRotateWidget(true, true);
     }
     m_unfinished = false;
     m_extending = false;

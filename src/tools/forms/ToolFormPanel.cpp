@@ -121,8 +121,7 @@ void ToolFormPanel::prv_AddOrdering(int sectionIndex)
     wxBoxSizer* before = sectionIndex == 2 ? GetSecondSection(wxEmptyString) : GetFirstSection(wxEmptyString);
     if (before)
         before->AddSpacer(5);
-    prv_AddOrdering(
-        sectionIndex == 2 ? GetThirdSection(_("Ordering")) : GetSecondSection(_("Ordering")), true);
+    prv_AddOrdering(sectionIndex == 2 ? GetThirdSection(_("Ordering")) : GetSecondSection(_("Ordering")), true);
 }
 
 void ToolFormPanel::prv_KeepControl(wxWindow* control)
@@ -277,6 +276,7 @@ void ToolFormPanel::OnDeleteForm()
 void ToolFormPanel::OnFlip(int axis)
 {
     prv_Edit([axis](Form& form) { form.Flip(axis, nullptr); });
+    DrillSetListSingleton::GetInstance().UpdateRotateWidget(true, true);
 }
 
 void ToolFormPanel::OnReverseAll()

@@ -140,11 +140,12 @@ TEST_F(CloneToolTest, ClicksSetThePointsOfOneCloneAndFinishingGivesItsDots)
         }
     EXPECT_EQ(Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER)->GetMax(), 9);
 
-    // The selected performers dropped on the clone stand on its dots.
+    // The selected performers dropped on the clone stand on its dots. The press goes to a dot away from the
+    // selected form's pivot (its centre) and scale corners, which take a press before the form's body does.
     auto& performers = PerformerListSingleton::GetInstance();
     for (const char* name : { "1", "2", "3" })
         performers.SelectPerformer(name, false);
-    const wxPoint onDot = ToWindow(clone->GetDotPosition(4));
+    const wxPoint onDot = ToWindow(clone->GetDotPosition(3));
     Hover(onDot);
     Press(onDot);
     Release(onDot);
