@@ -1,6 +1,8 @@
 #pragma once
 // One set of the drill: its tempo, its subsets and which of them is current.
 
+#include "foundation/VECTOR3.h"
+#include "foundation/VECTOR4.h"
 #include "model/Subset.h"
 
 #include <boost/serialization/split_member.hpp>
@@ -43,6 +45,20 @@ public:
     void SwapSubset(int index, DrillSet& other, int otherIndex);
 
     Groups* GetCurrentSubsetGroups() const;
+
+    // A mark of the field view on one performer of a focus of the current subset.
+    struct FocusMarker {
+        VECTOR3 position;
+        VECTOR4 colour;
+        // Degrees about the vertical.
+        float angle;
+    };
+    // The marks of the secondary, then the primary focus of the current subset, each while the timeline shows it
+    // and its name is not "None": one on every member of the group of that name, looked up among the instrument
+    // groups, then the performer list's groups, then the subset's own.
+    std::vector<FocusMarker> GetFocusMarkers() const;
+    // Draws GetFocusMarkers in the draw mode (7168) only.
+    void DrawFocusMarkers(int renderMode) const;
     // Pages on paper: 1 for the first subset, plus 1 for every later subset that is not a halt.
     int GetPageCount() const;
     void GetPageScale(double& x, double& y) const;

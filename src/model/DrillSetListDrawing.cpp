@@ -1,7 +1,6 @@
 // The set list's field-view side: drawing, picking, hovering and dragging the forms of the current subset.
 
 #include "foundation/Codes.h"
-#include "model/ViewsPort.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/GroupableObject.h"
 #include "model/ModelExtensions.h"
@@ -14,7 +13,6 @@
 #include <GL/gl.h>
 
 namespace {
-
 
 crv::FormLinkBase* Link(const std::shared_ptr<GroupableObject>& form)
 {
@@ -55,8 +53,9 @@ void DrillSetListSingleton::DrawForms(int renderMode)
 
 void DrillSetListSingleton::DrawFormsOfCurrentSet(int renderMode)
 {
-    // The marks of a subset's forms that stay during playback are drawn with the forms themselves.
-    (void)renderMode;
+    // The focus marks stay during playback, so they are drawn here rather than with the forms.
+    if (const DrillSet* set = GetDrillSetAt(-1))
+        set->DrawFocusMarkers(renderMode);
 }
 
 void DrillSetListSingleton::ProcessMouseHits(int nameCount, const unsigned int* names)

@@ -11,6 +11,7 @@
 // SetStartPosition / SetEndPosition / SetSubsetStartPosition.
 
 #include "foundation/VECTOR3.h"
+#include "model/CountEventBase.h"
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 class wxJSONValue;
 class GroupableObject;
 class Group;
+class Groups;
 class Performer;
 
 namespace boost::archive {
@@ -39,6 +41,8 @@ public:
     virtual void Assign(const PerformerEventStateBase& other) = 0;
     // Puts the value of one event type (1700 ... 1708) back to the performer's default (instrument, uniform, ...).
     virtual void ResetToDefault(int eventType, const Performer& performer) = 0;
+    // The state's value of one event type, as an event; null for a code of no kind.
+    virtual const CountEventBase* GetEventOfType(int /*eventType*/) const { return nullptr; }
 };
 
 // The count events of one performer in one set (a CountControl plus the state at the set's start).
@@ -59,6 +63,21 @@ public:
     // The profile names the events of a type carry, start state included: uniforms of the uniform-change events
     // (1707), drum-set or flag profiles of the equipment-texture events (1708).
     virtual std::vector<std::string> GetProfileNames(int /*eventType*/) const { return {}; }
+
+    // Single events, counts from the set start. The performer builds its count-event operations on these.
+    // Stores a copy of the event at the count, replacing the event of its type there.
+    virtual void SetEventAt(int count, const CountEventBase& event) = 0;
+    // Removes the event of the type at exactly the count; false when there is none.
+    virtual bool RemoveEventAt(int type, int count) = 0;
+    // The event of the type at exactly the count; null when there is none.
+    virtual const CountEventBase* GetEventAt(int type, int count) const = 0;
+    // Some event of the type stands at a count after the given one.
+    virtual bool HasLaterEvent(int type, int count) const = 0;
+    // The start state's value of the event's type takes the event's values.
+    virtual void ApplyToStartState(const CountEventBase& event) = 0;
+    // Adds the tally's "CURRENT_PERFORMER" to the group named by the type name of every event at exactly the
+    // count; false when there is no event there.
+    virtual bool AddToEventTally(int count, Groups& tallyGroups) const = 0;
 
     // Replaces the events of counts first ... last by those of the source.
     virtual void CopyRange(int firstCount, int lastCount, const PerformerCountEventsBase& source) = 0;

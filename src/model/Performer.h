@@ -21,6 +21,7 @@
 
 class wxJSONValue;
 class CountPosition;
+class PerformanceEventTally;
 struct PerformerMetadata;
 
 class Performer : public GroupableObject, public std::enable_shared_from_this<Performer> {
@@ -168,6 +169,29 @@ public:
     crv::PerformerEventStateBase* GetCountEventState() const { return m_currentState.get(); }
     void SetDefaultEventValue(int eventType);
 
+    // Count-event operations; set from 1, counts from the set start. Each re-places the performer at the drill's
+    // current moment. They keep the start states of the sets in step with the events: a set's start state holds
+    // the values in force when it begins.
+    //
+    // Stores a copy of the event at the count, replacing the performer's event of its type there. At count 0
+    // without delay the copy is also the set's start value; an event that propagates is also written into the
+    // start state of the following sets, one after another, until a set has an event of the type at a later
+    // count (in the following sets: after count 0), there is no next set, or the next set has one at count 0.
+    // False (nothing changed) when the performer has no count events for the set.
+    bool AddCountEvent(int set, int count, const crv::CountEventBase& event);
+    // Removes the event of the type at exactly that count, then re-applies the value in force just before it (the
+    // latest earlier event of the type, else the value the set started with; at count 0 what the set before
+    // handed on, in set 1 the type's default) wherever the removed event had reached. False when there was none.
+    bool RemoveCountEvent(int set, int count, int type);
+    // Moves the event of the type from the old moment to the new one: a copy is added there (replacing one of
+    // that type), then the old one is removed. Nothing (false) when the moments are equal, there is no such event
+    // at the old moment, or the performer has no count events for the new set.
+    bool MoveCountEvent(int type, int newSet, int newCount, int oldSet, int oldCount);
+    // Adds this performer to the tally's group of every event type it has at exactly that count of the set
+    // (passing through the tally's temporary group "CURRENT_PERFORMER"); true when it added any. A set outside the
+    // performer's set data is logged and gives false. The performer must be held by a shared pointer.
+    bool GetPerformanceEventTally(int set, int count, PerformanceEventTally& tally);
+
     // Reverts subset c to subset t (skip over), or re-walks every subset between (step through).
     void Revert(int tSet, int tSubset, int cSet, int cSubset, bool stepThrough, bool forward);
 
@@ -193,6 +217,15 @@ private:
     // The subset data of the subset, or of the nearest earlier subset of the set that has data.
     const PerformerSubsetData* prv_NearestSubsetData(int set, int subset) const;
     void prv_ResetEventDefaults(std::initializer_list<int> types);
+    crv::PerformerCountEventsBase* prv_CountEvents(int set) const;
+    // Writes the value into the start state of the sets after set, with AddCountEvent's stopping rules, as if an
+    // event of its type stood at the count of set.
+    void prv_CarryForward(int set, int count, const crv::CountEventBase& value);
+    // The value of the type in force just before an event at the count of set; atStart: that event was the set's
+    // start value. Null without count-event states.
+    std::unique_ptr<crv::CountEventBase> prv_ValueBefore(int set, int count, int type, bool atStart) const;
+    // Recomputes position and count-event state at the drill's current moment.
+    void prv_Replace();
     // A set read from JSON without moves walks straight from its dot through its subsets' starts to the next
     // set's dot.
     void prv_LayStraightPath(int set, const wxJSONValue& subsets);

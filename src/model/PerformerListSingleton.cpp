@@ -343,6 +343,29 @@ void PerformerListSingleton::AddGroupToSelection(const Group& group, bool clearF
     m_selection.InsertGroup(group);
 }
 
+void PerformerListSingleton::SelectMarkedPerformers()
+{
+    m_selection.Clear();
+    for (const auto& p : m_performers)
+        if (p->GetEventSelectionCount() > 0)
+            m_selection.Insert(p);
+}
+
+bool PerformerListSingleton::AddCountEventsToTally(int set, int count, PerformanceEventTally& tally)
+{
+    std::unique_ptr<PerformerGroup> firstSubset;
+    const Group* group = &m_selection;
+    if (m_selection.GetCount() == 0) {
+        firstSubset = GetPerformersInSubset(1, 0);
+        group = firstSubset.get();
+    }
+    bool added = false;
+    for (int i = 0; i < group->GetCount(); ++i)
+        if (auto p = group->GetPerformerAt(i))
+            added = p->GetPerformanceEventTally(set, count, tally) || added;
+    return added;
+}
+
 void PerformerListSingleton::RemoveGroupFromSelection(const Group& group)
 {
     for (const auto& name : group.GetMemberNames())

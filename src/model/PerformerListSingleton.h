@@ -24,6 +24,7 @@
 
 class Performer;
 class ObjectGroup;
+class PerformanceEventTally;
 class RasterFont;
 class wxJSONValue;
 
@@ -85,6 +86,9 @@ public:
     void ClearSelection();
     void AddGroupToSelection(const Group& group, bool clearFirst);
     void RemoveGroupFromSelection(const Group& group);
+    // Clears the selection and selects every performer that a selected count-event flag of the timeline marks
+    // (its event-selection count is above 0).
+    void SelectMarkedPerformers();
     void SelectAll();
     // Writes the selection count and the largest step (of the selected performers, of all when none is selected,
     // in the current set and subset) into the information pane's read-outs, each only when its text changed.
@@ -101,6 +105,9 @@ public:
     ObjectGroup* GetCallbackGroup() const;
     void AddSubsetGroups();
     void RemoveSubsetGroups();
+    // Tallies the count events at the count (from the set start) of the selected performers or, when none is
+    // selected, of the performers of set 1, subset 0 (Performer::GetPerformanceEventTally); true when any was added.
+    bool AddCountEventsToTally(int set, int count, PerformanceEventTally& tally);
 
     // Subset structure across performers.
     void InsertSubset(int set, int subset, int count, const Group& group);

@@ -81,6 +81,7 @@ TimelinePort::TimelinePort()
     , LoadLegacyTimeline("Timeline.LoadLegacyTimeline", &SkipLegacyTimeline)
     , GetMusicFileName("Timeline.GetMusicFileName")
     , UnloadMusic("Timeline.UnloadMusic")
+    , IsFocusShown("Timeline.IsFocusShown")
 {
 }
 

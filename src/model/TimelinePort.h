@@ -50,6 +50,10 @@ struct TimelinePort {
     // Music player: the file name of the loaded music, and unloading it.
     PortSlot<wxString()> GetMusicFileName;
     PortSlot<void()> UnloadMusic;
+
+    // Whether the field view marks the performers of a focus: index 0 the primary, 1 the secondary; not without a
+    // timeline.
+    PortSlot<bool(int index)> IsFocusShown;
 };
 
 TimelinePort& Timeline();

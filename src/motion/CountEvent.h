@@ -2,6 +2,7 @@
 // Abstract base of the eight kinds of count event: the type code, the delay in counts and the propagate flag,
 // with the polymorphic copy, comparison, cloning and JSON that let callers handle events without their kind.
 
+#include "model/CountEventBase.h"
 #include "motion/CountEventCodes.h"
 
 #include <boost/serialization/access.hpp>
@@ -15,10 +16,10 @@
 
 class wxJSONValue;
 
-class CountEvent {
+class CountEvent : public crv::CountEventBase {
 public:
     CountEvent(int type, float delay, bool propagate);
-    virtual ~CountEvent() = default;
+    ~CountEvent() override = default;
 
     // Copies delay and propagate; every kind overrides it to copy its own fields first, and ignores an event of
     // another kind. The type code is never copied.
@@ -33,10 +34,12 @@ public:
     // The JSON type name of the kind, e.g. "angleUpperBody".
     virtual wxString GetTypeName() const = 0;
 
-    int GetType() const { return _type; }
-    float GetDelay() const { return delay; }
+    std::unique_ptr<crv::CountEventBase> CloneEvent() const override { return Clone(); }
+
+    int GetType() const override { return _type; }
+    float GetDelay() const override { return delay; }
     void SetDelay(float d) { delay = d; }
-    bool GetPropagate() const { return propagate; }
+    bool GetPropagate() const override { return propagate; }
     void SetPropagate(bool p) { propagate = p; }
 
     // Reads "propagate" and "delay" when present; the kinds call it after their own keys.

@@ -61,6 +61,7 @@ public:
     std::unique_ptr<crv::PerformerEventStateBase> Clone() const override;
     void Assign(const crv::PerformerEventStateBase& other) override;
     void ResetToDefault(int eventType, const Performer& performer) override;
+    const crv::CountEventBase* GetEventOfType(int eventType) const override { return GetEvent(eventType); }
 
 private:
     friend class crv::DelayedCountEvents;

@@ -80,6 +80,43 @@ std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::SplitOffAt(
     return rest;
 }
 
+void PerformerCountEvents::SetEventAt(int count, const crv::CountEventBase& event)
+{
+    if (const auto* e = dynamic_cast<const CountEvent*>(&event))
+        control.SetEventAt(static_cast<short>(count), e->Clone());
+}
+
+bool PerformerCountEvents::RemoveEventAt(int type, int count)
+{
+    if (!control.HasCountEvent(type, static_cast<short>(count)))
+        return false;
+    control.RemoveCountEvent(type, static_cast<short>(count));
+    return true;
+}
+
+const crv::CountEventBase* PerformerCountEvents::GetEventAt(int type, int count) const
+{
+    const auto& entries = control.GetEntries();
+    const auto it = entries.find(static_cast<short>(count));
+    return it == entries.end() ? nullptr : it->second->GetEvent(type);
+}
+
+bool PerformerCountEvents::HasLaterEvent(int type, int count) const
+{
+    return control.HasLaterEventOfType(type, static_cast<short>(count));
+}
+
+void PerformerCountEvents::ApplyToStartState(const crv::CountEventBase& event)
+{
+    if (const auto* e = dynamic_cast<const CountEvent*>(&event))
+        startState.ApplyEvent(*e);
+}
+
+bool PerformerCountEvents::AddToEventTally(int count, Groups& tallyGroups) const
+{
+    return control.AddToEventTally(static_cast<short>(count), tallyGroups);
+}
+
 void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
 {
     ar << control;

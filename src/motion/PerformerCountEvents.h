@@ -27,6 +27,14 @@ public:
     void AppendShifted(const crv::PerformerCountEventsBase& other, int shift) override;
     std::unique_ptr<crv::PerformerCountEventsBase> SplitOffAt(int count) override;
 
+    // Single events; an event of another implementation than CountEvent is ignored.
+    void SetEventAt(int count, const crv::CountEventBase& event) override;
+    bool RemoveEventAt(int type, int count) override;
+    const crv::CountEventBase* GetEventAt(int type, int count) const override;
+    bool HasLaterEvent(int type, int count) const override;
+    void ApplyToStartState(const crv::CountEventBase& event) override;
+    bool AddToEventTally(int count, Groups& tallyGroups) const override;
+
     // Record: the count control's record, then the eight events of the start state in slot order.
     void Save(boost::archive::text_oarchive& ar) const override;
     void Load(boost::archive::text_iarchive& ar) override;

@@ -37,9 +37,9 @@ void UACreatePerformerEvent::HandleUndo()
         for (const auto& name : m_names)
             if (auto p = PerformerListSingleton::GetInstance().FindPerformer(name)) {
                 if (m_added)
-                    crv::misc::RemovePerformerCountEvent(*p, m_set, m_count, m_event->GetType());
+                    p->RemoveCountEvent(m_set, m_count, m_event->GetType());
                 else
-                    crv::misc::AddPerformerCountEvent(*p, m_set, m_count, *m_event);
+                    p->AddCountEvent(m_set, m_count, *m_event);
             }
     m_added = !m_added;
 }

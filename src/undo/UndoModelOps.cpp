@@ -91,32 +91,14 @@ CountControl* CountEventsOf(const Performer& performer, int set)
     return nullptr;
 }
 
-namespace {
-void prv_Replace(Performer& performer)
-{
-    auto& sets = DrillSetListSingleton::GetInstance();
-    performer.SetCurrentSetAndCount(sets.GetCurrentSet(), sets.GetCurrentCount());
-}
-} // namespace
-
 bool AddPerformerCountEvent(Performer& performer, int set, int count, const CountEvent& event)
 {
-    CountControl* control = CountEventsOf(performer, set);
-    if (!control)
-        return false;
-    control->SetEventAt(static_cast<short>(count), CloneCountEvent(&event));
-    prv_Replace(performer);
-    return true;
+    return performer.AddCountEvent(set, count, event);
 }
 
 bool RemovePerformerCountEvent(Performer& performer, int set, int count, int type)
 {
-    CountControl* control = CountEventsOf(performer, set);
-    if (!control)
-        return false;
-    control->RemoveCountEvent(type, static_cast<short>(count));
-    prv_Replace(performer);
-    return true;
+    return performer.RemoveCountEvent(set, count, type);
 }
 
 } // namespace crv::misc

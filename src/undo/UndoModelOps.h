@@ -31,9 +31,8 @@ MotionControl::PathList ClonePaths(const MotionControl::PathList& paths);
 void SetPerformerPaths(Performer& performer, int set, const MotionControl::PathList& paths);
 // The count events of the performer in the set; null when it has none.
 CountControl* CountEventsOf(const Performer& performer, int set);
-// Adds a copy of the event at the count of the set and re-places the performer; false without count events.
+// Performer::AddCountEvent and Performer::RemoveCountEvent (with their start states and propagation).
 bool AddPerformerCountEvent(Performer& performer, int set, int count, const CountEvent& event);
-// Removes the event of the type at the count and re-places the performer.
 bool RemovePerformerCountEvent(Performer& performer, int set, int count, int type);
 
 } // namespace crv::misc

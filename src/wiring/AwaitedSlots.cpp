@@ -24,6 +24,7 @@ const std::map<std::string, std::string>& AwaitedSlots()
         { "Timeline.LoadLegacyTimeline", timeline },
         { "Timeline.GetMusicFileName", music },
         { "Timeline.UnloadMusic", music },
+        { "Timeline.IsFocusShown", timeline },
         { "Views.PageSetChanged", page },
         { "Views.GetSkipHaltPages", page },
         { "Views.PositionTextBoxes", page },
