@@ -20,6 +20,7 @@
 #include "model/ViewsPort.h"
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
+#include "timeline/PanelTimeline.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #include "undo/UndoWiring.h"
@@ -67,6 +68,7 @@ void WirePorts()
     WireFrame();
     WireFormTools();
     RegisterFieldView();
+    PanelTimeline::RegisterWithFrame();
     ModelEquipmentBridge::Wire();
 }
 
