@@ -168,8 +168,19 @@ TEST_F(TimelineStripTest, ShowsSetsSubsetsCountsRulerAndMarker)
     const int marker = Model().GetPositionMarker().x + 5;
     EXPECT_EQ(At(image, marker, 31), *wxBLACK);
 
+    // Locked, the range markers show: the playback range's end image right of its count.
+    Model().LockTimeline(true);
+    const wxRect end = Model().GetPlaybackRange().GetEndPosition()->markerRect;
+    const wxImage locked = Paint();
+    bool green = false;
+    for (int x = end.x; x < end.x + end.width; ++x)
+        for (int y = end.y; y < end.y + end.height; ++y)
+            green = green || (locked.GetGreen(x, y) > 120 && locked.GetRed(x, y) < 100);
+    EXPECT_TRUE(green) << end.x << "," << end.y;
+
     if (const char* shot = std::getenv("CORVANTA_TIMELINE_SHOT")) {
         Sets().SetCurrentSetAndCount(2, 3);
+        Model().CalculateSetAndCount();
         frame->Raise();
         Run(300);
         const wxString command = wxString::Format("import -display %s -window root %s", wxGetenv("DISPLAY"), shot);
