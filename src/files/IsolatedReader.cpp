@@ -1,11 +1,10 @@
 #include "files/IsolatedReader.h"
 
 #include "files/FileDialogs.h"
-#include "foundation/Port.h"
-#include "model/FieldPort.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/Port.h"
+#include "model/FieldPort.h"
 #include "model/TimelinePort.h"
 
 #include <wx/log.h>
@@ -47,12 +46,14 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// The timeline's record is all the child keeps of the program's wiring: it reads and writes the record only. The
-// legacy timeline section is parsed by the default, since reopening music belongs to the program.
+// The timeline's record is all the child keeps of the program's wiring: it reads and writes the record only
+// (the older drills' second timeline section included, which the child's copy carries in the record), leaving
+// the music file to the program.
 bool KeptInChild(const PortSlotBase& slot)
 {
     const ports::TimelinePort& timeline = ports::Timeline();
-    return &slot == &timeline.SaveTimeline || &slot == &timeline.LoadTimeline || &slot == &timeline.ResetTimeline;
+    return &slot == &timeline.SaveTimeline || &slot == &timeline.LoadTimeline || &slot == &timeline.ResetTimeline
+        || &slot == &timeline.LoadLegacyTimeline;
 }
 
 // Only the calling thread exists in the child, and nothing may reach the windows, the display connection or

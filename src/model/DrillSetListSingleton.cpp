@@ -3,8 +3,6 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
 #include "foundation/CountPort.h"
-#include "model/ViewsPort.h"
-#include "model/FilesPort.h"
 #include "model/FilesPort.h"
 #include "model/FramePort.h"
 #include "model/GroupableObject.h"
@@ -839,6 +837,9 @@ void DrillSetListSingleton::ConvertSetToSubset(int set, bool halt)
     for (int i = 0; i < moving; ++i)
         before.InsertSubset(before.GetNumberOfSubsets(), joined.RemoveSubset(0));
     m_sets.erase(m_sets.begin() + (set - 1));
+    // With music the joined set's time goes with it; the set before now spans both times (and takes its tempo).
+    if (crv::ports::Timeline().UsesMusicTimes())
+        crv::ports::Timeline().RemoveSetTime(set);
     for (const auto& p : Performers().GetPerformerList())
         if (PerformerSetData* a = p->GetSetData(prev))
             if (auto* m = a->GetMotionControl())
@@ -857,6 +858,9 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
         return;
     DrillSet& old = *m_sets[set - 1];
     const int start = GetSetCountFromSubsetCount(set, subset, 0);
+    // The new set starts where the subset's first count lay on the music (count 1 of a set is its time).
+    const bool withMusic = crv::ports::Timeline().UsesMusicTimes();
+    const int musicTime = withMusic ? crv::ports::Timeline().GetTimeAtSetAndCount(set, start + 1) : 0;
 
     for (const auto& p : Performers().GetPerformerList()) {
         if (p->GetSetDataCount() < set)
@@ -898,6 +902,11 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
             if (auto* m = b->GetMotionControl())
                 m->RecalculatePercents(GetTotalCountsForSet(set + 1));
     AdjustDrillFormNamesFrom(set + 1);
+    if (withMusic) {
+        crv::ports::Timeline().InsertSetTime(set, musicTime);
+        crv::ports::Timeline().CalculateTempoForSet(set);
+        crv::ports::Timeline().CalculateTempoForSet(set + 1);
+    }
     crv::ports::Timeline().TimelineStructureChanged();
     m_currentSet = set + 1;
     SetCurrentSetAndCount(set + 1, 0);
@@ -988,6 +997,8 @@ void DrillSetListSingleton::SetCountsForSet(int set, int total)
         if (p->GetSetDataCount() >= set)
             if (auto* m = p->GetSetData(set)->GetMotionControl())
                 m->RecalculatePercents(counts);
+    // With music the set's time span stays; its counts now share it.
+    crv::ports::Timeline().CalculateTempoForSet(set);
     UpdateTimeline();
 }
 

@@ -35,6 +35,8 @@ struct TimelinePort {
     PortSlot<void()> PrependSetTime;
     PortSlot<void(int set, int ms)> SetSetTime;
     PortSlot<void(int set)> CalculateTempoForSet;
+    // The music times place the sets (and set the tempos); false without a timeline.
+    PortSlot<bool()> UsesMusicTimes;
     // The timeline the set list is shown on; null without one.
     PortSlot<UndoTimeline*()> GetTimeline;
 

@@ -302,6 +302,21 @@ int TimelineModel::GetTimeAtSetAndCount(int set, int count) const
     return PixelToTime(GetCountPositionAt(index));
 }
 
+int TimelineModel::GetReadoutTimeMs(int set, int count) const
+{
+    const int n = Sets().GetNumberOfSets();
+    const bool timed = m_musicLoaded && set >= 1 && set <= static_cast<int>(m_setTimes.size());
+    int ms = 0;
+    if (set == n && !timed && !m_setPositions.empty()) {
+        const float tempo = Sets().GetTempo(set);
+        const float msPerCount = tempo > 0.0f ? 60000.0f / tempo : 0.0f;
+        ms = PixelToTime(m_setPositions.back()) + static_cast<int>(msPerCount * static_cast<float>(count - 1));
+    } else {
+        ms = GetTimeAtSetAndCount(set, count);
+    }
+    return std::max(0, ms);
+}
+
 int TimelineModel::PixelToTime(int x) const
 {
     if (m_zoom == 0.0)

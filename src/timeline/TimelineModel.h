@@ -69,8 +69,12 @@ public:
     void CalculateTempoForSet(int set);
     // With music, CalculateTempoForSet for every set that has a position.
     void CalculateTempoForAllSets();
-    // Time of a set and count; never reads past the position or time lists.
+    // Time of a set and count; never reads past the position or time lists. Without music every count of the
+    // last set gives the time of its count 0 (the last set has no count positions).
     int GetTimeAtSetAndCount(int set, int count) const;
+    // The time the information panel shows for a set and count: as above, but the counts of the last set run on
+    // at its tempo, and nothing lies before 0.
+    int GetReadoutTimeMs(int set, int count) const;
     // Pixel and time conversions; all give 0 at zoom 0.
     int PixelToTime(int x) const;
     int PixelToTimeUnits(int x) const;

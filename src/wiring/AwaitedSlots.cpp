@@ -4,24 +4,9 @@ namespace crv {
 
 const std::map<std::string, std::string>& AwaitedSlots()
 {
-    static const std::string timeline = "the timeline strip is not built";
     static const std::string music = "the music player is not built";
     static const std::string page = "the page view (print layout) is not built";
     static const std::map<std::string, std::string> slots = {
-        { "Timeline.TimelineChanged", timeline },
-        { "Timeline.TimelineStructureChanged", timeline },
-        { "Timeline.GetTimeMsAt", timeline },
-        { "Timeline.GetTimeAtSetAndCount", timeline },
-        { "Timeline.InsertSetTime", timeline },
-        { "Timeline.RemoveSetTime", timeline },
-        { "Timeline.PrependSetTime", timeline },
-        { "Timeline.SetSetTime", timeline },
-        { "Timeline.CalculateTempoForSet", timeline },
-        { "Timeline.GetTimeline", timeline },
-        { "Timeline.SaveTimeline", timeline },
-        { "Timeline.LoadTimeline", timeline },
-        { "Timeline.ResetTimeline", timeline },
-        { "Timeline.LoadLegacyTimeline", timeline },
         { "Timeline.GetMusicFileName", music },
         { "Timeline.UnloadMusic", music },
         { "Timeline.IsFocusShown", timeline },

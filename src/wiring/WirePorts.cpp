@@ -21,6 +21,7 @@
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
 #include "timeline/PanelTimeline.h"
+#include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #include "undo/UndoWiring.h"
@@ -67,6 +68,7 @@ void WirePorts()
     RegisterToolFramework();
     WireFrame();
     WireFormTools();
+    WireTimeline();
     RegisterFieldView();
     PanelTimeline::RegisterWithFrame();
     ModelEquipmentBridge::Wire();

@@ -98,7 +98,8 @@ TEST_F(DrillSetListTest, CurrentMomentMovesEveryPerformer)
     EXPECT_EQ(subset, 1);
     EXPECT_EQ(s.GetCurrentCountInSubset(), 1);
     EXPECT_EQ(s.GetSetCountInfo(), "Set: 3A         Count: 9/16");
-    EXPECT_EQ(s.GetTempoInfo(), "00:00:00   Tempo: 0");
+    // Sets 1 and 2 (8 counts each at tempo 160, 375 ms a count) lie before set 3; its count 1 lies on its start.
+    EXPECT_EQ(s.GetTempoInfo(), "00:09:000   Tempo: 160.0");
     // Set 3 walks from (i, 3) to (i, 3.5) over its first subset and stands in its last one.
     for (int i = 1; i <= 4; ++i)
         ExpectNear(P(i)->GetCurrentPosition(), VECTOR3(float(i), 3.5f, 0.0f));

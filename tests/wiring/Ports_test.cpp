@@ -109,7 +109,8 @@ TEST(Ports, TheIsolatedReaderKeepsOnlyTheTimelineRecord)
         0, &started);
     ASSERT_TRUE(started);
     ASSERT_TRUE(reply);
-    EXPECT_EQ(*reply, "Timeline.SaveTimeline\nTimeline.LoadTimeline\nTimeline.ResetTimeline\n");
+    EXPECT_EQ(
+        *reply, "Timeline.SaveTimeline\nTimeline.LoadTimeline\nTimeline.ResetTimeline\nTimeline.LoadLegacyTimeline\n");
 }
 
 } // namespace
