@@ -7,6 +7,7 @@
 #include "model/PerformanceEventTallies.h"
 #include "model/PerformanceEventTally.h"
 #include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineDrawing.h"
 #include "timeline/TimelineModel.h"
@@ -60,9 +61,11 @@ PanelTimeline* PanelTimeline::GetCurrent()
     return g_current;
 }
 
-void PanelTimeline::RegisterWithFrame()
+void PanelTimeline::Register()
 {
     DrillFrame::SetTimelinePaneFactory([](DrillFrame* frame) -> wxWindow* { return new PanelTimeline(frame); });
+    crv::ports::Timeline().IsFocusShown
+        = [](int index) { return crv::TimelineModel::GetInstance().IsFocusShown(index); };
 }
 
 crv::TimelineModel& PanelTimeline::GetModel() const

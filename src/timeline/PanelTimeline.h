@@ -35,8 +35,9 @@ public:
 
     // The program's pane; null when there is none.
     static PanelTimeline* GetCurrent();
-    // Registers the pane as the frame's timeline slot (start-up and the tests call it).
-    static void RegisterWithFrame();
+    // Makes the pane the frame's timeline slot, and lets the field view's focus markers ask the timeline which
+    // focus rows are shown (start-up and the tests call it).
+    static void Register();
 
     Timeline* GetStrip() const { return m_strip; }
     crv::TimelineModel& GetModel() const;

@@ -8,8 +8,10 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineDrawing.h"
 #include "timeline/TimelineModel.h"
+#include "timeline/UAScrollTimeline.h"
 #include "undo/UAMoveSetFlag.h"
 #include "undo/UAMoveSubset.h"
+#include "undo/UAMultipleUndos.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/dcbuffer.h>
@@ -393,8 +395,15 @@ bool Timeline::prv_GrabFlag(const wxPoint& point)
         M().dragMode = crv::TimelineModel::kDragSetFlag;
         m_grabbedSet = set;
         // The drag changes the tempo and counts of the set before the flag and of its own set (of sets 1 and 2
-        // for the first flag).
-        UndoSingleton::GetInstance().AddUndo(new UAMoveSetFlag(&M(), std::max(set - 1, 1)));
+        // for the first flag, whose drag through the music also scrolls the strip).
+        auto* flag = new UAMoveSetFlag(&M(), std::max(set - 1, 1));
+        if (set == 1) {
+            auto* both = new UAMultipleUndos(flag);
+            both->AddUndo(new UAScrollTimeline(M()));
+            UndoSingleton::GetInstance().AddUndo(both);
+        } else {
+            UndoSingleton::GetInstance().AddUndo(flag);
+        }
     } else {
         M().dragMode = crv::TimelineModel::kDragSubsetFlag;
         m_grabbedSet = set;

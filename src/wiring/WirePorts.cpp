@@ -70,7 +70,7 @@ void WirePorts()
     WireFormTools();
     WireTimeline();
     RegisterFieldView();
-    PanelTimeline::RegisterWithFrame();
+    PanelTimeline::Register();
     ModelEquipmentBridge::Wire();
 }
 

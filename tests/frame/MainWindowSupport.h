@@ -21,7 +21,7 @@ inline DrillFrame* OpenMainWindow(bool withModels = true)
     crv::WireFrame();
     crv::RegisterToolFramework();
     crv::RegisterFieldView(withModels);
-    PanelTimeline::RegisterWithFrame();
+    PanelTimeline::Register();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
     auto* frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     for (int i = 0; frame && i < 50 && !frame->IsShownOnScreen(); ++i)

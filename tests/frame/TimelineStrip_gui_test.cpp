@@ -8,6 +8,7 @@
 #include "model/PerformanceEventTallies.h"
 #include "model/PerformanceEventTally.h"
 #include "model/Performer.h"
+#include "model/PerformerFocus.h"
 #include "model/PerformerListSingleton.h"
 #include "motion/CountControl.h"
 #include "motion/CountEvent.h"
@@ -15,6 +16,7 @@
 #include "timeline/Timeline.h"
 #include "timeline/TimelineDrawing.h"
 #include "timeline/TimelineModel.h"
+#include "timeline/ZoomButton.h"
 #include "undo/UndoSingleton.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -200,6 +202,9 @@ TEST_F(TimelineStripTest, ClickingACountMovesTheDrillThere)
         Mouse(wxEVT_LEFT_UP, x, 30, false);
         EXPECT_EQ(Sets().GetCurrentSet(), c.set) << c.set << "/" << c.count;
         EXPECT_EQ(Sets().GetCurrentCount(), c.set == 3 ? 0 : c.count) << c.set << "/" << c.count;
+        // The marker follows the drill onto the pressed count (the last set has no counts: its flag's place).
+        const int markerX = c.set == 3 ? Model().GetCountPositions().back() : x;
+        EXPECT_EQ(Model().GetPositionMarker().x + 5, markerX) << c.set << "/" << c.count;
     }
     // A press in the subset or event rows is no move.
     Mouse(wxEVT_LEFT_DOWN, CountX(1, 2), 80);
@@ -218,28 +223,81 @@ TEST_F(TimelineStripTest, PositionPopupShowsOnAPressAndHidesOnItsTimer)
     EXPECT_FALSE(strip->IsPopupShown());
 }
 
+// A press in the subset row asks the pane for the focus pop-up of the subset under it: upper half primary.
+TEST_F(TimelineStripTest, SubsetRowPressAsksForTheFocusOfThatSubset)
+{
+    std::vector<std::pair<int, const PerformerFocus*>> asked;
+    pane->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        asked.emplace_back(event.GetId(), static_cast<const PerformerFocus*>(event.GetClientData()));
+    });
+    const auto& flags = Model().GetSubsetPositions();
+    Mouse(wxEVT_LEFT_DOWN, (flags[2] + flags[3]) / 2, 40);
+    Mouse(wxEVT_LEFT_DOWN, (flags[0] + flags[1]) / 2, 60);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].first, PerformerFocus::kPrimaryButton);
+    EXPECT_EQ(asked[0].second, &Sets().GetSubset(2, 1)->GetFocus());
+    EXPECT_EQ(asked[1].first, PerformerFocus::kSecondaryButton);
+    EXPECT_EQ(asked[1].second, &Sets().GetSubset(1, 0)->GetFocus());
+    EXPECT_EQ(Sets().GetCurrentSet(), 1) << "the drill does not move";
+}
+
+// After deleting sets, a count range that ran into them still paints and takes presses.
+TEST_F(TimelineStripTest, DeletedSetsLeaveNoStaleIndexInThePaintOrThePresses)
+{
+    CountRange& tools = Model().GetCountRange();
+    tools.SetStart(CountPosition(2, 6, 1));
+    tools.SetEnd(CountPosition(3, 7, 0));
+    Model().ApplyCountRange();
+    Sets().SetCurrentSetAndCount(1, 0);
+    Sets().DeleteSet(3);
+    Sets().DeleteSet(2);
+    ASSERT_EQ(Sets().GetNumberOfSets(), 1);
+    Model().CalculateSetAndCount();
+    Paint();
+    for (const int x : { -50, 0, 25, 400, 5000 }) {
+        Mouse(wxEVT_LEFT_DOWN, x, 30);
+        Mouse(wxEVT_MOTION, x + 10, 30);
+        Mouse(wxEVT_LEFT_UP, x + 10, 30, false);
+        EXPECT_EQ(Sets().GetCurrentSet(), 1) << x;
+    }
+    Model().LockTimeline(false);
+    Drag(Model().GetFlagX(1, 0, 0) + 4, 18, 300);
+    Paint();
+}
+
 // Each drag, undone, gives the drill record it started from; redone, the dragged one.
 TEST_F(TimelineStripTest, FlagDragsAreOneUndoStepThatRestoresExactly)
 {
     struct Case {
         const char* name;
+        bool music;
         bool snap;
+        bool align;
         int flag;
         int set;
         int subset;
         int dx;
     };
     const Case cases[] = {
-        { "set flag by tempo", false, 1, 2, 0, 40 },
-        { "set flag by counts", true, 1, 2, 0, 40 },
-        { "last set flag by tempo", false, 3, 3, 0, -30 },
-        { "subset flag", false, 2, 2, 1, 40 },
+        { "set flag by tempo", false, false, false, 1, 2, 0, 40 },
+        { "set flag by counts", false, true, false, 1, 2, 0, 40 },
+        { "last set flag by tempo", false, false, false, 3, 3, 0, -30 },
+        { "subset flag", false, false, false, 2, 2, 1, 40 },
+        { "set flag in the music", true, false, false, 1, 2, 0, 30 },
+        { "set flag in the music, later sets along", true, false, true, 1, 2, 0, -20 },
+        { "first set flag in the music", true, false, false, 0, 1, 0, -25 },
     };
     for (const Case& c : cases) {
         if (&c != &cases[0]) {
             TearDown();
             SetUp();
         }
+        if (c.music) {
+            Model().GetSetTimes() = { 0, 4000, 8000 };
+            Model().SetMusicLoaded(true);
+        }
+        pane->SetAdjustFollowing(c.align);
         Model().LockTimeline(false);
         Model().SetSnapToCount(c.snap);
         const std::string before = DrillRecord();
@@ -314,6 +372,23 @@ TEST_F(TimelineStripTest, ZoomAndScrollKeepThePixelTimeRoundTrip)
         for (const int x : { 0, 37, 250, 799 })
             EXPECT_NEAR(Model().TimeToPixel(Model().PixelToTime(x)), x, 1.0) << s << " at " << x;
     }
+    // The zoom stays between 0.05 and 10, also from the zoom buttons of the pane's bar.
+    Model().SetZoom(9.9);
+    strip->ZoomStep(6);
+    EXPECT_DOUBLE_EQ(Model().GetZoom(), 10.0);
+    Model().SetZoom(0.06);
+    strip->ZoomStep(-6);
+    EXPECT_DOUBLE_EQ(Model().GetZoom(), 0.05);
+    auto* zoom = new ZoomButton(pane, wxID_ANY);
+    Model().SetZoom(1.0);
+    for (const auto& [type, expected] : { std::pair(wxEVT_LEFT_DOWN, 1.3), std::pair(wxEVT_RIGHT_DOWN, 1.3 * 0.7) }) {
+        wxMouseEvent press(type);
+        press.SetEventObject(zoom);
+        zoom->GetEventHandler()->ProcessEvent(press);
+        EXPECT_NEAR(Model().GetZoom(), expected, 1e-9);
+    }
+    zoom->Destroy();
+
     // Panning right stops at the largest scroll offset.
     Mouse(wxEVT_RIGHT_DOWN, 100, 20, false, true);
     Mouse(wxEVT_MOTION, 100 + 100000, 20, false, true);
