@@ -250,10 +250,16 @@ void PanelTimeline::DrawSets(wxDC& dc)
     flags.reserve(positions.size());
     int set = 1;
     int subset = 0;
+    const int stripWidth = GetStripWidth();
     for (int i = 0; i < flagCount; ++i) {
-        TimelineDrawing::Flag flag = MakeFlag(set, subset, model.GetFlagX(set, subset, i), false);
+        const int x = model.GetFlagX(set, subset, i);
+        // Only the flags on the strip are drawn; the others need no labels.
+        TimelineDrawing::Flag flag;
+        flag.x = x;
+        if (TimelineDrawing::IsXVisible(x, stripWidth))
+            flag = MakeFlag(set, subset, x, false);
         flag.last = i == flagCount - 1;
-        if (!flag.last) {
+        if (!flag.last && TimelineDrawing::IsXVisible(x, stripWidth)) {
             flag.nextX = positions[i + 1];
             flag.counts = sets.GetCountsForSubset(set, subset);
             if (const Subset* found = sets.GetSubset(set, subset)) {
@@ -273,8 +279,7 @@ void PanelTimeline::DrawSets(wxDC& dc)
         subset = nextSubset;
     }
     const auto* skin = SkinImageSingleton::GetInstance();
-    TimelineDrawing::DrawSets(
-        dc, flags, model.GetZoom(), GetClientSize().y, GetStripWidth(), skin->flowSelectorBitmaps[0]);
+    TimelineDrawing::DrawSets(dc, flags, model.GetZoom(), GetClientSize().y, stripWidth, skin->flowSelectorBitmaps[0]);
 }
 
 void PanelTimeline::DrawSetFlag(wxDC& dc, int set, int subset, int x, bool greyed)
@@ -315,7 +320,7 @@ void PanelTimeline::DrawTimeRuler(wxDC& dc)
 void PanelTimeline::DrawCountTicks(wxDC& dc)
 {
     const crv::TimelineModel& model = GetModel();
-    TimelineDrawing::DrawCountTicks(dc, model.GetZoom(), model.GetCountPositions(), GetClientSize().y);
+    TimelineDrawing::DrawCountTicks(dc, model.GetZoom(), model.GetCountPositions(), GetClientSize().y, GetStripWidth());
 }
 
 void PanelTimeline::DrawPositionMarker(wxDC& dc)

@@ -131,12 +131,15 @@ void TimelineDrawing::DrawTimeRuler(wxDC& dc, double zoom, int scrollOffset, int
     }
 }
 
-void TimelineDrawing::DrawCountTicks(wxDC& dc, double zoom, const std::vector<int>& countPositions, int height)
+void TimelineDrawing::DrawCountTicks(
+    wxDC& dc, double zoom, const std::vector<int>& countPositions, int height, int stripWidth)
 {
     if (zoom < 0.2)
         return;
     dc.SetPen(*wxBLACK_PEN);
     for (const int x : countPositions) {
+        if (x < 0 || x > stripWidth)
+            continue;
         dc.DrawLine(x, 27, x, 32);
         for (int y = 87; y <= height; y += 18)
             dc.DrawLine(x, y, x, y - 5);

@@ -49,7 +49,9 @@ public:
         const wxBitmap& flowSelector);
     // Minutes and seconds along the top; the label spacing widens as the zoom shrinks.
     static void DrawTimeRuler(wxDC& dc, double zoom, int scrollOffset, int stripWidth);
-    static void DrawCountTicks(wxDC& dc, double zoom, const std::vector<int>& countPositions, int height);
+    // Ticks outside 0 .. stripWidth are not drawn: a long drill has thousands of counts off the strip.
+    static void DrawCountTicks(
+        wxDC& dc, double zoom, const std::vector<int>& countPositions, int height, int stripWidth);
     // markerX is the left of the 10-pixel marker, five pixels left of the current count.
     static void DrawPositionMarker(wxDC& dc, int markerX);
 

@@ -116,7 +116,7 @@ TEST(TimelineDrawing, CountTicksOnlyFromZoomPointTwo)
 {
     for (const double zoom : { 0.19, 0.2 }) {
         Canvas canvas;
-        TimelineDrawing::DrawCountTicks(canvas.dc(), zoom, { 30, 50 }, 120);
+        TimelineDrawing::DrawCountTicks(canvas.dc(), zoom, { 30, 50, 600 }, 120, 400);
         const wxImage image = canvas.Image();
         const bool drawn = zoom >= 0.2;
         EXPECT_EQ(ColumnHasDark(image, 30, 27, 31), drawn) << zoom;
