@@ -1,5 +1,6 @@
 #include "timeline/TimelineModel.h"
 
+#include "app/GlobalSettings.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/MiscFiles.h"
@@ -138,6 +139,21 @@ void TimelineModel::Reset()
     m_setTimes.clear();
     if (TimelineView* view = prv_View())
         view->ModelReset();
+}
+
+void TimelineModel::UpdateTimeline()
+{
+    DrillSetListSingleton& sets = Sets();
+    if (sets.GetNumberOfSets() < 1)
+        return;
+    if (PerformerListSingleton::GetInstance().IsPlaying()) {
+        UpdatePositionMarker(sets.GetCurrentSet(), sets.GetCurrentCount());
+        if (GlobalSettings::HasInstance() && GlobalSettings::GetInstance()->GetAutoScroll())
+            ScrollToCurrentPosition();
+        return;
+    }
+    CalculateSetAndCount();
+    UpdateToCurrentPosition();
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------------

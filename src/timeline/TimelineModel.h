@@ -61,6 +61,11 @@ public:
     // count range locked against reordering. Does not recompute positions; call CalculateSetAndCount after.
     void Reset();
 
+    // The set list's call whenever the drill's moment or structure changed: while stopped the whole layout is
+    // rebuilt and the ranges follow; while playing only the marker moves (and the strip scrolls with it when the
+    // user's settings ask for that).
+    void UpdateTimeline();
+
     // ---- Layout and time conversion --------------------------------------------------------------------------
     // Rebuilds the set, subset and count positions from the drill (appending missing music times), then places
     // the marker, the subsets' focus extents and both ranges' markers.

@@ -1,8 +1,5 @@
 #include "timeline/TimelineWiring.h"
 
-#include "app/GlobalSettings.h"
-#include "model/DrillSetListSingleton.h"
-#include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
 #include "timeline/TimelineModel.h"
 
@@ -15,31 +12,13 @@ TimelineModel& Model()
     return TimelineModel::GetInstance();
 }
 
-// While playback runs only the marker moves (and the strip follows when the user asks for it); otherwise the
-// whole layout is rebuilt.
-void FollowDrill()
-{
-    TimelineModel& model = Model();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    if (sets.GetNumberOfSets() < 1)
-        return;
-    if (PerformerListSingleton::GetInstance().IsPlaying()) {
-        model.UpdatePositionMarker(sets.GetCurrentSet(), sets.GetCurrentCount());
-        if (GlobalSettings::HasInstance() && GlobalSettings::GetInstance()->GetAutoScroll())
-            model.ScrollToCurrentPosition();
-        return;
-    }
-    model.CalculateSetAndCount();
-    model.UpdateToCurrentPosition();
-}
-
 } // namespace
 
 void WireTimeline()
 {
     ports::TimelinePort& port = ports::Timeline();
-    port.TimelineChanged = &FollowDrill;
-    port.TimelineStructureChanged = &FollowDrill;
+    port.TimelineChanged = [] { Model().UpdateTimeline(); };
+    port.TimelineStructureChanged = [] { Model().UpdateTimeline(); };
     port.GetTimeMsAt = [](int set, int count) { return static_cast<long long>(Model().GetReadoutTimeMs(set, count)); };
     port.GetTimeAtSetAndCount = [](int set, int count) { return Model().GetTimeAtSetAndCount(set, count); };
     port.InsertSetTime = [](int set, int ms) { Model().InsertSetTime(set, ms); };

@@ -1,12 +1,12 @@
 #pragma once
-// A fresh drill and a fresh time model for every timeline test, with a recording stand-in for the window.
+// A fresh drill and a fresh time model for every timeline test, with a recording stand-in for the window and
+// the drill files' log recorder.
 
+#include "files/FilesFixture.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
-
-#include <wx/log.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace timelinetest {
+
+using filestest::LogRecorder;
 
 class FakeStrip : public crv::TimelineView {
 public:
@@ -28,30 +30,6 @@ public:
     bool panning = false;
     int timeBandRefreshes = 0;
     int stripRefreshes = 0;
-};
-
-class LogLines : public wxLog {
-public:
-    LogLines()
-        : m_previous(wxLog::SetActiveTarget(this))
-    {
-        wxLog::SetLogLevel(wxLOG_Max);
-    }
-    ~LogLines() override { wxLog::SetActiveTarget(m_previous); }
-    bool Has(const std::string& part) const
-    {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { lines.push_back(msg.utf8_string()); }
-
-private:
-    wxLog* m_previous;
 };
 
 class TimelineFixture : public ::testing::Test {

@@ -146,11 +146,11 @@ TEST_F(TimelineModelTest, EditingTheSetTimes)
         EXPECT_EQ(Model().GetSetTimes(), c.after);
     }
 
-    LogLines log;
+    LogRecorder log;
     Model().GetSetTimes() = { 0, 4000 };
     Model().InsertSetTime(1, 2000);
     EXPECT_EQ(Model().GetSetTimes(), (Ints { 0, 4000 })) << "no music, no insertion";
-    EXPECT_TRUE(log.Has("PanelTimeline::InsertSetTime Not using music tempo."));
+    EXPECT_EQ(log.Count("PanelTimeline::InsertSetTime Not using music tempo."), 1);
 
     UseMusic({ 0, 4000 });
     Model().InsertSetTime(2, 3000);
@@ -194,10 +194,10 @@ TEST_F(TimelineModelTest, PlaybackScrollKeepsTheMarkerInView)
 TEST_F(TimelineModelTest, ClosestCount)
 {
     int set = 9, subset = 9, count = 9;
-    LogLines log;
+    LogRecorder log;
     EXPECT_EQ(Model().FindClosestCountPos(40, set, subset, count), 0);
     EXPECT_EQ(std::make_tuple(set, subset, count), std::make_tuple(9, 9, 9)) << "empty lists leave the outputs";
-    EXPECT_TRUE(log.Has("countPositions or subsetPositions are empty"));
+    EXPECT_EQ(log.Count("countPositions or subsetPositions are empty"), 1);
 
     Build({ { 8, 120.0f }, { 8, 120.0f } }); // counts at 15, 25, ..., 95
     ASSERT_EQ(Sets().SplitSubsetAtCount(1, 4), 1);

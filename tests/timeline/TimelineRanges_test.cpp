@@ -56,13 +56,13 @@ TEST_F(TimelineRangesTest, MarkersSitBesideTheirCountLines)
 
 TEST_F(TimelineRangesTest, TheStackAndTheLocksRefuseWhatIsOutOfRange)
 {
-    LogLines log;
+    LogRecorder log;
     Model().LockPlaybackRange(2, true);
     EXPECT_FALSE(Model().GetPlaybackRangeLock(0));
     EXPECT_FALSE(Model().GetPlaybackRangeLock(1));
-    EXPECT_TRUE(log.Has("PanelTimeline::LockPlaybackRange loc=2 not in range"));
+    EXPECT_EQ(log.Count("PanelTimeline::LockPlaybackRange loc=2 not in range"), 1);
     EXPECT_FALSE(Model().GetPlaybackRangeLock(-1));
-    EXPECT_TRUE(log.Has("PanelTimeline::GetPlaybackRangeLock loc=-1 not in range"));
+    EXPECT_EQ(log.Count("PanelTimeline::GetPlaybackRangeLock loc=-1 not in range"), 1);
 
     const CountPosition start = Playback().GetStart();
     Model().PopPlaybackRange();

@@ -5,13 +5,45 @@
 
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
+#include "files/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
+
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
 
 #include <wx/filename.h>
 
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
+
+namespace timelinetest {
+
+// A drill of document class version 2, laid out as that version wrote it: after the timeline record a second
+// timeline section (music flag, music path, timeline length, music start).
+struct OldDrill {
+    wxString music;
+    template <class Archive> void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        const float format = 0.9f;
+        ar << format;
+        const ProductionSegment segment;
+        ar << segment;
+        PerformerListSingleton::GetInstance().SaveToArchive(ar);
+        const wxString noCanvas = "NONE";
+        ar << noCanvas;
+        DrillSetListSingleton::GetInstance().SaveToArchive(ar);
+        crv::ports::Timeline().SaveTimeline(ar);
+        const bool hasMusic = true;
+        const int length = 4321, start = 99;
+        ar << hasMusic << music << length << start;
+    }
+};
+
+} // namespace timelinetest
+
+BOOST_CLASS_VERSION(timelinetest::OldDrill, 2)
+BOOST_CLASS_TRACKING(timelinetest::OldDrill, boost::serialization::track_never)
 
 namespace timelinetest {
 namespace {
@@ -118,6 +150,25 @@ TEST_F(TimelineRecordTest, ADrillEndingWithTheEarlierPlaceholderRecordOpens)
     EXPECT_FALSE(Model().IsMusicLoaded());
     EXPECT_TRUE(Model().GetSetTimes().empty());
     EXPECT_EQ(Model().GetSetPositions().size(), 3u);
+}
+
+TEST_F(TimelineRecordTest, TheSecondTimelineSectionOfOldDrillsSurvivesTheChildReader)
+{
+    ASSERT_TRUE(crv::IsolatedReader::IsEnabled());
+    BuildDrill(2, 2);
+    OldDrill old { MakeFile(Path("old song.mp3")) };
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive ar(out);
+        ar << static_cast<const OldDrill&>(old);
+    }
+    WriteBytes(Path("old.drl"), out.str());
+    const DrillReadResult r = ReadBack(Path("old.drl"));
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    EXPECT_EQ(Sets().GetNumberOfSets(), 2);
+    EXPECT_EQ(Model().GetMusicPath(), old.music);
+    EXPECT_EQ(Model().GetTimelineLengthMs(), 4321);
+    EXPECT_EQ(Model().GetMusicStartMs(), 99);
 }
 
 TEST_F(TimelineRecordTest, DamagedTimingLoadsWithoutHarm)
