@@ -13,8 +13,8 @@
 
 namespace {
 
-// Half the size of a focus mark, in field units (a little wider than a dot).
-constexpr float kMarkerSize = 0.16f;
+// The reach of a focus mark from its performer, in field units (three feet: clear of the dot).
+constexpr float kMarkerSize = 0.3f;
 constexpr float kMarkerHeight = 0.07f;
 
 struct FocusKind {
@@ -38,14 +38,17 @@ std::vector<DrillSet::FocusMarker> DrillSet::GetFocusMarkers() const
     if (!subset)
         return markers;
     auto& performers = PerformerListSingleton::GetInstance();
-    const std::unique_ptr<Groups> instruments = performers.GetInstrumentGroups();
+    // Built only when a focus is shown: the field view asks every frame.
+    std::unique_ptr<Groups> instruments;
     const Groups* subsetGroups = GetCurrentSubsetGroups();
     for (const FocusKind& kind : kKinds) {
         const std::string& name
             = kind.timelineIndex == 0 ? subset->GetFocus().GetPrimaryName() : subset->GetFocus().GetSecondaryName();
         if (name == "None" || !crv::ports::Timeline().IsFocusShown(kind.timelineIndex))
             continue;
-        const Group* group = instruments ? instruments->GetGroupByName(name) : nullptr;
+        if (!instruments)
+            instruments = performers.GetInstrumentGroups();
+        const Group* group = instruments->GetGroupByName(name);
         if (!group)
             group = performers.GetGroups().GetGroupByName(name);
         if (!group && subsetGroups)

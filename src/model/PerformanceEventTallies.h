@@ -2,6 +2,11 @@
 // The timeline's count-event tallies without their window: one tally per count of the drill at which the
 // performers in question have events, the selected flags, the dragged copies, and their rebuild set by set.
 // The timeline pane owns one and draws what it holds.
+//
+// The strip's road: CalculatePositions before drawing; a press on a flag StartDrag, the motion MoveDraggedCopies,
+// the release GetDropMoves handed to UAMoveCountEvent::MoveAll (one undo step), then ClearDraggedEvents and
+// CalculateTally(set, true) for every touched set. Deleting the selected flags is
+// UACreatePerformerEvent::RemoveFlaggedEvents (one undo step), then ClearSelectedEvents and RecalculateAll.
 
 #include <functional>
 #include <memory>
@@ -38,7 +43,8 @@ public:
     void ClearSelectedEvents();
     void ClearDraggedEvents();
 
-    // One step of the rebuild spread over idle events: while recalcPending, builds the next set's tallies and
+    // One step of the rebuild spread over idle events (the pane asks only while its event rows are shown): while
+    // recalcPending, builds the next set's tallies and
     // answers true (the strip is then redrawn). Past the last set the pass ends (recalcPending false, back to
     // set 1), unless a rubber band is active: then the counter runs on through sets that do not exist.
     bool IdleStep(bool& recalcPending, bool bandActive);

@@ -366,6 +366,12 @@ bool PerformerListSingleton::AddCountEventsToTally(int set, int count, Performan
     return added;
 }
 
+int PerformerListSingleton::GetTalliedPerformerCount() const
+{
+    const int selected = m_selection.GetCount();
+    return selected > 0 ? selected : GetPerformersInSubset(1, 0)->GetCount();
+}
+
 void PerformerListSingleton::RemoveGroupFromSelection(const Group& group)
 {
     for (const auto& name : group.GetMemberNames())

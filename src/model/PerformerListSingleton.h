@@ -108,6 +108,9 @@ public:
     // Tallies the count events at the count (from the set start) of the selected performers or, when none is
     // selected, of the performers of set 1, subset 0 (Performer::GetPerformanceEventTally); true when any was added.
     bool AddCountEventsToTally(int set, int count, PerformanceEventTally& tally);
+    // How many performers AddCountEventsToTally asks: the selected ones, else those of set 1, subset 0. A flag's
+    // share of them gives its colour, so that with nobody selected the flags still tell how many have the event.
+    int GetTalliedPerformerCount() const;
 
     // Subset structure across performers.
     void InsertSubset(int set, int subset, int count, const Group& group);

@@ -122,6 +122,22 @@ void CountControl::SetEventAt(short count, std::unique_ptr<CountEvent> event)
         prv_GetOrCreateCountObject(count).SetEvent(std::move(event));
 }
 
+void CountControl::MoveEventTo(short count, int type, int index)
+{
+    const auto it = entries.find(count);
+    if (it != entries.end())
+        it->second->MoveEventTo(type, index);
+}
+
+int CountControl::GetEventPlace(short count, int type) const
+{
+    const auto it = entries.find(count);
+    int index = -1;
+    if (it != entries.end())
+        it->second->FindEvent(type, index);
+    return index;
+}
+
 void CountControl::SetEquipmentChangeAt(short count, int equipment)
 {
     prv_GetOrCreateCountObject(count).SetEquipmentChange(equipment);

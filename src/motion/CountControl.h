@@ -36,6 +36,9 @@ public:
     // Drops the event of the type at exactly this count, and the entry when it is left without events.
     void RemoveCountEvent(int type, short count);
     void RemoveAllEventsOfType(int type);
+    // CountObject::MoveEventTo in the entry at exactly this count; its place in that list, -1 when there is none.
+    void MoveEventTo(short count, int type, int index);
+    int GetEventPlace(short count, int type) const;
 
     // The event of the type in the entry in effect at the count; null when that entry has none.
     CountEvent* GetCountEvent(short count, int type) const;

@@ -1,5 +1,7 @@
 #include "motion/CountObject.h"
 
+#include <algorithm>
+
 #include "model/Group.h"
 #include "model/Groups.h"
 #include "model/Performer.h"
@@ -73,6 +75,17 @@ void CountObject::SetEvent(std::unique_ptr<CountEvent> event)
         events[index] = std::move(event);
     else
         events.push_back(std::move(event));
+}
+
+void CountObject::MoveEventTo(int type, int index)
+{
+    int from;
+    if (index < 0 || !FindEvent(type, from))
+        return;
+    std::unique_ptr<CountEvent> event = std::move(events[from]);
+    events.erase(events.begin() + from);
+    const auto to = std::min(static_cast<size_t>(index), events.size());
+    events.insert(events.begin() + static_cast<long>(to), std::move(event));
 }
 
 void CountObject::SetEquipmentChange(int equipment)

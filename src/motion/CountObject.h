@@ -34,6 +34,9 @@ public:
     void SetEvent(std::unique_ptr<CountEvent> event);
     void SetEquipmentChange(int equipment);
     void RemoveEvent(int type);
+    // Moves the event of the type to that place in the list (the others keep their order); an index past the end
+    // moves it to the end, a missing type does nothing.
+    void MoveEventTo(int type, int index);
     void Clear() { events.clear(); }
 
     float GetAngleUpperBody() const;

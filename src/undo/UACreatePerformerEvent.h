@@ -1,5 +1,6 @@
 #pragma once
-// Takes back adding or removing one count event at a count of a set on one performer or a group.
+// Takes back adding or removing one count event at a count of a set on one performer or a group, through
+// Performer::RemoveCountEvent and Performer::AddCountEvent, so the start states of the following sets follow.
 
 #include "undo/UndoAction.h"
 
@@ -9,7 +10,9 @@
 
 class CountEvent;
 class Group;
+class PerformanceEventRect;
 class Performer;
+class UAMultipleUndos;
 
 class UACreatePerformerEvent : public UndoAction {
 public:
@@ -18,10 +21,20 @@ public:
     UACreatePerformerEvent(
         int set, int count, const std::shared_ptr<Performer>& performer, const CountEvent& event, bool added);
     ~UACreatePerformerEvent() override;
+
+    // Removes, from every live member of each flag's tally group, its event of the flag's type at exactly the
+    // flag's set and count (Performer::RemoveCountEvent), each removal recorded as a deleted event; the group of
+    // those records is the one undo step (it may be empty).
+    static std::unique_ptr<UAMultipleUndos> RemoveFlaggedEvents(const std::vector<PerformanceEventRect*>& flags);
     void HandleUndo() override;
 
 private:
+    // Where each performer's event stands among the events of its count, so that putting it back keeps the
+    // order the drill file writes.
+    void prv_KeepPlaces();
+
     std::vector<std::string> m_names;
+    std::vector<int> m_places;
     int m_set;
     int m_count;
     bool m_added;

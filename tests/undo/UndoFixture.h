@@ -179,6 +179,20 @@ public:
         return out.str();
     }
 
+    // Pushes the step (taken after the change) and checks that undo, redo and undo again give the model before,
+    // after and before the change.
+    static void ExpectUndoRedoUndo(std::unique_ptr<UndoAction> step, const std::string& before)
+    {
+        const std::string after = Snapshot();
+        Stack().AddUndo(std::move(step));
+        Stack().Undo();
+        EXPECT_TRUE(SameModel(Snapshot(), before)) << "undo";
+        Stack().Redo();
+        EXPECT_TRUE(SameModel(Snapshot(), after)) << "redo";
+        Stack().Undo();
+        EXPECT_TRUE(SameModel(Snapshot(), before)) << "undo again";
+    }
+
 protected:
     RecordingLog log;
     // Stand-ins a test wires for what the undo actions ask above them; put back when the test ends.
