@@ -223,6 +223,26 @@ TEST_F(TimelineStripTest, PositionPopupShowsOnAPressAndHidesOnItsTimer)
     EXPECT_FALSE(strip->IsPopupShown());
 }
 
+// A double click on a playback marker toggles that end's lock; elsewhere in the time row it moves the drill and
+// starts the playback range at the subset found there.
+TEST_F(TimelineStripTest, DoubleClickLocksAMarkerOrStartsThePlaybackRangeThere)
+{
+    const wxRect start = Model().GetPlaybackRange().GetStartPosition()->markerRect;
+    const bool locked = Model().GetPlaybackRangeLock(0);
+    Mouse(wxEVT_LEFT_DCLICK, start.x + 8, start.y + 4);
+    EXPECT_NE(Model().GetPlaybackRangeLock(0), locked);
+    Mouse(wxEVT_LEFT_DCLICK, start.x + 8, start.y + 4);
+    EXPECT_EQ(Model().GetPlaybackRangeLock(0), locked);
+
+    Mouse(wxEVT_LEFT_DCLICK, CountX(2, 6), 30);
+    EXPECT_EQ(Sets().GetCurrentSet(), 2);
+    EXPECT_EQ(Sets().GetCurrentCount(), 6);
+    const CountPosition begin = Model().GetPlaybackRange().GetStart();
+    EXPECT_EQ(begin.GetSet(), 2);
+    EXPECT_EQ(begin.GetSubset(), 1);
+    EXPECT_GT(Model().GetPlaybackRange().GetEnd(), begin);
+}
+
 // A press in the subset row asks the pane for the focus pop-up of the subset under it: upper half primary.
 TEST_F(TimelineStripTest, SubsetRowPressAsksForTheFocusOfThatSubset)
 {
