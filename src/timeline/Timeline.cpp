@@ -305,6 +305,7 @@ void Timeline::OnKillFocus(wxFocusEvent& event)
     event.Skip();
 }
 
+// The toolkit has already taken the capture away; handling the event keeps it from asserting.
 void Timeline::OnCaptureLost(wxMouseCaptureLostEvent&) { }
 
 void Timeline::OnReleaseButton(wxMouseEvent& event)
@@ -809,7 +810,6 @@ void Timeline::prv_MoveSetFlagWithMusic(int x, int dx)
     if (!align)
         M().CalculateTempoForSet(set);
     M().grabSetTime = t;
-    (void)dx;
 }
 
 void Timeline::prv_MoveSetFlagByCounts(int x)

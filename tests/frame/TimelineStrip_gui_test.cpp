@@ -465,6 +465,8 @@ TEST_F(TimelineEventsTest, FlagsStandInTheirRowAndTakeTheirTypesColourWithNothin
     EXPECT_EQ(flag->rect.x, CountX(2, 3));
     EXPECT_EQ(flag->rect.y, 146);
     const wxImage image = Paint();
+    if (const char* shot = std::getenv("CORVANTA_TIMELINE_SHOT"))
+        image.SaveFile(wxString(shot) + ".events.png", wxBITMAP_TYPE_PNG);
     const wxColour colour = At(image, flag->rect.x + 6, flag->rect.y + 3);
     EXPECT_NE(colour, *wxWHITE);
     EXPECT_EQ(colour, TimelineDrawing::EventTypeColour(1706));
@@ -505,6 +507,18 @@ TEST_F(TimelineEventsTest, ContextMenuSelectsMarkedPerformersAndDeletesEventsWit
     EXPECT_EQ(DrillRecord(), before);
     Rebuild();
     EXPECT_EQ(EventsAt(2, 3), 3);
+
+    // The Delete key does the same.
+    flag = Flag(2, 3);
+    ASSERT_NE(flag, nullptr);
+    Mouse(wxEVT_LEFT_DOWN, flag->rect.x + 2, flag->rect.y + 3);
+    Mouse(wxEVT_LEFT_UP, flag->rect.x + 2, flag->rect.y + 3, false);
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_DELETE;
+    strip->GetEventHandler()->ProcessEvent(key);
+    EXPECT_EQ(EventsAt(2, 3), 0);
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(DrillRecord(), before);
 }
 
 TEST_F(TimelineEventsTest, RubberBandSelectsTheFlagsItCovers)
