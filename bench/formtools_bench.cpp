@@ -3,6 +3,7 @@
 // the view draws the frame. Target: under 33 ms a step, so the drag keeps up with a 30 frames a second pointer.
 // Needs a display (run under xvfb-run); without one the benchmark reports an error and skips.
 
+#include "BenchMainWindow.h"
 #include "app/Corvanta.h"
 #include "forms/FormBlock.h"
 #include "forms/FormLine.h"
@@ -43,27 +44,8 @@ struct Scene {
 
     Scene()
     {
-        if (!std::getenv("DISPLAY"))
-            return;
-        // The program writes its settings and product folder under a home of its own here.
-        std::string home = (std::filesystem::temp_directory_path() / "corvanta-bench-XXXXXX").string();
-        if (!mkdtemp(home.data()))
-            return;
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-        wxLog::EnableLogging(false);
-        wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
-        dir.RemoveLastDir();
-        wxApp::SetInstance(new wxApp);
-        static int argc = 1;
         static char name[] = "bench_formtools";
-        static char* argv[] = { name, nullptr };
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return;
-        crv::WirePorts();
-        Corvanta::PrepareProgramFolder(dir.GetPath());
-        frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+        frame = benchsupport::OpenMainWindow(name);
         if (!frame)
             return;
         view = frame->GetPanelMain()->GetGLWindow();

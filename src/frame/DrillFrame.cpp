@@ -176,12 +176,30 @@ void DrillFrame::CreatePanelMain()
     m_auiManager.AddPane(m_panelMain, wxAuiPaneInfo().Name("panelMain").CenterPane().PaneBorder(false));
 }
 
-// The timeline and the information read-outs come with their own subsystems; until then their panes hold an
-// empty panel so the layout and the pane toggles are already those of the finished window.
+namespace {
+DrillFrame::TimelinePaneFactory& TimelineFactory()
+{
+    static DrillFrame::TimelinePaneFactory factory;
+    return factory;
+}
+} // namespace
+
+void DrillFrame::SetTimelinePaneFactory(TimelinePaneFactory factory)
+{
+    TimelineFactory() = std::move(factory);
+}
+
+// The timeline pane comes from the timeline subsystem above the frame; a frame built without it (some tests) keeps
+// an empty panel there, so the layout and the pane toggles are those of the finished window.
 void DrillFrame::CreatePanelTimeline()
 {
-    auto* timeline = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(800, 76), wxBORDER_NONE, "PanelTimeline");
-    timeline->SetBackgroundColour(wxColour(58, 62, 70));
+    wxWindow* timeline = TimelineFactory() ? TimelineFactory()(this) : nullptr;
+    if (!timeline) {
+        timeline = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(800, 76), wxBORDER_NONE, "PanelTimeline");
+        timeline->SetBackgroundColour(wxColour(58, 62, 70));
+    }
+    m_timelinePane = timeline;
+    const wxSize minimum(800, std::max(76, timeline->GetMinSize().y));
     m_auiManager.AddPane(timeline,
         wxAuiPaneInfo()
             .Name("PanelTimeline")
@@ -189,11 +207,12 @@ void DrillFrame::CreatePanelTimeline()
             .CaptionVisible(false)
             .PaneBorder(false)
             .Bottom()
-            .MinSize(800, 76)
+            .MinSize(minimum)
             .Floatable(false)
             .Fixed());
 }
 
+// The information read-outs come with their own subsystem; until then their pane holds an empty panel.
 void DrillFrame::CreateInfoPanel()
 {
     auto* info = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(130, 170), wxBORDER_NONE, "Information");
@@ -412,6 +431,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     m_performerList = nullptr;
 
     m_panelMain = nullptr;
+    m_timelinePane = nullptr;
     DestroyChildren();
     tools.DestroySkinImages();
     KeyHintSingleton::DestroyInstance();

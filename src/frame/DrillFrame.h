@@ -10,6 +10,7 @@
 
 #include "files/ProductionInfo.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
 
     wxAuiManager& GetAuiManager() { return m_auiManager; }
     PanelMain* GetPanelMain() const { return m_panelMain; }
+    // The timeline subsystem makes the pane of the timeline slot; without a factory the slot holds an empty panel.
+    using TimelinePaneFactory = std::function<wxWindow*(DrillFrame* frame)>;
+    static void SetTimelinePaneFactory(TimelinePaneFactory factory);
+    wxWindow* GetTimelinePane() const { return m_timelinePane; }
     wxString GetAutoSavePath() const { return m_autoSavePath; }
     bool HasFile() const { return _hasDrillFile; }
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
@@ -159,6 +164,7 @@ private:
     DrillSetListSingleton* m_setList = nullptr;
     PerformerListSingleton* m_performerList = nullptr;
     PanelMain* m_panelMain = nullptr;
+    wxWindow* m_timelinePane = nullptr;
     wxPrintDialogData m_printDialogData;
     std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
     wxAuiManager m_auiManager;

@@ -9,7 +9,6 @@ const std::map<std::string, std::string>& AwaitedSlots()
     static const std::map<std::string, std::string> slots = {
         { "Timeline.GetMusicFileName", music },
         { "Timeline.UnloadMusic", music },
-        { "Timeline.IsFocusShown", "the timeline's focus toggles (control bars) are not built" },
         { "Views.PageSetChanged", page },
         { "Views.GetSkipHaltPages", page },
         { "Views.PositionTextBoxes", page },

@@ -20,6 +20,7 @@
 #include "model/ViewsPort.h"
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
+#include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
@@ -69,6 +70,7 @@ void WirePorts()
     WireFormTools();
     WireTimeline();
     RegisterFieldView();
+    PanelTimeline::Register();
     ModelEquipmentBridge::Wire();
 }
 

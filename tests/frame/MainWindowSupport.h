@@ -6,6 +6,7 @@
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
 #include "support/TestEnvironment.h"
+#include "timeline/PanelTimeline.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
@@ -20,6 +21,7 @@ inline DrillFrame* OpenMainWindow(bool withModels = true)
     crv::WireFrame();
     crv::RegisterToolFramework();
     crv::RegisterFieldView(withModels);
+    PanelTimeline::Register();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
     auto* frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     for (int i = 0; frame && i < 50 && !frame->IsShownOnScreen(); ++i)

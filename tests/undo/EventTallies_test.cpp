@@ -314,6 +314,8 @@ TEST_F(EventTalliesTest, FocusMarksFollowTheTimelineAndTheSubsetsNames)
     focus.SetFocusName(PerformerFocus::kSecondaryButton, "Soloists");
     const DrillSet& set = *Sets().FindDrillSet(1);
 
+    // Without a timeline (the slot on its default) no focus is shown.
+    ports.Default(crv::ports::Timeline().IsFocusShown);
     EXPECT_TRUE(set.GetFocusMarkers().empty()) << "the timeline shows no focus";
 
     std::vector<int> asked;

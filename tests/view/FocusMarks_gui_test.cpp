@@ -46,10 +46,12 @@ TEST(FocusMarksTest, TheTimelinesFocusIsMarkedOnItsPerformers)
     sets.GetDrillSetAt(1)->GetSubset(0)->GetFocus().SetFocusName(PerformerFocus::kPrimaryButton, "Trumpet");
     window.view->CentreOnField();
 
+    // Without a timeline (the slot on its default) no focus is shown.
+    crvtest::PortOverrides ports;
+    ports.Default(crv::ports::Timeline().IsFocusShown);
     window.view->display();
     const int before = CountColour(viewtest::ReadFrame(*window.view), 229, 0, 204);
 
-    crvtest::PortOverrides ports;
     ports.Wire(crv::ports::Timeline().IsFocusShown, [](int index) { return index == 0; });
     window.view->display();
     const wxImage shown = viewtest::ReadFrame(*window.view);

@@ -1,0 +1,45 @@
+#pragma once
+// The program's main window for a benchmark, as start-up makes it: a home of its own for the settings and the
+// product folder, wx started, every port wired, the generated assets beside the program. Null without a display
+// or when the window cannot be made.
+
+#include "app/Corvanta.h"
+#include "frame/DrillFrame.h"
+#include "wiring/WirePorts.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace benchsupport {
+
+// programName must outlive the toolkit (a string literal).
+inline DrillFrame* OpenMainWindow(char* programName)
+{
+    if (!std::getenv("DISPLAY"))
+        return nullptr;
+    std::string home = (std::filesystem::temp_directory_path() / "corvanta-bench-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+        return nullptr;
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    wxLog::EnableLogging(false);
+    wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
+    dir.RemoveLastDir();
+    wxApp::SetInstance(new wxApp);
+    static int argc = 1;
+    static char* argv[] = { programName, nullptr };
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return nullptr;
+    crv::WirePorts();
+    Corvanta::PrepareProgramFolder(dir.GetPath());
+    return dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+}
+
+} // namespace benchsupport

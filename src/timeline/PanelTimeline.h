@@ -1,0 +1,116 @@
+#pragma once
+// The timeline pane at the foot of the main window. It shows the program's time model (crv::TimelineModel, which
+// the drill files and the undo actions reach without a window) on its strip: it is the model's view, draws the
+// strip's layers from the model, keeps the count-event rows (tallies, selection, dragged copies) and turns the
+// strip's finished drags into undo steps. The control bars, the music player and the metronome attach here.
+
+#include "timeline/TimelineView.h"
+#include "widgets/ToolPanel.h"
+
+#include <memory>
+#include <vector>
+
+class CountRange;
+class DrillFrame;
+class PerformanceEventRect;
+class PerformanceEventTallies;
+class Timeline;
+class UndoAction;
+class wxBitmap;
+class wxDC;
+
+namespace crv {
+class TimelineModel;
+}
+
+class PanelTimeline : public ToolPanel, public crv::TimelineView {
+public:
+    // The strip's height: the time row, the subset row and eight count-event rows.
+    static constexpr int kPaneHeight = 220;
+    // The tool a double click on a flag opens: the set properties.
+    static constexpr int kSetPropertiesTool = 804;
+
+    explicit PanelTimeline(DrillFrame* parent);
+    ~PanelTimeline() override;
+
+    // The program's pane; null when there is none.
+    static PanelTimeline* GetCurrent();
+    // Makes the pane the frame's timeline slot, and lets the field view's focus markers ask the timeline which
+    // focus rows are shown (start-up and the tests call it).
+    static void Register();
+
+    Timeline* GetStrip() const { return m_strip; }
+    crv::TimelineModel& GetModel() const;
+    PerformanceEventTallies& GetTallies() const { return *m_tallies; }
+
+    // "Adjust all Following Sets": a set flag drag moves the later sets along instead of keeping their times.
+    bool IsAdjustFollowing() const { return m_adjustFollowing; }
+    void SetAdjustFollowing(bool on) { m_adjustFollowing = on; }
+    // The music's length in ms as the player reports it; the music bar runs from the music start over it.
+    void SetMusicLengthMs(long long ms) { m_musicLengthMs = ms; }
+    long long GetMusicLengthMs() const { return m_musicLengthMs; }
+
+    // --- Drags the strip starts and finishes ---
+    // A range-end drag starts (mode 1215 to 1218): both ranges as they are become the drag's undo step.
+    void BeginRangeDrag(int mode);
+    // The left release: finishes the drag of the current mode, records its undo step, drag mode back to none.
+    void FinishDrag();
+    void OpenSetProperties();
+
+    // --- Count-event rows ---
+    PerformanceEventRect* FindEventRectAt(const wxPoint& point) const;
+    bool IsEventSelected(const PerformanceEventRect* rect) const;
+    void SelectEvent(PerformanceEventRect* rect);
+    void DeselectEvent(PerformanceEventRect* rect);
+    // Ctrl-click: an unselected flag joins the selection, a selected one leaves it.
+    void ToggleEventSelection(PerformanceEventRect* rect);
+    // The flags whose top-left corner lies inside the band and that are not selected yet; each is selected.
+    std::vector<PerformanceEventRect*> SelectEventsInBand(const wxRect& band);
+    // A band's flag joins the lasting selection on the release.
+    void AdoptSelectedEvent(PerformanceEventRect* rect);
+    void ClearSelectedEvents();
+    void StartEventDrag(int x);
+    void MoveDraggedEvents(int x);
+    // The performers of the selected flags become the selection.
+    void SelectMarkedPerformers();
+    // Deletes every selected count event as one undo step.
+    void DeleteSelectedEvents();
+    // Rebuilds every set's tallies now when a rebuild is pending.
+    void RecalculateAllTallies();
+
+    // --- Drawing: the strip's paint calls DrawLayers, which draws these in this order ---
+    void DrawLayers(wxDC& dc, const wxBitmap* fadeStrip);
+    void DrawMusicBar(wxDC& dc, const wxBitmap* fadeStrip);
+    void DrawSets(wxDC& dc);
+    void DrawSetFlag(wxDC& dc, int set, int subset, int x, bool greyed);
+    void DrawPlaybackRangeMarkers(wxDC& dc);
+    void DrawCountRangeMarkers(wxDC& dc);
+    void DrawTimeRuler(wxDC& dc);
+    void DrawCountTicks(wxDC& dc);
+    void DrawPositionMarker(wxDC& dc);
+    void DrawCountEvents(wxDC& dc);
+
+    // --- crv::TimelineView ---
+    int GetStripWidth() const override;
+    int GetPaneWidth() const override;
+    bool IsPanning() const override;
+    void RefreshStrip(bool erase) override;
+    void RefreshTimeBand() override;
+    void RefreshPane(bool erase) override;
+    void LayoutChanged() override;
+    void TalliesPending() override;
+    void ModelReset() override;
+
+private:
+    void prv_OnIdle(wxIdleEvent& event);
+    void prv_OnSize(wxSizeEvent& event);
+    void prv_DropDraggedEvents();
+
+    Timeline* m_strip = nullptr;
+    std::unique_ptr<PerformanceEventTallies> m_tallies;
+    bool m_adjustFollowing = false;
+    long long m_musicLengthMs = 0;
+    std::unique_ptr<UndoAction> m_rangeUndo;
+    // The dragged flags have been over another count since the press.
+    bool m_eventsDragged = false;
+};
