@@ -8,10 +8,10 @@
 #include "foundation/Codes.h"
 #include "frame/MainToolbar.h"
 #include "model/Performer.h"
+#include "platform/skin/wxSkinCheckBox.h"
 #include "timeline/TimelineModel.h"
 #include "tools/motion/ToolCascade.h"
 #include "tools/motion/ToolCascadePanel.h"
-#include "platform/skin/wxSkinCheckBox.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinCheckBox.h"
@@ -224,11 +224,12 @@ TEST_F(CascadeToolTest, TheRangeTheSpinsAndTheSubsetStayInStep)
     EXPECT_EQ(Text(3), "2");
 }
 
-TEST_F(CascadeToolTest, ThePanelAsTheDesignerSeesIt)
+// Checking "Cascade Arrival" wakes its section; the screenshot shows both sections in use.
+TEST_F(CascadeToolTest, CheckingTheArrivalEnablesItsSection)
 {
     Open();
-    bool on = true;
-    CascadePanel()->GetArrivalCheck()->SetValue(on);
+    EXPECT_FALSE(CascadePanel()->GetSpin(ToolCascade::kArrInterval)->IsEnabled());
+    CascadePanel()->GetArrivalCheck()->SetValue(true);
     wxCommandEvent check(wxEVT_CHECKBOX, CascadePanel()->GetArrivalCheck()->GetCheckBox()->GetId());
     check.SetEventObject(CascadePanel()->GetArrivalCheck()->GetCheckBox());
     CascadePanel()->GetArrivalCheck()->GetCheckBox()->HandleWindowEvent(check);
