@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kGeneral = 0;
 constexpr int kDepartureSection = 1;
 constexpr int kArrivalSection = 2;
 constexpr int kFirstSpin = ToolCascade::kArrFirstCount;
@@ -65,22 +64,17 @@ void RefreshFrameViews()
         frame->RefreshViews();
 }
 
+// One spin's value into one setting of the tool, remembered as the setting changed last.
+void TakeSpin(ToolCascade* tool, mySpinCtrl* spin, void (ToolCascade::*setter)(int), int id)
+{
+    if (!tool || !spin)
+        return;
+    (tool->*setter)(spin->GetValue());
+    tool->SetLastChangedControl(id);
+}
 } // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolCascadePanel, ToolPanel)
-    EVT_SPINCTRL(ToolCascade::kArrInterval, ToolCascadePanel::OnSpinArrivalInterval)
-    EVT_SPINCTRL(ToolCascade::kDepInterval, ToolCascadePanel::OnSpinDepartureInterval)
-    EVT_SPINCTRL(ToolCascade::kArrFirstCount, ToolCascadePanel::OnSpinFirstArrivalCount)
-    EVT_SPINCTRL(ToolCascade::kDepFirstCount, ToolCascadePanel::OnSpinFirstDepartureCount)
-    EVT_SPINCTRL(ToolCascade::kDepGroupSize, ToolCascadePanel::OnSpinDepartureGroupSize)
-    EVT_SPINCTRL(ToolCascade::kDepGroupCount, ToolCascadePanel::OnSpinDepartureGroupCount)
-    EVT_SPINCTRL(ToolCascade::kArrGroupSize, ToolCascadePanel::OnSpinArrivalGroupSize)
-    EVT_SPINCTRL(ToolCascade::kArrGroupCount, ToolCascadePanel::OnSpinArrivalGroupCount)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    ToolCascadePanel::ToolCascadePanel(wxWindow* parent)
+ToolCascadePanel::ToolCascadePanel(wxWindow* parent)
     : ToolPanel(parent, true)
 {
     wxBoxSizer* general = GetFirstSection(_("General"));
@@ -514,17 +508,6 @@ void ToolCascadePanel::OnSpinFirstArrivalCount(wxSpinEvent&)
     UpdateToolDisplay();
 }
 
-namespace {
-// One spin's value into one setting of the tool, remembered as the setting changed last.
-void TakeSpin(ToolCascade* tool, mySpinCtrl* spin, void (ToolCascade::*setter)(int), int id)
-{
-    if (!tool || !spin)
-        return;
-    (tool->*setter)(spin->GetValue());
-    tool->SetLastChangedControl(id);
-}
-} // namespace
-
 void ToolCascadePanel::OnSpinDepartureInterval(wxSpinEvent&)
 {
     TakeSpin(m_tool, GetSpin(ToolCascade::kDepInterval), &ToolCascade::SetDepartureInterval, ToolCascade::kDepInterval);
@@ -564,3 +547,16 @@ void ToolCascadePanel::OnSpinArrivalGroupCount(wxSpinEvent&)
         m_tool, GetSpin(ToolCascade::kArrGroupCount), &ToolCascade::SetArrivalGroupCount, ToolCascade::kArrGroupCount);
     UpdateToolDisplay();
 }
+
+// The spins carry fixed ids, so they are rows of the class's table; the rest is bound at construction.
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolCascadePanel, ToolPanel)
+    EVT_SPINCTRL(ToolCascade::kArrInterval, ToolCascadePanel::OnSpinArrivalInterval)
+    EVT_SPINCTRL(ToolCascade::kDepInterval, ToolCascadePanel::OnSpinDepartureInterval)
+    EVT_SPINCTRL(ToolCascade::kArrFirstCount, ToolCascadePanel::OnSpinFirstArrivalCount)
+    EVT_SPINCTRL(ToolCascade::kDepFirstCount, ToolCascadePanel::OnSpinFirstDepartureCount)
+    EVT_SPINCTRL(ToolCascade::kDepGroupSize, ToolCascadePanel::OnSpinDepartureGroupSize)
+    EVT_SPINCTRL(ToolCascade::kDepGroupCount, ToolCascadePanel::OnSpinDepartureGroupCount)
+    EVT_SPINCTRL(ToolCascade::kArrGroupSize, ToolCascadePanel::OnSpinArrivalGroupSize)
+    EVT_SPINCTRL(ToolCascade::kArrGroupCount, ToolCascadePanel::OnSpinArrivalGroupCount)
+wxEND_EVENT_TABLE()
