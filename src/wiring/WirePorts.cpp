@@ -24,6 +24,9 @@
 #include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
+#if CORVANTA_CASCADE_TOOL
+#include "tools/motion/CascadeToolsWiring.h"
+#endif
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -68,6 +71,9 @@ void WirePorts()
     RegisterToolFramework();
     WireFrame();
     WireFormTools();
+#if CORVANTA_CASCADE_TOOL
+    WireCascadeTools();
+#endif
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();

@@ -1,0 +1,23 @@
+#include "tools/motion/CascadeToolsWiring.h"
+
+#include "foundation/Codes.h"
+#include "tools/ToolRow.h"
+#include "tools/ToolSingleton.h"
+#include "tools/motion/ToolCascade.h"
+
+namespace {
+
+const ToolRow kCascadeTools[] = {
+    { crv::code::CASCADE_TOOL, "Cascade Stepoff/Halt", MakeTool<ToolCascade> },
+};
+
+} // namespace
+
+namespace crv {
+
+void WireCascadeTools()
+{
+    ToolSingleton::RegisterTools(kCascadeTools);
+}
+
+} // namespace crv
