@@ -2,18 +2,23 @@
 #include "model/MessagesPort.h"
 #include "model/Performer.h"
 #include "support/PortOverrides.h"
+#include "timeline/TimelineModel.h"
 #include "tools/forms/FormToolFixture.h"
 #include "tools/motion/GroupNameRules.h"
+#include "tools/motion/PlugSetDisplay.h"
 #include "tools/motion/ToolGRPanel.h"
 #include "tools/motion/ToolGroups.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinRadioButton.h"
+#include "widgets/myStaticText.h"
 
 #include <wx/accel.h>
 #include <wx/bmpbuttn.h>
 #include <wx/clrpicker.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/treectrl.h>
 
 #include <functional>
@@ -359,6 +364,41 @@ TEST_F(GroupsToolTest, InstrumentGroupsFollowTheCatalogueFamilies)
     GroupPanel()->GetShowUser()->SetValue(false);
     GroupPanel()->OnCheckShowGroups(toggle);
     EXPECT_TRUE(children(tree->GetRootItem()).empty());
+}
+
+TEST_F(GroupsToolTest, SetDisplayShowsTheTimelineCountRangeAndKeepsItsArrowClicks)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 3)
+        sets.AddNewSet(8, -1, false, true);
+    sets.GetDrillSetAt(3)->InsertSubset(1, std::make_unique<Subset>());
+    auto* panel = new wxPanel(frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    PlugSetDisplay display(panel, sizer, true, true, true);
+    panel->SetSizer(sizer);
+    EXPECT_EQ(display.GetStartText()->GetLabel(), "Set: x  Subet: y");
+    EXPECT_EQ(display.GetEndText()->GetLabel(), "Set: x  Subet: y");
+
+    CountRange& range = crv::TimelineModel::GetInstance().GetCountRange();
+    const CountRange kept = range;
+    range.SetStart(CountPosition(1, 0, 0));
+    range.SetEnd(CountPosition(3, 4, 1));
+    display.Update();
+    EXPECT_EQ(display.GetStartText()->GetLabel(), "Set 1");
+    EXPECT_EQ(display.GetEndText()->GetLabel(), "Set 3 Subset 1");
+    range = kept;
+
+    int reached = 0;
+    panel->Bind(wxEVT_BUTTON, [&reached](wxCommandEvent&) { ++reached; });
+    for (int id : { 1013, 1014 }) {
+        wxWindow* arrow = panel->FindWindow(id);
+        ASSERT_NE(arrow, nullptr) << id;
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(arrow);
+        arrow->HandleWindowEvent(click);
+    }
+    EXPECT_EQ(reached, 0);
+    panel->Destroy();
 }
 
 } // namespace

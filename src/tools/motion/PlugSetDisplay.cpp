@@ -45,7 +45,8 @@ void PlugSetDisplay::Create(wxWindow* window, wxSizer* sizer, bool fromRow, bool
         m_right = new myPropertiesButtonHalf(window, kRightArrowId, "->");
         row->Add(m_left, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
         row->Add(m_right, 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
-        sizer->Add(row, 0, wxALL | wxEXPAND | wxALIGN_CENTER_HORIZONTAL, 5);
+        // Expanded across the section; the toolkit ignores a centring given with it.
+        sizer->Add(row, 0, wxALL | wxEXPAND, 5);
         m_left->Bind(wxEVT_BUTTON, &PlugSetDisplay::OnButtonLeft, this);
         m_right->Bind(wxEVT_BUTTON, &PlugSetDisplay::OnButtonRight, this);
     }
