@@ -111,19 +111,7 @@ void RefreshFrame()
 
 } // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolGRPanel, ToolPanel)
-    EVT_BUTTON(ToolGRPanel::ID_CREATE, ToolGRPanel::OnButtonCreateGroup)
-    EVT_BUTTON(ToolGRPanel::ID_DELETE_PERMANENT, ToolGRPanel::OnButtonDeleteGroup)
-    EVT_BUTTON(ToolGRPanel::ID_DELETE_SET, ToolGRPanel::OnButtonDeleteGroup)
-    EVT_BUTTON(ToolGRPanel::ID_SELECT_PERMANENT, ToolGRPanel::OnButtonSelectGroupPermanent)
-    EVT_BUTTON(ToolGRPanel::ID_SELECT_SET, ToolGRPanel::OnButtonSelectGroupSet)
-    EVT_BUTTON(ToolGRPanel::ID_CHANGE_NAME, ToolGRPanel::OnButtonChangeGroupName)
-    EVT_TREE_SEL_CHANGED(ToolGRPanel::ID_TREE, ToolGRPanel::OnTreeGroupsSelChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    ToolGRPanel::ToolGRPanel(wxWindow* parent)
+ToolGRPanel::ToolGRPanel(wxWindow* parent)
     : ToolPanel(parent, true)
 {
     const int labelFlags = wxRIGHT | wxTOP | wxBOTTOM;
@@ -563,3 +551,15 @@ void ToolGRPanel::OnCheckShowGroups(wxCommandEvent&)
     UpdateToolDisplay();
     RefreshFrame();
 }
+
+// The buttons and the tree's selection have fixed ids; the other controls are bound at construction.
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolGRPanel, ToolPanel)
+    EVT_BUTTON(ToolGRPanel::ID_CREATE, ToolGRPanel::OnButtonCreateGroup)
+    EVT_BUTTON(ToolGRPanel::ID_DELETE_PERMANENT, ToolGRPanel::OnButtonDeleteGroup)
+    EVT_BUTTON(ToolGRPanel::ID_DELETE_SET, ToolGRPanel::OnButtonDeleteGroup)
+    EVT_BUTTON(ToolGRPanel::ID_SELECT_PERMANENT, ToolGRPanel::OnButtonSelectGroupPermanent)
+    EVT_BUTTON(ToolGRPanel::ID_SELECT_SET, ToolGRPanel::OnButtonSelectGroupSet)
+    EVT_BUTTON(ToolGRPanel::ID_CHANGE_NAME, ToolGRPanel::OnButtonChangeGroupName)
+    EVT_TREE_SEL_CHANGED(ToolGRPanel::ID_TREE, ToolGRPanel::OnTreeGroupsSelChanged)
+wxEND_EVENT_TABLE()
