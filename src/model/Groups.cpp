@@ -77,6 +77,23 @@ bool Groups::AddGroup(std::unique_ptr<Group> group)
     return true;
 }
 
+bool Groups::InsertGroupAt(int index, std::unique_ptr<Group> group)
+{
+    if (!group || GetGroupByName(group->GetName()))
+        return false;
+    index = std::clamp(index, 0, GetSize());
+    m_groups.insert(m_groups.begin() + index, std::move(group));
+    return true;
+}
+
+int Groups::IndexOfGroup(const std::string& name) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (m_groups[i]->GetName() == name)
+            return i;
+    return -1;
+}
+
 bool Groups::AddToPerformerGroup(const std::string& groupName, const std::shared_ptr<Performer>& performer)
 {
     PerformerGroup* g = GetPerformerGroup(groupName);

@@ -30,6 +30,10 @@ public:
 
     // Takes a group into the list; refused (false) when it is empty or its name is taken.
     bool AddGroup(std::unique_ptr<Group> group);
+    // The same at a place in the order (clamped to the list), so an undone deletion comes back where it was.
+    bool InsertGroupAt(int index, std::unique_ptr<Group> group);
+    // Place of the group of that name in the order, -1 when none.
+    int IndexOfGroup(const std::string& name) const;
     // Adds the performer to the performer group of that name, creating the group when it is missing.
     bool AddToPerformerGroup(const std::string& groupName, const std::shared_ptr<Performer>& performer);
     // Adds to the object group of that name (created when missing); false when a member has the object's name.

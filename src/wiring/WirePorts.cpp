@@ -27,6 +27,7 @@
 #if CORVANTA_CASCADE_TOOL
 #include "tools/motion/CascadeToolsWiring.h"
 #endif
+#include "tools/motion/GroupToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -74,6 +75,7 @@ void WirePorts()
 #if CORVANTA_CASCADE_TOOL
     WireCascadeTools();
 #endif
+    WireGroupTools();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();
