@@ -23,6 +23,7 @@
 #include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
+#include "tools/motion/FollowLeaderToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -67,6 +68,7 @@ void WirePorts()
     RegisterToolFramework();
     WireFrame();
     WireFormTools();
+    WireFollowLeaderTools();
     WireTimeline();
     RegisterFieldView();
     ModelEquipmentBridge::Wire();
