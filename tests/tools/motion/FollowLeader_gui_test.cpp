@@ -186,6 +186,38 @@ TEST_F(FollowLeaderTest, TheLineFollowsTheClickedRouteKeepingItsSpacing)
     ExpectNear(*Leader()->GetRoute()->GetNodePosition(0), StartOf(0), "reversed route start");
 }
 
+// Picks of the route reach the tool as the field view hands them on: {0, node}. The leader's start stays put; any
+// other node moves and the line with it. A split only adds a node.
+TEST_F(FollowLeaderTest, DraggingAndSplittingTheRoute)
+{
+    Select({ 0, 1, 2 });
+    Command(kTool);
+    ClickRoute(VECTOR3(StartOf(2).x, StartOf(2).y + 6.0f, 0.0f));
+    FinishStraight();
+    const VECTOR3 leaderDot = DotOf(2);
+    const VECTOR3 target = Snapped(ToWindow(VECTOR3(StartOf(2).x + 3.0f, StartOf(2).y + 6.0f, 0.0f)));
+    ToolSingleton& tools = *ToolSingleton::Instance();
+
+    const unsigned firstNode[] = { crv::code::FOLLOW_LEADER_TOOL, 0, 0 };
+    tools.SetSelection(3, firstNode);
+    tools.OnMouseMotion(target.x, target.y);
+    ExpectNear(*Leader()->GetRoute()->GetNodePosition(0), StartOf(2), "first node stays");
+    ExpectNear(DotOf(2), leaderDot, "leader stays");
+
+    const unsigned secondNode[] = { crv::code::FOLLOW_LEADER_TOOL, 0, 1 };
+    tools.SetSelection(3, secondNode);
+    tools.OnMouseMotion(target.x, target.y);
+    ExpectNear(*Leader()->GetRoute()->GetNodePosition(1), target, "dragged node");
+    ExpectNear(DotOf(2), target, "leader follows the node");
+    ExpectNear(DotOf(1), Behind(target, StartOf(2), 1.0f), "middle follows");
+
+    const VECTOR3 middleDot = DotOf(1);
+    ClickPanel(ToolFTLPanel::ID_SPLIT_SEGMENT);
+    EXPECT_EQ(Leader()->GetRoute()->GetNumberOfNodes(), 3);
+    EXPECT_EQ(LeaderPanel()->GetSegmentBox()->GetCount(), 2u);
+    ExpectNear(DotOf(1), middleDot, "not applied by the split");
+}
+
 TEST_F(FollowLeaderTest, AcceptingIsOneUndoStepThatRestoresExactly)
 {
     // The selection is part of the saved drill: the state before is taken with it.
@@ -210,6 +242,37 @@ TEST_F(FollowLeaderTest, AcceptingIsOneUndoStepThatRestoresExactly)
     undo.Redo();
     EXPECT_TRUE(SameDrill(DrillState(), after));
     undo.Undo();
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+}
+
+// A move into a later subset: a member that does not walk that subset is given it, and the undo takes it away.
+TEST_F(FollowLeaderTest, AMemberWithoutTheSubsetGetsItUntilTheUndo)
+{
+    ASSERT_TRUE(frame->InsertSubsetAtCount(2, 1, 8));
+    PerformerGroup without;
+    without.Insert(performers[0]);
+    PerformerListSingleton::GetInstance().RemoveFromSubset(without, 2, 1);
+    ASSERT_FALSE(performers[0]->HasSubset(2, 1));
+    DrillSetListSingleton::GetInstance().SetCurrentSubsetAndCount(2, 1, 0);
+    UndoSingleton::GetInstance().Clear();
+    Select({ 0, 1, 2 });
+    const std::string before = DrillState();
+
+    Command(kTool);
+    ASSERT_NE(Leader(), nullptr);
+    EXPECT_TRUE(performers[0]->HasSubset(2, 1));
+    const VECTOR3 leaderStart = performers[2]->GetPositionAtSubset(2, 0);
+    ExpectNear(*Leader()->GetRoute()->GetNodePosition(0), leaderStart, "route start");
+    const VECTOR3 end = ClickRoute(VECTOR3(leaderStart.x + 4.0f, leaderStart.y, 0.0f));
+    ClickPanel(ToolFTLPanel::ID_FINISH);
+    ClickPanel(ToolFTLPanel::ID_FINISH);
+    Settle();
+    ASSERT_EQ(Leader(), nullptr);
+    EXPECT_TRUE(performers[0]->HasSubset(2, 1));
+    ExpectNear(performers[2]->GetPositionAtSubset(2, 1), end, "leader");
+
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_FALSE(performers[0]->HasSubset(2, 1));
     EXPECT_TRUE(SameDrill(DrillState(), before));
 }
 
