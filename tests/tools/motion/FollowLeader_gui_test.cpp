@@ -186,8 +186,8 @@ TEST_F(FollowLeaderTest, TheLineFollowsTheClickedRouteKeepingItsSpacing)
     ExpectNear(*Leader()->GetRoute()->GetNodePosition(0), StartOf(0), "reversed route start");
 }
 
-// Picks of the route reach the tool as the field view hands them on: {0, node}. The leader's start stays put; any
-// other node moves and the line with it. A split only adds a node.
+// The route's nodes are picked and dragged in the field view. The leader's start stays put; any other node moves
+// and the line with it. A split only adds a node.
 TEST_F(FollowLeaderTest, DraggingAndSplittingTheRoute)
 {
     Select({ 0, 1, 2 });
@@ -198,15 +198,13 @@ TEST_F(FollowLeaderTest, DraggingAndSplittingTheRoute)
     const VECTOR3 target = Snapped(ToWindow(VECTOR3(StartOf(2).x + 3.0f, StartOf(2).y + 6.0f, 0.0f)));
     ToolSingleton& tools = *ToolSingleton::Instance();
 
-    const unsigned firstNode[] = { crv::code::FOLLOW_LEADER_TOOL, 0, 0 };
-    tools.SetSelection(3, firstNode);
-    tools.OnMouseMotion(target.x, target.y);
+    // Pressed and dragged in the field view: the press picks the route's handle under the tool's names.
+    PressDragRelease(ToWindow(StartOf(2)), ToWindow(target));
     ExpectNear(*Leader()->GetRoute()->GetNodePosition(0), StartOf(2), "first node stays");
     ExpectNear(DotOf(2), leaderDot, "leader stays");
 
-    const unsigned secondNode[] = { crv::code::FOLLOW_LEADER_TOOL, 0, 1 };
-    tools.SetSelection(3, secondNode);
-    tools.OnMouseMotion(target.x, target.y);
+    PressDragRelease(ToWindow(*Leader()->GetRoute()->GetNodePosition(1)), ToWindow(target));
+    EXPECT_EQ(tools.GetPickedNames(), (std::vector<unsigned> { crv::code::FOLLOW_LEADER_TOOL, 0, 1 }));
     ExpectNear(*Leader()->GetRoute()->GetNodePosition(1), target, "dragged node");
     ExpectNear(DotOf(2), target, "leader follows the node");
     ExpectNear(DotOf(1), Behind(target, StartOf(2), 1.0f), "middle follows");
