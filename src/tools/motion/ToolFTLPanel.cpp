@@ -3,6 +3,7 @@
 #include "foundation/Bezier.h"
 #include "frame/DrillFrame.h"
 #include "tools/ToolSingleton.h"
+#include "tools/forms/ToolBezPanel.h"
 #include "tools/motion/ToolFollowLeader.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/mySkinCheckBox.h"
@@ -123,14 +124,7 @@ void ToolFTLPanel::UpdateSegmentTypeRadios()
     Bezier* route = m_tool ? m_tool->GetRoute() : nullptr;
     if (!route)
         return;
-    const int kind = route->GetSegmentType(m_currentSegment);
-    if (kind == Bezier::kSegmentCurve) {
-        m_curve->SetValue(true);
-        m_line->SetValue(false);
-    } else if (kind == Bezier::kSegmentLine) {
-        m_line->SetValue(true);
-        m_curve->SetValue(false);
-    }
+    ToolBezPanel::ShowSegmentKind(route->GetSegmentType(m_currentSegment), *m_line, *m_curve);
 }
 
 void ToolFTLPanel::prv_ApplyAndRedraw()
