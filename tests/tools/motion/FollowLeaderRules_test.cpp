@@ -1,5 +1,5 @@
 // The follow-the-leader arithmetic apart from the tool: the course through the line's start positions and the
-// drawn route, and each performer's piece of it, as long as the route.
+// drawn route, and each performer's stretch of it, as long as the route.
 
 #include "foundation/Bezier.h"
 #include "tools/motion/FollowLeaderRules.h"
@@ -56,12 +56,12 @@ TEST(FollowLeaderPaths, EveryPerformerWalksTheRouteLengthAlongTheCourse)
     const Case cases[] = {
         // Straight ahead 8: each ends as far behind the leader as it stood.
         { "straight", kLine, { { 4, 0, 0 }, { 12, 0, 0 } }, { { 8, 0, 0 }, { 10, 0, 0 }, { 12, 0, 0 } }, 8.0f },
-        // A route shorter than the line leaves the rear on the pieces between the starts ahead of them.
+        // A route shorter than the line leaves the rear on the legs between the starts ahead of them.
         { "short route", kLine, { { 4, 0, 0 }, { 5, 0, 0 } }, { { 1, 0, 0 }, { 3, 0, 0 }, { 5, 0, 0 } }, 1.0f },
         // A turn: the followers go round the corner at the leader's start.
         { "turn", kLine, { { 4, 0, 0 }, { 4, 6, 0 } }, { { 4, 2, 0 }, { 4, 4, 0 }, { 4, 6, 0 } }, 6.0f },
-        // A route of several nodes, the tail reaching into its first piece.
-        { "two pieces", kLine, { { 4, 0, 0 }, { 4, 3, 0 }, { 7, 3, 0 } }, { { 4, 2, 0 }, { 5, 3, 0 }, { 7, 3, 0 } },
+        // A route of several nodes, the tail reaching into its first leg.
+        { "two legs", kLine, { { 4, 0, 0 }, { 4, 3, 0 }, { 7, 3, 0 } }, { { 4, 2, 0 }, { 5, 3, 0 }, { 7, 3, 0 } },
             6.0f },
         // Performers not in a straight line: the course follows their own spacing (3-4-5 triangle).
         { "bent line", { { 0, 0, 0 }, { 3, 4, 0 }, { 3, 9, 0 } }, { { 3, 9, 0 }, { 3, 19, 0 } },
@@ -103,7 +103,7 @@ TEST(FollowLeaderPaths, ARouteWithoutLengthLeavesEveryoneStanding)
     EXPECT_TRUE(FollowLeaderPaths({}, Route({ { 0, 0, 0 }, { 1, 0, 0 } })).empty());
 }
 
-// The drawn curves keep their kind and control points on the course; the pieces through the starts are straight.
+// The drawn curves keep their kind and control points on the course; the legs through the starts are straight.
 TEST(FollowLeaderCourse, RunsThroughTheStartsThenKeepsTheDrawnCurves)
 {
     Bezier route(false);
