@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class Bezier;
 class wxJSONValue;
 class GroupableObject;
 class Group;
@@ -151,6 +152,8 @@ public:
     virtual void SetSubsetStartPosition(int subset, const VECTOR3& point) = 0;
     // Makes the subset's path a straight line between its ends again.
     virtual void ResetSubsetPath(int subset) = 0;
+    // A copy of the curve becomes the subset's only path (its holds go; counts and share of the set stay).
+    virtual void SetSubsetPath(int subset, const Bezier& path) = 0;
     virtual float GetCountFactorForSubset(int subset) const = 0;
     virtual void SetCountFactorForSubset(int subset, float factor) = 0;
 

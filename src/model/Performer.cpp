@@ -485,6 +485,18 @@ void Performer::InsertSubset(int set, int subset, int count)
     }
 }
 
+bool Performer::SetPathForSubset(int set, int subset, const Bezier& path)
+{
+    if (!HasSubset(set, subset))
+        return false;
+    auto* motion = m_setData[set - 1]->GetMotionControl();
+    if (!motion)
+        return false;
+    motion->SetSubsetPath(subset, path);
+    motion->RecalculatePercents(Sets().GetTotalCountsForSet(set));
+    return true;
+}
+
 void Performer::DeleteSubset(int set, int subset)
 {
     if (subset <= 0 || !HasSubset(set, subset))

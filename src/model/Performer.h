@@ -131,6 +131,9 @@ public:
     // Starts the subset at the count (from the set start); a performer that has it is left as it is.
     void InsertSubset(int set, int subset, int count);
     void DeleteSubset(int set, int subset);
+    // The curve becomes the performer's only path through the subset (holds there go); false when the performer's
+    // motion lacks the set or the subset.
+    bool SetPathForSubset(int set, int subset, const Bezier& path);
     bool GetNextSubset(int set, int subset, int& outSet, int& outSubset) const;
     void GetPreviousSubset(int set, int subset, int& outSet, int& outSubset) const;
     // Moves the position to the start of the next (previous) subset in the performer's motion.

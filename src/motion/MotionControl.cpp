@@ -809,6 +809,11 @@ void MotionControl::ResetSubsetPath(int subset)
     ResetPathToLine(index);
 }
 
+void MotionControl::SetSubsetPath(int subset, const Bezier& path)
+{
+    SetMOForSubset(std::make_shared<MOBezier>(std::make_shared<Bezier>(path)), subset);
+}
+
 void MotionControl::StraightenSubset(int subset)
 {
     int first = 0;

@@ -105,6 +105,7 @@ public:
     void SetMOForSubset(std::shared_ptr<MotionObject> path, int subset);
     void ResetPathToLine(int index);
     void ResetSubsetPath(int subset) override;
+    void SetSubsetPath(int subset, const Bezier& path) override;
     // The subset's paths become one straight path from its start to its end.
     void StraightenSubset(int subset);
     void SetStartPosition(const VECTOR3& point) override;

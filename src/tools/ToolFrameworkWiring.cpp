@@ -1,6 +1,8 @@
 #include "tools/ToolFrameworkWiring.h"
 
+#include "model/PerformerListSingleton.h"
 #include "model/ToolsPort.h"
+#include "tools/SelectionTaker.h"
 #include "tools/Tool.h"
 #include "tools/ToolOptions.h"
 #include "tools/ToolSingleton.h"
@@ -46,6 +48,13 @@ void RegisterToolFramework()
     WireToProvider(port.IsToolActive, &Switch, [](ToolSingleton& tools) { return tools.IsToolActive(); });
     WireToProvider(port.IsToolBusy, &Switch, [](ToolSingleton& tools) { return tools.IsToolBusy(); });
     WireToProvider(port.UpdateToolDisplay, &Switch, [](ToolSingleton& tools) { tools.UpdateToolDisplay(); });
+    port.HandSelectionToTool = [](int toolId) {
+        ToolSingleton* tools = Switch();
+        if (!tools || !tools->IsCurrentTool(toolId))
+            return;
+        if (auto* taker = dynamic_cast<SelectionTaker*>(tools->GetCurrentTool()))
+            taker->TakeSelection(*PerformerListSingleton::GetInstance().GetSelectionGroup(true));
+    };
     WireToProvider(port.ToolUndo, &CurrentTool, [](Tool& tool, bool redo) { return redo ? tool.Redo() : tool.Undo(); });
     port.CanUndo = [] {
         Tool* tool = CurrentEditor();

@@ -28,6 +28,7 @@
 #include "tools/motion/CascadeToolsWiring.h"
 #endif
 #include "tools/motion/GroupToolsWiring.h"
+#include "tools/motion/FollowLeaderToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -76,6 +77,7 @@ void WirePorts()
     WireCascadeTools();
 #endif
     WireGroupTools();
+    WireFollowLeaderTools();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();

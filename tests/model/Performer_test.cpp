@@ -203,6 +203,7 @@ public:
     void SetEndPosition(const VECTOR3&) override { }
     void SetSubsetStartPosition(int, const VECTOR3&) override { }
     void ResetSubsetPath(int) override { }
+    void SetSubsetPath(int, const Bezier&) override { }
     float GetCountFactorForSubset(int) const override { return 1; }
     void SetCountFactorForSubset(int, float) override { }
     void Save(boost::archive::text_oarchive&) const override { }

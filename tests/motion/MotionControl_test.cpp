@@ -1,5 +1,6 @@
 #include "MotionTestSupport.h"
 
+#include "foundation/Bezier.h"
 #include "model/DrillSetListSingleton.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/MOBezier.h"
@@ -266,6 +267,21 @@ TEST(MotionControl, HoldsAreCarvedFromTheMovingPath)
     MotionControl removing = Make({ { 0, 2, O, O, true }, { 0, 6, O, X8 } });
     removing.RemoveStartHold(0);
     EXPECT_EQ(CountsOf(removing), std::vector<int>({ 8 }));
+}
+
+// A curve given to a subset replaces its holds and path, keeps the subset's counts and is a copy of its own.
+TEST(MotionControl, SettingASubsetPathTakesACopyInPlaceOfItsHolds)
+{
+    MotionControl mc = Make({ { 0, 4, O, X4 }, { 1, 2, X4, X4, true }, { 1, 4, X4, X8 }, { 2, 2, X8, X8 } });
+    Bezier curve(false);
+    curve.SetNodes(std::vector<VECTOR3> { X4, { 6, 3, 0 }, X8 });
+    mc.SetSubsetPath(1, curve);
+    curve.MoveNode(0, 0, 2, true);
+    EXPECT_EQ(CountsOf(mc), std::vector<int>({ 4, 6, 2 }));
+    EXPECT_EQ(SubsetsOf(mc), std::vector<int>({ 0, 1, 2 }));
+    ExpectNear(mc.GetPathList()[1]->PointAt(0.5f), { 6, 3, 0 }, 0.1f);
+    ExpectNear(mc.GetPathList()[1]->PointAt(1), X8);
+    EXPECT_FALSE(mc.HasSubhold(1));
 }
 
 TEST(MotionControl, MoveSubsetStartIsBounded)

@@ -114,13 +114,17 @@ void ToolBezPanel::UpdateSegmentTypeRadios()
 {
     if (!m_curveOwner || !m_curveOwner->HasEditableForm())
         return;
-    const int kind = m_curveOwner->GetCurve()->GetBezier()->GetSegmentType(m_currentSegment);
+    ShowSegmentKind(m_curveOwner->GetCurve()->GetBezier()->GetSegmentType(m_currentSegment), *m_line, *m_curve);
+}
+
+void ToolBezPanel::ShowSegmentKind(int kind, mySkinRadioButton& line, mySkinRadioButton& curve)
+{
     if (kind == Bezier::kSegmentCurve) {
-        m_curve->SetValue(true);
-        m_line->SetValue(false);
+        curve.SetValue(true);
+        line.SetValue(false);
     } else if (kind == Bezier::kSegmentLine) {
-        m_line->SetValue(true);
-        m_curve->SetValue(false);
+        line.SetValue(true);
+        curve.SetValue(false);
     }
 }
 

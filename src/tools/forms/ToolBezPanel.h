@@ -31,6 +31,8 @@ public:
     void EnableSections(bool enable) override;
     // The radio buttons show the kind of the current segment; an index outside the path changes nothing.
     void UpdateSegmentTypeRadios();
+    // A pair of " Line" and " Curve" radio buttons shows a segment kind (2 line, 3 curve); any other changes nothing.
+    static void ShowSegmentKind(int kind, mySkinRadioButton& line, mySkinRadioButton& curve);
     // "Finish Setting Points", highlighted, while points are set; otherwise "Create New Form".
     void ShowFinishButton(bool settingPoints);
 
