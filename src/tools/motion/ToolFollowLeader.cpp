@@ -53,6 +53,7 @@ ToolFollowLeader::ToolFollowLeader()
 
 ToolFollowLeader::~ToolFollowLeader()
 {
+    PerformerListSingleton::GetInstance().SetSelectionWidgetsShown(true);
     m_route.reset();
     if (m_record) {
         m_record->HandleUndo();
@@ -66,6 +67,8 @@ ToolPanel* ToolFollowLeader::CreatePanel(wxWindow* mainFrame)
 {
     m_frame = mainFrame;
     DrillSetListSingleton::GetInstance().SetCurrentCountInSubset(0);
+    // The route is the only thing to drag while the tool is open.
+    PerformerListSingleton::GetInstance().SetSelectionWidgetsShown(false);
     prv_EnableTimeline(false);
     auto* panel = new ToolFTLPanel(mainFrame);
     SetPanel(panel);

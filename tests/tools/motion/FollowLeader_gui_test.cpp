@@ -290,11 +290,14 @@ TEST_F(FollowLeaderTest, ClosingWithoutAcceptingLeavesTheDrillAsItWas)
         Select({ 1, 3, 4 });
         const std::string before = DrillState();
         Command(kTool);
+        // The selection's own handles hide while the route is the thing to drag.
+        EXPECT_FALSE(PerformerListSingleton::GetInstance().AreSelectionWidgetsShown());
         ClickRoute(VECTOR3(StartOf(4).x, StartOf(4).y + 6.0f, 0.0f));
         ClickRoute(VECTOR3(StartOf(4).x + 3.0f, StartOf(4).y + 7.0f, 0.0f));
         ASSERT_FALSE(SameDrill(DrillState(), before));
         close();
         EXPECT_EQ(Leader(), nullptr);
+        EXPECT_TRUE(PerformerListSingleton::GetInstance().AreSelectionWidgetsShown());
         EXPECT_TRUE(SameDrill(DrillState(), before));
         EXPECT_EQ(UndoCount(), 0);
         CloseTool();
