@@ -8,6 +8,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
+#include "timeline/ThreadMetronome.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
 #include "widgets/DrillMediaCtrl.h"
@@ -19,6 +20,8 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -314,6 +317,30 @@ TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
     EXPECT_FALSE(Performers().IsPlaying());
     EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
+}
+
+// The tick starts a metronome at count 1 of each set while the toggle is on; the stop of playback ends it.
+TEST_F(MusicTest, PlaybackBeatsEachSetWhileTheMetronomeIsOn)
+{
+    MakeDrill();
+    Performers().SetPlaybackSpeed(0); // 200 ms a count, the metronome's interval
+    SetRange(1, 3);
+    std::atomic<int> beeps { 0 };
+    std::atomic<int> mostAtOnce { 0 };
+    ThreadMetronome::SetBeeper([&] {
+        ++beeps;
+        mostAtOnce = std::max(mostAtOnce.load(), ThreadMetronome::GetRunningCount());
+    });
+    Timeline().SetMetronomeOn(true);
+    Command(104);
+    ASSERT_TRUE(RunUntil(4000, [] { return !Performers().IsPlaying(); }));
+    Timeline().SetMetronomeOn(false);
+    ThreadMetronome::SetBeeper({});
+    // Sets 1 and 2 play counts 1 to 3 after their first beat at count 1: three beats each, give or take the last.
+    EXPECT_GE(beeps.load(), 4);
+    EXPECT_LE(beeps.load(), 8);
+    EXPECT_EQ(mostAtOnce.load(), 1);
+    EXPECT_EQ(ThreadMetronome::GetRunningCount(), 0) << "the stop ended it";
 }
 
 TEST_F(MusicTest, SpeedAndLoopChecksFollowTheirState)
