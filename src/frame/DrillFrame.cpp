@@ -23,6 +23,7 @@
 #include "model/ToolsPort.h"
 #include "motion/DelayedCountEvents.h"
 #include "undo/UndoSingleton.h"
+#include "widgets/DrillMediaCtrl.h"
 
 #include <wx/dialog.h>
 #include <wx/filename.h>
@@ -122,6 +123,7 @@ DrillFrame::DrillFrame(
 
     InitPageSetup();
     CreatePanes();
+    CreateMediaCtrl();
 
     crv::ports::Tools().AttachFrame(&m_auiManager, this);
     crv::ports::Tools().SetTool(code::WELCOME_TOOL);
@@ -404,6 +406,8 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         PerformerListSingleton::GetInstance().StopPlayback();
     crv::DelayedCountEvents::Get().Shutdown();
     crv::WebJobs::JoinAll();
+    // Its delayed-start worker is joined before the player goes.
+    DrillMediaCtrl::DestroyInstance();
 
     // A close forced from outside (the session ending) asked nobody: unsaved work stays in the autosave file, and
     // the run counts as not closed properly, so the next start offers it back.

@@ -18,6 +18,7 @@ class DrillSetListSingleton;
 class PerformerMetadataList;
 class PanelMain;
 class PerformerListSingleton;
+class wxMediaEvent;
 
 namespace crv {
 struct FrameCommand;
@@ -95,6 +96,13 @@ public:
     // The message after an upgrade; records the version as the last run.
     void ShowWhatsNew(const wxString& version, const wxString& notes);
     wxTimer* GetAutoSaveTimer() const { return m_autoSaveTimer.get(); }
+
+    // The music player (DrillFrameMusic.cpp): its window, the backend's notifications, File > Load Music.
+    void CreateMediaCtrl();
+    void OnMediaLoaded(wxMediaEvent& event);
+    // Hands a music file to the player; false (the user told) when the player refuses it.
+    bool LoadMusic(const wxString& path);
+    void OnLoadMedia();
 
 private:
     bool prv_IsMainWindowActive() const;

@@ -560,12 +560,41 @@ void OnStopPlayback(DrillFrame& frame, wxCommandEvent&)
     RedrawView(frame);
 }
 
+// The whole drill, locked, on top of the playback range; the end of that playback takes it off again.
+void OnPlayAll(DrillFrame& frame, wxCommandEvent&)
+{
+    if (Performers().IsPlaying()) {
+        Performers().StopPlayback();
+    } else {
+        crv::ports::Timeline().PushWholeDrillRange();
+        Performers().StartPlayback();
+        // Refused (a busy tool, one set): no playback will end, so the range goes back now.
+        if (!Performers().IsPlaying())
+            crv::ports::Timeline().PlaybackStopped(false);
+    }
+    RedrawView(frame);
+}
+
 void OnSpeed(DrillFrame&, wxCommandEvent& event)
 {
-    if (!event.IsChecked())
+    if (!event.IsChecked()) {
+        crv::ports::Timeline().SetSpeedToggles(2);
         Performers().SetPlaybackSpeed(0);
-    else
-        Performers().SetPlaybackSpeed(event.GetId() == code::CMD_TURTLE_SPEED ? 1 : 2);
+    } else {
+        const bool turtle = event.GetId() == code::CMD_TURTLE_SPEED;
+        crv::ports::Timeline().SetSpeedToggles(turtle ? 0 : 1);
+        Performers().SetPlaybackSpeed(turtle ? 1 : 2);
+    }
+}
+
+void OnLoop(DrillFrame&, wxCommandEvent& event)
+{
+    crv::ports::Timeline().SetLoop(event.IsChecked());
+}
+
+void OnLoadMusic(DrillFrame& frame, wxCommandEvent&)
+{
+    frame.OnLoadMedia();
 }
 
 // Rules.
@@ -677,7 +706,7 @@ CommandMenu FileMenu()
                 f.OnImportJSON();
             }),
             Separator(),
-            Item(code::CMD_LOAD_MUSIC, "Load Music", "\tCtrl-Shift-M", "Load a Piece of Music").Later(),
+            Item(code::CMD_LOAD_MUSIC, "Load Music", "\tCtrl-Shift-M", "Load a Piece of Music").Does(OnLoadMusic),
             Item(code::CMD_SYNC_MUSIC, "Sync Music", "\tCtrl-M", "Sync Music with the Drill").Later(),
             Separator(),
             Item(code::CMD_PAGE_SETUP, "Page Set&up...", "\tCtrl-U", "Page setup").Does(OnPageSetup),
@@ -880,7 +909,7 @@ CommandMenu PlaybackMenu()
     return { "Playb&ack",
         {
             Item(code::CMD_PLAY_ALL, "Play &All\tctrl-shift-p", "", "Play the entire production from the beginning")
-                .Does(OnPlay)
+                .Does(OnPlayAll)
                 .EnabledWhen(HasSeveralSets),
             Item(code::CMD_PLAY_RANGE, "Play &Range\t(space)", "",
                 "Play the range defined by the green and red markers in the timeline")
@@ -888,7 +917,9 @@ CommandMenu PlaybackMenu()
                 .EnabledWhen(HasSeveralSets),
             Hidden(code::CMD_STOP_PLAYBACK).Does(OnStopPlayback),
             Separator(),
-            CheckItem(code::CMD_LOOP, "&Loop\tctrl-l", "", "Toggle the looping of the current playback").Later(),
+            CheckItem(code::CMD_LOOP, "&Loop\tctrl-l", "", "Toggle the looping of the current playback")
+                .Does(OnLoop)
+                .CheckedWhen([](const MenuState&) -> Answer { return crv::ports::Timeline().IsLoopOn(); }),
             Separator(),
             CheckItem(code::CMD_TURTLE_SPEED, "&Turtle Speed\tctrl-t", "", "Toggle playback at slow turtle speed")
                 .Does(OnSpeed)

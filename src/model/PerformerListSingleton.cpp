@@ -3,6 +3,7 @@
 #include "model/GOFunction.h"
 
 #include "foundation/ArchiveTypes.h"
+#include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/MessagesPort.h"
 #include "model/ModelJson.h"
@@ -10,7 +11,9 @@
 #include "model/Performer.h"
 #include "model/PerformerMetadata.h"
 #include "model/SettingsPort.h"
+#include "model/TimelinePort.h"
 #include "model/ToolsPort.h"
+#include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/intl.h>
@@ -796,22 +799,66 @@ void PerformerListSingleton::StartPlayback()
         return;
     }
     wxLogStatus("PLS::StartPlayback()");
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    CountPosition start, end;
+    if (timeline.GetPlaybackRange(start, end))
+        Sets().SetCurrentSetAndCount(start.GetSet(), start.GetCount());
     m_nextCountTime = 0;
     m_playbackRun = ++g_playbackRuns;
     m_playing = true;
+    timeline.PlaybackStarted();
     if (ObjectGroup* callbacks = GetCallbackGroup())
         callbacks->Replace(kDrawCallback, MakeTickCallback());
+    if (crv::ports::Views().GetDisplayMode() != crv::code::VIEW_FRAME_STEPPED && timeline.IsMusicReady()
+        && m_playbackSpeed == 0) {
+        const long long t = timeline.GetTimeAtSetAndCount(Sets().GetCurrentSet(), Sets().GetCurrentCount());
+        if (t >= 0)
+            timeline.PlayMusicAt(t);
+        else
+            timeline.PlayMusicAfter(-t);
+    }
     Sets().UpdateTimeline();
 }
 
 void PerformerListSingleton::StopPlayback()
 {
     wxLogStatus("PLS::StopPlayback()");
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    // Stops a pending delayed start as well, so the music never starts after the drill has stopped.
+    timeline.StopMusic();
+    timeline.StopMetronome();
     const bool was = m_playing.exchange(false);
+    if (was)
+        timeline.PlaybackStopped(m_loopRestart);
     if (ObjectGroup* callbacks = GetCallbackGroup())
         callbacks->Replace(kTickCallback, MakeDrawCallback());
     if (was && Sets().GetNumberOfSets() > 0)
         Sets().SetCurrentCountInSubset(0);
+}
+
+bool PerformerListSingleton::prv_AtPlaybackEnd() const
+{
+    CountPosition start, end;
+    if (!crv::ports::Timeline().GetPlaybackRange(start, end))
+        return false;
+    const auto before = [](int set, int count, const CountPosition& p) {
+        return set < p.GetSet() || (set == p.GetSet() && count < p.GetCount());
+    };
+    // An empty range plays on to the end of the drill.
+    if (!before(start.GetSet(), start.GetCount(), end))
+        return false;
+    // The next count would pass the end: the drill never shows a count beyond it.
+    return !before(Sets().GetCurrentSet(), Sets().GetCurrentCount(), end);
+}
+
+void PerformerListSingleton::prv_EndOfRange()
+{
+    const bool loop = crv::ports::Timeline().IsLoopOn();
+    m_loopRestart = loop;
+    StopPlayback();
+    m_loopRestart = false;
+    if (loop)
+        StartPlayback();
 }
 
 void PerformerListSingleton::update(int64_t timeMs)
@@ -833,9 +880,14 @@ void PerformerListSingleton::update(int64_t timeMs)
         if (timeMs < m_nextCountTime + ms)
             return;
         m_nextCountTime += ms;
-        if (!Sets().NextCount()) {
-            StopPlayback();
+        if (prv_AtPlaybackEnd() || !Sets().NextCount()) {
+            prv_EndOfRange();
             return;
+        }
+        if (Sets().GetCurrentCount() == 1 && crv::ports::Timeline().IsMetronomeOn()) {
+            const float setTempo = Sets().GetTempo(-1);
+            crv::ports::Timeline().StartMetronome(
+                setTempo == 0.0f ? 1.0f : setTempo, Sets().GetTotalCountsForSet(Sets().GetCurrentSet()));
         }
     }
 }

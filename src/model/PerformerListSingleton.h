@@ -160,13 +160,15 @@ public:
     int GetPlaybackSpeed() const { return m_playbackSpeed; }
     void SetPlaybackSpeed(int speed) { m_playbackSpeed = speed; }
     int64_t GetMillisecondsPerCount() const { return m_msPerCount.load(); }
-    // Plays from the current moment; a second call stops. Needs two sets.
+    // Plays the timeline's playback range (from the current moment without a timeline), with the music when it is
+    // ready and the speed is normal; a second call stops. Needs two sets.
     void StartPlayback();
     // Counts the playbacks started: a clock that drives update sees a new playback by it, however the last one
     // was stopped, and measures the time from that playback's own start.
     unsigned GetPlaybackRun() const { return m_playbackRun; }
     void StopPlayback();
-    // The playback tick: advances the drill by the counts whose time has come at timeMs since the start.
+    // The playback tick: advances the drill by the counts whose time has come at timeMs since the start; starts
+    // the metronome at count 1 of a set; at the range's end stops (and with Loop on plays the range again).
     void update(int64_t timeMs);
 
     // Pointer points of the views: the press (or previous drag) point and the current one.
@@ -243,6 +245,8 @@ private:
     bool prv_SelectionHandlesDrawn();
     // A drag of the picked selection handle part to the field point.
     void prv_DragSelectionHandle(double x, double y);
+    bool prv_AtPlaybackEnd() const;
+    void prv_EndOfRange();
     friend class boost::serialization::access;
     PerformerListSingleton();
     ~PerformerListSingleton();
@@ -291,6 +295,8 @@ private:
     int m_playbackSpeed = 0;
     // Time of the next count during playback.
     int64_t m_nextCountTime = 0;
+    // True while the end of the range stops a looping playback that starts again at once.
+    bool m_loopRestart = false;
     unsigned m_playbackRun = 0;
 };
 

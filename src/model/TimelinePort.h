@@ -3,6 +3,7 @@
 // the current moment, the music times of sets, the timeline's record in the drill file and the music file. The
 // timeline wires it; on the defaults there are no music times and the drill file carries an empty record.
 
+#include "foundation/CountPosition.h"
 #include "foundation/Port.h"
 
 #include <wx/string.h>
@@ -56,6 +57,29 @@ struct TimelinePort {
     // Whether the field view marks the performers of a focus: index 0 the primary, 1 the secondary; not without a
     // timeline.
     PortSlot<bool(int index)> IsFocusShown;
+    // The player took a music file: the timeline keeps its path for the drill file.
+    PortSlot<void(const wxString& path)> SetMusicFileName;
+
+    // Playback. The range playback plays: false without a timeline (the whole drill from the current moment).
+    PortSlot<bool(CountPosition& start, CountPosition& end)> GetPlaybackRange;
+    PortSlot<bool()> IsLoopOn;
+    PortSlot<bool()> IsMetronomeOn;
+    // Playback started or stopped; restarting is true for the stop of a loop that starts again at once.
+    PortSlot<void()> PlaybackStarted;
+    PortSlot<void(bool restarting)> PlaybackStopped;
+    // One metronome for the set just reached (replacing any still running); stopped with the playback.
+    PortSlot<void(float tempo, int beats)> StartMetronome;
+    PortSlot<void()> StopMetronome;
+    // Music that is ready to play, started at a music time (ms) or after a delay (ms) from its beginning.
+    PortSlot<bool()> IsMusicReady;
+    PortSlot<void(long long ms)> PlayMusicAt;
+    PortSlot<void(long long delayMs)> PlayMusicAfter;
+    PortSlot<void()> StopMusic;
+    // The frame's playback commands: the loop toggle, the speed toggles to show (0 turtle, 1 hare, 2 neither)
+    // and Play All's whole-drill range, which the end of that playback takes back off.
+    PortSlot<void(bool on)> SetLoop;
+    PortSlot<void(int which)> SetSpeedToggles;
+    PortSlot<void()> PushWholeDrillRange;
 };
 
 TimelinePort& Timeline();

@@ -751,6 +751,35 @@ void TimelineModel::LockTimeline(bool lock)
     UpdateToCurrentPosition();
 }
 
+void TimelineModel::PushWholeDrillRange()
+{
+    PushPlaybackRange();
+    m_wholeDrillPushed = true;
+    CountRange& range = GetPlaybackRange();
+    range.GetStartPosition()->Set(1, 0, 0);
+    range.GetEndPosition()->Set(std::max(1, Sets().GetNumberOfSets()), 0, 0);
+    range.SetStartLocked(true);
+    range.SetEndLocked(true);
+    UpdateRangeMarkers(range);
+}
+
+void TimelineModel::OnPlaybackStarted()
+{
+    if (TimelineView* view = prv_View())
+        view->OnPlaybackStarted();
+}
+
+void TimelineModel::OnPlaybackStopped(bool restarting)
+{
+    if (m_wholeDrillPushed && !restarting) {
+        m_wholeDrillPushed = false;
+        PopPlaybackRange();
+        UpdateRangeMarkers(GetPlaybackRange());
+    }
+    if (TimelineView* view = prv_View())
+        view->OnPlaybackStopped();
+}
+
 // ---- Bar flags -------------------------------------------------------------------------------------------------
 
 bool TimelineModel::IsFocusShown(int index) const

@@ -14,6 +14,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <atomic>
 #include <vector>
 
 namespace boost::archive {
@@ -184,6 +185,13 @@ public:
     void UpdateRangeMarkers(CountRange& range);
     // timelineUnlocked = !lock; recompute; follow.
     void LockTimeline(bool lock);
+    // Play All: a copy of the range pushed, the top set to the whole drill with both ends locked; the range
+    // before is restored when that playback ends (a loop's restart is no end).
+    void PushWholeDrillRange();
+    // Playback's calls: tell the window; after a playback of the whole drill, the range before comes back.
+    void OnPlaybackStarted();
+    void OnPlaybackStopped(bool restarting);
+    bool IsWholeDrillRangePushed() const { return m_wholeDrillPushed; }
 
     // ---- Bar flags -------------------------------------------------------------------------------------------
     bool GetSnapToCount() const { return m_snapToCount; }
@@ -192,7 +200,8 @@ public:
     // index 0 primary, 1 secondary; anything else false.
     bool IsFocusShown(int index) const;
     void SetFocusShown(int index, bool shown);
-    bool IsMetronomeOn() const { return m_metronomeOn; }
+    // Read by the metronome's worker thread.
+    bool IsMetronomeOn() const { return m_metronomeOn.load(); }
     void SetMetronomeOn(bool on) { m_metronomeOn = on; }
     bool IsLoopOn() const { return m_loopOn; }
     void SetLoop(bool on);
@@ -252,8 +261,9 @@ private:
     bool m_snapToCount = false;
     bool m_timelineUnlocked = false;
     bool m_focusShown[2] = { true, true };
-    bool m_metronomeOn = false;
+    std::atomic<bool> m_metronomeOn { false };
     bool m_loopOn = false;
+    bool m_wholeDrillPushed = false;
     int m_leadInMsPerCount = 0;
     wxString m_musicPath;
     std::vector<int> m_setPositions;

@@ -30,6 +30,11 @@ public:
     virtual void ModelReset() { }
     // Flag toggles shown by the window's bars changed in the model (loop, lock).
     virtual void TogglesChanged() { }
+    // Playback started or stopped (the bars show it on their Play toggle).
+    virtual void OnPlaybackStarted() { }
+    virtual void OnPlaybackStopped() { }
+    // The speed toggles to show: 0 turtle, 1 hare, 2 neither.
+    virtual void SetSpeedToggles(int /*which*/) { }
 };
 
 } // namespace crv

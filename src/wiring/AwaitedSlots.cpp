@@ -4,11 +4,8 @@ namespace crv {
 
 const std::map<std::string, std::string>& AwaitedSlots()
 {
-    static const std::string music = "the music player is not built";
     static const std::string page = "the page view (print layout) is not built";
     static const std::map<std::string, std::string> slots = {
-        { "Timeline.GetMusicFileName", music },
-        { "Timeline.UnloadMusic", music },
         { "Views.PageSetChanged", page },
         { "Views.GetSkipHaltPages", page },
         { "Views.PositionTextBoxes", page },

@@ -12,13 +12,9 @@
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/MainWindowSupport.h"
 #include "frame/FrameCommand.h"
 #include "frame/FrameWiring.h"
-#include "model/ToolsPort.h"
-#include "frame/FrameWiring.h"
-#include "model/ToolsPort.h"
-#include "support/PortOverrides.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -26,6 +22,8 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
+#include "model/ToolsPort.h"
+#include "support/PortOverrides.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
@@ -849,7 +847,7 @@ TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
-    for (int id : { 335, 1011, 1202, 5013, 330, 5010, 331, 1221 })
+    for (int id : { 335, 1202, 5013, 330, 5010, 331 })
         EXPECT_EQ(Answer(id), 0) << id;
     // The selection tools follow whether their tool exists.
     for (int id : { 824, 830, 831 })

@@ -7,6 +7,7 @@
 #include "frame/MainToolbar.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
+#include "model/PerformerListSingleton.h"
 #include "tools/motion/ToolFTLPanel.h"
 #include "tools/motion/ToolFollowLeader.h"
 #include "widgets/myPropertiesButton.h"

@@ -1,0 +1,382 @@
+// The music player in the real main window: generated WAV and MP3 files load and play from a chosen moment,
+// refused files leave nothing loaded, an unload stays unloaded, a delayed start honours stops and restarts, and
+// playback follows the timeline's range, its loop and Play All.
+
+#include "files/FileDialogs.h"
+#include "foundation/SilentMp3.h"
+#include "frame/MainWindowSupport.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
+#include "timeline/ThreadMetronome.h"
+#include "timeline/TimelineModel.h"
+#include "timeline/TimelineView.h"
+#include "widgets/DrillMediaCtrl.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+int64_t Now()
+{
+    return wxGetUTCTimeMillis().GetValue();
+}
+
+// Lets the window run for ms, or until done answers true; returns whether done did.
+bool RunUntil(int64_t ms, const std::function<bool()>& done = {})
+{
+    const int64_t start = Now();
+    while (Now() - start < ms) {
+        if (done && done())
+            return true;
+        wxTheApp->Yield();
+        wxMilliSleep(2);
+    }
+    return done && done();
+}
+
+// 16-bit mono PCM at 44.1 kHz: a 440 Hz tone.
+std::string Wav(int ms)
+{
+    const uint32_t samples = 44100u * static_cast<uint32_t>(ms) / 1000u;
+    std::string out;
+    const auto u32 = [&](uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+    out += "RIFF";
+    u32(36 + samples * 2);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(44100);
+    u32(88200);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / 44100))));
+    return out;
+}
+
+std::string WriteFile(const std::string& name, const std::string& bytes)
+{
+    const std::string path = crvtest::TempHome() + "/" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+// Answers the open chooser with a set path and keeps the messages shown.
+struct ScriptedDialogs : crv::FileDialogs {
+    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
+    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
+    std::optional<wxString> path;
+    std::vector<wxString> messages;
+};
+
+// Records what playback tells the timeline's window, and the moments the drill passes through while it plays.
+struct RecordingView : crv::TimelineView {
+    void OnPlaybackStarted() override { ++started; }
+    void OnPlaybackStopped() override { ++stopped; }
+    void SetSpeedToggles(int which) override { speedToggles.push_back(which); }
+    void RefreshTimeBand() override
+    {
+        auto& sets = DrillSetListSingleton::GetInstance();
+        passed.emplace_back(sets.GetCurrentSet(), sets.GetCurrentCount());
+    }
+    int started = 0;
+    int stopped = 0;
+    std::vector<int> speedToggles;
+    std::vector<std::pair<int, int>> passed;
+};
+
+class MusicTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::FileDialogs::Register(&dialogs);
+        frame = frametest::OpenMainWindow(false);
+        // The time model outlives the windows of earlier tests.
+        crv::ports::Timeline().UnloadMusic();
+        ASSERT_NE(frame, nullptr);
+        player = DrillMediaCtrl::Existing();
+        ASSERT_NE(player, nullptr);
+        previousView = Timeline().GetView();
+        Timeline().SetView(&view);
+    }
+    void TearDown() override
+    {
+        Timeline().SetView(previousView);
+        Performers().StopPlayback();
+        Performers().SetPlaybackSpeed(0);
+        Timeline().SetLoop(false);
+        frametest::CloseMainWindow(frame);
+        crv::FileDialogs::Register(nullptr);
+    }
+    static PerformerListSingleton& Performers() { return PerformerListSingleton::GetInstance(); }
+    static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
+    static crv::TimelineModel& Timeline() { return crv::TimelineModel::GetInstance(); }
+    void Command(int id, bool checked = false)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
+    bool LoadAndWait(const std::string& path)
+    {
+        dialogs.path = wxString::FromUTF8(path);
+        Command(1011);
+        return RunUntil(3000, [this] { return player->IsLoaded() && !player->IsLoadPending(); });
+    }
+    // Three sets of four counts at 300 beats a minute (bunny speed: 50 ms a count), one performer.
+    void MakeDrill()
+    {
+        Sets().SetCountsForSet(1, 4);
+        Sets().AddNewSet(4, -1, false, true);
+        Sets().AddNewSet(4, -1, false, true);
+        Performers().AddPerformer(0.0f, 0.0f);
+        for (int set = 1; set <= 3; ++set)
+            Sets().SetTempo(300.0f, set);
+        Performers().SetPlaybackSpeed(2);
+        Sets().SetCurrentSetAndCount(1, 0);
+    }
+    void SetRange(int startSet, int endSet)
+    {
+        CountRange& range = Timeline().GetPlaybackRange();
+        range.GetStartPosition()->Set(startSet, 0, 0);
+        range.GetEndPosition()->Set(endSet, 0, 0);
+        range.SetStartLocked(true);
+        range.SetEndLocked(true);
+    }
+
+    ScriptedDialogs dialogs;
+    RecordingView view;
+    crv::TimelineView* previousView = nullptr;
+    DrillFrame* frame = nullptr;
+    DrillMediaCtrl* player = nullptr;
+};
+
+TEST_F(MusicTest, GeneratedMusicLoadsAndPlaysFromTheChosenMoment)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = { { "tone.wav", Wav(4000) }, { "quiet.mp3", crv::misc::SilentMp3(4000) } };
+    for (const auto& file : files) {
+        const std::string path = WriteFile(file.name, file.bytes);
+        ASSERT_TRUE(LoadAndWait(path)) << file.name;
+        EXPECT_TRUE(dialogs.messages.empty()) << file.name;
+        EXPECT_EQ(crv::ports::Timeline().GetMusicFileName(), wxString::FromUTF8(path)) << "the drill keeps it";
+        ASSERT_NE(frame->GetShow().GetCurrentSegment(), nullptr);
+        EXPECT_EQ(frame->GetShow().GetCurrentSegment()->GetMusicPath(), wxString::FromUTF8(path));
+
+        // The music runs from the moment the backend reports it playing (its pipeline takes a moment to start).
+        const int64_t start = Now();
+        player->PlayFrom(1500);
+        ASSERT_TRUE(RunUntil(1000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; })) << file.name;
+        const int64_t playing = Now();
+        RunUntil(300 - (playing - start));
+        const int64_t expected = 1500 + (Now() - playing);
+        EXPECT_NEAR(static_cast<double>(player->Tell()), static_cast<double>(expected), 50.0) << file.name;
+        int64_t clock = 0;
+        ASSERT_TRUE(player->GetMusicClock(clock)) << file.name;
+        EXPECT_NEAR(static_cast<double>(clock - start), static_cast<double>(player->Tell() - 1500), 10.0)
+            << "the music's time, in the system clock's time base";
+        player->StopMusic();
+        RunUntil(200);
+    }
+}
+
+TEST_F(MusicTest, ARefusedFileLeavesThePlayerNotLoadedAndSaysSo)
+{
+    const std::string cases[] = { crvtest::TempHome() + "/absent.mp3", WriteFile("words.mp3", "no music here"),
+        WriteFile("short.wav", "RIF") };
+    for (const std::string& path : cases) {
+        dialogs.messages.clear();
+        dialogs.path = wxString::FromUTF8(path);
+        Command(1011);
+        EXPECT_FALSE(RunUntil(600, [this] { return player->IsLoaded(); })) << path;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << path;
+        EXPECT_NE(dialogs.messages[0].Find(wxFileName(wxString::FromUTF8(path)).GetFullName()), wxNOT_FOUND);
+        EXPECT_TRUE(crv::ports::Timeline().GetMusicFileName().empty()) << path;
+    }
+}
+
+// The backend reports the unload file loaded as well, some time after the unload: that must not undo it.
+TEST_F(MusicTest, AnUnloadStaysUnloaded)
+{
+    ASSERT_TRUE(LoadAndWait(WriteFile("tone.wav", Wav(2000))));
+    crv::ports::Timeline().UnloadMusic();
+    EXPECT_FALSE(player->IsLoaded());
+    EXPECT_FALSE(RunUntil(1000, [this] { return player->IsLoaded(); }));
+    EXPECT_TRUE(crv::ports::Timeline().GetMusicFileName().empty());
+    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING);
+
+    const wxString before = player->GetFileName();
+    player->Unload();
+    EXPECT_EQ(player->GetFileName(), before) << "unloading what is not loaded changes nothing";
+}
+
+TEST_F(MusicTest, ADelayedStartHonoursAStopAndARestartWithinItsDelay)
+{
+    ASSERT_TRUE(LoadAndWait(WriteFile("tone.wav", Wav(4000))));
+    MakeDrill();
+    // The turtle keeps playback from starting the music itself.
+    Performers().SetPlaybackSpeed(1);
+
+    // Stopped within the delay: silence.
+    Performers().StartPlayback();
+    player->DelayedPlay(300);
+    RunUntil(100);
+    Performers().StopPlayback();
+    RunUntil(500);
+    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING);
+
+    // Stopped and started again within the delay: the music starts after the new start's delay, from 0.
+    Performers().StartPlayback();
+    player->DelayedPlay(300);
+    RunUntil(100);
+    Performers().StopPlayback();
+    Performers().StartPlayback();
+    const int64_t restart = Now();
+    player->DelayedPlay(300);
+    RunUntil(250);
+    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING) << "the first start's delay has passed, the second's not";
+    ASSERT_TRUE(RunUntil(500, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
+    const int64_t playing = Now();
+    EXPECT_LT(playing - restart, 300 + 150) << "the backend's start takes some tens of ms";
+    RunUntil(200);
+    EXPECT_NEAR(static_cast<double>(player->Tell()), static_cast<double>(Now() - playing), 50.0) << "from 0";
+}
+
+TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
+{
+    MakeDrill();
+    SetRange(2, 3);
+    Command(104);
+    ASSERT_TRUE(Performers().IsPlaying());
+    EXPECT_EQ(Sets().GetCurrentSet(), 2) << "starts at the range's start";
+    EXPECT_EQ(view.started, 1);
+    ASSERT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    EXPECT_EQ(view.stopped, 1);
+    ASSERT_FALSE(view.passed.empty());
+    for (const auto& [set, count] : view.passed)
+        EXPECT_TRUE(set == 2 || (set == 3 && count == 0)) << set << "/" << count;
+    EXPECT_EQ(Sets().GetCurrentSet(), 3);
+
+    // With Loop on, the end starts the range again.
+    Command(1221, true);
+    EXPECT_TRUE(Timeline().IsLoopOn());
+    Sets().SetCurrentSetAndCount(1, 0);
+    view.passed.clear();
+    Command(104);
+    EXPECT_TRUE(RunUntil(3000, [this] { return view.started >= 3; }));
+    EXPECT_TRUE(Performers().IsPlaying());
+    for (const auto& [set, count] : view.passed)
+        EXPECT_TRUE(set == 2 || (set == 3 && count == 0)) << set << "/" << count;
+    Command(1221, false);
+    EXPECT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+}
+
+TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
+{
+    MakeDrill();
+    SetRange(2, 3);
+    const size_t depth = Timeline().GetPlaybackRangeDepth();
+    Command(105);
+    ASSERT_TRUE(Performers().IsPlaying());
+    EXPECT_EQ(Sets().GetCurrentSet(), 1);
+    EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
+    ASSERT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    EXPECT_EQ(view.passed.front(), std::make_pair(1, 0));
+    EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
+    EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
+    EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
+
+    // Looping, the whole drill stays the range from one round to the next, and stopping puts it back.
+    Command(1221, true);
+    Command(105);
+    EXPECT_TRUE(RunUntil(3000, [this] { return view.started >= 3; }));
+    EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(1, 0, 0));
+    Command(105);
+    EXPECT_FALSE(Performers().IsPlaying());
+    EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
+    EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
+}
+
+// The tick starts a metronome at count 1 of each set while the toggle is on; the stop of playback ends it.
+TEST_F(MusicTest, PlaybackBeatsEachSetWhileTheMetronomeIsOn)
+{
+    MakeDrill();
+    Performers().SetPlaybackSpeed(0); // 200 ms a count, the metronome's interval
+    SetRange(1, 3);
+    std::atomic<int> beeps { 0 };
+    std::atomic<int> mostAtOnce { 0 };
+    ThreadMetronome::SetBeeper([&] {
+        ++beeps;
+        mostAtOnce = std::max(mostAtOnce.load(), ThreadMetronome::GetRunningCount());
+    });
+    Timeline().SetMetronomeOn(true);
+    Command(104);
+    ASSERT_TRUE(RunUntil(4000, [] { return !Performers().IsPlaying(); }));
+    Timeline().SetMetronomeOn(false);
+    ThreadMetronome::SetBeeper({});
+    // Sets 1 and 2 play counts 1 to 3 after their first beat at count 1: three beats each, give or take the last.
+    EXPECT_GE(beeps.load(), 4);
+    EXPECT_LE(beeps.load(), 8);
+    EXPECT_EQ(mostAtOnce.load(), 1);
+    EXPECT_EQ(ThreadMetronome::GetRunningCount(), 0) << "the stop ended it";
+}
+
+TEST_F(MusicTest, SpeedAndLoopChecksFollowTheirState)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    const auto checks = [&] {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        bar->UpdateMenus();
+        return std::vector<bool> { bar->IsChecked(1219), bar->IsChecked(1220), bar->IsChecked(1221) };
+    };
+    Command(1219, true);
+    EXPECT_EQ(checks(), (std::vector<bool> { true, false, false }));
+    Command(1220, true);
+    EXPECT_EQ(checks(), (std::vector<bool> { false, true, false }));
+    Command(1220, false);
+    EXPECT_EQ(Performers().GetPlaybackSpeed(), 0);
+    EXPECT_EQ(view.speedToggles, (std::vector<int> { 0, 1, 2 }));
+    Timeline().SetLoop(true);
+    EXPECT_EQ(checks(), (std::vector<bool> { false, false, true }));
+    Command(1221, false);
+    EXPECT_FALSE(Timeline().IsLoopOn());
+}
+
+// The window closes while a delayed start is still waiting: its worker is joined, nothing fires afterwards.
+TEST_F(MusicTest, ClosingDuringAPendingStartIsClean)
+{
+    ASSERT_TRUE(LoadAndWait(WriteFile("tone.wav", Wav(2000))));
+    MakeDrill();
+    Performers().SetPlaybackSpeed(1);
+    Performers().StartPlayback();
+    player->DelayedPlay(200);
+    Timeline().SetView(previousView);
+    frametest::CloseMainWindow(frame);
+    frame = nullptr;
+    EXPECT_EQ(DrillMediaCtrl::Existing(), nullptr);
+    RunUntil(400);
+}
+
+} // namespace
