@@ -435,12 +435,12 @@ int TimelineModel::GetHalfClientWidth() const
     return view ? view->GetPaneWidth() / 2 : 0;
 }
 
-int TimelineModel::GetContentWidth()
+long long TimelineModel::prv_ComputeLengthMs() const
 {
     DrillSetListSingleton& sets = Sets();
-    m_timelineLengthMs = 0;
+    long long length = 0;
     if (m_musicLoaded && !m_setTimes.empty())
-        m_timelineLengthMs += m_setTimes.back();
+        length += m_setTimes.back();
     const int timed = static_cast<int>(m_setTimes.size());
     const int total = sets.GetTotalSubsetCount();
     if (timed < total) {
@@ -453,10 +453,16 @@ int TimelineModel::GetContentWidth()
             subset = nextSubset;
             const float tempo = sets.GetTempo(set);
             if (tempo > 0.0f)
-                m_timelineLengthMs += static_cast<long long>(sets.GetCountsForSubset(set, subset))
+                length += static_cast<long long>(sets.GetCountsForSubset(set, subset))
                     * static_cast<int>(60.0f / tempo * 1000.0f);
         }
     }
+    return length;
+}
+
+int TimelineModel::GetContentWidth()
+{
+    m_timelineLengthMs = prv_ComputeLengthMs();
     return static_cast<int>(static_cast<double>(m_timelineLengthMs / 25) * m_zoom);
 }
 
@@ -865,7 +871,9 @@ void TimelineModel::Save(boost::archive::text_oarchive& ar) const
     ar << hasMusic;
     if (hasMusic)
         ar << m_musicPath;
-    const int length = static_cast<int>(m_timelineLengthMs);
+    // The drill's length as it is now, not as the pane last painted it: a save must not depend on a paint. The
+    // child reader hands back the length the file held, so that round loses nothing of the record.
+    const int length = static_cast<int>(IsolatedReader::InChild() ? m_timelineLengthMs : prv_ComputeLengthMs());
     const int start = static_cast<int>(m_musicStartMs);
     ar << length << start;
 }

@@ -240,6 +240,8 @@ public:
     void Load(boost::archive::text_iarchive& ar);
 
 private:
+    // The drill's length in ms from its set times and tempos (what the strip spans).
+    long long prv_ComputeLengthMs() const;
     friend struct ::TimelineRecord;
     void prv_LoadRecordBody(boost::archive::text_iarchive& ar, unsigned int version);
     void prv_ResolveMusicPath(wxString path);

@@ -139,6 +139,18 @@ TEST_F(TimelineRecordTest, EveryItemSurvivesTheProgramsOwnLoad)
     EXPECT_EQ(ReadBytes(Path("again.drl")), ReadBytes(Path("music.drl")));
 }
 
+TEST_F(TimelineRecordTest, TheSavedLengthIsTheDrillsOwnEvenBeforeThePanePaintsIt)
+{
+    BuildDrill(3, 3);
+    Model().GetSetTimes() = { 0, 4000, 9000 };
+    Model().SetMusicLoaded(true);
+    ASSERT_EQ(Model().GetTimelineLengthMs(), 0) << "nothing has measured the strip yet";
+    ASSERT_TRUE(DrillDocument::WriteFile(Path("unpainted.drl"), show));
+    const DrillReadResult r = ReadBack(Path("unpainted.drl"));
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    EXPECT_EQ(Model().GetTimelineLengthMs(), 9000);
+}
+
 TEST_F(TimelineRecordTest, ADrillEndingWithTheEarlierPlaceholderRecordOpens)
 {
     const wxString fixture = wxString(crvtest::SourceDir()) + "/tests/fixtures/timeline/placeholder-record.drl";
