@@ -261,17 +261,8 @@ TEST_F(CurveToolTest, EveryPanelEditIsOneUndoStepAndUndoRedoUndoLeavesTheDrillAs
     Click(ToolBezPanel::ID_DELETE_SEGMENT);
     EXPECT_EQ(UndoCount(), ++undos);
 
-    const std::string after = DrillState();
-    for (int i = 0; i < undos; ++i)
-        UndoSingleton::GetInstance().Undo();
+    ExpectStepsUndoneExactly(undos, before);
     EXPECT_EQ(FormCount(), 0);
-    EXPECT_TRUE(SameDrill(DrillState(), before));
-    for (int i = 0; i < undos; ++i)
-        UndoSingleton::GetInstance().Redo();
-    EXPECT_TRUE(SameDrill(DrillState(), after));
-    for (int i = 0; i < undos; ++i)
-        UndoSingleton::GetInstance().Undo();
-    EXPECT_TRUE(SameDrill(DrillState(), before));
 }
 
 TEST_F(CurveToolTest, ACurveLeftUnfinishedLeavesNeitherFormNorUndoStep)

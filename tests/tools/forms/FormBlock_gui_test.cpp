@@ -324,18 +324,9 @@ TEST_F(FormBlockTest, EveryPanelEditIsOneUndoStepAndUndoRedoUndoLeavesTheDrillAs
         EXPECT_TRUE(SameDrill(DrillState(), previous));
         UndoSingleton::GetInstance().Redo();
     }
-    const std::string after = DrillState();
     UndoSingleton::GetInstance().SetSaved(false);
-    for (int i = 0; i < undos; ++i)
-        UndoSingleton::GetInstance().Undo();
+    ExpectStepsUndoneExactly(undos, before);
     EXPECT_EQ(FormCount(), 0);
-    EXPECT_TRUE(SameDrill(DrillState(), before));
-    for (int i = 0; i < undos; ++i)
-        UndoSingleton::GetInstance().Redo();
-    EXPECT_TRUE(SameDrill(DrillState(), after));
-    for (int i = 0; i < undos; ++i)
-        UndoSingleton::GetInstance().Undo();
-    EXPECT_TRUE(SameDrill(DrillState(), before));
 }
 
 TEST_F(FormBlockTest, PanelEditsChangeTheBlockAsShownAndMoveItsPerformers)

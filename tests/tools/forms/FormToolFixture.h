@@ -193,13 +193,23 @@ protected:
     // is undone and as after it when redone.
     void ExpectLastStepUndoneExactly(const std::string& before)
     {
+        EXPECT_FALSE(SameDrill(DrillState(), before));
+        ExpectStepsUndoneExactly(1, before);
+    }
+    // Undoing the last steps gives back the drill as it was before them, redoing them the drill as it is now,
+    // and undoing them again the drill before them once more.
+    void ExpectStepsUndoneExactly(int steps, const std::string& before)
+    {
         const std::string after = DrillState();
-        EXPECT_FALSE(SameDrill(after, before));
-        UndoSingleton::GetInstance().Undo();
+        auto& undo = UndoSingleton::GetInstance();
+        for (int i = 0; i < steps; ++i)
+            undo.Undo();
         EXPECT_TRUE(SameDrill(DrillState(), before));
-        UndoSingleton::GetInstance().Redo();
+        for (int i = 0; i < steps; ++i)
+            undo.Redo();
         EXPECT_TRUE(SameDrill(DrillState(), after));
-        UndoSingleton::GetInstance().Undo();
+        for (int i = 0; i < steps; ++i)
+            undo.Undo();
         EXPECT_TRUE(SameDrill(DrillState(), before));
     }
 
