@@ -63,22 +63,6 @@ protected:
         EXPECT_EQ(FormCount(), before + 1);
         return FormCount() > before ? CloneAt(FormCount() - 1) : nullptr;
     }
-    // Undo, redo and undo again of the last steps leave the drill as it was before them and after them.
-    void ExpectStepsUndoExactly(int steps, const std::string& before)
-    {
-        const std::string after = DrillState();
-        ASSERT_FALSE(SameDrill(after, before));
-        auto& undo = UndoSingleton::GetInstance();
-        for (int i = 0; i < steps; ++i)
-            undo.Undo();
-        EXPECT_TRUE(SameDrill(DrillState(), before));
-        for (int i = 0; i < steps; ++i)
-            undo.Redo();
-        EXPECT_TRUE(SameDrill(DrillState(), after));
-        for (int i = 0; i < steps; ++i)
-            undo.Undo();
-        EXPECT_TRUE(SameDrill(DrillState(), before));
-    }
     static float Pace(int axis) { return Gui::GetInstance()->GetMinorGridSpacing(axis) / 10.0f; }
 };
 
@@ -173,7 +157,7 @@ TEST_F(CloneToolTest, UndoingTheCreationTakesTheWholeFormAndRedoBringsItBackWhol
     std::shared_ptr<FormClone> clone = MakeClone({ { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 } });
     ASSERT_TRUE(clone);
     EXPECT_EQ(UndoCount(), 1);
-    ExpectStepsUndoExactly(1, before);
+    ExpectStepsUndoneExactly(1, before);
     EXPECT_EQ(FormCount(), 0);
     EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved());
 }
@@ -202,7 +186,7 @@ TEST_F(CloneToolTest, EachValueChangeIsOneUndoStepRestoringTheDrillExactly)
         Type(edit.id, edit.text);
         EXPECT_EQ(UndoCount(), undos + 1);
         EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
-        ExpectStepsUndoExactly(1, before);
+        ExpectStepsUndoneExactly(1, before);
         UndoSingleton::GetInstance().Redo();
     }
     EXPECT_EQ(clone->GetNumberOfClones(), 4);
@@ -214,7 +198,7 @@ TEST_F(CloneToolTest, EachValueChangeIsOneUndoStepRestoringTheDrillExactly)
     // Reversing is recorded too; then all the edits at once.
     Click(ToolFormPanel::ID_REVERSE_ALL);
     EXPECT_EQ(UndoCount(), created + 5);
-    ExpectStepsUndoExactly(5, start);
+    ExpectStepsUndoneExactly(5, start);
 }
 
 TEST_F(CloneToolTest, AClonesTurnedCopyIsTheFirstTurnedAboutItsCentre)
@@ -319,7 +303,7 @@ TEST_F(CloneToolTest, DeleteDotAndAddNewDotsEditTheSameForm)
     Click(ToolFClPanel::ID_DELETE_DOT);
     EXPECT_EQ(clone->GetBezier()->GetNumberOfNodes(), 2);
     EXPECT_EQ(UndoCount(), created + 1);
-    ExpectStepsUndoExactly(1, threePoints);
+    ExpectStepsUndoneExactly(1, threePoints);
     UndoSingleton::GetInstance().Redo();
 
     // "Add New Dots": the next clicks append points to the same form, all of them one step, and no new form.
@@ -335,7 +319,7 @@ TEST_F(CloneToolTest, DeleteDotAndAddNewDotsEditTheSameForm)
     Click(kFinish);
     EXPECT_EQ(clone->GetNumberOfDots(), 4);
     EXPECT_EQ(UndoCount(), created + 2);
-    ExpectStepsUndoExactly(1, twoPoints);
+    ExpectStepsUndoneExactly(1, twoPoints);
     UndoSingleton::GetInstance().Redo();
 
     // Leaving form mode while points are added to a finished clone keeps the clone.
@@ -435,7 +419,7 @@ TEST_F(CloneToolTest, ExpandToFitOfArcAndCircleIsOneUndoStep)
         EXPECT_EQ(form->GetNumberOfDots(), 2);
         EXPECT_EQ(UndoCount(), undos + 1);
         EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
-        ExpectStepsUndoExactly(1, before);
+        ExpectStepsUndoneExactly(1, before);
         EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved());
         if (toolId == 814) {
             // The arc's conversion handler answers the button that carries its id.

@@ -191,16 +191,13 @@ protected:
 
     // Takes the last undo step back, redoes it and takes it back again: the drill is as before it each time it
     // is undone and as after it when redone.
-    void ExpectLastStepUndoneExactly(const std::string& before)
-    {
-        EXPECT_FALSE(SameDrill(DrillState(), before));
-        ExpectStepsUndoneExactly(1, before);
-    }
-    // Undoing the last steps gives back the drill as it was before them, redoing them the drill as it is now,
-    // and undoing them again the drill before them once more.
+    void ExpectLastStepUndoneExactly(const std::string& before) { ExpectStepsUndoneExactly(1, before); }
+    // The last steps changed the drill; undoing them gives back the drill as it was before them, redoing them the
+    // drill as it is now, and undoing them again the drill before them once more.
     void ExpectStepsUndoneExactly(int steps, const std::string& before)
     {
         const std::string after = DrillState();
+        ASSERT_FALSE(SameDrill(after, before));
         auto& undo = UndoSingleton::GetInstance();
         for (int i = 0; i < steps; ++i)
             undo.Undo();
