@@ -72,6 +72,10 @@ DialogSyncMusic::DialogSyncMusic(PanelTimeline* pane, wxWindowID id, const wxStr
     grid->Add(left, 1, wxALL, 5);
     grid->Add(middle, 6, wxALL, 5);
     grid->Add(new wxBoxSizer(wxVERTICAL), 1, wxALL, 5);
+    // The columns share the width 1 : 6 : 1.
+    grid->AddGrowableCol(0, 1);
+    grid->AddGrowableCol(1, 6);
+    grid->AddGrowableCol(2, 1);
     SetSizer(grid);
 
     crv::TimelineModel& model = prv_Model();
@@ -320,13 +324,29 @@ void DialogSyncMusic::prv_ReleaseMouse()
         ReleaseMouse();
 }
 
-void DialogSyncMusic::LeftMouseDown(wxMouseEvent& event)
+void DialogSyncMusic::prv_Press(wxMouseEvent& event, const char* log)
 {
-    wxLogStatus("MyDlgRecordSets::LeftMouseDown SetFocus()");
+    wxLogStatus("%s", log);
     SetFocus();
     if (!HasCapture())
         CaptureMouse();
     m_pressPoint = event.GetPosition();
+}
+
+void DialogSyncMusic::prv_Grab(int set, int flagX)
+{
+    crv::TimelineModel& model = prv_Model();
+    m_grabScroll = m_scrollOffset;
+    m_grabOffset = m_pressPoint.x - flagX;
+    m_grabbedSetTime = model.GetSetTimes()[static_cast<size_t>(set - 1)];
+    model.dragMode = crv::TimelineModel::kDragSetFlag;
+    m_grabbedSet = set;
+    prv_RecordFlagUndo();
+}
+
+void DialogSyncMusic::LeftMouseDown(wxMouseEvent& event)
+{
+    prv_Press(event, "MyDlgRecordSets::LeftMouseDown SetFocus()");
     const int stripTop = GetClientSize().y - kStripHeight;
     if (m_pressPoint.y < stripTop)
         return;
@@ -334,12 +354,7 @@ void DialogSyncMusic::LeftMouseDown(wxMouseEvent& event)
     for (size_t i = 0; i < m_setPositions.size(); ++i) {
         const wxRect flag = crv::TimelineModel::GetFlagRect(true, m_setPositions[i], stripTop);
         if (flag.Contains(m_pressPoint)) {
-            m_grabScroll = m_scrollOffset;
-            m_grabOffset = m_pressPoint.x - flag.x;
-            m_grabbedSetTime = model.GetSetTimes()[i];
-            model.dragMode = crv::TimelineModel::kDragSetFlag;
-            m_grabbedSet = static_cast<int>(i) + 1;
-            prv_RecordFlagUndo();
+            prv_Grab(static_cast<int>(i) + 1, flag.x);
             break;
         }
         model.dragMode = crv::TimelineModel::kDragPosition;
@@ -356,11 +371,7 @@ void DialogSyncMusic::OnLeftUp(wxMouseEvent&)
 
 void DialogSyncMusic::RightMouseDown(wxMouseEvent& event)
 {
-    wxLogStatus("MyDlgRecordSets::RightMouseDown SetFocus()");
-    SetFocus();
-    if (!HasCapture())
-        CaptureMouse();
-    m_pressPoint = event.GetPosition();
+    prv_Press(event, "MyDlgRecordSets::RightMouseDown SetFocus()");
 }
 
 void DialogSyncMusic::OnRelease(wxMouseEvent&)
@@ -420,13 +431,8 @@ void DialogSyncMusic::DragSetFlag(int set, int x)
     crv::TimelineModel& model = prv_Model();
     if (set < 1 || set > static_cast<int>(m_setPositions.size()))
         return;
-    m_grabScroll = m_scrollOffset;
-    m_grabOffset = 0;
-    m_grabbedSetTime = model.GetSetTimes()[static_cast<size_t>(set - 1)];
-    m_grabbedSet = set;
     m_pressPoint = wxPoint(m_setPositions[static_cast<size_t>(set - 1)], 0);
-    prv_RecordFlagUndo();
-    model.dragMode = crv::TimelineModel::kDragSetFlag;
+    prv_Grab(set, m_pressPoint.x);
     prv_MoveGrabbed(x, 0);
     model.dragMode = crv::TimelineModel::kDragNone;
 }

@@ -47,6 +47,10 @@ private:
     int prv_MusicPos() const;
     void prv_SeekTo(int ms);
     void prv_RecordFlagUndo();
+    // A press: focus, mouse capture, press point.
+    void prv_Press(wxMouseEvent& event, const char* log);
+    // Set `set`'s flag (at flagX) is taken by the press: its drag undo goes on the dialog's history.
+    void prv_Grab(int set, int flagX);
     void prv_Recompute();
     void prv_RedrawStrip();
     void prv_ErasePassed();

@@ -5,6 +5,7 @@
 #include "files/FileDialogs.h"
 #include "foundation/SilentMp3.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "timeline/DialogSyncMusic.h"
@@ -24,22 +25,8 @@
 
 namespace {
 
-int64_t Now()
-{
-    return wxGetUTCTimeMillis().GetValue();
-}
-
-bool RunUntil(int64_t ms, const std::function<bool()>& done = {})
-{
-    const int64_t start = Now();
-    while (Now() - start < ms) {
-        if (done && done())
-            return true;
-        wxTheApp->Yield();
-        wxMilliSleep(2);
-    }
-    return done && done();
-}
+using frametest::Now;
+using frametest::RunUntil;
 
 struct ScriptedOpen : crv::FileDialogs {
     std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
