@@ -3,6 +3,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/SyncMusicList.h"
+#include "timeline/Timeline.h"
 #include "timeline/TimelineDrawing.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/UAScrollTimeline.h"
@@ -90,6 +91,11 @@ DialogSyncMusic::DialogSyncMusic(PanelTimeline* pane, wxWindowID id, const wxStr
     }
     const wxSize client = GetClientSize();
     m_stripRect = wxRect(0, client.y - 140, client.x, 140);
+    if (Timeline* strip = pane->GetStrip()) {
+        const int width = GetSize().x;
+        m_stripBackground = strip->MakeBackground(width, kStripHeight);
+        m_fadeStrip = strip->MakeFadeStrip(width);
+    }
     prv_Recompute();
 
     Bind(wxEVT_CLOSE_WINDOW, &DialogSyncMusic::OnClose, this);
@@ -509,33 +515,19 @@ void DialogSyncMusic::OnPaint(wxPaintEvent&)
 void DialogSyncMusic::prv_Paint(wxDC& dc)
 {
     const int w = GetClientSize().x;
-    // Rows as the timeline strip has them: a time row, then dark and light rows of 18 pixels.
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(wxColour(225, 225, 225)));
-    dc.DrawRectangle(0, 0, w, 16);
-    for (int y = 18; y < kStripHeight; y += 18) {
-        dc.SetBrush(wxBrush((y / 18) % 2 ? wxColour(190, 190, 200) : wxColour(232, 232, 240)));
-        dc.DrawRectangle(0, y, w, 16);
-    }
-    for (int y = 16; y < kStripHeight; y += 18) {
-        dc.SetPen(*wxMEDIUM_GREY_PEN);
-        dc.DrawLine(0, y, w, y);
-        dc.SetPen(*wxGREY_PEN);
-        dc.DrawLine(0, y + 1, w, y + 1);
-    }
+    if (m_stripBackground && m_stripBackground->IsOk())
+        for (int x = 0; x < w; x += std::max(1, m_stripBackground->GetWidth()))
+            dc.DrawBitmap(*m_stripBackground, x, 0);
     static const wxFont font(wxFontInfo(wxSize(0, 10)).Family(wxFONTFAMILY_SWISS).Bold());
     dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
 
-    if (DrillMediaCtrl* player = DrillMediaCtrl::GetInstance()) {
-        const int x1 = sm::PixelOfTime(static_cast<int>(player->Length()), m_zoom, m_scrollOffset);
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(wxColour(120, 160, 220)));
-        if (x1 > m_scrollOffset)
-            dc.DrawRectangle(m_scrollOffset, 7, x1 - m_scrollOffset, 8);
-    }
+    // The fade shows exactly the extent of the music.
+    if (DrillMediaCtrl* player = DrillMediaCtrl::GetInstance())
+        TimelineDrawing::DrawMusicBar(dc, m_scrollOffset,
+            sm::PixelOfTime(static_cast<int>(player->Length()), m_zoom, m_scrollOffset), m_fadeStrip.get());
     TimelineDrawing::DrawTimeRuler(dc, m_zoom, m_scrollOffset, w);
 
     const auto& sets = DrillSetListSingleton::GetInstance();

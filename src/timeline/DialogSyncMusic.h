@@ -6,6 +6,7 @@
 
 #include "undo/UndoSingleton.h"
 
+#include <wx/bitmap.h>
 #include <wx/dialog.h>
 
 #include <memory>
@@ -76,6 +77,9 @@ private:
     void prv_ReleaseMouse();
 
     PanelTimeline* m_pane;
+    // Drawn once from the timeline strip's row and fade images.
+    std::unique_ptr<wxBitmap> m_stripBackground;
+    std::unique_ptr<wxBitmap> m_fadeStrip;
     double m_zoom = 0.5;
     wxPoint m_pressPoint { 0, 0 };
     wxPoint m_mousePoint { 0, 0 };
