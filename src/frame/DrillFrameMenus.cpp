@@ -597,6 +597,11 @@ void OnLoadMusic(DrillFrame& frame, wxCommandEvent&)
     frame.OnLoadMedia();
 }
 
+void OnSyncMusic(DrillFrame&, wxCommandEvent&)
+{
+    crv::ports::Timeline().ShowSyncMusicDialog();
+}
+
 // Rules.
 Answer CanUndo(const MenuState&)
 {
@@ -707,7 +712,9 @@ CommandMenu FileMenu()
             }),
             Separator(),
             Item(code::CMD_LOAD_MUSIC, "Load Music", "\tCtrl-Shift-M", "Load a Piece of Music").Does(OnLoadMusic),
-            Item(code::CMD_SYNC_MUSIC, "Sync Music", "\tCtrl-M", "Sync Music with the Drill").Later(),
+            Item(code::CMD_SYNC_MUSIC, "Sync Music", "\tCtrl-M", "Sync Music with the Drill")
+                .Does(OnSyncMusic)
+                .EnabledWhen([](const MenuState&) -> Answer { return crv::ports::Timeline().IsMusicReady(); }),
             Separator(),
             Item(code::CMD_PAGE_SETUP, "Page Set&up...", "\tCtrl-U", "Page setup").Does(OnPageSetup),
             Item(code::CMD_PRINT_PREVIEW, "Print Pre&view", "\tCtrl-Alt-P", "Print Preview").Later(),

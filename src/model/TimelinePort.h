@@ -75,6 +75,8 @@ struct TimelinePort {
     PortSlot<void(long long ms)> PlayMusicAt;
     PortSlot<void(long long delayMs)> PlayMusicAfter;
     PortSlot<void()> StopMusic;
+    // Sync Music: the dialog that records set times against the playing music (nothing without music).
+    PortSlot<void()> ShowSyncMusicDialog;
     // The frame's playback commands: the loop toggle, the speed toggles to show (0 turtle, 1 hare, 2 neither)
     // and Play All's whole-drill range, which the end of that playback takes back off.
     PortSlot<void(bool on)> SetLoop;

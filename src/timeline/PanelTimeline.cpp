@@ -8,12 +8,14 @@
 #include "model/PerformanceEventTally.h"
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
+#include "timeline/DialogSyncMusic.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineDrawing.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/UAMoveTimelineRanges.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
+#include "widgets/DrillMediaCtrl.h"
 #include "widgets/SkinImageSingleton.h"
 
 #include <wx/dc.h>
@@ -189,6 +191,17 @@ void PanelTimeline::FinishDrag()
             UndoSingleton::GetInstance().AddUndo(std::move(m_rangeUndo));
         m_rangeUndo.reset();
     }
+}
+
+void PanelTimeline::ShowSyncMusicDialog()
+{
+    DrillMediaCtrl* player = DrillMediaCtrl::Existing();
+    if (!player || !player->IsLoaded())
+        return;
+    DialogSyncMusic dialog(this, wxID_ANY, _("Record Set Locations"), wxDefaultPosition, wxSize(1200, 250),
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialogBox");
+    dialog.Centre(wxBOTH);
+    dialog.ShowModal();
 }
 
 void PanelTimeline::OpenSetProperties()

@@ -56,6 +56,8 @@ public:
     // The left release: finishes the drag of the current mode, records its undo step, drag mode back to none.
     void FinishDrag();
     void OpenSetProperties();
+    // Sync Music: the modal "Record Set Locations" dialog, only while music is loaded.
+    void ShowSyncMusicDialog();
 
     // --- Count-event rows ---
     PerformanceEventRect* FindEventRectAt(const wxPoint& point) const;

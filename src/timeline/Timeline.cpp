@@ -149,16 +149,16 @@ int Timeline::prv_SubsetX(int index) const
 void Timeline::OnSize(wxSizeEvent& event)
 {
     const wxSize size = GetClientSize();
-    prv_BuildBackground(size.x, size.y);
-    prv_BuildFadeStrip(size.x);
+    m_background = MakeBackground(size.x, size.y);
+    m_fadeStrip = MakeFadeStrip(size.x);
     Refresh(false);
     event.Skip();
 }
 
-void Timeline::prv_BuildBackground(int width, int height)
+std::unique_ptr<wxBitmap> Timeline::MakeBackground(int width, int height) const
 {
-    m_background = std::make_unique<wxBitmap>(std::max(width, 1), std::max(height, 1), 24);
-    wxMemoryDC dc(*m_background);
+    auto background = std::make_unique<wxBitmap>(std::max(width, 1), std::max(height, 1), 24);
+    wxMemoryDC dc(*background);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     // Every row is 16 pixels of image and two separator lines; dark rows from y 18, light rows from y 36.
@@ -184,17 +184,21 @@ void Timeline::prv_BuildBackground(int width, int height)
         dc.DrawLine(0, y + 17, width, y + 17);
         dc.DrawLine(0, y + 35, width, y + 35);
     }
+    dc.SelectObject(wxNullBitmap);
+    return background;
 }
 
-void Timeline::prv_BuildFadeStrip(int width)
+std::unique_ptr<wxBitmap> Timeline::MakeFadeStrip(int width) const
 {
-    m_fadeStrip = std::make_unique<wxBitmap>(std::max(width, 1), 8, 24);
-    wxMemoryDC dc(*m_fadeStrip);
+    auto fade = std::make_unique<wxBitmap>(std::max(width, 1), 8, 24);
+    wxMemoryDC dc(*fade);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     if (m_fadeImage.IsOk())
         for (int x = 0; x < width; x += 2)
             dc.DrawBitmap(m_fadeImage, x, 0);
+    dc.SelectObject(wxNullBitmap);
+    return fade;
 }
 
 void Timeline::PaintTo(wxBitmap& buffer)

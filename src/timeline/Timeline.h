@@ -49,6 +49,11 @@ public:
     // Paints the strip's whole picture into the buffer (what the window shows).
     void PaintTo(wxBitmap& buffer);
 
+    // The strip's rows (time row, then dark and light rows with their separator lines) and its music fade, drawn
+    // from the row images; the music synchronisation dialog draws its strip from the same pictures.
+    std::unique_ptr<wxBitmap> MakeBackground(int width, int height) const;
+    std::unique_ptr<wxBitmap> MakeFadeStrip(int width) const;
+
     // The context-menu commands, reachable for the program's own callers.
     void SelectPerformersOfEvents();
     void DeleteSelectedEvents();
@@ -73,8 +78,6 @@ private:
     crv::TimelineModel& M() const;
     bool prv_ClosestCount(int x, int& set, int& subset, int& count) const;
     int prv_SubsetX(int index) const;
-    void prv_BuildBackground(int width, int height);
-    void prv_BuildFadeStrip(int width);
     void prv_DrawSelectionBand(wxDC& dc) const;
     void prv_ReleaseMouse();
     void prv_PressOtherButton(const wxMouseEvent& event, const char* handler);

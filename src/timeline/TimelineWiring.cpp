@@ -2,6 +2,7 @@
 
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
+#include "timeline/PanelTimeline.h"
 #include "timeline/ThreadMetronome.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
@@ -43,6 +44,10 @@ void WireMusic(ports::TimelinePort& port)
             if (player.IsLoaded())
                 player.StopMusic();
         });
+    };
+    port.ShowSyncMusicDialog = [] {
+        if (PanelTimeline* pane = PanelTimeline::GetCurrent())
+            pane->ShowSyncMusicDialog();
     };
 }
 

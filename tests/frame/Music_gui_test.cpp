@@ -5,6 +5,7 @@
 #include "files/FileDialogs.h"
 #include "foundation/SilentMp3.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
@@ -31,23 +32,8 @@
 
 namespace {
 
-int64_t Now()
-{
-    return wxGetUTCTimeMillis().GetValue();
-}
-
-// Lets the window run for ms, or until done answers true; returns whether done did.
-bool RunUntil(int64_t ms, const std::function<bool()>& done = {})
-{
-    const int64_t start = Now();
-    while (Now() - start < ms) {
-        if (done && done())
-            return true;
-        wxTheApp->Yield();
-        wxMilliSleep(2);
-    }
-    return done && done();
-}
+using frametest::Now;
+using frametest::RunUntil;
 
 // 16-bit mono PCM at 44.1 kHz: a 440 Hz tone.
 std::string Wav(int ms)
