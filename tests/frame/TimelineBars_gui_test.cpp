@@ -128,7 +128,9 @@ protected:
         ASSERT_NE(control, nullptr) << id;
         wxCommandEvent event(wxEVT_BUTTON, id);
         if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(control)) {
-            toggle->SetValue(!toggle->GetValue());
+            // A two-state toggle flips its own state on the event.
+            if (!dynamic_cast<myToggleButton2State*>(control))
+                toggle->SetValue(!toggle->GetValue());
             event.SetEventType(wxEVT_TOGGLEBUTTON);
             event.SetInt(toggle->GetValue());
         }
@@ -270,6 +272,20 @@ TEST_F(TimelineBarsTest, SnapLockAndFocusTogglesChangeWhatTheyShow)
     EXPECT_NE(Model().IsMetronomeOn(), metronomeWas);
     EXPECT_EQ(ToggleOn(metronome), Model().IsMetronomeOn());
     Click(metronome);
+}
+
+TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
+{
+    MakeDrill();
+    const int open = pane->GetSize().y;
+    Click(1201);
+    RunUntil(200, [] { return false; });
+    EXPECT_EQ(pane->GetMinSize().y, 76);
+    EXPECT_LT(pane->GetStrip()->GetSize().y, open) << "closed";
+    Click(1201);
+    RunUntil(200, [] { return false; });
+    EXPECT_EQ(pane->GetMinSize().y, 220);
+    EXPECT_EQ(pane->GetSize().y, open) << "open again";
 }
 
 TEST_F(TimelineBarsTest, PlaybackDisablesTheEditingControlsAndLocksTheTimeline)
