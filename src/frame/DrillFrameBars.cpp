@@ -103,6 +103,25 @@ void DrillFrame::InitBars()
         }
     });
 
+    // The timeline's bar buttons carry these commands' ids and have no handler of their own: they run the menu
+    // items' handlers. Other windows' buttons that happen to share an id are left alone.
+    const auto fromTimeline = [this](wxCommandEvent& event) {
+        auto* control = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (!control || !m_timelinePane || control->GetParent() != m_timelinePane) {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent command(wxEVT_MENU, event.GetId());
+        command.SetEventObject(this);
+        command.SetInt(event.GetInt());
+        ProcessWindowEvent(command);
+    };
+    for (const int id : { crv::code::CMD_NEXT_SET, crv::code::CMD_PREVIOUS_SET, crv::code::CMD_FIRST_SET,
+             crv::code::CMD_LAST_SET, crv::code::CMD_ADD_SET, crv::code::CMD_DELETE_SET, crv::code::CMD_INSERT_SUBSET,
+             crv::code::CMD_PREPEND_SET })
+        Bind(wxEVT_BUTTON, fromTimeline, id);
+    Bind(wxEVT_TOGGLEBUTTON, fromTimeline, crv::code::CMD_PLAY_RANGE);
+
     m_toggleToolbar->SetViewToggle(crv::code::VIEW_2D);
     m_toggleToolbar->SetSelectionModeToggle(crv::ports::Tools().GetToolMode());
     m_toggleToolbar->SetSelectionShapeToggle(crv::code::SELECTION_RECT);

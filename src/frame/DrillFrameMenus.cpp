@@ -980,9 +980,18 @@ void UpdateUiEnable(wxUpdateUIEvent& event, bool enable)
     event.Enable(enable);
 }
 
-// The toggle tool bar keeps its own toggles; only menu items and other windows take a check from here.
+// The toggle tool bar keeps its own toggles; only menu items and other windows take a check from here. The
+// timeline's bar toggles follow the rule (a toggle button takes no check from the event itself).
 void UpdateUiCheck(wxUpdateUIEvent& event, bool check)
 {
+    if (auto* toggle = wxDynamicCast(event.GetEventObject(), wxBitmapToggleButton);
+        toggle && GetDrillFrame() && toggle->GetParent() == GetDrillFrame()->GetTimelinePane()) {
+        if (toggle->GetValue() != check) {
+            toggle->SetValue(check);
+            toggle->Refresh();
+        }
+        return;
+    }
     if (wxDynamicCast(event.GetEventObject(), wxToggleButton)
         || wxDynamicCast(event.GetEventObject(), wxBitmapToggleButton))
         return;

@@ -39,6 +39,7 @@ PanelTimeline::PanelTimeline(DrillFrame* parent)
 {
     SetMinSize(wxSize(800, kPaneHeight));
     m_strip = new Timeline(this);
+    prv_CreateLayout();
     Bind(wxEVT_IDLE, &PanelTimeline::prv_OnIdle, this);
     Bind(wxEVT_SIZE, &PanelTimeline::prv_OnSize, this);
     g_current = this;
@@ -77,9 +78,8 @@ crv::TimelineModel& PanelTimeline::GetModel() const
 
 void PanelTimeline::prv_OnSize(wxSizeEvent& event)
 {
-    // The strip fills the pane; the control bars take their band above it when they come.
-    if (m_strip)
-        m_strip->SetSize(GetClientSize());
+    // The sizer gives the strip what the control column leaves.
+    Layout();
     event.Skip();
 }
 

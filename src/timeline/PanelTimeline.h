@@ -13,11 +13,18 @@
 class CountRange;
 class DrillFrame;
 class PerformanceEventRect;
+class PerformerFocus;
 class PerformanceEventTallies;
 class Timeline;
 class UndoAction;
+class myToggleButton;
+class myToggleButton2State;
 class wxBitmap;
+class wxBitmapButton;
+class wxBoxSizer;
 class wxDC;
+class wxSizer;
+class wxSkinSlider;
 
 namespace crv {
 class TimelineModel;
@@ -44,8 +51,9 @@ public:
     PerformanceEventTallies& GetTallies() const { return *m_tallies; }
 
     // "Adjust all Following Sets": a set flag drag moves the later sets along instead of keeping their times.
-    bool IsAdjustFollowing() const { return m_adjustFollowing; }
-    void SetAdjustFollowing(bool on) { m_adjustFollowing = on; }
+    // The bar's toggle holds it.
+    bool IsAdjustFollowing() const;
+    void SetAdjustFollowing(bool on);
     // The music's length in ms as the player reports it; the music bar runs from the music start over it.
     void SetMusicLengthMs(long long ms) { m_musicLengthMs = ms; }
     long long GetMusicLengthMs() const { return m_musicLengthMs; }
@@ -102,15 +110,76 @@ public:
     void LayoutChanged() override;
     void TalliesPending() override;
     void ModelReset() override;
+    void TogglesChanged() override;
+    void OnPlaybackStarted() override;
+    void OnPlaybackStopped() override;
+    void SetSpeedToggles(int which) override;
+    bool LoadMusic(const wxString& path) override;
+
+    // --- Control bars ---
+    // The controls the playback hooks disable while the drill plays, in this order: Go To Start, Go To End,
+    // Next Set, Previous Set, Tortoise, Hare, Adjust following, Snap, Lock, Add, Create Subset, Prepend, Delete.
+    void EnableControls(bool enable);
+    // The focus pop-up for the subset whose focus record the strip's press carried (id 1208 or 1209).
+    void OpenFocusPopup(int id, PerformerFocus* focus);
+    // The pop-up's choice: the name becomes the subset's primary or secondary focus, as one undo step. False when
+    // the name is already that focus (nothing recorded).
+    bool ChooseFocus(int id, const wxString& name);
+    wxWindow* GetFocusPopup() const { return m_focusPopup; }
 
 private:
+    wxSizer* prv_CreatePlaybackBar();
+    wxSizer* prv_CreateEventToolsBar();
+    void prv_CreateLayout();
+    myToggleButton* prv_CreateSkinnedToggle(int id, const wxString& tooltip, const wxString& basePath);
+    wxBitmapButton* prv_CreateBitmapButton(
+        int id, const wxString& tooltip, const wxString& normal, const wxString& pressed, const wxString& hover);
+    // After a click on a toggle: the keyboard goes back to the frame, whose accelerators (space) must keep working.
+    void prv_ReturnFocus(wxCommandEvent& event);
+    void prv_OnToggleSpeed(wxCommandEvent& event);
+    void prv_OnToggleLoop(wxCommandEvent& event);
+    void prv_OnToggleAdjustFollowing(wxCommandEvent& event);
+    void prv_OnToggleSnap(wxCommandEvent& event);
+    void prv_OnToggleLock(wxCommandEvent& event);
+    void prv_OnToggleFocusShown(wxCommandEvent& event);
+    void prv_OnToggleMetronome(wxCommandEvent& event);
+    void prv_OnExpandEventEditor(wxCommandEvent& event);
+    void prv_OnPlayToggle(wxCommandEvent& event);
+    void prv_OnFocusButton(wxCommandEvent& event);
+    void prv_OnListBoxFocus(wxCommandEvent& event);
+    void prv_OnVolume(wxCommandEvent& event);
+    void prv_OnUpdateWhilePlaying(wxUpdateUIEvent& event);
     void prv_OnIdle(wxIdleEvent& event);
     void prv_OnSize(wxSizeEvent& event);
     void prv_DropDraggedEvents();
 
     Timeline* m_strip = nullptr;
+    wxBoxSizer* m_rightColumn = nullptr;
+    wxBitmapButton* m_goToStart = nullptr;
+    wxBitmapButton* m_goToEnd = nullptr;
+    wxBitmapButton* m_nextSet = nullptr;
+    wxBitmapButton* m_previousSet = nullptr;
+    myToggleButton2State* m_eventEditorToggle = nullptr;
+    myToggleButton2State* m_playToggle = nullptr;
+    myToggleButton* m_tortoiseToggle = nullptr;
+    myToggleButton* m_hareToggle = nullptr;
+    myToggleButton* m_adjustFollowingToggle = nullptr;
+    myToggleButton* m_loopToggle = nullptr;
+    myToggleButton* m_snapToggle = nullptr;
+    myToggleButton* m_lockToggle = nullptr;
+    myToggleButton* m_metronomeToggle = nullptr;
+    myToggleButton* m_primaryToggle = nullptr;
+    myToggleButton* m_secondaryToggle = nullptr;
+    wxBitmapButton* m_addSet = nullptr;
+    wxBitmapButton* m_createSubset = nullptr;
+    wxBitmapButton* m_prependSet = nullptr;
+    wxBitmapButton* m_deleteSet = nullptr;
+    wxSkinSlider* m_volume = nullptr;
+    // The open focus pop-up and the subset it edits (found again by place, so a rebuilt drill cannot dangle).
+    wxWindow* m_focusPopup = nullptr;
+    int m_focusSet = 0;
+    int m_focusSubset = 0;
     std::unique_ptr<PerformanceEventTallies> m_tallies;
-    bool m_adjustFollowing = false;
     long long m_musicLengthMs = 0;
     std::unique_ptr<UndoAction> m_rangeUndo;
     // The dragged flags have been over another count since the press.

@@ -917,6 +917,8 @@ void TimelineModel::Load(boost::archive::text_iarchive& ar)
         wxString path;
         ar >> path;
         prv_ResolveMusicPath(path);
+        if (TimelineView* view = prv_View(); view && !m_musicPath.empty())
+            view->LoadMusic(m_musicPath);
         if (!m_setTimes.empty())
             m_scrollOffset = kHomeScrollOffset;
     }

@@ -35,6 +35,9 @@ public:
     virtual void OnPlaybackStopped() { }
     // The speed toggles to show: 0 turtle, 1 hare, 2 neither.
     virtual void SetSpeedToggles(int /*which*/) { }
+    // A drill read named this music file (resolved to an existing file): the window's player loads it. False when
+    // nothing was loaded.
+    virtual bool LoadMusic(const wxString& /*path*/) { return false; }
 };
 
 } // namespace crv
