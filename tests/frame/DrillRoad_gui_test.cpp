@@ -46,9 +46,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         view = frame->GetPanelMain()->GetGLWindow();
         ASSERT_NE(view, nullptr);
-        for (int i = 0; i < 100 && !view->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        wxTheApp->Yield();
+        viewtest::WaitUntilShown(*view);
         ASSERT_TRUE(view->HasContext());
         BuildDrill();
     }

@@ -19,6 +19,14 @@ struct FieldViewWindow {
     GL_Window* view = nullptr;
 };
 
+// Lets the event loop run until the window is on screen (a GL context needs a shown window), then once more.
+inline void WaitUntilShown(wxWindow& window)
+{
+    for (int i = 0; i < 100 && !window.IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    wxTheApp->Yield();
+}
+
 // A shown top-level window whose main panel is initialised, its field view ready to draw.
 inline FieldViewWindow OpenFieldView(const wxString& title)
 {
@@ -26,9 +34,7 @@ inline FieldViewWindow OpenFieldView(const wxString& title)
     w.frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(840, 640));
     w.panel = new PanelMain(w.frame);
     w.frame->Show();
-    for (int i = 0; i < 100 && !w.panel->GetGLWindow()->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
-    wxTheApp->Yield();
+    WaitUntilShown(*w.panel->GetGLWindow());
     w.panel->Initialize();
     w.view = w.panel->GetGLWindow();
     return w;

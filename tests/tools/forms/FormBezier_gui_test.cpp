@@ -38,12 +38,6 @@ protected:
     {
         return CurveTool() ? std::dynamic_pointer_cast<FormBezier>(CurveTool()->GetForm()) : nullptr;
     }
-    void ClickAt(const VECTOR3& p)
-    {
-        const wxPoint at = ToWindow(p);
-        Press(at);
-        Release(at);
-    }
     // Opens the tool by its command, sets a node at each point and finishes the curve from the panel.
     std::shared_ptr<FormBezier> Draw(const std::vector<VECTOR3>& points)
     {

@@ -31,12 +31,6 @@ protected:
     wxString FinishLabel() const { return Control<myPropertiesButton>(kFinish)->GetLabel(); }
     wxChoice* Choice() const { return Control<wxChoice>(ToolFClPanel::ID_CURRENT_DOT); }
 
-    void ClickAt(const VECTOR3& p)
-    {
-        const wxPoint at = ToWindow(p);
-        Press(at);
-        Release(at);
-    }
     void Choose(int item)
     {
         Choice()->SetSelection(item);

@@ -50,9 +50,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         view = frame->GetPanelMain()->GetGLWindow();
         ASSERT_NE(view, nullptr);
-        for (int i = 0; i < 100 && !view->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        wxTheApp->Yield();
+        viewtest::WaitUntilShown(*view);
         ASSERT_TRUE(view->HasContext());
         auto& list = PerformerListSingleton::GetInstance();
         for (int i = 0; i < 6; ++i)
@@ -90,6 +88,13 @@ protected:
         DragTo(wxPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
         DragTo(to);
         Release(to);
+    }
+    // A click at a field point, as a node or point click of a tool.
+    void ClickAt(const VECTOR3& p)
+    {
+        const wxPoint at = ToWindow(p);
+        Press(at);
+        Release(at);
     }
 
     // A control's command event carrying its new value, as the control sends it to its handlers.

@@ -60,10 +60,8 @@ protected:
     // A route point as the field view takes it.
     VECTOR3 ClickRoute(const VECTOR3& p)
     {
-        const wxPoint at = ToWindow(p);
-        Press(at);
-        Release(at);
-        return Snapped(at);
+        ClickAt(p);
+        return Snapped(ToWindow(p));
     }
     void ClickPanel(int id)
     {
