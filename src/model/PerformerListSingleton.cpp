@@ -820,6 +820,18 @@ void PerformerListSingleton::StartPlayback()
     Sets().UpdateTimeline();
 }
 
+void PerformerListSingleton::UpdateModelAnimations(int which)
+{
+    if (which != -1)
+        return;
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const int set = sets.GetCurrentSet();
+    const int count = sets.GetCurrentCount();
+    for (const auto& performer : m_performers)
+        if (performer && performer->IsShown())
+            performer->SetCurrentSetAndCount(set, count);
+}
+
 void PerformerListSingleton::StopPlayback()
 {
     wxLogStatus("PLS::StopPlayback()");

@@ -209,6 +209,9 @@ public:
     // Shows or hides the rotate and scale handles drawn around a selection of several performers in performer mode
     // (tools with handles of their own hide them).
     void SetSelectionWidgetsShown(bool shown) { m_selectionWidgetsShown = shown; }
+    // Given -1, every shown performer takes the position and count-event state of the drill's current moment, which
+    // its 3D model is posed by when next drawn; any other argument does nothing.
+    void UpdateModelAnimations(int which);
     bool AreSelectionWidgetsShown() const { return m_selectionWidgetsShown; }
     // Null while no handles are registered.
     crv::SelectionHandlesBase* GetSelectionHandles();

@@ -5,6 +5,7 @@
 #include "tools/ToolOptions.h"
 #include "tools/ToolRow.h"
 #include "tools/ToolSingleton.h"
+#include "tools/performers/PerformanceDetailWiring.h"
 #include "widgets/ToolPanel.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +205,10 @@ TEST_F(ToolSwitchTest, RefusalsLeaveTheCurrentToolInPlace)
 
     g_log.refuseClose = false;
     EXPECT_FALSE(Tools()->SetTool(4242)) << "an id outside the table";
+    // The performance detail tool is wired at start-up; here it stands for an id whose factory was taken away.
+    ToolSingleton::RegisterTool(820, nullptr);
     EXPECT_FALSE(Tools()->SetTool(820)) << "a tool nobody registered";
+    crv::WirePerformanceDetailTool();
     EXPECT_EQ(Tools()->GetToolId(), 850);
 
     EXPECT_TRUE(Tools()->SetTool(804));

@@ -1,0 +1,31 @@
+#include "undo/UARestoreEventEntries.h"
+
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "motion/CountControl.h"
+#include "undo/UndoModelOps.h"
+
+UARestoreEventEntries::UARestoreEventEntries()
+    : UndoAction("UndoAction")
+{
+}
+
+UARestoreEventEntries::~UARestoreEventEntries() = default;
+
+void UARestoreEventEntries::Add(const std::string& performerName, int set, int count)
+{
+    m_entries.push_back({ performerName, set, count });
+}
+
+void UARestoreEventEntries::HandleUndo()
+{
+    if (m_nextIsUndo)
+        for (const Entry& e : m_entries) {
+            auto p = PerformerListSingleton::GetInstance().FindPerformer(e.name);
+            CountControl* events = p ? crv::misc::CountEventsOf(*p, e.set) : nullptr;
+            // A fresh control's one empty entry (at count 0), moved to the count, fills the gap.
+            if (events && events->GetEntries().count(static_cast<short>(e.count)) == 0)
+                events->AppendShifted(CountControl(), e.count);
+        }
+    m_nextIsUndo = !m_nextIsUndo;
+}
