@@ -9,6 +9,7 @@
 #include "app/Corvanta.h"
 #include "equipment/EquipmentTexture.h"
 #include "foundation/Codes.h"
+#include "model/MessagesPort.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "motion/CEAngleLowerBody.h"
@@ -29,12 +30,14 @@
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelSetInstance.h"
+#include "view/UniformRecord.h"
 #include "widgets/myButtonArrow.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinRadioButton.h"
 #include "widgets/myStaticText.h"
 
 #include "frame/RunUntil.h"
+#include "support/PortOverrides.h"
 
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -302,6 +305,24 @@ TEST_F(PerformanceDetailTest, HoldsAndStepTimingAreUndoableAndMarkTheDrillChange
     EXPECT_TRUE(PDPanel()->GetRadio(1026)->GetValue());
 }
 
+TEST_F(PerformanceDetailTest, AUniformThatCannotBeFoundIsReportedAndChangesNothing)
+{
+    Open();
+    crvtest::PortOverrides ports;
+    wxString shown;
+    ports.Wire(crv::ports::Messages().ShowMessage, [&](const wxString& text, const wxString&) { shown = text; });
+    const std::string before = DrillState();
+    UniformRecord missing;
+    missing.SetName("No Such Uniform");
+    wxCommandEvent event(wxEVT_CHOICE);
+    event.SetClientData(&missing);
+    event.SetString(missing.GetName());
+    PDPanel()->OnChoiceUniform(event);
+    EXPECT_EQ(shown, "The Uniform you have selected could not be found");
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+}
+
 TEST_F(PerformanceDetailTest, WithoutTheCascadeFlagThereAreNoHoldRows)
 {
     Open();
@@ -418,9 +439,13 @@ TEST_F(PerformanceDetailTest, ChangesShowOnThe3DPerformersDuringPlayback)
     Open();
     ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
     ASSERT_NE(james, nullptr);
+    // The models stay loaded for the whole process; one loaded before the uniforms reached the user's folder
+    // found none.
+    james->LoadUniformProfiles();
     if (james->GetLoadedUniforms().empty())
         james->LoadDefaultUniform();
     ToolSingleton::Instance()->UpdateToolDisplay();
+    ASSERT_GT(PDPanel()->GetUniformChoice()->GetCount(), 0u);
     Screenshot("pd_3d_before");
 
     Widen(CountPosition(1, 1), CountPosition(1, 4));
@@ -429,11 +454,8 @@ TEST_F(PerformanceDetailTest, ChangesShowOnThe3DPerformersDuringPlayback)
     PressButton(PDPanel()->GetArrow(1012));
     Apply(PDPanel()->GetUpperActions(), "Playing");
     wxChoice* uniforms = PDPanel()->GetUniformChoice();
-    wxString uniform;
-    if (uniforms->GetCount() > 0) {
-        uniform = uniforms->GetString(uniforms->GetCount() - 1);
-        Choose(uniforms, uniform);
-    }
+    const wxString uniform = uniforms->GetString(uniforms->GetCount() - 1);
+    Choose(uniforms, uniform);
     Widen(CountPosition(1, 0), CountPosition(1, 0));
     Select({ 4 });
     ToolSingleton::Instance()->UpdateToolDisplay();
@@ -464,14 +486,19 @@ TEST_F(PerformanceDetailTest, ChangesShowOnThe3DPerformersDuringPlayback)
         EXPECT_FLOAT_EQ(state.GetAngleUpperBody()->GetAngle(), 90.0f) << n;
         EXPECT_FLOAT_EQ(state.GetAngleLowerBody()->GetAngle(), 90.0f) << n;
         EXPECT_EQ(state.GetInstrumentPose()->GetPoseType(), PoseType::playing) << n;
-        if (!uniform.empty())
-            EXPECT_EQ(wxString::FromUTF8(state.GetUniformChange()->GetUniform()), uniform) << n;
+        EXPECT_EQ(wxString::FromUTF8(state.GetUniformChange()->GetUniform()), uniform) << n;
     }
     // The models draw what the state says: the musicians carry the trumpet.
     int trumpets = 0;
     for (int i = 0; i < james->GetModelSetCount(); ++i)
         trumpets += james->GetModelSet(i)->GetEquipmentName() == "trumpet";
     EXPECT_GE(trumpets, 4);
+    const int worn = james->GetUniformIdByName(uniform);
+    int wearing = 0;
+    for (int i = 0; i < james->GetModelSetCount(); ++i)
+        wearing += james->GetModelSet(i)->wornUniformId == worn;
+    EXPECT_NE(worn, -1);
+    EXPECT_GE(wearing, 4);
     PerformerListSingleton::GetInstance().StopPlayback();
 }
 
