@@ -123,6 +123,37 @@ wxString SelectedText(const wxListBox* list)
     return at == wxNOT_FOUND ? wxString() : list->GetString(at);
 }
 
+// A change of the count-event kind: the event spread over the selection, recorded as one undo step; null without
+// a selection.
+std::unique_ptr<UAMultipleUndos> Spread(CountEvent& event, const pd::SpreadRule& rule = pd::SpreadRule())
+{
+    Group* selection = Selection();
+    if (!selection)
+        return nullptr;
+    auto step = std::make_unique<UAMultipleUndos>();
+    pd::SpreadCountEvent(*selection, CountSpread(*selection), event, *step, rule);
+    return step;
+}
+
+// Changes that belong to one 3D model reach the selected performers of the first one's model.
+pd::SpreadRule SameModelAs(const Performer& first)
+{
+    return { first.GetModelName(), true };
+}
+
+// The first selected performer's data for the set; null, logged as the caller (who), when either is missing.
+const PerformerSetData* SetDataOfFirst(const Performer* first, int set, const char* who)
+{
+    if (!first) {
+        wxLogError("%s Could not get performer in selection.", who);
+        return nullptr;
+    }
+    const PerformerSetData* data = set >= 1 && set <= first->GetSetDataCount() ? first->GetSetData(set) : nullptr;
+    if (!data)
+        wxLogError("%s Could not get setData '%d' from performer %s", who, set, first->GetPersonName());
+    return data;
+}
+
 void ShowHold(mySpinCtrl* spin, int value, int counts)
 {
     if (value < 0) {
@@ -477,10 +508,8 @@ void ToolPDPanel::OnChoiceEquipment(wxCommandEvent& event)
     }
     if (!first || !entry)
         return;
-    auto step = std::make_unique<UAMultipleUndos>();
     CEEquipmentChange change(entry->id, 0.0f);
-    pd::SpreadCountEvent(*selection, CountSpread(*selection), change, *step, { first->GetModelName(), true });
-    prv_Close(std::move(step));
+    prv_Close(Spread(change, SameModelAs(*first)));
 }
 
 void ToolPDPanel::OnChoiceEquipmentTexture(wxCommandEvent& event)
@@ -493,11 +522,9 @@ void ToolPDPanel::OnChoiceEquipmentTexture(wxCommandEvent& event)
     auto first = FirstOf(selection);
     if (!first)
         return;
-    auto step = std::make_unique<UAMultipleUndos>();
     const int type = first->GetModelName() == kMusician ? EQ_TEXTURE_DRUMSET : EQ_TEXTURE_FLAG;
     CEEquipmentTexture texture(event.GetString(), type, 0.0f);
-    pd::SpreadCountEvent(*selection, CountSpread(*selection), texture, *step, { first->GetModelName(), true });
-    prv_Close(std::move(step));
+    prv_Close(Spread(texture, SameModelAs(*first)));
 }
 
 void ToolPDPanel::OnChoiceUniform(wxCommandEvent& event)
@@ -513,10 +540,8 @@ void ToolPDPanel::OnChoiceUniform(wxCommandEvent& event)
         crv::ports::Messages().ShowMessage(_("The Uniform you have selected could not be found"), _("Corvanta"));
         return;
     }
-    auto step = std::make_unique<UAMultipleUndos>();
     CEUniformChange change(std::string(uniform->GetName().mb_str(wxConvLibc)), 0.0f);
-    pd::SpreadCountEvent(*selection, CountSpread(*selection), change, *step, { first->GetModelName(), true });
-    prv_Close(std::move(step));
+    prv_Close(Spread(change, SameModelAs(*first)));
 }
 
 // ---- Upper Body ---------------------------------------------------------------------------------------------------
@@ -534,12 +559,8 @@ void ToolPDPanel::OnSpinUpperRotation(wxSpinEvent&)
 
 void ToolPDPanel::ApplyUpperBodyAngle(float angle)
 {
-    std::unique_ptr<UAMultipleUndos> step;
-    if (Group* selection = Selection()) {
-        step = std::make_unique<UAMultipleUndos>();
-        CEAngleUpperBody event(angle, static_cast<FacingType>(m_facingType), 0.0f);
-        pd::SpreadCountEvent(*selection, CountSpread(*selection), event, *step);
-    }
+    CEAngleUpperBody event(angle, static_cast<FacingType>(m_facingType), 0.0f);
+    std::unique_ptr<UAMultipleUndos> step = Spread(event);
     if (ToolPerformanceDetail* tool = prv_Tool())
         tool->GetRotateHandle().SetAngle(angle);
     prv_Close(std::move(step));
@@ -586,20 +607,14 @@ void ToolPDPanel::prv_ApplyAction(wxListBox* list, bool upper)
         return;
     const auto* info = dynamic_cast<const AnimationInfo*>(list->GetClientObject(at));
     std::unique_ptr<UAMultipleUndos> step;
-    Group* selection = Selection();
-    auto first = FirstOf(selection);
-    if (info && selection) {
-        step = std::make_unique<UAMultipleUndos>();
-        const CountSpread spread(*selection);
-        if (upper) {
-            CEInstrumentPose pose(static_cast<PoseType>(info->pose), 0.0f, info->animationName, info->repeat);
-            // Poses belong to the first selected performer's model; the others keep their place in the spread.
-            if (first)
-                pd::SpreadCountEvent(*selection, spread, pose, *step, { first->GetModelName(), true });
-        } else {
-            CEAnimation animation(0.0f, info->animationName, info->fadeInTime, info->repeat);
-            pd::SpreadCountEvent(*selection, spread, animation, *step);
-        }
+    auto first = FirstOf(Selection());
+    if (info && upper && first) {
+        // Poses belong to the first selected performer's model; the others keep their place in the spread.
+        CEInstrumentPose pose(static_cast<PoseType>(info->pose), 0.0f, info->animationName, info->repeat);
+        step = Spread(pose, SameModelAs(*first));
+    } else if (info && !upper) {
+        CEAnimation animation(0.0f, info->animationName, info->fadeInTime, info->repeat);
+        step = Spread(animation);
     }
     prv_Close(std::move(step));
 }
@@ -620,16 +635,9 @@ void ToolPDPanel::UpdateRadioFacings(int set, int count, Group* selection)
     if (!selection)
         return;
     auto first = FirstOf(selection);
-    if (!first) {
-        wxLogError("ToolPDPanel::UpdateRadioFacings Could not get performer in selection.");
+    const PerformerSetData* data = SetDataOfFirst(first.get(), set, "ToolPDPanel::UpdateRadioFacings");
+    if (!data)
         return;
-    }
-    const PerformerSetData* data = set >= 1 && set <= first->GetSetDataCount() ? first->GetSetData(set) : nullptr;
-    if (!data) {
-        wxLogError("ToolPDPanel::UpdateRadioFacings Could not get setData '%d' from performer %s", set,
-            first->GetPersonName());
-        return;
-    }
     const CountControl* events = crv::misc::CountEventsOf(*first, set);
     const auto* atCount = dynamic_cast<const CEAngleUpperBody*>(
         events ? events->GetCountEvent(static_cast<short>(count), CE_ANGLE_UPPER_BODY) : nullptr);
@@ -656,13 +664,8 @@ void ToolPDPanel::OnSpinLowerRotation(wxSpinEvent&)
 
 void ToolPDPanel::ApplyLowerBodyAngle(float angle)
 {
-    std::unique_ptr<UAMultipleUndos> step;
-    if (Group* selection = Selection()) {
-        step = std::make_unique<UAMultipleUndos>();
-        CEAngleLowerBody event(angle, 0.0f);
-        pd::SpreadCountEvent(*selection, CountSpread(*selection), event, *step);
-    }
-    prv_Close(std::move(step));
+    CEAngleLowerBody event(angle, 0.0f);
+    prv_Close(Spread(event));
 }
 
 void ToolPDPanel::prv_ChangeHolds(bool start, int value)
@@ -786,13 +789,11 @@ void ToolPDPanel::OnRadioMarchingStyle(wxCommandEvent& event)
     if (event.GetId() == m_marchingStyle)
         GetRadio(event.GetId())->SetValue(true);
     m_marchingStyle = event.GetId();
-    Group* selection = Selection();
-    if (!selection)
+    // Without a selection only the style is kept.
+    if (!Selection())
         return;
-    auto step = std::make_unique<UAMultipleUndos>();
     CEMarchingTechnique technique(static_cast<MarchingStyle>(m_marchingStyle));
-    pd::SpreadCountEvent(*selection, CountSpread(*selection), technique, *step, { std::string(), false });
-    prv_Close(std::move(step));
+    prv_Close(Spread(technique, { std::string(), false }));
 }
 
 void ToolPDPanel::UpdateRadioMarchingTechnique(int set, int, Group* selection)
@@ -801,16 +802,9 @@ void ToolPDPanel::UpdateRadioMarchingTechnique(int set, int, Group* selection)
     if (!selection)
         return;
     auto first = FirstOf(selection);
-    if (!first) {
-        wxLogError("ToolPDPanel::UpdateRadioMarchingTechnique Could not get performer in selection.");
+    const PerformerSetData* data = SetDataOfFirst(first.get(), set, "ToolPDPanel::UpdateRadioMarchingTechnique");
+    if (!data)
         return;
-    }
-    const PerformerSetData* data = set >= 1 && set <= first->GetSetDataCount() ? first->GetSetData(set) : nullptr;
-    if (!data) {
-        wxLogError("ToolPDPanel::UpdateRadioMarchingTechnique Could not get setData '%d' from performer %s", set,
-            first->GetPersonName());
-        return;
-    }
     // The style the set starts with, not the one at the current count.
     const auto* start = dynamic_cast<const CountEventState*>(data->GetCountEventState());
     const CEMarchingTechnique* technique = start ? start->GetMarchingTechnique() : nullptr;

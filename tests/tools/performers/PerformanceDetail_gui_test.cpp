@@ -370,7 +370,8 @@ TEST_F(PerformanceDetailTest, AHandleDragIsOneUndoStep)
     const int steps = UndoCount();
 
     Press(ToWindow(VECTOR3(handle.x, handle.y, 0.0f)));
-    ASSERT_EQ(ToolSingleton::Instance()->GetPickedNames().size(), 2u) << "820 and a marble of the handle";
+    ASSERT_EQ(ToolSingleton::Instance()->GetPickedNames(), (std::vector<unsigned> { 820, 904 }))
+        << "the tool's name, then the handle marble";
     const float reach = (handle - centre).x * (handle - centre).x + (handle - centre).y * (handle - centre).y;
     for (const VECTOR2 toward : { VECTOR2(-1.0f, -1.0f), VECTOR2(0.0f, 1.0f), VECTOR2(1.0f, 0.0f) })
         DragTo(ToWindow(VECTOR3(centre.x + toward.x * std::sqrt(reach), centre.y + toward.y * std::sqrt(reach), 0.0f)));
