@@ -14,8 +14,8 @@
 namespace {
 
 // Dot radius and label height in page units.
-constexpr int kPageDotRadius = 15;
-constexpr int kPageLabelHeight = 32;
+constexpr int kPageDotRadius = 20;
+constexpr int kPageLabelHeight = 45;
 
 wxColour ToColour(const VECTOR4& c)
 {

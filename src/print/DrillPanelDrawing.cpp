@@ -201,7 +201,8 @@ void DrillPanel::DrawPageField(wxDC& dc, bool pdf)
         doc->SetImageScale(2);
         doc->ScaleXY(100.0 * f, 0.0, 0.0);
     } else {
-        dc.SetDeviceOrigin(I(g.offset.x * g.baseScale), I(5.0 + g.offset.y * g.baseScale));
+        // Exactly where the conversions put field points, so what is picked is what is drawn.
+        dc.SetDeviceOrigin(I(g.offset.x * g.baseScale), I(g.offset.y * g.baseScale));
         dc.SetUserScale(f, f);
     }
     if (m_gui)
@@ -245,8 +246,8 @@ void DrillPanel::DrawDrillPage(wxDC& dc)
     double savedX = 1.0, savedY = 1.0;
     dc.GetUserScale(&savedX, &savedY);
 
-    // Logo, right-aligned in the header.
-    const int fs = I(h10 * 0.75);
+    // Logo, right-aligned in the header, ending above the set strip's title.
+    const int fs = I(h10 * 0.6);
     int logoWidth = 0;
     if (m_logoBitmap.IsOk() && m_logoBitmap.GetHeight() > 0)
         logoWidth
