@@ -123,6 +123,8 @@ void WireFieldModel()
     WireToProvider(port.CreateGrid, &FieldModel, [](Gui& gui) { gui.CreateGrid(); });
     WireToProvider(port.GetBullPenPlaceName, &FieldModel,
         [](Gui& gui, const std::string& performerName) { return gui.GetBullPen().GetPlaceName(performerName); });
+    WireToProvider(
+        port.GetCanvasDrawOrigin, &FieldModel, [](Gui& gui, int& ox, int& oy) { gui.GetCanvasDrawOrigin(ox, oy); });
     WireToProvider(port.GetBezierRenderer, &FieldModel, [](Gui& gui) { return &gui.GetBezierRenderer(); });
 }
 

@@ -137,10 +137,11 @@ public:
     void SetPageOutlineWidth(int w) { _pageOutlineWidth = w; }
     short GetMarbleStyle() const { return _marbleStyle; }
     int GetLightingValue() const { return _lightingValue; }
+    // Where field (0, 0) lies on a page: (100 halfWidth, 100 halfDepth + 10 depthMajor) page units.
     void GetCanvasDrawOrigin(int& ox, int& oy) const
     {
-        ox = _pageOrigin[0];
-        oy = _pageOrigin[1];
+        ox = static_cast<int>(_halfWidth * 100.0f);
+        oy = static_cast<int>(_halfDepth * 100.0f + _majorDistance[1] * 10.0f);
     }
     CanvasGridIterator& GetWidthGridIterator() { return *_widthIterator; }
     CanvasGridIterator& GetDepthGridIterator() { return *_depthIterator; }
@@ -248,6 +249,7 @@ public:
 
     // The canvas on a page (page view, printing, PDF); leaves the page origin of the field centre.
     void DrawCanvas(wxDC& dc, bool toPdf);
+    void DrawCanvasOnDC(wxDC& dc, bool pdf) { DrawCanvas(dc, pdf); }
 
 private:
     // Reads canvas archive bytes into this canvas and writes them back: the reply of the isolated child.

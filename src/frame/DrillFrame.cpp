@@ -554,6 +554,10 @@ void DrillFrame::prv_AfterDocumentReplaced()
         gui->CreateField();
     }
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    if (PanelMainPageView* page = m_panelMain ? m_panelMain->GetPageView() : nullptr) {
+        page->RemovePanelGroup();
+        page->SetCurrentSet(-1);
+    }
     RefreshViews();
 }
 
@@ -566,6 +570,8 @@ void DrillFrame::NewDrill()
     SetTitle(_("Corvanta ~ New Drill"));
     _hasDrillFile = false;
     prv_AfterDocumentReplaced();
+    if (PanelMainPageView* page = m_panelMain ? m_panelMain->GetPageView() : nullptr)
+        page->NewDrillShown();
 }
 
 void DrillFrame::OnExportJSON()

@@ -86,10 +86,6 @@ void WireViews()
         if (DrillFrame* frame = GetDrillFrame(); frame && !DrillFrame::IsClosing())
             frame->RefreshViews();
     };
-    WireToProvider(views.RedrawPage, &MainPanel, [](PanelMain& panel) {
-        if (wxWindow* page = panel.GetDrillPanel())
-            page->Refresh(false);
-    });
     WireToProvider(views.GetDisplayMode, &MainPanel, [](PanelMain& panel) { return panel.GetDisplayMode(); });
     // The information pane reads the read-outs itself when idle; a changed one shows at once.
     views.ShowStatus = [](const wxString&) {

@@ -21,6 +21,12 @@ PanelMain::FieldViewFactory& Factory()
     return factory;
 }
 
+PanelMain::PageViewFactory& PageFactory()
+{
+    static PanelMain::PageViewFactory factory;
+    return factory;
+}
+
 PanelMain::MusicClock& Music()
 {
     static PanelMain::MusicClock clock;
@@ -34,6 +40,11 @@ constexpr int64_t kFrameStepMs = 33;
 void PanelMain::SetFieldViewFactory(FieldViewFactory factory)
 {
     Factory() = std::move(factory);
+}
+
+void PanelMain::SetPageViewFactory(PageViewFactory factory)
+{
+    PageFactory() = std::move(factory);
 }
 
 void PanelMain::SetMusicClock(MusicClock clock)
@@ -62,6 +73,10 @@ void PanelMain::prv_CreateControls()
     if (m_fieldView)
         m_sizer->Add(m_fieldView->GetViewWindow(), 1, wxEXPAND, 0);
     SetSizer(m_sizer);
+    if (PageFactory())
+        m_pageViewImpl = PageFactory()(this);
+    if (m_pageViewImpl)
+        SetDrillPanel(m_pageViewImpl->GetPageWindow());
 }
 
 void PanelMain::SetDrillPanel(wxWindow* pageView)
@@ -98,6 +113,10 @@ void PanelMain::Initialize()
     sets.SetCurrentSetAndCount(1, 0);
     const double scale = Gui::GetInstance()->GetFieldType() == FIELD_CUSTOM ? 0.1 : 0.07;
     first->SetPageScale(scale, scale);
+    if (m_pageViewImpl) {
+        m_pageViewImpl->SetCurrentSet(1);
+        m_pageViewImpl->FitToPage();
+    }
     wxLogStatus("PanelMain::Initialize Done.");
 }
 
@@ -183,8 +202,12 @@ void PanelMain::RefreshView()
 
 void PanelMain::Zoom(int steps)
 {
-    if (m_displayMode == code::VIEW_PRINT)
-        return; // the page view's zoom belongs to the printing subsystem
+    if (m_displayMode == code::VIEW_PRINT) {
+        // A step of the zoom commands is 2 % of the page.
+        if (m_pageViewImpl)
+            m_pageViewImpl->UpdatePage(0.02f * static_cast<float>(steps));
+        return;
+    }
     if ((m_displayMode == code::VIEW_3D || m_displayMode == code::VIEW_2D || m_displayMode == code::VIEW_FRAME_STEPPED)
         && m_fieldView)
         m_fieldView->Zoom(static_cast<float>(steps));

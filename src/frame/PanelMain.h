@@ -10,6 +10,7 @@
 #include <functional>
 
 class GL_Window;
+class DrillSet;
 class PerformerListSingleton;
 class wxBoxSizer;
 
@@ -35,9 +36,27 @@ public:
     virtual void NudgeCamera() = 0;
 };
 
+// What the main panel and the frame ask of the page (print layout) view, which the printing subsystem provides.
+class PanelMainPageView {
+public:
+    virtual ~PanelMainPageView() = default;
+    virtual wxWindow* GetPageWindow() = 0;
+    // Centres the canvas on the paper at the current subset's scale.
+    virtual void FitToPage() = 0;
+    // Zooms the current subset's page by the factor 1 + step (one undo step).
+    virtual void UpdatePage(float step) = 0;
+    // The page follows that set (-1: the drill's current set).
+    virtual DrillSet* SetCurrentSet(int set) = 0;
+    // Drops the page's own drawing objects (a rubber band, a drag rectangle).
+    virtual void RemovePanelGroup() = 0;
+    // A new drill: set 1's page takes the scale of a new drill and is fitted to the paper.
+    virtual void NewDrillShown() = 0;
+};
+
 class PanelMain : public wxPanel {
 public:
     using FieldViewFactory = std::function<PanelMainFieldView*(wxWindow* parent)>;
+    using PageViewFactory = std::function<PanelMainPageView*(wxWindow* parent)>;
     // The music position in ms while the music plays; false when it does not play.
     using MusicClock = std::function<bool(int64_t& ms)>;
 
@@ -46,6 +65,7 @@ public:
 
     // Registered by the field view (and the music player) at start-up.
     static void SetFieldViewFactory(FieldViewFactory factory);
+    static void SetPageViewFactory(PageViewFactory factory);
     static void SetMusicClock(MusicClock clock);
 
     // First-time set-up after the frame has been shown: GL state, display mode and the initial drill.
@@ -66,6 +86,7 @@ public:
     PanelMainFieldView* GetFieldView() const { return m_fieldView; }
     // The page (print layout) view; null until the printing subsystem provides one.
     wxWindow* GetDrillPanel() const { return m_pageView; }
+    PanelMainPageView* GetPageView() const { return m_pageViewImpl; }
     // Installs the page view (a child of this panel) beside the field view.
     void SetDrillPanel(wxWindow* pageView);
     int64_t GetPlaybackClock() const { return m_playbackClock; }
@@ -76,6 +97,7 @@ private:
 
     int m_displayMode = crv::code::VIEW_2D;
     wxWindow* m_pageView = nullptr;
+    PanelMainPageView* m_pageViewImpl = nullptr;
     PanelMainFieldView* m_fieldView = nullptr;
     int64_t m_playbackClock = 0;
     // The clock at the first refresh of the running playback: the drill is handed the time since then.

@@ -389,3 +389,13 @@ void DrillSet::ConvertJson(const wxJSONValue& setObject)
             SetTotalCounts(counts);
     }
 }
+
+std::list<DrillTextCtrlObj>& DrillSet::GetTextCtrlList(int subset)
+{
+    if (Subset* s = GetSubset(subset))
+        return s->GetTextCtrlList();
+    // Nothing of the caller's may land in a subset that is not there.
+    static std::list<DrillTextCtrlObj> none;
+    none.clear();
+    return none;
+}

@@ -64,6 +64,8 @@ public:
     void GetPageScale(double& x, double& y) const;
     void SetPageScale(double x, double y);
     void GetPageOffset(VECTOR2& out) const;
+    // The page text boxes of a subset (-1 the current one); an empty list for a subset that does not exist.
+    std::list<DrillTextCtrlObj>& GetTextCtrlList(int subset = -1);
     // The current subset's page arrows.
     std::vector<std::shared_ptr<Bezier>>& GetArrowList() { return GetSubset(-1)->GetArrowList(); }
     void SetPageOffset(const VECTOR2& offset);

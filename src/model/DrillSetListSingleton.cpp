@@ -665,9 +665,13 @@ bool DrillSetListSingleton::GetSetAndSubsetFromPage(int page, int& set, int& sub
 void DrillSetListSingleton::UpdateSubsetPrintFlags()
 {
     const auto& performers = Performers().GetPerformerList();
-    for (int s = 1; s < GetNumberOfSets(); ++s) {
+    const int last = GetNumberOfSets();
+    for (int s = 1; s <= last; ++s) {
         DrillSet& ds = *m_sets[s - 1];
         for (int u = 0; u < ds.GetNumberOfSubsets(); ++u) {
+            // The drill's final subset has no move after it to measure: its flag stays as the designer set it.
+            if (s == last && u == ds.GetNumberOfSubsets() - 1)
+                break;
             bool still = true;
             for (const auto& p : performers)
                 if (p->HasSubset(s, u) && p->GetLengthOfPathForSet(s, u) > 0.0f) {

@@ -37,6 +37,7 @@ FieldPort::FieldPort()
     , CreateField("Field.CreateField")
     , CreateGrid("Field.CreateGrid")
     , GetBullPenPlaceName("Field.GetBullPenPlaceName")
+    , GetCanvasDrawOrigin("Field.GetCanvasDrawOrigin", [](int& ox, int& oy) { ox = oy = 0; })
     , GetBezierRenderer("Field.GetBezierRenderer")
 {
 }

@@ -40,6 +40,8 @@ struct FieldPort {
 
     // The bull-pen place of a performer, empty when it is not in the bull pen.
     PortSlot<std::string(const std::string& performerName)> GetBullPenPlaceName;
+    // The page point (page units, 100 a field unit) at which field (0, 0) lies on a drill page.
+    PortSlot<void(int& ox, int& oy)> GetCanvasDrawOrigin;
     // The shared path drawer; null leaves motion paths to a drawer of their own.
     PortSlot<const BezierRenderer*()> GetBezierRenderer;
 };

@@ -27,6 +27,7 @@ class Performer;
 class ObjectGroup;
 class PerformanceEventTally;
 class RasterFont;
+class wxDC;
 class wxJSONValue;
 
 namespace boost::archive {
@@ -178,6 +179,10 @@ public:
     // Field view drawing; render mode 7168 draws, 7170 draws for picking with GL names. Set -1 is the current set
     // and subset, -2 the same for picking.
     void DrawAllPerformers(int renderMode, int set = -1, int subset = -1);
+    // The performers of a set and subset (-1: the current ones) on a drill page, in page units (field (x, y) at
+    // (100 x + ox, -100 y + oy) with the canvas's page origin): dot in its colour, label as text, props as squares;
+    // with showSelection the selected ones ringed (screen only).
+    void DrawOnDC(wxDC& dc, bool pdf, int set = -1, int subset = -1, bool showSelection = false);
     // The per-frame callbacks of "PLS" (the argument is ignored): the drill as it stands, and during playback.
     void DrawAllPerformersCallback(int);
     void DrawPlaybackFrame(int);

@@ -10,6 +10,7 @@
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/list.hpp>
 #include <boost/serialization/string.hpp>
 
 #include <stdexcept>
@@ -44,7 +45,35 @@ Subset& Subset::operator=(const Subset& other)
     for (const auto& a : other.m_arrows)
         if (a)
             m_arrows.push_back(std::make_shared<Bezier>(*a));
+    // Built by copy, not assigned: a box's assignment keeps its own text and selection.
+    m_textBoxes.clear();
+    for (const DrillTextCtrlObj& box : other.m_textBoxes)
+        m_textBoxes.push_back(box);
     return *this;
+}
+
+DrillTextCtrlObj& Subset::AddTextCtrl(const DrillTextCtrlObj& box)
+{
+    m_textBoxes.push_back(box);
+    return m_textBoxes.back();
+}
+
+DrillTextCtrlObj* Subset::FindTextCtrl(int id)
+{
+    for (DrillTextCtrlObj& box : m_textBoxes)
+        if (box.GetId() == id)
+            return &box;
+    return nullptr;
+}
+
+bool Subset::RemoveTextCtrl(int id)
+{
+    for (auto it = m_textBoxes.begin(); it != m_textBoxes.end(); ++it)
+        if (it->GetId() == id) {
+            m_textBoxes.erase(it);
+            return true;
+        }
+    return false;
 }
 
 Subset::~Subset() = default;
@@ -73,11 +102,12 @@ template <class Archive> void Subset::save(Archive& ar, const unsigned int /*ver
     ar << hasForms;
     if (hasForms)
         m_forms->Save(ar);
+    ar << m_textBoxes;
 }
 
 template <class Archive> void Subset::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
+    if (version > 1)
         throw std::runtime_error("Subset: record version " + std::to_string(version) + " is newer than this program");
     ar >> m_counts;
     if (m_counts < 1) {
@@ -118,6 +148,9 @@ template <class Archive> void Subset::load(Archive& ar, const unsigned int versi
             throw std::runtime_error("Subset: the file holds forms but form support is missing");
         m_forms->Load(ar, DrillSetListSingleton::GetInstance().GetDrillVersion());
     }
+    m_textBoxes.clear();
+    if (version >= 1)
+        ar >> m_textBoxes;
 }
 
 template void Subset::save(boost::archive::text_oarchive&, const unsigned int) const;
@@ -143,6 +176,21 @@ void Subset::EmitJson(wxJSONValue& subsetObject) const
     subsetObject["pageLocked"] = m_pageViewLocked;
     if (m_forms)
         m_forms->EmitJson(subsetObject);
+    wxJSONValue boxes(wxJSONTYPE_ARRAY);
+    for (const DrillTextCtrlObj& box : m_textBoxes)
+        box.EmitJson(boxes);
+    subsetObject["textCtrls"] = boxes;
+    wxJSONValue arrows(wxJSONTYPE_ARRAY);
+    // An arrow is its nodes: it is drawn straight from the first to the last.
+    for (const auto& a : m_arrows) {
+        wxJSONValue nodes(wxJSONTYPE_ARRAY);
+        for (int i = 0; i < a->GetNumberOfNodes(); ++i)
+            nodes.Append(crv::misc::FieldPointToJson(*a->GetNodePosition(i)));
+        wxJSONValue arrow(wxJSONTYPE_OBJECT);
+        arrow["nodes"] = nodes;
+        arrows.Append(arrow);
+    }
+    subsetObject["arrows"] = arrows;
 }
 
 void Subset::ConvertJson(const wxJSONValue& subsetObject)
@@ -171,4 +219,31 @@ void Subset::ConvertJson(const wxJSONValue& subsetObject)
     m_pageViewLocked = crv::misc::JsonBool(subsetObject, "pageLocked", m_pageViewLocked);
     if (m_forms)
         m_forms->ConvertJson(subsetObject);
+    const wxJSONValue& boxes = subsetObject["textCtrls"];
+    if (boxes.IsArray()) {
+        m_textBoxes.clear();
+        for (int i = 0; i < boxes.Size(); ++i) {
+            DrillTextCtrlObj box(true);
+            if (box.ConvertJson(boxes[i]))
+                m_textBoxes.push_back(box);
+        }
+    }
+    const wxJSONValue& arrows = subsetObject["arrows"];
+    if (arrows.IsArray()) {
+        m_arrows.clear();
+        for (int i = 0; i < arrows.Size(); ++i) {
+            const wxJSONValue& nodes = arrows[i]["nodes"];
+            std::vector<VECTOR3> points(nodes.IsArray() ? nodes.Size() : 0);
+            bool ok = points.size() >= 2;
+            for (size_t k = 0; ok && k < points.size(); ++k)
+                ok = crv::misc::FieldPointFromJson(nodes[static_cast<int>(k)], points[k]);
+            if (!ok) {
+                wxLogWarning("Subset::ConvertJson: arrow %d of a subset has no two points, left out", i);
+                continue;
+            }
+            auto arrow = std::make_shared<Bezier>(false);
+            arrow->SetNodes(points);
+            m_arrows.push_back(std::move(arrow));
+        }
+    }
 }

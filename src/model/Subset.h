@@ -2,6 +2,7 @@
 // One subset of a set: counts, halt and rehearsal mark, notes, focus, page-view framing, forms and groups.
 
 #include "foundation/VECTOR2.h"
+#include "model/DrillTextCtrlObj.h"
 #include "model/Groups.h"
 #include "model/ModelExtensions.h"
 #include "model/PerformerFocus.h"
@@ -12,6 +13,7 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,20 +63,31 @@ public:
     // The subset's forms; null while no form support is registered.
     crv::SubsetFormsBase* GetForms() const { return m_forms.get(); }
     int GetFormCount() const { return m_forms ? m_forms->GetCount() : 0; }
+    // Text boxes of the subset's printed page, in order; held by value (elements stay put as the list changes).
+    std::list<DrillTextCtrlObj>& GetTextCtrlList() { return m_textBoxes; }
+    const std::list<DrillTextCtrlObj>& GetTextCtrlList() const { return m_textBoxes; }
+    // Appends a copy of the box; the stored element.
+    DrillTextCtrlObj& AddTextCtrl(const DrillTextCtrlObj& box);
+    // The stored box with that id, or null.
+    DrillTextCtrlObj* FindTextCtrl(int id);
+    // Removes the first box with that id; false when none has it.
+    bool RemoveTextCtrl(int id);
+
     // Arrows drawn on the subset's printed page, in order.
     std::vector<std::shared_ptr<Bezier>>& GetArrowList() { return m_arrows; }
     const std::vector<std::shared_ptr<Bezier>>& GetArrowList() const { return m_arrows; }
     Groups& GetGroups() { return m_groups; }
     const Groups& GetGroups() const { return m_groups; }
 
-    // Record (version 0): counts, halt, rehearsal mark, override flag and text, notes, focus, page scale x and y,
-    // page offset, page lock, groups, number of arrows and each arrow's Bezier record, a flag and the forms record.
+    // Record (version 1): counts, halt, rehearsal mark, override flag and text, notes, focus, page scale x and y,
+    // page offset, page lock, groups, number of arrows and each arrow's Bezier record, a flag and the forms record,
+    // then the collection of text boxes. Version 0 ends before the text boxes.
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
     // The subset object of a set's "subsets": "counts", "halt", "rehearsalMark", "rehearsalMarkOverride",
-    // "notes", "focus", "forms".
+    // "notes", "focus", "pageScale", "pageOffset", "pageLocked", "forms", "textCtrls", "arrows".
     void EmitJson(wxJSONValue& subsetObject) const;
     void ConvertJson(const wxJSONValue& subsetObject);
 
@@ -92,7 +105,8 @@ private:
     std::unique_ptr<crv::SubsetFormsBase> m_forms;
     Groups m_groups;
     std::vector<std::shared_ptr<Bezier>> m_arrows;
+    std::list<DrillTextCtrlObj> m_textBoxes;
 };
 
-BOOST_CLASS_VERSION(Subset, 0)
+BOOST_CLASS_VERSION(Subset, 1)
 BOOST_CLASS_TRACKING(Subset, boost::serialization::track_never)

@@ -25,6 +25,8 @@ ViewsPort::ViewsPort()
     , GetSkipHaltPages("Views.GetSkipHaltPages", [] { return true; })
     , PositionTextBoxes("Views.PositionTextBoxes")
     , FocusPageView("Views.FocusPageView")
+    , GetPageViewWindow("Views.GetPageViewWindow")
+    , RemovePanelGroup("Views.RemovePanelGroup")
 {
 }
 

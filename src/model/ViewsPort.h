@@ -12,6 +12,7 @@
 #include <string>
 
 class Performer;
+class wxWindow;
 
 namespace crv::ports {
 
@@ -56,6 +57,10 @@ struct ViewsPort {
     PortSlot<bool()> GetSkipHaltPages;
     PortSlot<void()> PositionTextBoxes;
     PortSlot<void()> FocusPageView;
+    // The page view window, parent of the text boxes' edit controls; null while there is none.
+    PortSlot<wxWindow*()> GetPageViewWindow;
+    // The page view drops its own drawing objects (a rubber band, a drag rectangle) before a new drill.
+    PortSlot<void()> RemovePanelGroup;
 };
 
 ViewsPort& Views();

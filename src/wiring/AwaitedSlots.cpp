@@ -4,12 +4,7 @@ namespace crv {
 
 const std::map<std::string, std::string>& AwaitedSlots()
 {
-    static const std::string page = "the page view (print layout) is not built";
     static const std::map<std::string, std::string> slots = {
-        { "Views.PageSetChanged", page },
-        { "Views.GetSkipHaltPages", page },
-        { "Views.PositionTextBoxes", page },
-        { "Views.FocusPageView", page },
         { "Tools.IsEditingProp", "the prop editor tool is not built" },
         { "Models.ExportUniformPackage",
             "the uniform editor, which writes a model group's uniform packages, is not built" },

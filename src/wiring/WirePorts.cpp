@@ -22,6 +22,7 @@
 #include "motion/MotionRegistration.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
+#include "print/PageViewRegistration.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #if CORVANTA_CASCADE_TOOL
@@ -82,6 +83,7 @@ void WirePorts()
     WirePerformanceDetailTool();
     WireTimeline();
     RegisterFieldView();
+    RegisterPageView();
     PanelTimeline::Register();
     ModelEquipmentBridge::Wire();
 }

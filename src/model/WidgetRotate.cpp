@@ -1,8 +1,11 @@
-#include "forms/WidgetRotate.h"
+#include "model/WidgetRotate.h"
 
 #include "foundation/VectorFunctions.h"
 #include "model/FieldPort.h"
+#include "model/PageMapping.h"
 #include "model/ViewsPort.h"
+
+#include <wx/dc.h>
 
 #include <GL/gl.h>
 #include <cmath>
@@ -136,4 +139,39 @@ void WidgetRotate::prv_PlaceHandle()
     // The handle point lies a quarter turn behind the angle, so angle 0 puts it straight below the centre.
     const float length = crv::ports::Field().GetRotateHandleLength();
     handlePoint = center + VectorRotate(VECTOR2(length, 0.0f), angle - 90.0);
+}
+
+namespace {
+// The radius of a marble on the page, in field units.
+constexpr float kPageMarble = 0.2f;
+} // namespace
+
+void WidgetRotate::DrawOnPage(wxDC& dc, const crv::PageMapping& page, bool second) const
+{
+    const wxPoint c = page.FieldToPagePoint(center.x, center.y);
+    const int r = page.FieldToPagePoint(kPageMarble, 0.0f).x - page.FieldToPagePoint(0.0f, 0.0f).x;
+    dc.SetPen(*wxBLACK_PEN);
+    if (second) {
+        const wxPoint h = page.FieldToPagePoint(handlePoint.x, handlePoint.y);
+        dc.DrawLine(c, h);
+        dc.SetBrush(wxBrush(wxColour(220, 30, 30)));
+        dc.DrawCircle(h, r);
+    }
+    dc.SetBrush(wxBrush(wxColour(255, 220, 0)));
+    dc.DrawCircle(c, r);
+}
+
+bool WidgetRotate::HitTestOnPage(int px, int py, int& handle, const crv::PageMapping& page, bool second) const
+{
+    const wxSize size = page.FieldToScreenSize(2.0f * kPageMarble, 2.0f * kPageMarble);
+    const auto hit = [&](const VECTOR2& at) {
+        const wxPoint p = page.FieldToScreenPoint(at.x, at.y);
+        return wxRect(p.x - size.x / 2, p.y - size.y / 2, size.x, size.y).Contains(px, py);
+    };
+    handle = 0;
+    if (hit(center))
+        handle = NAME_CENTER;
+    else if (second && hit(handlePoint))
+        handle = NAME_HANDLE;
+    return handle != 0;
 }

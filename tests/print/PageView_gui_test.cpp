@@ -1,0 +1,319 @@
+// The page view in the real main window: F4 shows the page, zoom and pan undo, text boxes and arrows survive a
+// drill file and JSON, the edit controls sit on their boxes, bursts of redraws repaint once, and the page drawn
+// into a PDF keeps its texts as text and its logo as an image.
+
+#include "app/GlobalSettings.h"
+#include "files/DrillJson.h"
+#include "files/FileDialogs.h"
+#include "foundation/Bezier.h"
+#include "foundation/Codes.h"
+#include "frame/MainWindowSupport.h"
+#include "frame/PanelMain.h"
+#include "frame/RunUntil.h"
+#include "model/DrillSet.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "model/Subset.h"
+#include "platform/pdf/wxPdfDC.h"
+#include "print/DelayedRedraw.h"
+#include "print/DrillPanel.h"
+#include "print/PageViewRegistration.h"
+#include "support/TestEnvironment.h"
+#include "undo/UndoSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace code = crv::code;
+
+namespace {
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Answers the show file's save prompt with a path of the test's own and keeps messages off the screen.
+class QuietDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override { return path; }
+    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
+    Answer AskYesNo(const wxString&, const wxString&, bool withCancel) override
+    {
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+    Answer AskOverwrite(const wxString&) override { return Answer::Yes; }
+    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
+
+    wxString path;
+    std::vector<wxString> messages;
+};
+
+void Pump(int times = 20)
+{
+    for (int i = 0; i < times; ++i)
+        wxTheApp->Yield();
+}
+
+class PageViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::RegisterPageView();
+        dialogs.path = wxString(crvtest::TempHome()) + "/Page Show.Crv";
+        crv::FileDialogs::Register(&dialogs);
+        frame = frametest::OpenMainWindow(false);
+        ASSERT_NE(frame, nullptr);
+        page = DrillPanel::GetInstance();
+        ASSERT_NE(page, nullptr);
+        auto& list = PerformerListSingleton::GetInstance();
+        for (int i = 0; i < 5; ++i)
+            list.AddPerformer(-4.0f + 2.0f * i, -2.0f);
+        frame->GetShow().SetName("Autumn Show");
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        UndoSingleton::GetInstance().Clear();
+        UndoSingleton::GetInstance().SetSaved(true);
+        Command(code::VIEW_PRINT);
+        frametest::RunUntil(3000, [&] { return page->IsShownOnScreen(); });
+        page->FitToPage();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frametest::CloseMainWindow(frame);
+        crv::FileDialogs::Register(nullptr);
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+    void Mouse(wxEventType type, wxPoint at, bool right = false, int wheel = 0)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_x = at.x;
+        event.m_y = at.y;
+        event.m_rightDown = right;
+        event.m_wheelRotation = wheel;
+        event.m_wheelDelta = 120;
+        event.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(event);
+    }
+    Subset& Current() { return *DrillSetListSingleton::GetInstance().GetSubset(1, 0); }
+    DrillTextCtrlObj& AddBox(const wxString& text)
+    {
+        DrillTextCtrlObj box(true);
+        box.SetCorners(VECTOR2(2, 6), VECTOR2(-3, 4));
+        box.GetExpandWidget().SetFirstCorner(2, 6);
+        box.GetExpandWidget().SetSecondCorner(-3, 4);
+        DrillTextCtrlObj& stored = Current().AddTextCtrl(box);
+        stored.CreateTextCtrl();
+        stored.SetText(text);
+        return stored;
+    }
+    void Screenshot(const std::string& name)
+    {
+        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
+        if (!dir)
+            return;
+        page->Refresh();
+        Pump();
+        wxString display;
+        wxGetEnv("DISPLAY", &display);
+        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+    }
+
+    QuietDialogs dialogs;
+    DrillFrame* frame = nullptr;
+    DrillPanel* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(PageViewTest, F4ShowsThePageWithItsPerformers)
+{
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), code::VIEW_PRINT);
+    ASSERT_TRUE(page->IsShownOnScreen());
+    Screenshot("page-view");
+    // The page as it is on screen, drawn into a bitmap of the same size.
+    const wxSize size = page->GetClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC dc(bitmap);
+        page->DrawDrillPage(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const VECTOR3 at = PerformerListSingleton::GetInstance().GetPerformerList()[2]->GetCurrentPosition();
+    const wxPoint pixel = page->FieldToScreenPoint(at.x, at.y);
+    ASSERT_TRUE(wxRect(size).Contains(pixel));
+    // The dot's outline is black (drawn thin at this zoom), whatever the field's colours.
+    bool dark = false;
+    for (int dx = -3; dx <= 3 && !dark; ++dx)
+        for (int dy = -3; dy <= 3 && !dark; ++dy)
+            dark = image.GetRed(pixel.x + dx, pixel.y + dy) < 110 && image.GetGreen(pixel.x + dx, pixel.y + dy) < 110;
+    EXPECT_TRUE(dark) << pixel.x << "," << pixel.y;
+    if (!dark)
+        image.SaveFile("/tmp/page-probe.png", wxBITMAP_TYPE_PNG);
+    // Right of the paper lies the desk.
+    const crv::PageGeometry g = page->GetGeometry();
+    EXPECT_LT(g.pageWidth, size.x);
+}
+
+TEST_F(PageViewTest, ZoomAndPanAreEachOneUndoStep)
+{
+    UndoSingleton& undo = UndoSingleton::GetInstance();
+    double sx = 0, sy = 0;
+    Current().GetPageScale(sx, sy);
+    const VECTOR2 offset = Current().GetPageOffset();
+
+    Mouse(wxEVT_MOUSEWHEEL, wxPoint(200, 200), false, 120);
+    double zx = 0, zy = 0;
+    Current().GetPageScale(zx, zy);
+    EXPECT_NEAR(zx, sx * (1.0 + 1.0 / 15.0), 1e-6);
+
+    Mouse(wxEVT_RIGHT_DOWN, wxPoint(100, 100), true);
+    Mouse(wxEVT_MOTION, wxPoint(130, 110), true);
+    Mouse(wxEVT_MOTION, wxPoint(160, 140), true);
+    Mouse(wxEVT_RIGHT_UP, wxPoint(160, 140));
+    EXPECT_NE(Current().GetPageOffset().x, offset.x);
+    // The pan is one step, the zoom another.
+    undo.Undo();
+    Current().GetPageScale(zx, zy);
+    EXPECT_NEAR(zx, sx * (1.0 + 1.0 / 15.0), 1e-6);
+    undo.Undo();
+    Current().GetPageScale(zx, zy);
+    EXPECT_DOUBLE_EQ(zx, sx);
+    EXPECT_FLOAT_EQ(Current().GetPageOffset().x, offset.x);
+    EXPECT_FLOAT_EQ(Current().GetPageOffset().y, offset.y);
+
+    // A locked page neither zooms nor pans.
+    Current().SetPageViewLocked(true);
+    Mouse(wxEVT_MOUSEWHEEL, wxPoint(200, 200), false, 120);
+    Mouse(wxEVT_RIGHT_DOWN, wxPoint(100, 100), true);
+    Mouse(wxEVT_MOTION, wxPoint(160, 140), true);
+    Current().GetPageScale(zx, zy);
+    EXPECT_DOUBLE_EQ(zx, sx);
+    EXPECT_FLOAT_EQ(Current().GetPageOffset().x, offset.x);
+    Screenshot("page-view-locked");
+}
+
+TEST_F(PageViewTest, EditControlsSitOnTheirBoxesAfterZoomPanAndResize)
+{
+    DrillTextCtrlObj& box = AddBox("A note to the trumpets");
+    ASSERT_NE(box.GetTextCtrl(), nullptr);
+    EXPECT_EQ(box.GetTextCtrl()->GetParent(), page);
+    const auto expectOnBox = [&](const char* when) {
+        const wxRect want = page->FieldToScreenRect(VECTOR3(box.GetCornerA()), VECTOR3(box.GetCornerB()));
+        EXPECT_EQ(box.GetCtrlRect(), want) << when;
+        EXPECT_EQ(box.GetTextCtrl()->GetRect(), want) << when;
+    };
+    page->PositionTextBoxes();
+    expectOnBox("placed");
+    page->UpdatePage(0.3f);
+    expectOnBox("zoomed");
+    Mouse(wxEVT_RIGHT_DOWN, wxPoint(100, 100), true);
+    Mouse(wxEVT_MOTION, wxPoint(150, 130), true);
+    Mouse(wxEVT_RIGHT_UP, wxPoint(150, 130));
+    page->PositionTextBoxes();
+    expectOnBox("panned");
+    frame->SetSize(frame->GetSize() - wxSize(120, 80));
+    Pump();
+    page->PositionTextBoxes();
+    expectOnBox("resized");
+    Screenshot("page-view-text-box");
+}
+
+TEST_F(PageViewTest, TextBoxesAndArrowsSurviveTheDrillFileAndJson)
+{
+    AddBox("Hold\nfor four");
+    auto arrow = std::make_shared<Bezier>(false);
+    arrow->SetNodes(std::vector<VECTOR3> { VECTOR3(-6, 0, 0), VECTOR3(-2, 3, 0) });
+    Current().GetArrowList().push_back(arrow);
+    const auto check = [&](const char* how) {
+        Subset& s = Current();
+        ASSERT_EQ(s.GetTextCtrlList().size(), 1u) << how;
+        const DrillTextCtrlObj& box = s.GetTextCtrlList().front();
+        EXPECT_EQ(box.GetText(), "Hold\nfor four") << how;
+        EXPECT_FLOAT_EQ(box.GetCornerA().y, 6.0f) << how;
+        ASSERT_NE(box.GetTextCtrl(), nullptr) << how;
+        EXPECT_EQ(box.GetTextCtrl()->GetParent(), page) << how;
+        ASSERT_EQ(s.GetArrowList().size(), 1u) << how;
+        EXPECT_NEAR(s.GetArrowList()[0]->GetPointAt(1.0f).y, 3.0f, 1e-3) << how;
+    };
+    const wxString drill = wxString(crvtest::TempHome()) + "/page-boxes.drl";
+    ASSERT_TRUE(frame->Save(drill));
+    frame->NewDrill();
+    EXPECT_TRUE(Current().GetTextCtrlList().empty());
+    ASSERT_TRUE(frame->Load(drill, false));
+    check("drill file");
+
+    const wxString json = wxString(crvtest::TempHome()) + "/page-boxes.json";
+    ASSERT_TRUE(DrillJson::ExportDrill(json, frame->GetShow()));
+    frame->NewDrill();
+    wxString message;
+    ASSERT_TRUE(DrillJson::ImportDrill(json, frame->GetShow(), message)) << message;
+    check("JSON");
+}
+
+TEST_F(PageViewTest, ABurstOfRedrawRequestsRepaintsOnce)
+{
+    crv::DelayedRedraw& redraw = page->GetDelayedRedraw();
+    frametest::RunUntil(3000, [&] { return !redraw.IsWaiting(); });
+    const int before = redraw.GetRepaints();
+    for (int i = 0; i < 8; ++i) {
+        page->DelayedWXDraw();
+        wxMilliSleep(40);
+        Pump(2);
+    }
+    frametest::RunUntil(3000, [&] { return !redraw.IsWaiting(); });
+    EXPECT_EQ(redraw.GetRepaints(), before + 1);
+}
+
+TEST_F(PageViewTest, ThePageInAPdfKeepsItsTextsAndLogo)
+{
+    const wxString pdf = wxString(crvtest::TempHome()) + "/page.pdf";
+    // The paper and orientation of the page set-up, as printing uses them.
+    wxPrintData data = GlobalSettings::GetInstance()->GetPrintData();
+    data.SetFilename(pdf);
+    {
+        wxPdfDC dc(data);
+        ASSERT_TRUE(dc.IsOk());
+        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
+        dc.SetMapMode(wxMM_POINTS);
+        ASSERT_TRUE(dc.StartDoc("Saving ..."));
+        dc.StartPage();
+        page->SetPrinting(true);
+        page->DrawDrillPage(dc);
+        page->SetPrinting(false);
+        dc.EndPage();
+        dc.EndDoc();
+    }
+    ASSERT_TRUE(wxFileName::FileExists(pdf));
+    const std::string quoted = "'" + pdf.ToStdString() + "'";
+    const std::string text = RunCommand("pdftotext " + quoted + " -");
+    for (const char* word : { "Autumn Show", "Set 1", "Printed on:", "1", "3", "5" })
+        EXPECT_NE(text.find(word), std::string::npos) << word << " in: " << text;
+    const std::string images = RunCommand("pdfimages -list " + quoted);
+    EXPECT_NE(images.find("image"), images.rfind("image")) << images;
+    if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
+        RunCommand("pdftoppm -png -r 60 -singlefile " + quoted + " '" + std::string(dir) + "/page-pdf'");
+}
