@@ -5,7 +5,6 @@
 #include "files/FileDialogs.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
@@ -13,23 +12,15 @@
 #include "model/PerformerMetadata.h"
 #include "model/PerformerMetadataList.h"
 #include "tools/ToolSingleton.h"
+#include "tools/performers/NewPerformerRules.h"
 #include "tools/performers/UAAddPerformers.h"
 #include "undo/UndoSingleton.h"
-#include "view/GL_Window.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 namespace {
-
-void FocusCamera(const VECTOR3& point)
-{
-    DrillFrame* frame = GetDrillFrame();
-    GL_Window* view = frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
-    if (view)
-        view->GetCamera().SetFocus(point);
-}
 
 bool IsPlainFileName(const wxString& name)
 {
@@ -107,7 +98,7 @@ std::vector<std::shared_ptr<Performer>> EnsembleLoader::CreatePerformers(const P
                 continue;
             Gui::GetInstance()->GetBullPen().InsertGroup(&section);
             if (auto last = section.GetLastPerformer())
-                FocusCamera(last->GetCurrentPosition());
+                crv::misc::FocusFieldView(last->GetCurrentPosition());
         }
     }
     return created;
@@ -123,9 +114,9 @@ int EnsembleLoader::Load()
         return -1;
     }
     wxBusyCursor busy;
+    auto undo = std::make_unique<UAAddPerformers>();
     auto& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSetAndCount(1, 0);
-    auto undo = std::make_unique<UAAddPerformers>();
     const std::vector<std::shared_ptr<Performer>> created = CreatePerformers(*roster);
     if (!created.empty()) {
         undo->Finish(created);

@@ -3,10 +3,13 @@
 #include "equipment/EquipmentTexture.h"
 #include "field/BullPen.h"
 #include "field/Gui.h"
+#include "frame/DrillFrame.h"
+#include "frame/PanelMain.h"
 #include "model/Groups.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "view/GL_Window.h"
 
 #include <wx/intl.h>
 
@@ -92,6 +95,13 @@ std::vector<std::shared_ptr<Performer>> AddPerformersOfEquipment(const Equipment
         Gui::GetInstance()->GetBullPen().InsertGroup(&section);
     list.UpdateSelectionWidgets(true, true);
     return added;
+}
+
+void FocusFieldView(const VECTOR3& point)
+{
+    DrillFrame* frame = GetDrillFrame();
+    if (GL_Window* view = frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr)
+        view->GetCamera().SetFocus(point);
 }
 
 } // namespace crv::misc

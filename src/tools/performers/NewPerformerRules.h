@@ -3,6 +3,8 @@
 // code belongs to, the tags of a new row, the three-level grouping of the catalogue's items, and adding a row of
 // performers of one item to the bull pen.
 
+#include "foundation/VECTOR3.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -47,5 +49,8 @@ std::vector<EquipmentTreeCategory> GroupEquipment(const std::vector<EquipmentTex
 // Adds amount (1 to 100) performers carrying the item as one new bull-pen row at set 1 and makes them the
 // selection; returns them in creation order. Records no undo step (the caller does).
 std::vector<std::shared_ptr<Performer>> AddPerformersOfEquipment(const EquipmentTexture& item, int amount);
+
+// Moves the field view's camera focus to the point, when the main window and its field view are open.
+void FocusFieldView(const VECTOR3& point);
 
 } // namespace crv::misc

@@ -31,6 +31,9 @@ void UAAddPerformers::prv_Capture(State& state)
 {
     auto& list = PerformerListSingleton::GetInstance();
     state.lastNumber = list.GetLastPerformerNumber();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    state.set = sets.GetCurrentSet();
+    state.count = sets.GetCurrentCount();
     state.selection = list.GetSelectionGroup(true)->GetMemberNames();
     BullPen& pen = Gui::GetInstance()->GetBullPen();
     std::ostringstream bytes;
@@ -85,6 +88,9 @@ void UAAddPerformers::prv_Apply(const State& state)
     list.ClearSelection();
     for (const std::string& name : state.selection)
         list.SelectPerformer(name, false);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    if (state.set <= sets.GetNumberOfSets())
+        sets.SetCurrentSetAndCount(state.set, state.count);
     list.UpdateSelectionWidgets(true, true);
 }
 

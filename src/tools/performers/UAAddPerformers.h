@@ -1,7 +1,7 @@
 #pragma once
 // One undo step for performers added to the drill as bull-pen rows (by the new-performers panel or an ensemble):
 // undo takes them out of the drill again and puts the bull pen, the other bull-pen performers, the selection and
-// the performer numbering back as they were; redo brings the same performers back.
+// the performer numbering and the drill's moment back as they were; redo brings the same performers back.
 
 #include "undo/UndoAction.h"
 
@@ -13,7 +13,7 @@ class Performer;
 
 class UAAddPerformers : public UndoAction {
 public:
-    // Notes the drill as it is before the addition.
+    // Notes the drill as it is before the addition (before it moves the drill to set 1).
     UAAddPerformers();
     ~UAAddPerformers() override;
 
@@ -27,6 +27,9 @@ private:
     // What an addition changes besides the performer list itself.
     struct State {
         int lastNumber = 0;
+        // The drill's moment: an addition moves the drill to set 1, count 0.
+        int set = 1;
+        int count = 0;
         std::vector<std::string> selection;
         std::string bullPen;
         // Copies of the performers standing in the bull pen, whose rows the addition re-arranges in every set.

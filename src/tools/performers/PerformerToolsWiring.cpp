@@ -1,0 +1,23 @@
+#include "tools/performers/PerformerToolsWiring.h"
+
+#include "foundation/Codes.h"
+#include "tools/ToolRow.h"
+#include "tools/ToolSingleton.h"
+#include "tools/performers/ToolNewPerformer.h"
+
+namespace {
+
+const ToolRow kPerformerTools[] = {
+    { crv::code::NEW_PERFORMER_TOOL, "New Performers", MakeTool<ToolNewPerformer> },
+};
+
+} // namespace
+
+namespace crv {
+
+void WirePerformerTools()
+{
+    ToolSingleton::RegisterTools(kPerformerTools);
+}
+
+} // namespace crv
