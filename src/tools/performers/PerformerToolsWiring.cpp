@@ -4,11 +4,13 @@
 #include "tools/ToolRow.h"
 #include "tools/ToolSingleton.h"
 #include "tools/performers/ToolNewPerformer.h"
+#include "tools/performers/ToolPerformerLabel.h"
 
 namespace {
 
 const ToolRow kPerformerTools[] = {
     { crv::code::NEW_PERFORMER_TOOL, "New Performers", MakeTool<ToolNewPerformer> },
+    { crv::code::PERFORMER_LABEL_TOOL, "Performer Labels", MakeTool<ToolPerformerLabel> },
 };
 
 } // namespace
