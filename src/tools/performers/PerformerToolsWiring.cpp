@@ -4,6 +4,7 @@
 #include "tools/ToolRow.h"
 #include "tools/ToolSingleton.h"
 #include "tools/performers/ToolNewPerformer.h"
+#include "tools/performers/ToolPerformerEditor.h"
 #include "tools/performers/ToolPerformerLabel.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const ToolRow kPerformerTools[] = {
     { crv::code::NEW_PERFORMER_TOOL, "New Performers", MakeTool<ToolNewPerformer> },
     { crv::code::PERFORMER_LABEL_TOOL, "Performer Labels", MakeTool<ToolPerformerLabel> },
+    { crv::code::PERFORMER_EDITOR_TOOL, "Performer Editor", MakeTool<ToolPerformerEditor> },
 };
 
 } // namespace

@@ -29,29 +29,22 @@
 #include <wx/spinctrl.h>
 #include <wx/wupdlock.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolPLPanel, ToolPanel)
-    EVT_SPINCTRL(ToolPLPanel::ID_ROTATION, ToolPLPanel::OnSpinRotation)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
+constexpr long kSpinStyle = 0x4000;
+
+// The arrow image of each direction button, in grid order (4 is the plain button).
+constexpr int kArrowImages[8] = { 4, 0, 4, 2, 3, 4, 1, 4 };
+
+PerformerGroup* SelectedPerformers()
 {
+    return PerformerListSingleton::GetInstance().GetSelectionGroup();
+}
 
-    constexpr long kSpinStyle = 0x4000;
-
-    // The arrow image of each direction button, in grid order (4 is the plain button).
-    constexpr int kArrowImages[8] = { 4, 0, 4, 2, 3, 4, 1, 4 };
-
-    PerformerGroup* Selection()
-    {
-        return PerformerListSingleton::GetInstance().GetSelectionGroup();
-    }
-
-    int CurrentSet(int& subset)
-    {
-        return DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
-    }
+int CurrentSet(int& subset)
+{
+    return DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
+}
 
 } // namespace
 
@@ -154,7 +147,7 @@ void ToolPLPanel::UpdateToolDisplay()
     const VECTOR4 c = settings->GetLabelColour();
     auto channel = [](float v) { return static_cast<unsigned char>(static_cast<int>(v * 255.0f) & 0xff); };
     m_colour->SetColour(wxColour(channel(c[0]), channel(c[1]), channel(c[2]), 255));
-    EnableSection(0, Selection() != nullptr);
+    EnableSection(0, SelectedPerformers() != nullptr);
     Refresh();
 }
 
@@ -166,7 +159,7 @@ void ToolPLPanel::prv_RefreshFrame() const
 
 void ToolPLPanel::SetLabelRotation(float degrees)
 {
-    PerformerGroup* selection = Selection();
+    PerformerGroup* selection = SelectedPerformers();
     if (!selection)
         return;
     int subset = 0;
@@ -218,7 +211,7 @@ std::vector<std::shared_ptr<Form>> ToolPLPanel::FindAttachedForms(const Group& g
 
 void ToolPLPanel::prv_AdjustForms(bool alternate)
 {
-    PerformerGroup* selection = Selection();
+    PerformerGroup* selection = SelectedPerformers();
     if (!selection)
         return;
     int subset = 0;
@@ -287,7 +280,7 @@ void ToolPLPanel::OnButtonLabelFont(wxCommandEvent&)
 
 void ToolPLPanel::OnButtonUpdateAll(wxCommandEvent&)
 {
-    PerformerGroup* selection = Selection();
+    PerformerGroup* selection = SelectedPerformers();
     if (!selection)
         return;
     int subset = 0;
@@ -311,3 +304,10 @@ void ToolPLPanel::OnColourPickerLabel(wxColourPickerEvent& event)
         VECTOR4(c.Red() / 255.0f, c.Green() / 255.0f, c.Blue() / 255.0f, 1.0f));
     prv_RefreshFrame();
 }
+
+// The rotation value's handler is the class's own; the other controls are bound at construction.
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolPLPanel, ToolPanel)
+    EVT_SPINCTRL(ToolPLPanel::ID_ROTATION, ToolPLPanel::OnSpinRotation)
+wxEND_EVENT_TABLE()
+// clang-format on
