@@ -118,32 +118,33 @@ ToolPEPanel::ToolPEPanel(wxWindow* mainFrame)
     Layout();
     UpdateToolDisplay();
 
-    m_name->Bind(wxEVT_TEXT, &ToolPEPanel::OnTextPerformerName, this);
-    m_label->Bind(wxEVT_TEXT, &ToolPEPanel::OnTextPerformerLabel, this);
-    m_previous->Bind(wxEVT_BUTTON, &ToolPEPanel::OnButtonPrevious, this);
-    m_next->Bind(wxEVT_BUTTON, &ToolPEPanel::OnButtonNext, this);
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &ToolPEPanel::OnTreeSelectionChanged, this);
-    m_change->Bind(wxEVT_BUTTON, &ToolPEPanel::OnButtonPrimaryEquipment, this);
-    m_chair->Bind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceChair, this);
-    m_ability->Bind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceAbility, this);
-    m_uniform->Bind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceBaseUniform, this);
-    m_marker->Bind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceMarkerStyle, this);
-    m_colour->Bind(wxEVT_COLOURPICKER_CHANGED, &ToolPEPanel::OnColourPickerMarker, this);
+    prv_Link(true);
 }
 
 ToolPEPanel::~ToolPEPanel()
 {
-    m_name->Unbind(wxEVT_TEXT, &ToolPEPanel::OnTextPerformerName, this);
-    m_label->Unbind(wxEVT_TEXT, &ToolPEPanel::OnTextPerformerLabel, this);
-    m_previous->Unbind(wxEVT_BUTTON, &ToolPEPanel::OnButtonPrevious, this);
-    m_next->Unbind(wxEVT_BUTTON, &ToolPEPanel::OnButtonNext, this);
-    m_tree->Unbind(wxEVT_TREE_SEL_CHANGED, &ToolPEPanel::OnTreeSelectionChanged, this);
-    m_change->Unbind(wxEVT_BUTTON, &ToolPEPanel::OnButtonPrimaryEquipment, this);
-    m_chair->Unbind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceChair, this);
-    m_ability->Unbind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceAbility, this);
-    m_uniform->Unbind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceBaseUniform, this);
-    m_marker->Unbind(wxEVT_CHOICE, &ToolPEPanel::OnChoiceMarkerStyle, this);
-    m_colour->Unbind(wxEVT_COLOURPICKER_CHANGED, &ToolPEPanel::OnColourPickerMarker, this);
+    prv_Link(false);
+}
+
+void ToolPEPanel::prv_Link(bool bind)
+{
+    auto link = [bind, this](wxEvtHandler* control, const auto& type, auto handler) {
+        if (bind)
+            control->Bind(type, handler, this);
+        else
+            control->Unbind(type, handler, this);
+    };
+    link(m_name, wxEVT_TEXT, &ToolPEPanel::OnTextPerformerName);
+    link(m_label, wxEVT_TEXT, &ToolPEPanel::OnTextPerformerLabel);
+    link(m_previous, wxEVT_BUTTON, &ToolPEPanel::OnButtonPrevious);
+    link(m_next, wxEVT_BUTTON, &ToolPEPanel::OnButtonNext);
+    link(m_tree, wxEVT_TREE_SEL_CHANGED, &ToolPEPanel::OnTreeSelectionChanged);
+    link(m_change, wxEVT_BUTTON, &ToolPEPanel::OnButtonPrimaryEquipment);
+    link(m_chair, wxEVT_CHOICE, &ToolPEPanel::OnChoiceChair);
+    link(m_ability, wxEVT_CHOICE, &ToolPEPanel::OnChoiceAbility);
+    link(m_uniform, wxEVT_CHOICE, &ToolPEPanel::OnChoiceBaseUniform);
+    link(m_marker, wxEVT_CHOICE, &ToolPEPanel::OnChoiceMarkerStyle);
+    link(m_colour, wxEVT_COLOURPICKER_CHANGED, &ToolPEPanel::OnColourPickerMarker);
 }
 
 std::shared_ptr<Performer> ToolPEPanel::GetShownPerformer() const

@@ -64,6 +64,8 @@ public:
     wxColourPickerCtrl* GetColourPicker() const { return m_colour; }
 
 private:
+    // Binds (or unbinds) the handlers of the controls.
+    void prv_Link(bool bind);
     void prv_RefreshFrame() const;
     void prv_ShowMarkerPreview(const Performer* shown);
 

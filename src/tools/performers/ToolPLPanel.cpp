@@ -9,6 +9,8 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "platform/skin/wxSkinCheckBox.h"
+#include "platform/skin/wxSkinRadiobutton.h"
 #include "tools/performers/LabelFontChooser.h"
 #include "tools/performers/LabelRules.h"
 #include "tools/performers/ToolPerformerLabel.h"
@@ -110,34 +112,34 @@ ToolPLPanel::ToolPLPanel(wxWindow* mainFrame)
     LayoutSections();
     Layout();
 
-    for (myButtonArrow* arrow : m_arrows)
-        arrow->Bind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLabelDirection, this);
-    m_followForm->Bind(wxEVT_BUTTON, &ToolPLPanel::OnButtonFollowForm, this);
-    m_side1->Connect(wxEVT_RADIOBUTTON, wxCommandEventHandler(ToolPLPanel::OnRadioSide1), nullptr, this);
-    m_side2->Connect(wxEVT_RADIOBUTTON, wxCommandEventHandler(ToolPLPanel::OnRadioSide2), nullptr, this);
-    m_alternate->Connect(wxEVT_CHECKBOX, wxCommandEventHandler(ToolPLPanel::OnCheckAlternateSides), nullptr, this);
-    m_plus->Bind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLengthPlus, this);
-    m_minus->Bind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLengthMinus, this);
-    m_font->Bind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLabelFont, this);
-    m_updateAll->Bind(wxEVT_BUTTON, &ToolPLPanel::OnButtonUpdateAll, this);
-    m_adjust->Connect(wxEVT_CHECKBOX, wxCommandEventHandler(ToolPLPanel::OnCheckAdjustOnForms), nullptr, this);
-    m_colour->Bind(wxEVT_COLOURPICKER_CHANGED, &ToolPLPanel::OnColourPickerLabel, this);
+    prv_Link(true);
 }
 
 ToolPLPanel::~ToolPLPanel()
 {
+    prv_Link(false);
+}
+
+void ToolPLPanel::prv_Link(bool bind)
+{
+    auto link = [bind, this](wxEvtHandler* control, const auto& type, auto handler) {
+        if (bind)
+            control->Bind(type, handler, this);
+        else
+            control->Unbind(type, handler, this);
+    };
     for (myButtonArrow* arrow : m_arrows)
-        arrow->Unbind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLabelDirection, this);
-    m_followForm->Unbind(wxEVT_BUTTON, &ToolPLPanel::OnButtonFollowForm, this);
-    m_side1->Disconnect(wxEVT_RADIOBUTTON, wxCommandEventHandler(ToolPLPanel::OnRadioSide1), nullptr, this);
-    m_side2->Disconnect(wxEVT_RADIOBUTTON, wxCommandEventHandler(ToolPLPanel::OnRadioSide2), nullptr, this);
-    m_alternate->Disconnect(wxEVT_CHECKBOX, wxCommandEventHandler(ToolPLPanel::OnCheckAlternateSides), nullptr, this);
-    m_plus->Unbind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLengthPlus, this);
-    m_minus->Unbind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLengthMinus, this);
-    m_font->Unbind(wxEVT_BUTTON, &ToolPLPanel::OnButtonLabelFont, this);
-    m_updateAll->Unbind(wxEVT_BUTTON, &ToolPLPanel::OnButtonUpdateAll, this);
-    m_adjust->Disconnect(wxEVT_CHECKBOX, wxCommandEventHandler(ToolPLPanel::OnCheckAdjustOnForms), nullptr, this);
-    m_colour->Unbind(wxEVT_COLOURPICKER_CHANGED, &ToolPLPanel::OnColourPickerLabel, this);
+        link(arrow, wxEVT_BUTTON, &ToolPLPanel::OnButtonLabelDirection);
+    link(m_followForm, wxEVT_BUTTON, &ToolPLPanel::OnButtonFollowForm);
+    link(m_side1->GetRadioButton(), wxEVT_RADIOBUTTON, &ToolPLPanel::OnRadioSide1);
+    link(m_side2->GetRadioButton(), wxEVT_RADIOBUTTON, &ToolPLPanel::OnRadioSide2);
+    link(m_alternate->GetCheckBox(), wxEVT_CHECKBOX, &ToolPLPanel::OnCheckAlternateSides);
+    link(m_plus, wxEVT_BUTTON, &ToolPLPanel::OnButtonLengthPlus);
+    link(m_minus, wxEVT_BUTTON, &ToolPLPanel::OnButtonLengthMinus);
+    link(m_font, wxEVT_BUTTON, &ToolPLPanel::OnButtonLabelFont);
+    link(m_updateAll, wxEVT_BUTTON, &ToolPLPanel::OnButtonUpdateAll);
+    link(m_adjust->GetCheckBox(), wxEVT_CHECKBOX, &ToolPLPanel::OnCheckAdjustOnForms);
+    link(m_colour, wxEVT_COLOURPICKER_CHANGED, &ToolPLPanel::OnColourPickerLabel);
 }
 
 void ToolPLPanel::UpdateToolDisplay()
@@ -310,4 +312,4 @@ void ToolPLPanel::OnColourPickerLabel(wxColourPickerEvent& event)
 wxBEGIN_EVENT_TABLE(ToolPLPanel, ToolPanel)
     EVT_SPINCTRL(ToolPLPanel::ID_ROTATION, ToolPLPanel::OnSpinRotation)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on

@@ -65,6 +65,8 @@ public:
     bool GetAlternateFlag() const { return m_alternateFlag; }
 
 private:
+    // Binds (or unbinds) the handlers of the controls.
+    void prv_Link(bool bind);
     // Gives each form the selection stands on the flag (side or alternate), then lets it turn the labels of the
     // selected performers on it; one undo step for the selection's labels.
     void prv_AdjustForms(bool alternate);

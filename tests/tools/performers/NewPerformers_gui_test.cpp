@@ -11,9 +11,21 @@
 
 #include <fstream>
 
-using performertest::PerformerPanelTest;
-
 namespace {
+
+class NewPerformersTest : public performertest::PerformerPanelTest {
+protected:
+    ToolNPPanel* Open() { return OpenPanel<ToolNPPanel>(crv::code::NEW_PERFORMER_TOOL); }
+    // A second set, the drill at its count 3, nothing to undo, and the tool open.
+    ToolNPPanel* OpenAtSetTwo()
+    {
+        auto& sets = DrillSetListSingleton::GetInstance();
+        sets.AddNewSet(8, -1, true, true);
+        sets.SetCurrentSetAndCount(2, 3);
+        UndoSingleton::GetInstance().Clear();
+        return Open();
+    }
+};
 
 int BullPenRows()
 {
@@ -25,13 +37,10 @@ std::vector<std::string> SelectedNames()
     return PerformerListSingleton::GetInstance().GetSelectionGroup(true)->GetMemberNames();
 }
 
-TEST_F(PerformerPanelTest, AddMakesOneSelectedBullPenRowThatOneUndoRemoves)
+TEST_F(NewPerformersTest, AddMakesOneSelectedBullPenRowThatOneUndoRemoves)
 {
     auto& sets = DrillSetListSingleton::GetInstance();
-    sets.AddNewSet(8, -1, true, true);
-    sets.SetCurrentSetAndCount(2, 3);
-    UndoSingleton::GetInstance().Clear();
-    auto* panel = OpenPanel<ToolNPPanel>(crv::code::NEW_PERFORMER_TOOL);
+    auto* panel = OpenAtSetTwo();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->GetAddButton()->IsEnabled());
     Choose(*panel->GetTree(), "Brass");
@@ -59,7 +68,7 @@ TEST_F(PerformerPanelTest, AddMakesOneSelectedBullPenRowThatOneUndoRemoves)
     EXPECT_EQ(BullPenRows(), 0);
 }
 
-TEST_F(PerformerPanelTest, AnEnsembleFileBecomesRowsInOneUndoStepAndKeepsEveryCharacter)
+TEST_F(NewPerformersTest, AnEnsembleFileBecomesRowsInOneUndoStepAndKeepsEveryCharacter)
 {
     const std::string path = TempPath("band-with-names.json");
     std::ofstream(path) << R"({"type":"CorvantaEnsemble","performers":[
@@ -67,7 +76,7 @@ TEST_F(PerformerPanelTest, AnEnsembleFileBecomesRowsInOneUndoStepAndKeepsEveryCh
         {"type":"musician","id":"2","name":"Ann","tag":"S1","instrument":"snare","chair":"","marker":"../../x"},
         {"type":"guard","id":"3","name":"Éa","tag":"G1","instrument":"Flag","chair":"","marker":"B"},
         {"type":"prop","id":"4","name":"Cart","tag":"P","instrument":"cart","chair":"","marker":""}]})";
-    auto* panel = OpenPanel<ToolNPPanel>(crv::code::NEW_PERFORMER_TOOL);
+    auto* panel = Open();
     ASSERT_NE(panel, nullptr);
     const std::string before = DrillState();
     dialogs.paths = { wxString::FromUTF8(path) };
@@ -96,13 +105,10 @@ TEST_F(PerformerPanelTest, AnEnsembleFileBecomesRowsInOneUndoStepAndKeepsEveryCh
     EXPECT_EQ(list.GetPerformerByName("9")->GetPersonName(), wxString::FromUTF8("Éa"));
 }
 
-TEST_F(PerformerPanelTest, ACancelledEnsembleDialogLeavesTheDrillWhereItWas)
+TEST_F(NewPerformersTest, ACancelledEnsembleDialogLeavesTheDrillWhereItWas)
 {
     auto& sets = DrillSetListSingleton::GetInstance();
-    sets.AddNewSet(8, -1, true, true);
-    sets.SetCurrentSetAndCount(2, 3);
-    UndoSingleton::GetInstance().Clear();
-    auto* panel = OpenPanel<ToolNPPanel>(crv::code::NEW_PERFORMER_TOOL);
+    auto* panel = OpenAtSetTwo();
     ASSERT_NE(panel, nullptr);
     const std::string before = DrillState();
     Press(panel->GetLoadButton());

@@ -3,7 +3,10 @@
 // through an OK of its dialog, which is then one undo step; a cancelled dialog adds none.
 
 #include "app/GlobalSettings.h"
+#include "forms/FormLine.h"
+#include "model/DrillSet.h"
 #include "model/Performer.h"
+#include "platform/skin/wxSkinRadiobutton.h"
 #include "tools/performers/LabelFontChooser.h"
 #include "tools/performers/PerformerPanelFixture.h"
 #include "tools/performers/ToolPLPanel.h"
@@ -11,9 +14,12 @@
 #include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinCheckBox.h"
+#include "widgets/mySkinRadioButton.h"
 #include "widgets/mySpinCtrl.h"
 
 #include <wx/clrpicker.h>
+
+#include <cmath>
 
 using performertest::PerformerPanelTest;
 
@@ -108,6 +114,50 @@ TEST_F(PerformerLabelsTest, OnlyAnOkOfTheFontDialogChangesTheFontAndIsOneUndoSte
     EXPECT_EQ(list.GetLabelFont().GetPointSize(), 17);
     ExpectLastStepUndoneExactly(before);
     EXPECT_TRUE(list.GetLabelFont() == original);
+}
+
+TEST_F(PerformerLabelsTest, FollowFormTurnsOnlyTheLabelsOfTheSelectedPerformersOnTheForm)
+{
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint(VECTOR2(-3.0f, -3.0f), 0);
+    line->SetPoint(VECTOR2(-2.0f, -3.0f), 1);
+    line->SetComplete(true);
+    line->SetInterval(1.0f / 0.1875f);
+    ASSERT_TRUE(DrillSetListSingleton::GetInstance().FindDrillSet(1)->AddForm(line, 1, false));
+    line->CalculateDots();
+    ASSERT_GE(line->GetDotCount(), 2);
+    ASSERT_TRUE(line->PutPerformerOnDot("1", 0));
+    ASSERT_TRUE(line->PutPerformerOnDot("2", line->GetDotCount() - 1));
+    line->MoveAllPerformers();
+    line->SetInactiveState();
+    for (int i = 1; i <= 3; ++i)
+        P(i)->SetLabel(VECTOR2(1.0f, 0.0f), 70.0f, 1, 0);
+    auto& list = PerformerListSingleton::GetInstance();
+    list.ClearSelection();
+    for (const char* name : { "1", "2", "3" })
+        list.SelectPerformer(name);
+    ToolPLPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    UndoSingleton::GetInstance().Clear();
+    const std::string before = DrillState();
+    Press(panel->GetFollowForm());
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FLOAT_EQ(P(i)->GetLabelLength(1, 0), 30.0f) << i;
+        EXPECT_NEAR(std::fabs(P(i)->GetLabelDirection(1, 0).y), 1.0f, 1e-4f) << i;
+    }
+    EXPECT_FLOAT_EQ(P(3)->GetLabelLength(1, 0), 70.0f);
+    EXPECT_FLOAT_EQ(P(3)->GetLabelDirection(1, 0).x, 1.0f);
+    const float side1 = P(1)->GetLabelDirection(1, 0).y;
+    ExpectLastStepUndoneExactly(before);
+
+    // "Side 2" puts them on the other side of the line.
+    wxWindow* radio = panel->GetSide2()->GetRadioButton();
+    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+    event.SetEventObject(radio);
+    radio->HandleWindowEvent(event);
+    EXPECT_FALSE(panel->GetSideFlag());
+    EXPECT_NEAR(P(1)->GetLabelDirection(1, 0).y, -side1, 1e-4f);
+    EXPECT_FLOAT_EQ(P(2)->GetLabelLength(1, 0), 30.0f);
 }
 
 } // namespace
