@@ -159,16 +159,26 @@ void ToolPLPanel::prv_RefreshFrame() const
         frame->RefreshViews();
 }
 
-void ToolPLPanel::SetLabelRotation(float degrees)
+template <class Change> bool ToolPLPanel::prv_ChangeSelectedLabels(Change change)
 {
     PerformerGroup* selection = SelectedPerformers();
     if (!selection)
-        return;
+        return false;
     int subset = 0;
     const int set = CurrentSet(subset);
     auto undo = crv::misc::RecordLabels(*selection, set, subset);
-    crv::misc::SetLabelDirections(*selection, crv::misc::LabelDirectionForAngle(degrees), set, subset);
+    change(*selection, set, subset);
     UndoSingleton::GetInstance().AddUndo(std::move(undo));
+    return true;
+}
+
+void ToolPLPanel::SetLabelRotation(float degrees)
+{
+    const bool changed = prv_ChangeSelectedLabels([degrees](PerformerGroup& selection, int set, int subset) {
+        crv::misc::SetLabelDirections(selection, crv::misc::LabelDirectionForAngle(degrees), set, subset);
+    });
+    if (!changed)
+        return;
     UpdateToolDisplay();
     prv_RefreshFrame();
 }
@@ -213,20 +223,15 @@ std::vector<std::shared_ptr<Form>> ToolPLPanel::FindAttachedForms(const Group& g
 
 void ToolPLPanel::prv_AdjustForms(bool alternate)
 {
-    PerformerGroup* selection = SelectedPerformers();
-    if (!selection)
-        return;
-    int subset = 0;
-    const int set = CurrentSet(subset);
-    auto undo = crv::misc::RecordLabels(*selection, set, subset);
-    for (const auto& form : FindAttachedForms(*selection)) {
-        if (alternate)
-            form->SetAlternateSides(m_alternateFlag);
-        else
-            form->SetLabelSide(m_side);
-        form->AdjustPerformerLabels(false);
-    }
-    UndoSingleton::GetInstance().AddUndo(std::move(undo));
+    prv_ChangeSelectedLabels([this, alternate](PerformerGroup& selection, int, int) {
+        for (const auto& form : FindAttachedForms(selection)) {
+            if (alternate)
+                form->SetAlternateSides(m_alternateFlag);
+            else
+                form->SetLabelSide(m_side);
+            form->AdjustPerformerLabels(false);
+        }
+    });
 }
 
 void ToolPLPanel::OnButtonFollowForm(wxCommandEvent&)

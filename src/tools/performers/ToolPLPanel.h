@@ -71,6 +71,9 @@ private:
     // selected performers on it; one undo step for the selection's labels.
     void prv_AdjustForms(bool alternate);
     void prv_RefreshFrame() const;
+    // Runs the change (selection, current set and subset) on the selection's labels as one undo step; false
+    // without a selection.
+    template <class Change> bool prv_ChangeSelectedLabels(Change change);
 
     ToolPerformerLabel* m_tool = nullptr;
     bool m_side = true;

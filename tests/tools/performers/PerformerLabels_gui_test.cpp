@@ -36,6 +36,15 @@ protected:
     {
         return PerformerListSingleton::GetInstance().GetPerformerByName(std::to_string(i));
     }
+    // The tool opened with performers 1, 2 and 3 selected.
+    ToolPLPanel* OpenWithThreeSelected()
+    {
+        auto& list = PerformerListSingleton::GetInstance();
+        list.ClearSelection();
+        for (const char* name : { "1", "2", "3" })
+            list.SelectPerformer(name);
+        return Open();
+    }
     ToolPLPanel* Open()
     {
         auto* panel = OpenPanel<ToolPLPanel>(crv::code::PERFORMER_LABEL_TOOL);
@@ -63,11 +72,7 @@ TEST_F(PerformerLabelsTest, TheLabelsSectionFollowsTheSelection)
 
 TEST_F(PerformerLabelsTest, DirectionAndLengthChangeTheSelectedLabelsAndUndoInOneStep)
 {
-    auto& list = PerformerListSingleton::GetInstance();
-    list.ClearSelection();
-    for (const char* name : { "1", "2", "3" })
-        list.SelectPerformer(name);
-    ToolPLPanel* panel = Open();
+    ToolPLPanel* panel = OpenWithThreeSelected();
     ASSERT_NE(panel, nullptr);
 
     std::string before = DrillState();
@@ -132,11 +137,7 @@ TEST_F(PerformerLabelsTest, FollowFormTurnsOnlyTheLabelsOfTheSelectedPerformersO
     line->SetInactiveState();
     for (int i = 1; i <= 3; ++i)
         P(i)->SetLabel(VECTOR2(1.0f, 0.0f), 70.0f, 1, 0);
-    auto& list = PerformerListSingleton::GetInstance();
-    list.ClearSelection();
-    for (const char* name : { "1", "2", "3" })
-        list.SelectPerformer(name);
-    ToolPLPanel* panel = Open();
+    ToolPLPanel* panel = OpenWithThreeSelected();
     ASSERT_NE(panel, nullptr);
     UndoSingleton::GetInstance().Clear();
     const std::string before = DrillState();
