@@ -31,6 +31,7 @@
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
 #include "tools/performers/PerformanceDetailWiring.h"
+#include "tools/performers/PerformerToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -81,6 +82,7 @@ void WirePorts()
     WireGroupTools();
     WireFollowLeaderTools();
     WirePerformanceDetailTool();
+    WirePerformerTools();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();
