@@ -25,6 +25,7 @@ ViewsPort::ViewsPort()
     , GetSkipHaltPages("Views.GetSkipHaltPages", [] { return true; })
     , PositionTextBoxes("Views.PositionTextBoxes")
     , FocusPageView("Views.FocusPageView")
+    , RemovePanelGroup("Views.RemovePanelGroup")
 {
 }
 

@@ -56,6 +56,8 @@ struct ViewsPort {
     PortSlot<bool()> GetSkipHaltPages;
     PortSlot<void()> PositionTextBoxes;
     PortSlot<void()> FocusPageView;
+    // The page view discards its group of clickable page objects, which the canvas they stand on has outdated.
+    PortSlot<void()> RemovePanelGroup;
 };
 
 ViewsPort& Views();

@@ -29,6 +29,7 @@
 #endif
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
+#include "tools/view/ViewToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -78,6 +79,7 @@ void WirePorts()
 #endif
     WireGroupTools();
     WireFollowLeaderTools();
+    WireViewTools();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();
