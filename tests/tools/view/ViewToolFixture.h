@@ -4,6 +4,7 @@
 // pixels.
 
 #include "../forms/FormToolFixture.h"
+#include "app/GlobalSettings.h"
 #include "files/FileDialogs.h"
 #include "model/MessagesPort.h"
 #include "platform/skin/wxSkinCheckBox.h"
@@ -15,6 +16,7 @@
 
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/filefn.h>
 #include <wx/spinctrl.h>
 
 #include <array>
@@ -82,6 +84,9 @@ protected:
         FormToolFixture::TearDown();
         crv::FileDialogs::Register(nullptr);
         ports.Restore();
+        // The tools change the user's settings: the next test starts from the defaults again.
+        GlobalSettings::Destroy();
+        wxRemoveFile(GlobalSettings::GetSettingsFilePath());
     }
 
     bool Open(int toolId) { return ToolSingleton::Instance()->SetTool(toolId); }
