@@ -117,9 +117,8 @@ void PanelMain::SetDisplayMode(int mode)
         m_displayMode = mode;
     } else {
         m_displayMode = mode;
-        // The canvas editor's view (703) is 2D with the drill left out; the field view needs to know it.
         if (m_fieldView)
-            m_fieldView->SetViewMode(mode == code::VIEW_2D_FIELD_ONLY ? mode : code::VIEW_2D);
+            m_fieldView->SetViewMode(code::VIEW_2D);
         if (gui->IsGLReady()) {
             gui->CreateGrid();
             gui->CreateField();

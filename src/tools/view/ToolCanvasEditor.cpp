@@ -27,7 +27,13 @@ ToolPanel* ToolCanvasEditor::CreatePanel(wxWindow* mainFrame)
     auto* panel = new ToolCEPanel(mainFrame);
     SetPanel(panel);
     panel->SetOwnerTool(this);
-    if (DrillFrame* frame = GetDrillFrame())
+    if (DrillFrame* frame = GetDrillFrame()) {
         frame->SetViewMode(crv::code::VIEW_2D_FIELD_ONLY, false);
+        // The main panel keeps its field view's camera in plain 2D for this mode; the editor's view leaves the drill
+        // out, so the camera is told the canvas view itself.
+        if (PanelMain* main = frame->GetPanelMain())
+            if (PanelMainFieldView* view = main->GetFieldView())
+                view->SetViewMode(crv::code::VIEW_2D_FIELD_ONLY);
+    }
     return panel;
 }

@@ -61,9 +61,12 @@ protected:
 TEST_F(CanvasEditorTest, ShowsTheCanvasAloneWhileOpenAndLeavesThe2DView)
 {
     EXPECT_EQ(DisplayMode(), crv::code::VIEW_2D_FIELD_ONLY);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), crv::code::VIEW_2D_FIELD_ONLY);
+    EXPECT_TRUE(frame->GetToggleToolbar()->IsToggleOn(crv::code::VIEW_2D));
     EXPECT_GT(pageGroupsRemoved, 0);
     ASSERT_TRUE(Open(crv::code::DEFAULT_TOOL));
     EXPECT_EQ(DisplayMode(), crv::code::VIEW_2D);
+    EXPECT_EQ(view->GetCamera().GetViewMode(), crv::code::VIEW_2D);
 
     // Opened from 3D it still shows the canvas view, and closing returns to 2D, not 3D.
     frame->SetViewMode(crv::code::VIEW_3D, true);
@@ -249,6 +252,11 @@ TEST_F(CanvasEditorTest, NumberingOfACustomCanvasFollowsTheChosenSide)
     EXPECT_EQ(Canvas().GetGridNumbering().GetWidthSide().GetType(), 1);
     EXPECT_TRUE(Editor()->IsNumberGroupShown());
     EXPECT_EQ(Spin(ToolCEPanel::ID_INCREMENT)->GetValue(), 1);
+    // The lower sections in sight for the screenshots.
+    Editor()->CollapseFirstSection(false);
+    Editor()->CollapseSecondSection(false);
+    Screenshot("canvas_editor_grid");
+    Editor()->CollapseThirdSection(false);
     Screenshot("canvas_editor_numbering");
 }
 
