@@ -124,6 +124,24 @@ TEST_F(CanvasActionsTest, UndoingAPresetRestoresTheCustomCanvasWithItsFloorImage
     EXPECT_TRUE(gui->GetUseFloorImage());
 }
 
+TEST_F(CanvasActionsTest, AnEditedCanvasRoundTripsThroughItsFile)
+{
+    MakeCustom();
+    ASSERT_TRUE(gui->LoadFloorTexture(FloorImage()));
+    gui->SetUseFloorImage(true);
+    gui->SetGridAlignWidthOffset(-12.5f, true);
+    gui->GetGridNumbering().GetDepthSide().SetIncrement(3);
+    const wxString path = wxString(crvtest::TempHome()) + "/edited.cnv";
+    ASSERT_TRUE(gui->SaveCanvas(path.ToStdString()));
+    const std::string saved = CanvasState(*gui);
+
+    Gui::DestroyInstance();
+    gui = Gui::GetInstance();
+    gui->InitCanvas();
+    ASSERT_TRUE(gui->LoadField(path, nullptr));
+    EXPECT_EQ(CanvasState(*gui), saved);
+}
+
 TEST_F(CanvasActionsTest, UndoBackToAPresetLetsThePresetSetItsOwnSizeAndGrid)
 {
     gui->SetFieldType(FIELD_HIGH_SCHOOL, true);
