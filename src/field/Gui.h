@@ -119,6 +119,17 @@ public:
     float GetGridOrigin(int axisIndex) const { return axisIndex == 0 ? _widthGridOrigin : _depthGridOrigin; }
     int GetGridAlignWidthType() const { return _widthAlignment; }
     int GetGridAlignDepthType() const { return _depthAlignment; }
+    // The grid's alignment offsets in feet from the canvas centre (stored in 10-ft units).
+    float GetGridAlignWidthOffset() const { return _widthGridOrigin * 10.0f; }
+    float GetGridAlignDepthOffset() const { return _depthGridOrigin * 10.0f; }
+    // The distances between major grid lines in feet, width first.
+    void GetGridDistancesBetweenMajorLines(float& width, float& depth) const
+    {
+        width = _majorDistance[0];
+        depth = _majorDistance[1];
+    }
+    // Only stores it: the size setter that follows rebuilds the field.
+    void SetHashOffset(float offset) { _hashOffset = offset; }
     float GetScale() const { return _scale; }
     int GetSnapSize() const { return _snapSize; }
     bool IsSnappingOn() const { return _snappingOn; }
@@ -126,7 +137,9 @@ public:
     int GetSelectionType() const { return _selectionType; }
     const wxString& GetCanvasName() const { return _canvasName; }
     void SetCanvasName(const wxString& name) { _canvasName = name; }
+    void ClearCanvasName() { _canvasName = "NONE"; }
     const wxString& GetFloorImageName() const { return _floorImageName; }
+    const wxString& GetFloorImagePath() const { return _floorImageName; }
     bool GetUseFloorImage() const { return _useFloorImage; }
     void GetFloorTextureFraction(float& s, float& t) const
     {
@@ -146,6 +159,7 @@ public:
     CanvasGridIterator& GetWidthGridIterator() { return *_widthIterator; }
     CanvasGridIterator& GetDepthGridIterator() { return *_depthIterator; }
     CanvasGridNumbering& GetNumbering() { return _numbering; }
+    CanvasGridNumbering& GetGridNumbering() { return _numbering; }
     const CanvasGridNumbering& GetNumbering() const { return _numbering; }
     const CanvasColourSet& GetGrassColours() const { return _grassColours; }
     const CanvasColourSet& GetPaperColours() const { return _paperColours; }
@@ -159,6 +173,7 @@ public:
     void SetColour(int id, const wxColour& colour);
     void SetColourVector(int id, const VECTOR4& colour);
     void ResetFieldColours();
+    void ResetColours() { ResetFieldColours(); }
     void ResetPaperColours();
     void ResetPrintColours();
 
@@ -183,6 +198,9 @@ public:
     // Why a "canvas" object cannot be drawn (a member of the wrong type, a size or grid out of range, with the
     // absent members taken from this canvas); empty when ConvertJson may read it.
     std::string CheckJson(const wxJSONValue& canvas) const;
+    // Why a canvas of this size and grid (per axis: feet, major distance in feet, minor divisions) cannot be
+    // drawn; null when it can. The canvas file, the JSON reader and the canvas editor judge by the same limits.
+    static const char* CheckExtent(const double feet[2], const double majorDistance[2], const double minorDivisions[2]);
     wxString GetFieldTypeName() const;
 
     template <class Archive> void save(Archive& ar, const unsigned int version) const;

@@ -110,6 +110,11 @@ bool ReadOptionalNumber(const wxJSONValue& v, double& value)
 
 } // namespace
 
+const char* Gui::CheckExtent(const double feet[2], const double majorDistance[2], const double minorDivisions[2])
+{
+    return ExtentProblem(feet, majorDistance, minorDivisions);
+}
+
 std::string Gui::Record::Check(unsigned int version) const
 {
     if (version > 10)

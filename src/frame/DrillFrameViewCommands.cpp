@@ -8,6 +8,7 @@
 #include "app/DialogAbout.h"
 #include "app/DialogCredits.h"
 #include "app/DisplaySettings.h"
+#include "app/FixedViewpoints.h"
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
@@ -112,20 +113,21 @@ void OnSwapSelectionMode(DrillFrame& frame, Event&)
     wxPostEvent(&frame, toggle);
 }
 
-// The presets other than the overhead view (0, -0.1, 21) that 70, 78 and 79 share.
-VECTOR3 FixedPresetEye(int id)
+// The fixed viewpoint of a preset command: 70, 78 and 79 share the overhead view.
+const FixedViewpoint& FixedPreset(int id)
 {
+    const auto& fixed = crv::viewpoints::Fixed();
     if (id == code::CMD_CAMERA_HIGH)
-        return VECTOR3(0.0f, -21.49f, 21.62f);
+        return fixed[crv::viewpoints::HIGH_PRESS_BOX];
     if (id == code::CMD_CAMERA_LOW)
-        return VECTOR3(0.0f, -15.71f, 14.14f);
-    return VECTOR3(0.0f, -0.1f, 21.0f);
+        return fixed[crv::viewpoints::LOW_PRESS_BOX];
+    return fixed[crv::viewpoints::OVERHEAD];
 }
 
 void OnCameraPreset(DrillFrame& frame, Event& event)
 {
     const int id = event.GetId();
-    CameraView place(FixedPresetEye(id), VECTOR3(0.0f, 0.0f, 0.0f));
+    CameraView place(FixedPreset(id).eye, FixedPreset(id).focus);
     if (id >= code::CMD_CAMERA_STORED_FIRST && id <= code::CMD_CAMERA_STORED_LAST)
         place = GlobalSettings::GetInstance()->GetCameraView(id - code::CMD_CAMERA_STORED_FIRST);
 

@@ -32,6 +32,7 @@
 #include "tools/motion/FollowLeaderToolsWiring.h"
 #include "tools/performers/PerformanceDetailWiring.h"
 #include "tools/performers/PerformerToolsWiring.h"
+#include "tools/view/ViewToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -83,6 +84,7 @@ void WirePorts()
     WireFollowLeaderTools();
     WirePerformanceDetailTool();
     WirePerformerTools();
+    WireViewTools();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

@@ -1,0 +1,13 @@
+#pragma once
+// The canvas editor tool (805): its panel shapes the canvas; while it is open the field view shows the canvas alone
+// (view 703), and closing it leaves the 2D view.
+
+#include "tools/Tool.h"
+
+class ToolCanvasEditor : public Tool {
+public:
+    ToolCanvasEditor();
+    ~ToolCanvasEditor() override;
+
+    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+};

@@ -1,0 +1,188 @@
+#pragma once
+// The program's main window for the view and canvas tools: opens a tool by its id, works the controls of its
+// panel as the user does, answers the file choosers and questions from a script, and probes the field view's
+// pixels.
+
+#include "../forms/FormToolFixture.h"
+#include "app/GlobalSettings.h"
+#include "files/FileDialogs.h"
+#include "model/MessagesPort.h"
+#include "platform/skin/wxSkinCheckBox.h"
+#include "platform/skin/wxSkinRadiobutton.h"
+#include "support/PortOverrides.h"
+#include "tools/Tool.h"
+#include "widgets/mySkinCheckBox.h"
+#include "widgets/mySkinRadioButton.h"
+
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/filefn.h>
+#include <wx/spinctrl.h>
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace viewtooltest {
+
+class ScriptedDialogs : public crv::FileDialogs {
+public:
+    using Answer = crv::FileDialogs::Answer;
+    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
+    {
+        return prv_Path(message);
+    }
+    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
+    {
+        return prv_Path(message);
+    }
+    Answer AskYesNo(const wxString& message, const wxString&, bool) override { return prv_Answer(message); }
+    Answer AskWarningYesNoCancel(const wxString& message, const wxString&) override { return prv_Answer(message); }
+    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
+
+    std::deque<std::optional<wxString>> paths;
+    std::deque<Answer> answers;
+    std::vector<wxString> asked;
+    std::vector<wxString> messages;
+
+private:
+    std::optional<wxString> prv_Path(const wxString& message)
+    {
+        asked.push_back(message);
+        if (paths.empty())
+            return std::nullopt;
+        auto p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+    Answer prv_Answer(const wxString& message)
+    {
+        asked.push_back(message);
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class ViewToolFixture : public formtooltest::FormToolFixture {
+protected:
+    void SetUp() override
+    {
+        FormToolFixture::SetUp();
+        crv::FileDialogs::Register(&dialogs);
+        ports.Wire(crv::ports::Messages().ShowWarning,
+            [this](const wxString& text, const wxString&) { warnings.push_back(text); });
+    }
+    void TearDown() override
+    {
+        // Nothing may ask on the way out.
+        dialogs.answers.assign(8, ScriptedDialogs::Answer::No);
+        ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
+        FormToolFixture::TearDown();
+        crv::FileDialogs::Register(nullptr);
+        ports.Restore();
+        // The tools change the user's settings: the next test starts from the defaults again.
+        GlobalSettings::Destroy();
+        wxRemoveFile(GlobalSettings::GetSettingsFilePath());
+    }
+
+    bool Open(int toolId) { return ToolSingleton::Instance()->SetTool(toolId); }
+    int CurrentToolId() const { return ToolSingleton::Instance()->GetToolId(); }
+    template <class P> P* PanelOf() const
+    {
+        ::Tool* tool = ToolSingleton::Instance()->GetCurrentTool();
+        return tool ? dynamic_cast<P*>(tool->GetPanel()) : nullptr;
+    }
+    int DisplayMode() const { return frame->GetPanelMain()->GetDisplayMode(); }
+
+    // The controls as the user works them.
+    static void Press(wxWindow* button)
+    {
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->HandleWindowEvent(event);
+    }
+    static void Check(mySkinCheckBox* box, bool on)
+    {
+        ASSERT_NE(box, nullptr);
+        box->SetValue(on);
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetCheckBox()->GetId());
+        event.SetEventObject(box->GetCheckBox());
+        event.SetInt(on ? 1 : 0);
+        box->GetCheckBox()->HandleWindowEvent(event);
+    }
+    static void Select(mySkinRadioButton* radio)
+    {
+        ASSERT_NE(radio, nullptr);
+        radio->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetRadioButton()->GetId());
+        event.SetEventObject(radio->GetRadioButton());
+        event.SetInt(1);
+        radio->GetRadioButton()->HandleWindowEvent(event);
+    }
+    static void Choose(wxChoice* choice, int item)
+    {
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(item);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(item);
+        choice->HandleWindowEvent(event);
+    }
+    static void Enter(mySpinCtrl* spin, int value)
+    {
+        ASSERT_NE(spin, nullptr);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, spin->GetId());
+        spin->GetTextCtrl()->ChangeValue(wxString::Format("%d", value));
+        spin->OnTextEnter(enter);
+    }
+    static void Pick(wxColourPickerCtrl* picker, const wxColour& colour)
+    {
+        ASSERT_NE(picker, nullptr);
+        picker->SetColour(colour);
+        wxColourPickerEvent event(picker, picker->GetId(), colour);
+        picker->HandleWindowEvent(event);
+    }
+
+    // The mean colour the field view shows in a square of pixels around a field point, after a fresh draw, so
+    // that thin grid lines do not decide it.
+    std::array<int, 3> PixelAt(const VECTOR3& p, int half = 6)
+    {
+        frame->RefreshViews();
+        wxTheApp->Yield();
+        const wxPoint at = ToWindow(p);
+        view->display();
+        const wxImage image = viewtest::ReadFrame(*view);
+        std::array<long, 3> sum {};
+        long n = 0;
+        for (int y = at.y - half; y <= at.y + half; ++y)
+            for (int x = at.x - half; x <= at.x + half; ++x) {
+                if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight())
+                    continue;
+                sum[0] += image.GetRed(x, y);
+                sum[1] += image.GetGreen(x, y);
+                sum[2] += image.GetBlue(x, y);
+                ++n;
+            }
+        if (n == 0)
+            return { -1, -1, -1 };
+        return { static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n) };
+    }
+    static bool Near(const std::array<int, 3>& a, const std::array<int, 3>& b, int tolerance = 40)
+    {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(a[i] - b[i]) > tolerance)
+                return false;
+        return true;
+    }
+
+    ScriptedDialogs dialogs;
+    crvtest::PortOverrides ports;
+    std::vector<wxString> warnings;
+};
+
+} // namespace viewtooltest
