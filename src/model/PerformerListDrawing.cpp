@@ -308,11 +308,11 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
     for (const auto& p : m_performers) {
         if (!p->IsShown())
             continue;
-        // Label offsets are kept in page units (100 a field unit).
+        // Label offsets are kept in hundredths of a field unit and point from the label to the dot.
         const VECTOR2 offset = p->GetLabelOffset(set, subset) * 0.01f;
         const VECTOR3 at = p->GetCurrentPosition();
         const float z = threeD ? kFigureHeight + 0.1f : 0.02f;
-        const VECTOR3 label(at.x + offset.x, at.y + offset.y, z);
+        const VECTOR3 label(at.x - offset.x, at.y - offset.y, z);
         glVertex3f(at.x, at.y, threeD ? kFigureHeight : 0.02f);
         glVertex3f(label.x, label.y, label.z);
         labels.emplace_back(p.get(), label);

@@ -55,9 +55,9 @@ void PerformerListSingleton::DrawOnDC(wxDC& dc, bool pdf, int set, int subset, b
         const VECTOR3 at = p.GetCurrentPosition();
         const wxPoint c = toPage(at.x, at.y);
         if (labels) {
-            // The label sits where the field view puts it: the offset is kept in page units with y up.
+            // The label sits where the field view puts it: the offset points from the label to the dot.
             const VECTOR2 offset = p.GetLabelOffset(set, subset);
-            const wxPoint l = toPage(at.x + offset.x * 0.01f, at.y + offset.y * 0.01f);
+            const wxPoint l = toPage(at.x - offset.x * 0.01f, at.y - offset.y * 0.01f);
             dc.SetPen(leader);
             dc.DrawLine(c, l);
             const wxString name = wxString::FromUTF8(p.GetName());

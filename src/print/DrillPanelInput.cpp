@@ -216,14 +216,14 @@ void DrillPanel::LeftMouseDown(wxMouseEvent& event)
     const int set = m_sets->GetCurrentSet(&subset);
     bool labelHit = false;
     const auto& performers = m_performers->GetPerformerList();
-    // Labels sit where they are drawn: the position plus the offset (page units, a hundredth of a field unit).
+    // Labels sit where they are drawn: the position minus the offset (hundredths of a field unit).
     for (size_t i = 0; i < performers.size(); ++i) {
         const Performer& performer = *performers[i];
         if (!performer.IsShown())
             continue;
         const VECTOR3 at = performer.GetCurrentPosition();
         const VECTOR2 offset = performer.GetLabelOffset(set, subset) * 0.01f;
-        if (!Hit(VECTOR3(at.x + offset.x, at.y + offset.y, 0.0f), p.x, p.y))
+        if (!Hit(VECTOR3(at.x - offset.x, at.y - offset.y, 0.0f), p.x, p.y))
             continue;
         if (ToolSingleton::IsToolRegistered(code::PERFORMER_LABEL_TOOL) && m_tools
             && (m_tools->GetToolId() == code::PERFORMER_LABEL_TOOL || m_tools->SetTool(code::PERFORMER_LABEL_TOOL))) {

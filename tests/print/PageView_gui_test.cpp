@@ -19,6 +19,7 @@
 #include "print/DelayedRedraw.h"
 #include "print/DrillPanel.h"
 #include "print/PageViewRegistration.h"
+#include "tools/ToolSingleton.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
 
@@ -316,4 +317,35 @@ TEST_F(PageViewTest, ThePageInAPdfKeepsItsTextsAndLogo)
     EXPECT_NE(images.find("image"), images.rfind("image")) << images;
     if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
         RunCommand("pdftoppm -png -r 60 -singlefile " + quoted + " '" + std::string(dir) + "/page-pdf'");
+}
+
+TEST_F(PageViewTest, DraggingALabelOnThePageIsOneUndoStep)
+{
+    auto performer = PerformerListSingleton::GetInstance().GetPerformerList()[1];
+    const VECTOR2 before = performer->GetLabelOffset(1, 0);
+    const VECTOR3 at = performer->GetCurrentPosition();
+    const wxPoint label = page->FieldToScreenPoint(at.x - before.x * 0.01f, at.y - before.y * 0.01f);
+    const auto mouse = [&](wxEventType type, wxPoint p, bool left) {
+        wxMouseEvent event(type);
+        event.SetPosition(p);
+        event.m_x = p.x;
+        event.m_y = p.y;
+        event.m_leftDown = left;
+        event.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(event);
+    };
+    mouse(wxEVT_LEFT_DOWN, label, true);
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), code::PERFORMER_LABEL_TOOL);
+    // The press took the label, not the performer.
+    EXPECT_FALSE(performer->IsSelected());
+    mouse(wxEVT_MOTION, label + wxPoint(15, 10), true);
+    mouse(wxEVT_MOTION, label + wxPoint(30, 20), true);
+    mouse(wxEVT_LEFT_UP, label + wxPoint(30, 20), false);
+    const VECTOR2 after = performer->GetLabelOffset(1, 0);
+    // The label went right and down on the page: the offset, from the label to the dot, turned the other way.
+    EXPECT_LT(after.x, before.x - 50.0f);
+    EXPECT_GT(after.y, before.y + 30.0f);
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_FLOAT_EQ(performer->GetLabelOffset(1, 0).x, before.x);
+    EXPECT_FLOAT_EQ(performer->GetLabelOffset(1, 0).y, before.y);
 }

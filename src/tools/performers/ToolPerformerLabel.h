@@ -4,6 +4,7 @@
 // (SetDraggedPerformer), motion drags the labels (of the whole selection when the performer is selected) and the
 // release ends the drag; each drag is one undo step. While a label is dragged the field view marks its performer.
 
+#include "tools/PageLabelTool.h"
 #include "tools/Tool.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ class PerformerGroup;
 class UAMultipleUndos;
 class wxWindow;
 
-class ToolPerformerLabel : public Tool {
+class ToolPerformerLabel : public Tool, public crv::PageLabelTool {
 public:
     // Where the page view is found; by default the main window's page view (null when there is none).
     using PageViewHook = std::function<wxWindow*()>;
@@ -32,6 +33,12 @@ public:
     // The performer whose label a press hit; notes the labels the drag will move, for its undo step.
     void SetDraggedPerformer(const std::shared_ptr<Performer>& performer);
     bool IsDragging() const { return m_dragged != nullptr; }
+    // The page view's hand-over of a pressed label.
+    bool HasLabel() const override { return IsDragging(); }
+    void SelectLabel(const std::shared_ptr<Performer>& performer, int /*index*/) override
+    {
+        SetDraggedPerformer(performer);
+    }
     const std::shared_ptr<Performer>& GetDraggedPerformer() const { return m_dragged; }
 
     // Lengthens (shortens, with a negative step) the selection's labels by step field units: one undo step.
