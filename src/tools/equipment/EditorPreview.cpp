@@ -129,6 +129,10 @@ void EditorPreview::DrawModel()
     const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, -0.3f);
+    // The cut-out of a flag's shape and a transparent cloth leave nothing where their alpha is near 0.
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
     MakeCurrent();
     glPushMatrix();
     models.RenderCurrentModelBottom(lit);
@@ -136,6 +140,7 @@ void EditorPreview::DrawModel()
     glPushMatrix();
     models.RenderCurrentModelTop(lit);
     glPopMatrix();
+    glPopAttrib();
     glPopMatrix();
 }
 

@@ -4,10 +4,12 @@
 #include "tools/ToolRow.h"
 #include "tools/ToolSingleton.h"
 #include "tools/equipment/ToolDrumEditor.h"
+#include "tools/equipment/ToolFlagEditor.h"
 
 namespace {
 
 const ToolRow kEditorTools[] = {
+    { crv::code::FLAG_EDITOR_TOOL, "Flag Editor", MakeTool<ToolFlagEditor> },
     { crv::code::DRUM_EDITOR_TOOL, "Drum Editor", MakeTool<ToolDrumEditor> },
 };
 

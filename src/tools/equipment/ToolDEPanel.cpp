@@ -9,6 +9,7 @@
 #include "model/ViewsPort.h"
 #include "tools/equipment/EditorNameEntry.h"
 #include "tools/equipment/EditorPreview.h"
+#include "tools/equipment/EditorProfileControls.h"
 #include "tools/equipment/ToolDrumEditor.h"
 #include "undo/UADrumSetChange.h"
 #include "undo/UndoSingleton.h"
@@ -55,27 +56,13 @@ ToolDEPanel::ToolDEPanel(wxWindow* mainFrame, ToolDrumEditor* tool)
     _session.SetEditableRule([this] { return _drumSet->IsEditable(); });
     _session.SetSaveAction([this] { return prv_Save(); });
 
-    auto half = [this](wxBoxSizer* section, const char* text, bool first) {
-        auto* button = new myPropertiesButtonHalf(this, wxID_ANY, wxGetTranslation(text));
-        section->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | (first ? wxALL : wxLEFT | wxRIGHT | wxBOTTOM), 5);
-        return button;
-    };
     auto label = [this](wxBoxSizer* section, const char* text) {
         section->Add(new myStaticText(this, wxID_ANY, wxGetTranslation(text)), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
     };
 
     wxBoxSizer* general = GetFirstSection(_("General"));
     wxBoxSizer* edit = GetSecondSection(_("Edit Drum"));
-    _new = half(general, "New", true);
-    _delete = half(general, "Delete", false);
-    _import = half(general, "Import", false);
-    _export = half(general, "Export", false);
-    _save = half(general, "Save", false);
-    _saveAs = half(general, "Save As", false);
-    label(general, "DrumSets:");
-    _list = new wxListBox(
-        this, wxID_ANY, wxDefaultPosition, wxSize(112, 120), 0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
-    general->Add(_list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    _profiles = std::make_unique<EditorProfileControls>(this, general, "DrumSets:");
     _nameEntry = std::make_unique<EditorNameEntry>(this, general, "DrumSet");
 
     label(edit, "Current Instrument:");
@@ -100,14 +87,14 @@ ToolDEPanel::ToolDEPanel(wxWindow* mainFrame, ToolDrumEditor* tool)
     UpdateToolDisplay();
 
     Bind(wxEVT_CLOSE_WINDOW, &ToolDEPanel::OnClose, this);
-    _new->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonNew, this);
-    _delete->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonDelete, this);
-    _import->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonImport, this);
-    _export->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonExport, this);
-    _save->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSave, this);
-    _saveAs->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSaveAs, this);
-    _list->Bind(wxEVT_LISTBOX, &ToolDEPanel::OnListDrumSet, this);
-    _list->Bind(wxEVT_LISTBOX_DCLICK, &ToolDEPanel::OnListDrumSet, this);
+    _profiles->newButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonNew, this);
+    _profiles->deleteButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonDelete, this);
+    _profiles->importButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonImport, this);
+    _profiles->exportButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonExport, this);
+    _profiles->saveButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSave, this);
+    _profiles->saveAsButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSaveAs, this);
+    _profiles->list->Bind(wxEVT_LISTBOX, &ToolDEPanel::OnListDrumSet, this);
+    _profiles->list->Bind(wxEVT_LISTBOX_DCLICK, &ToolDEPanel::OnListDrumSet, this);
     _nameEntry->SetHandlers([this] { OnTextName(); }, [this] { OnNewAccept(); }, [this] { OnNewCancel(); });
     _instrument->Bind(wxEVT_CHOICE, &ToolDEPanel::OnChoiceInstrument, this);
     _loadTexture->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonLoadTexture, this);
@@ -120,14 +107,14 @@ ToolDEPanel::~ToolDEPanel()
     _preview.reset();
     _drumSet->Unload();
     Unbind(wxEVT_CLOSE_WINDOW, &ToolDEPanel::OnClose, this);
-    _new->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonNew, this);
-    _delete->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonDelete, this);
-    _import->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonImport, this);
-    _export->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonExport, this);
-    _save->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSave, this);
-    _saveAs->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSaveAs, this);
-    _list->Unbind(wxEVT_LISTBOX, &ToolDEPanel::OnListDrumSet, this);
-    _list->Unbind(wxEVT_LISTBOX_DCLICK, &ToolDEPanel::OnListDrumSet, this);
+    _profiles->newButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonNew, this);
+    _profiles->deleteButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonDelete, this);
+    _profiles->importButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonImport, this);
+    _profiles->exportButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonExport, this);
+    _profiles->saveButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSave, this);
+    _profiles->saveAsButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSaveAs, this);
+    _profiles->list->Unbind(wxEVT_LISTBOX, &ToolDEPanel::OnListDrumSet, this);
+    _profiles->list->Unbind(wxEVT_LISTBOX_DCLICK, &ToolDEPanel::OnListDrumSet, this);
     _nameEntry->SetHandlers({}, {}, {});
     _instrument->Unbind(wxEVT_CHOICE, &ToolDEPanel::OnChoiceInstrument, this);
     _loadTexture->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonLoadTexture, this);
@@ -171,9 +158,7 @@ void ToolDEPanel::UpdateEnabledControls()
     }
     // A locked set can get new textures and be kept under a new name, but not saved, exported or deleted.
     EnableSection(0, false);
-    for (wxWindow* window : { static_cast<wxWindow*>(_list), static_cast<wxWindow*>(_new),
-             static_cast<wxWindow*>(_import), static_cast<wxWindow*>(_saveAs) })
-        window->Enable(true);
+    _profiles->EnableForLockedProfile();
 }
 
 void ToolDEPanel::ShowNameEntry(bool open)
@@ -196,18 +181,23 @@ void ToolDEPanel::HideNameWarning()
 
 void ToolDEPanel::PopulateDrumSetListBox()
 {
-    _list->Clear();
-    for (int i = 0; i < _drumSets->GetCount(); ++i) {
-        DrumSet* profile = _drumSets->GetDrumSetAt(i);
-        if (!profile) {
-            wxLogWarning("ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist", i);
-            continue;
-        }
-        _list->Append(profile->GetName(), profile);
-    }
-    const int found = _list->FindString(_drumSet->GetName(), true);
-    if (found != wxNOT_FOUND)
-        _list->SetSelection(found);
+    _profiles->FillList(
+        _drumSets->GetCount(),
+        [this](int i, wxString& name) -> void* {
+            DrumSet* profile = _drumSets->GetDrumSetAt(i);
+            if (!profile) {
+                wxLogWarning("ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist", i);
+                return nullptr;
+            }
+            name = profile->GetName();
+            return profile;
+        },
+        _drumSet->GetName());
+}
+
+wxListBox* ToolDEPanel::GetDrumSetList() const
+{
+    return _profiles->list;
 }
 
 void ToolDEPanel::PopulateEquipmentChoice()
@@ -491,10 +481,8 @@ void ToolDEPanel::OnButtonExport(wxCommandEvent&)
 
 void ToolDEPanel::OnListDrumSet(wxCommandEvent& event)
 {
-    const int index = event.GetInt() >= 0 ? event.GetInt() : _list->GetSelection();
-    auto* profile = index >= 0 && index < static_cast<int>(_list->GetCount())
-        ? static_cast<DrumSet*>(_list->GetClientData(static_cast<unsigned>(index)))
-        : nullptr;
+    const int index = event.GetInt() >= 0 ? event.GetInt() : _profiles->list->GetSelection();
+    auto* profile = static_cast<DrumSet*>(_profiles->ProfileAt(index));
     if (!profile || !_session.ResolveBeforeSwitch()) {
         PopulateDrumSetListBox();
         return;

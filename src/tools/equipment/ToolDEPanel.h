@@ -13,9 +13,9 @@ class DrumSet;
 class DrumSetSingleton;
 class EditorNameEntry;
 class EditorPreview;
+class EditorProfileControls;
 class ToolDrumEditor;
 class myPropertiesButton;
-class myPropertiesButtonHalf;
 class wxChoice;
 class wxListBox;
 class EquipmentTexture;
@@ -66,7 +66,7 @@ public:
     EditorPreview& GetPreview() const { return *_preview; }
     EditorNameEntry& GetNameEntry() const { return *_nameEntry; }
     EquipmentEditorSession& GetSession() { return _session; }
-    wxListBox* GetDrumSetList() const { return _list; }
+    wxListBox* GetDrumSetList() const;
     wxChoice* GetInstrumentChoice() const { return _instrument; }
 
 private:
@@ -85,13 +85,7 @@ private:
     wxString _previousDrumSetName;
     EquipmentEditorSession _session;
 
-    myPropertiesButtonHalf* _new = nullptr;
-    myPropertiesButtonHalf* _delete = nullptr;
-    myPropertiesButtonHalf* _import = nullptr;
-    myPropertiesButtonHalf* _export = nullptr;
-    myPropertiesButtonHalf* _save = nullptr;
-    myPropertiesButtonHalf* _saveAs = nullptr;
-    wxListBox* _list = nullptr;
+    std::unique_ptr<EditorProfileControls> _profiles;
     std::unique_ptr<EditorNameEntry> _nameEntry;
     wxChoice* _instrument = nullptr;
     myPropertiesButton* _loadTexture = nullptr;

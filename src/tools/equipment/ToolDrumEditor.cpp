@@ -1,26 +1,11 @@
 #include "tools/equipment/ToolDrumEditor.h"
 
 #include "foundation/Codes.h"
-#include "tools/equipment/EditorPreview.h"
 #include "tools/equipment/ToolDEPanel.h"
-
-ToolDrumEditor::ToolDrumEditor()
-    : Tool(false)
-{
-}
-
-ToolDrumEditor::~ToolDrumEditor()
-{
-    EditorPreview::RestoreCamera();
-}
 
 ToolPanel* ToolDrumEditor::CreatePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolDEPanel(mainFrame, this);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
-    EditorPreview::PushAndSetUpCamera();
-    return panel;
+    return AttachPanel(new ToolDEPanel(mainFrame, this));
 }
 
 void ToolDrumEditor::Draw(int renderMode)

@@ -1,16 +1,13 @@
 #pragma once
 // The drum-set editor tool (852): while it is current the field view is a locked close-up preview of a musician
-// carrying the edited drums, drawn by the tool from its panel's preview; the camera is given back when it goes.
+// carrying the edited drums, drawn by the tool from its panel's preview.
 
-#include "tools/Tool.h"
+#include "tools/equipment/EquipmentEditorTool.h"
 
 class ToolDEPanel;
 
-class ToolDrumEditor : public Tool {
+class ToolDrumEditor : public EquipmentEditorTool {
 public:
-    ToolDrumEditor();
-    ~ToolDrumEditor() override;
-
     ToolPanel* CreatePanel(wxWindow* mainFrame) override;
     // Draws the preview in draw mode only; picking finds nothing of it.
     void Draw(int renderMode) override;
