@@ -36,36 +36,42 @@ const char* const kTemplate = "bitmaps/Equipment/DefaultDrumSet.drum";
 const char* const kQuestion
     = "Warning:\nChanges to this DrumSet have not been saved,\nwould you like to save the changes now?";
 
-void MakeViewContextCurrent()
+EquipmentEditorPanel::Kind DrumSetKind()
 {
-    if (GL_Window* view = GL_Window::GetCurrent())
-        view->SetCurrentContext();
+    EquipmentEditorPanel::Kind kind;
+    kind.word = "DrumSet";
+    kind.listLabel = "DrumSets:";
+    kind.modelName = kModel;
+    kind.folder = crv::misc::GetDrumsDir(true);
+    kind.extension = "drum";
+    kind.question = kQuestion;
+    kind.deleteQuestion = "If you continue this DrumSet will be permanently Deleted.\nDo you wish to continue?";
+    kind.alreadyInSystem = _("That drumSet is already in the system.");
+    kind.importFailed = _("Importing DrumSet Failed!");
+    kind.importClash = _("A DrumSet with that name already exists, please change it.");
+    kind.importDone = _("Importing DrumSet Successful!");
+    kind.exportDone = _("Exporting DrumSet Successful!");
+    kind.exportFailed = _("Exporting DrumSet Failed!");
+    kind.chooseImport = _("Choose a DrumSet to Import");
+    kind.importWildcard = _("DrumSet (*.drum)|*.drum|All Files (*.*)|*.*");
+    kind.chooseExportFolder = _("Choose a Directory to Export this DrumSet");
+    kind.saveFailed = _("The DrumSet could not be saved.");
+    kind.deleteFailed = _("The DrumSet could not be deleted.");
+    return kind;
 }
 
 } // namespace
 
 ToolDEPanel::ToolDEPanel(wxWindow* mainFrame, ToolDrumEditor* tool)
-    : ToolPanelEditor(mainFrame)
+    : EquipmentEditorPanel(mainFrame, DrumSetKind())
     , _tool(tool)
     , _drumSets(DrumSetSingleton::GetInstance())
     , _drumSet(std::make_unique<DrumSet>())
     , _currentEquipment(EquipmentCatalogue::GetInstance().GetEquipmentTextureById(1801))
-    , _preview(std::make_unique<EditorPreview>(kModel))
-    , _session(GetUndoStack(), crv::misc::GetDrumsDir(true), "drum", kQuestion)
 {
-    _session.SetEditableRule([this] { return _drumSet->IsEditable(); });
-    _session.SetSaveAction([this] { return prv_Save(); });
-
-    auto label = [this](wxBoxSizer* section, const char* text) {
-        section->Add(new myStaticText(this, wxID_ANY, wxGetTranslation(text)), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
-    };
-
-    wxBoxSizer* general = GetFirstSection(_("General"));
+    BuildGeneralSection();
     wxBoxSizer* edit = GetSecondSection(_("Edit Drum"));
-    _profiles = std::make_unique<EditorProfileControls>(this, general, "DrumSets:");
-    _nameEntry = std::make_unique<EditorNameEntry>(this, general, "DrumSet");
-
-    label(edit, "Current Instrument:");
+    edit->Add(new myStaticText(this, wxID_ANY, _("Current Instrument:")), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
     _instrument
         = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(112, -1), 0, nullptr, 0, wxDefaultValidator, "choice");
     edit->Add(_instrument, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -77,25 +83,14 @@ ToolDEPanel::ToolDEPanel(wxWindow* mainFrame, ToolDrumEditor* tool)
         if (ModelGroup* group = _preview->GetModelGroup())
             group->SetUniformByName(_preview->GetInstance(), "Corvanta");
     }
-    if (DrumSet* profile = _drumSets->GetDefaultDrumSet())
-        SelectDrumSet(profile);
-    else
+    if (!SelectDefaultProfile())
         wxLogError("ToolDEPanel::ToolDEPanel Default DrumSet doesn't exist");
     PopulateDrumSetListBox();
     PopulateEquipmentChoice();
     LayoutSections();
     UpdateToolDisplay();
 
-    Bind(wxEVT_CLOSE_WINDOW, &ToolDEPanel::OnClose, this);
-    _profiles->newButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonNew, this);
-    _profiles->deleteButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonDelete, this);
-    _profiles->importButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonImport, this);
-    _profiles->exportButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonExport, this);
-    _profiles->saveButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSave, this);
-    _profiles->saveAsButton->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSaveAs, this);
-    _profiles->list->Bind(wxEVT_LISTBOX, &ToolDEPanel::OnListDrumSet, this);
-    _profiles->list->Bind(wxEVT_LISTBOX_DCLICK, &ToolDEPanel::OnListDrumSet, this);
-    _nameEntry->SetHandlers([this] { OnTextName(); }, [this] { OnNewAccept(); }, [this] { OnNewCancel(); });
+    BindGeneralSection();
     _instrument->Bind(wxEVT_CHOICE, &ToolDEPanel::OnChoiceInstrument, this);
     _loadTexture->Bind(wxEVT_BUTTON, &ToolDEPanel::OnButtonLoadTexture, this);
 }
@@ -106,16 +101,6 @@ ToolDEPanel::~ToolDEPanel()
     GetUndoStack().Clear();
     _preview.reset();
     _drumSet->Unload();
-    Unbind(wxEVT_CLOSE_WINDOW, &ToolDEPanel::OnClose, this);
-    _profiles->newButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonNew, this);
-    _profiles->deleteButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonDelete, this);
-    _profiles->importButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonImport, this);
-    _profiles->exportButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonExport, this);
-    _profiles->saveButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSave, this);
-    _profiles->saveAsButton->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonSaveAs, this);
-    _profiles->list->Unbind(wxEVT_LISTBOX, &ToolDEPanel::OnListDrumSet, this);
-    _profiles->list->Unbind(wxEVT_LISTBOX_DCLICK, &ToolDEPanel::OnListDrumSet, this);
-    _nameEntry->SetHandlers({}, {}, {});
     _instrument->Unbind(wxEVT_CHOICE, &ToolDEPanel::OnChoiceInstrument, this);
     _loadTexture->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonLoadTexture, this);
 }
@@ -132,74 +117,6 @@ void ToolDEPanel::UpdateToolDisplay()
     Update();
 }
 
-bool ToolDEPanel::Undo()
-{
-    MakeViewContextCurrent();
-    ToolPanelEditor::Undo();
-    SetDrumSetToModel(*_drumSet);
-    return true;
-}
-
-bool ToolDEPanel::Redo()
-{
-    MakeViewContextCurrent();
-    ToolPanelEditor::Redo();
-    SetDrumSetToModel(*_drumSet);
-    return true;
-}
-
-void ToolDEPanel::UpdateEnabledControls()
-{
-    if (_drumSet->IsEditable()) {
-        EnableSection(0, true);
-        EnableSection(1, true);
-        _nameEntry->EnableFields(true);
-        return;
-    }
-    // A locked set can get new textures and be kept under a new name, but not saved, exported or deleted.
-    EnableSection(0, false);
-    _profiles->EnableForLockedProfile();
-}
-
-void ToolDEPanel::ShowNameEntry(bool open)
-{
-    wxWindowUpdateLocker freeze(this);
-    EnableSection(0, !open);
-    EnableSection(1, !open);
-    _nameEntry->Open(open);
-}
-
-void ToolDEPanel::ShowNameWarning()
-{
-    _nameEntry->ShowWarning();
-}
-
-void ToolDEPanel::HideNameWarning()
-{
-    _nameEntry->HideWarning();
-}
-
-void ToolDEPanel::PopulateDrumSetListBox()
-{
-    _profiles->FillList(
-        _drumSets->GetCount(),
-        [this](int i, wxString& name) -> void* {
-            DrumSet* profile = _drumSets->GetDrumSetAt(i);
-            if (!profile) {
-                wxLogWarning("ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist", i);
-                return nullptr;
-            }
-            name = profile->GetName();
-            return profile;
-        },
-        _drumSet->GetName());
-}
-
-wxListBox* ToolDEPanel::GetDrumSetList() const
-{
-    return _profiles->list;
-}
-
 void ToolDEPanel::PopulateEquipmentChoice()
 {
     _instrument->Clear();
@@ -211,16 +128,6 @@ void ToolDEPanel::PopulateEquipmentChoice()
         return;
     }
     _instrument->SetStringSelection(wxGetTranslation(_currentEquipment->_name));
-}
-
-bool ToolDEPanel::HasUnsavedChanges() const
-{
-    return _session.HasUnsavedChanges();
-}
-
-bool ToolDEPanel::AskSaveChanges(EquipmentEditorSession::Answer* answer)
-{
-    return _session.AskSaveChanges(answer);
 }
 
 bool ToolDEPanel::SelectDrumSet(DrumSet* profile)
@@ -257,6 +164,123 @@ void ToolDEPanel::prv_TakeWorkingDrumSet(std::unique_ptr<DrumSet> drumSet)
     SetDrumSetToModel(*_drumSet);
 }
 
+wxString ToolDEPanel::GetWorkingName() const
+{
+    return _drumSet->GetName();
+}
+
+wxString ToolDEPanel::GetWorkingCreator() const
+{
+    return _drumSet->GetCreator();
+}
+
+bool ToolDEPanel::IsWorkingEditable() const
+{
+    return _drumSet->IsEditable();
+}
+
+wxFileName ToolDEPanel::GetWorkingFileName() const
+{
+    return _drumSet->GetFileName();
+}
+
+void ToolDEPanel::SetWorkingFileName(const wxFileName& file)
+{
+    _drumSet->SetFileName(file);
+}
+
+void ToolDEPanel::SetWorkingHeader(const wxString& name, const wxString& creator, bool editable)
+{
+    _drumSet->SetName(name);
+    _drumSet->SetCreator(creator);
+    _drumSet->SetEditable(editable);
+}
+
+bool ToolDEPanel::WriteWorking(const wxFileName& file)
+{
+    return _drumSet->SaveDrumSet(file);
+}
+
+int ToolDEPanel::GetProfileCount() const
+{
+    return _drumSets->GetCount();
+}
+
+void* ToolDEPanel::GetProfileAt(int index, wxString& name) const
+{
+    DrumSet* profile = _drumSets->GetDrumSetAt(index);
+    if (!profile) {
+        wxLogWarning("ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist", index);
+        return nullptr;
+    }
+    name = profile->GetName();
+    return profile;
+}
+
+bool ToolDEPanel::HasProfile(const wxString& name) const
+{
+    return _drumSets->FindDrumSetProfile(name) != nullptr;
+}
+
+bool ToolDEPanel::SelectProfileNamed(const wxString& name)
+{
+    return SelectDrumSet(_drumSets->FindDrumSetProfile(name));
+}
+
+bool ToolDEPanel::SelectDefaultProfile()
+{
+    return SelectDrumSet(_drumSets->GetDefaultDrumSet());
+}
+
+void ToolDEPanel::RescanProfiles()
+{
+    _drumSets->LoadDrumSetProfiles();
+}
+
+void ToolDEPanel::ProfileRewritten(const wxString& name)
+{
+    // The list reads the package anew; performers get the new textures when they next load the set.
+    _drumSets->DeleteDrumSet(name);
+    _drumSets->LoadDrumSetProfiles();
+}
+
+void ToolDEPanel::RemoveProfile(const wxString& name)
+{
+    _drumSets->DeleteDrumSet(name);
+}
+
+bool ToolDEPanel::LoadCandidate(const wxFileName& file)
+{
+    _candidate = std::make_unique<DrumSet>();
+    if (_candidate->LoadDrumSet(file, true))
+        return true;
+    _candidate.reset();
+    return false;
+}
+
+wxString ToolDEPanel::GetCandidateName() const
+{
+    return _candidate ? _candidate->GetName() : wxString();
+}
+
+bool ToolDEPanel::WriteCandidate(const wxFileName& file)
+{
+    return _candidate && _candidate->SaveDrumSet(file);
+}
+
+void ToolDEPanel::TakeCandidate()
+{
+    if (_candidate)
+        prv_TakeWorkingDrumSet(std::move(_candidate));
+}
+
+void ToolDEPanel::DropCandidate()
+{
+    if (_candidate)
+        _candidate->Unload();
+    _candidate.reset();
+}
+
 bool ToolDEPanel::SetDrumSetToModel(DrumSet& drumSet)
 {
     ModelGroup* group = _preview->GetModelGroup();
@@ -289,211 +313,6 @@ void ToolDEPanel::DrawPreview(int renderMode)
     _preview->AdvanceAnimation();
 }
 
-void ToolDEPanel::prv_RefreshViews()
-{
-    crv::ports::Views().RefreshViews();
-}
-
-bool ToolDEPanel::prv_Save()
-{
-    const wxFileName path = _session.PathFor(_drumSet->GetName());
-    const bool ok = path.IsOk() && _drumSet->SaveDrumSet(path);
-    if (!ok) {
-        EquipmentEditorSession::Tell(_("The DrumSet could not be saved."));
-        return false;
-    }
-    _drumSets->DeleteDrumSet(_drumSet->GetName());
-    _drumSets->LoadDrumSetProfiles();
-    HideNameWarning();
-    GetUndoStack().SetSaved(true);
-    return true;
-}
-
-void ToolDEPanel::OnButtonNew(wxCommandEvent&)
-{
-    if (!_session.ResolveBeforeSwitch())
-        return;
-    _restoreOnCancel = true;
-    _previousDrumSetName = _drumSet->GetName();
-    LoadNewDrumSetTemplate();
-    UpdateToolDisplay();
-    ShowNameEntry(true);
-    ShowNameWarning();
-    prv_RefreshViews();
-}
-
-void ToolDEPanel::OnTextName()
-{
-    const wxString name = _nameEntry->GetName();
-    // A name that cannot be a file name keeps Accept disabled as a taken one does; Accept tells why.
-    if (_drumSets->FindDrumSetProfile(name))
-        ShowNameWarning();
-    else
-        HideNameWarning();
-}
-
-void ToolDEPanel::OnNewAccept()
-{
-    wxBusyCursor busy;
-    const std::optional<wxFileName> path = _session.AcceptName(_nameEntry->GetName());
-    if (!path)
-        return;
-    if (_drumSets->FindDrumSetProfile(_nameEntry->GetName())) {
-        ShowNameWarning();
-        return;
-    }
-    const wxString oldName = _drumSet->GetName(), oldCreator = _drumSet->GetCreator();
-    const bool oldEditable = _drumSet->IsEditable();
-    _drumSet->SetName(_nameEntry->GetName());
-    _drumSet->SetCreator(_nameEntry->GetCreator());
-    _drumSet->SetEditable(true);
-    if (!_drumSet->SaveDrumSet(*path)) {
-        // Nothing was written: the entry stays open with the set as it was.
-        _drumSet->SetName(oldName);
-        _drumSet->SetCreator(oldCreator);
-        _drumSet->SetEditable(oldEditable);
-        EquipmentEditorSession::Tell(_("The DrumSet could not be saved."));
-        return;
-    }
-    GetUndoStack().Clear();
-    _drumSets->LoadDrumSetProfiles();
-    ShowNameEntry(false);
-    UpdateToolDisplay();
-}
-
-void ToolDEPanel::OnNewCancel()
-{
-    HideNameWarning();
-    ShowNameEntry(false);
-    if (_restoreOnCancel) {
-        if (DrumSet* previous = _drumSets->FindDrumSetProfile(_previousDrumSetName))
-            SelectDrumSet(previous);
-        else
-            wxLogWarning("ToolDEPanel::OnNewCancel DrumSetProfile(%s) doesn't exist", _previousDrumSetName);
-    }
-    UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
-void ToolDEPanel::OnButtonSave(wxCommandEvent&)
-{
-    wxBusyCursor busy;
-    prv_Save();
-    prv_RefreshViews();
-    UpdateToolDisplay();
-}
-
-void ToolDEPanel::OnButtonSaveAs(wxCommandEvent&)
-{
-    _restoreOnCancel = false;
-    ShowNameEntry(true);
-    ShowNameWarning();
-}
-
-void ToolDEPanel::OnButtonDelete(wxCommandEvent&)
-{
-    if (!EquipmentEditorSession::Confirm(
-            "If you continue this DrumSet will be permanently Deleted.\nDo you wish to continue?"))
-        return;
-    wxBusyCursor busy;
-    const wxString file = _drumSet->GetFileName().GetFullPath();
-    // Only a package of the Drums folder itself is ever removed.
-    if (_session.IsInOwnFolder(file) && wxFileExists(file) && !wxRemoveFile(file)) {
-        EquipmentEditorSession::Tell(_("The DrumSet could not be deleted."));
-        return;
-    }
-    _drumSets->DeleteDrumSet(_drumSet->GetName());
-    if (DrumSet* fallback = _drumSets->GetDefaultDrumSet())
-        SelectDrumSet(fallback);
-    else
-        wxLogError("ToolDEPanel::OnButtonDelete Default DrumSet doesn't exist");
-    prv_RefreshViews();
-    UpdateToolDisplay();
-}
-
-void ToolDEPanel::OnButtonImport(wxCommandEvent&)
-{
-    const auto chosen = EquipmentEditorSession::ChooseFileToOpen(_("Choose a DrumSet to Import"),
-        crv::misc::GetDrumsDir(false), _("DrumSet (*.drum)|*.drum|All Files (*.*)|*.*"));
-    if (!chosen) {
-        prv_RefreshViews();
-        return;
-    }
-    wxBusyCursor busy;
-    if (_session.IsInOwnFolder(*chosen)) {
-        EquipmentEditorSession::Tell(_("That drumSet is already in the system."));
-        return;
-    }
-    // Read into a set of its own: a package that does not load leaves the working set as it was.
-    MakeViewContextCurrent();
-    auto imported = std::make_unique<DrumSet>();
-    if (!imported->LoadDrumSet(wxFileName(*chosen), true)) {
-        EquipmentEditorSession::Tell(_("Importing DrumSet Failed!"));
-        return;
-    }
-    const wxString name = imported->GetName();
-    const bool clash = _drumSets->FindDrumSetProfile(name) != nullptr;
-    // A header name that is no plain file name never reaches the disk.
-    if ((!clash && !_session.PathForImportedName(name, *chosen)) || !_session.ResolveBeforeSwitch()) {
-        imported->Unload();
-        return;
-    }
-    _previousDrumSetName = _drumSet->GetName();
-    if (clash) {
-        // Kept under a new name only: Save would replace the package of that name, so the name entry opens.
-        EquipmentEditorSession::Tell(_("A DrumSet with that name already exists, please change it."));
-        prv_TakeWorkingDrumSet(std::move(imported));
-        _restoreOnCancel = true;
-        UpdateToolDisplay();
-        ShowNameEntry(true);
-        ShowNameWarning();
-        prv_RefreshViews();
-        return;
-    }
-    if (!imported->SaveDrumSet(_session.PathFor(name))) {
-        imported->Unload();
-        EquipmentEditorSession::Tell(_("Importing DrumSet Failed!"));
-        return;
-    }
-    EquipmentEditorSession::Tell(_("Importing DrumSet Successful!"));
-    prv_TakeWorkingDrumSet(std::move(imported));
-    _drumSets->LoadDrumSetProfiles();
-    HideNameWarning();
-    UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
-void ToolDEPanel::OnButtonExport(wxCommandEvent&)
-{
-    const auto folder = EquipmentEditorSession::ChooseFolder(_("Choose a Directory to Export this DrumSet"));
-    if (folder) {
-        wxBusyCursor busy;
-        const wxFileName kept = _drumSet->GetFileName();
-        const wxFileName target = crv::misc::PackagePathInFolder(*folder, _drumSet->GetName(), "drum");
-        const bool ok = target.IsOk() && _drumSet->SaveDrumSet(target);
-        // The set stays tied to its package in the Drums folder.
-        _drumSet->SetFileName(kept);
-        EquipmentEditorSession::ReportWrite(ok, _("Exporting DrumSet Successful!"), _("Exporting DrumSet Failed!"));
-    }
-    prv_RefreshViews();
-    UpdateToolDisplay();
-}
-
-void ToolDEPanel::OnListDrumSet(wxCommandEvent& event)
-{
-    const int index = event.GetInt() >= 0 ? event.GetInt() : _profiles->list->GetSelection();
-    auto* profile = static_cast<DrumSet*>(_profiles->ProfileAt(index));
-    if (!profile || !_session.ResolveBeforeSwitch()) {
-        PopulateDrumSetListBox();
-        return;
-    }
-    wxBusyCursor busy;
-    MakeViewContextCurrent();
-    SelectDrumSet(profile);
-    UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
 void ToolDEPanel::OnChoiceInstrument(wxCommandEvent&)
 {
     const int index = _instrument->GetSelection();
@@ -508,7 +327,7 @@ void ToolDEPanel::OnChoiceInstrument(wxCommandEvent&)
     SetDrumSetToModel(*_drumSet);
     for (int i = 0; i < 2; ++i) {
         _preview->AdvanceAnimation();
-        prv_RefreshViews();
+        RefreshViews();
     }
 }
 
@@ -520,21 +339,12 @@ void ToolDEPanel::OnButtonLoadTexture(wxCommandEvent&)
         return;
     RecordDrumSetChange();
     MakeViewContextCurrent();
-    prv_RefreshViews();
+    RefreshViews();
     wxBusyCursor busy;
     if (!_currentEquipment)
         wxLogWarning("ToolDEPanel::OnButtonLoadTexture - _currentEquipment doesn't exist!");
     else if (_drumSet->LoadTexture(*file, _currentEquipment->id))
         SetDrumSetToModel(*_drumSet);
     UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
-void ToolDEPanel::OnClose(wxCloseEvent& event)
-{
-    if (AskSaveChanges() || !event.CanVeto()) {
-        event.Skip();
-        return;
-    }
-    event.Veto();
+    RefreshViews();
 }

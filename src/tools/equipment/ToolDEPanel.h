@@ -3,42 +3,25 @@
 // the panel's own undo stack, and keeps the result as a "*.drum" package in the user's "Drums" folder. The preview
 // shows the working copy on a musician of its own.
 
-#include "tools/ToolPanelEditor.h"
-#include "tools/equipment/EquipmentEditorSession.h"
+#include "tools/equipment/EquipmentEditorPanel.h"
 
 #include <memory>
-#include <wx/string.h>
 
 class DrumSet;
 class DrumSetSingleton;
-class EditorNameEntry;
-class EditorPreview;
-class EditorProfileControls;
+class EquipmentTexture;
 class ToolDrumEditor;
 class myPropertiesButton;
 class wxChoice;
-class wxListBox;
-class EquipmentTexture;
 
-class ToolDEPanel : public ToolPanelEditor {
+class ToolDEPanel : public EquipmentEditorPanel {
 public:
     ToolDEPanel(wxWindow* mainFrame, ToolDrumEditor* tool);
     ~ToolDEPanel() override;
 
     void UpdateToolDisplay() override;
-    // The drum textures are made in the field view's context, which undo and redo make current first.
-    bool Undo() override;
-    bool Redo() override;
-
-    void UpdateEnabledControls();
-    void ShowNameEntry(bool open);
-    void ShowNameWarning();
-    void HideNameWarning();
-    void PopulateDrumSetListBox();
+    void PopulateDrumSetListBox() { FillProfileList(); }
     void PopulateEquipmentChoice();
-    bool HasUnsavedChanges() const;
-    // False only when the user cancels (or a Yes could not save).
-    bool AskSaveChanges(EquipmentEditorSession::Answer* answer = nullptr);
 
     bool SelectDrumSet(DrumSet* profile);
     bool LoadNewDrumSetTemplate();
@@ -46,47 +29,49 @@ public:
     void RecordDrumSetChange();
     void DrawPreview(int renderMode);
 
-    // The operations behind the controls; each also runs from its control's event.
-    void OnButtonNew(wxCommandEvent& event);
-    void OnButtonDelete(wxCommandEvent& event);
-    void OnButtonImport(wxCommandEvent& event);
-    void OnButtonExport(wxCommandEvent& event);
-    void OnButtonSave(wxCommandEvent& event);
-    void OnButtonSaveAs(wxCommandEvent& event);
-    void OnListDrumSet(wxCommandEvent& event);
+    void OnListDrumSet(wxCommandEvent& event) { OnListProfile(event); }
     void OnChoiceInstrument(wxCommandEvent& event);
     void OnButtonLoadTexture(wxCommandEvent& event);
-    void OnTextName();
-    void OnNewAccept();
-    void OnNewCancel();
-    void OnClose(wxCloseEvent& event);
 
     DrumSet& GetWorkingDrumSet() const { return *_drumSet; }
     EquipmentTexture* GetCurrentEquipment() const { return _currentEquipment; }
-    EditorPreview& GetPreview() const { return *_preview; }
-    EditorNameEntry& GetNameEntry() const { return *_nameEntry; }
-    EquipmentEditorSession& GetSession() { return _session; }
-    wxListBox* GetDrumSetList() const;
+    wxListBox* GetDrumSetList() const { return GetProfileList(); }
     wxChoice* GetInstrumentChoice() const { return _instrument; }
 
+protected:
+    wxString GetWorkingName() const override;
+    wxString GetWorkingCreator() const override;
+    bool IsWorkingEditable() const override;
+    wxFileName GetWorkingFileName() const override;
+    void SetWorkingFileName(const wxFileName& file) override;
+    void SetWorkingHeader(const wxString& name, const wxString& creator, bool editable) override;
+    bool WriteWorking(const wxFileName& file) override;
+    void WorkingChanged() override { SetDrumSetToModel(*_drumSet); }
+    int GetProfileCount() const override;
+    void* GetProfileAt(int index, wxString& name) const override;
+    bool HasProfile(const wxString& name) const override;
+    void SelectProfile(void* profile) override { SelectDrumSet(static_cast<DrumSet*>(profile)); }
+    bool SelectProfileNamed(const wxString& name) override;
+    bool SelectDefaultProfile() override;
+    bool LoadTemplate() override { return LoadNewDrumSetTemplate(); }
+    void RescanProfiles() override;
+    void ProfileRewritten(const wxString& name) override;
+    void RemoveProfile(const wxString& name) override;
+    bool LoadCandidate(const wxFileName& file) override;
+    wxString GetCandidateName() const override;
+    bool WriteCandidate(const wxFileName& file) override;
+    void TakeCandidate() override;
+    void DropCandidate() override;
+
 private:
-    // Writes the working drum set to its package in the Drums folder; a failure is told, never taken as saved.
-    bool prv_Save();
     // Replaces the working drum set by another one, unloading the old one.
     void prv_TakeWorkingDrumSet(std::unique_ptr<DrumSet> drumSet);
-    void prv_RefreshViews();
 
     ToolDrumEditor* _tool;
     DrumSetSingleton* _drumSets;
     std::unique_ptr<DrumSet> _drumSet;
+    std::unique_ptr<DrumSet> _candidate;
     EquipmentTexture* _currentEquipment = nullptr;
-    std::unique_ptr<EditorPreview> _preview;
-    bool _restoreOnCancel = true;
-    wxString _previousDrumSetName;
-    EquipmentEditorSession _session;
-
-    std::unique_ptr<EditorProfileControls> _profiles;
-    std::unique_ptr<EditorNameEntry> _nameEntry;
     wxChoice* _instrument = nullptr;
     myPropertiesButton* _loadTexture = nullptr;
 };

@@ -42,30 +42,40 @@ const char* const kModel = "Sally";
 const char* const kTemplate = "bitmaps/Equipment/DefaultFlag.flag";
 const char* const kShapesFolder = "bitmaps/Equipment/FlagShapes";
 
-void MakeViewContextCurrent()
+EquipmentEditorPanel::Kind FlagKind()
 {
-    if (GL_Window* view = GL_Window::GetCurrent())
-        view->SetCurrentContext();
-}
-
-wxString Question()
-{
-    return _("Warning:") + "\n" + _("Changes to this Flag have not been saved,") + "\n"
+    EquipmentEditorPanel::Kind kind;
+    kind.word = "Flag";
+    kind.listLabel = "Flags:";
+    kind.modelName = kModel;
+    kind.folder = crv::misc::GetFlagsDir(true);
+    kind.extension = "flag";
+    kind.question = _("Warning:") + "\n" + _("Changes to this Flag have not been saved,") + "\n"
         + _("would you like to save the changes now?");
+    kind.deleteQuestion
+        = wxString(_("If you continue this Flag will be permanently Deleted.")) + "\n" + _("Do you wish to continue?");
+    kind.alreadyInSystem = _("That flag is already in the system.");
+    kind.importFailed = _("Importing Flag Failed!");
+    kind.importClash = _("A Flag with that name already exists, please change it.");
+    kind.importDone = _("Importing Flag Successful!");
+    kind.exportDone = _("Exporting Flag Successful!");
+    kind.exportFailed = _("Exporting Flag Failed!");
+    kind.chooseImport = _("Choose a Flag to Import");
+    kind.importWildcard = _("Flag (*.flag)|*.flag|All Files (*.*)|*.*");
+    kind.chooseExportFolder = _("Choose a Directory to Export this Flag");
+    kind.saveFailed = _("The Flag could not be saved.");
+    kind.deleteFailed = _("The Flag could not be deleted.");
+    return kind;
 }
 
 } // namespace
 
 ToolFEPanel::ToolFEPanel(wxWindow* mainFrame, ToolFlagEditor* tool)
-    : ToolPanelEditor(mainFrame)
+    : EquipmentEditorPanel(mainFrame, FlagKind())
     , _tool(tool)
     , _flags(FlagSingleton::GetInstance())
     , _flag(std::make_unique<Flag>())
-    , _preview(std::make_unique<EditorPreview>(kModel))
-    , _session(GetUndoStack(), crv::misc::GetFlagsDir(true), "flag", Question())
 {
-    _session.SetEditableRule([this] { return _flag->IsEditable(); });
-    _session.SetSaveAction([this] { return prv_Save(); });
     LoadFlagShapes();
 
     const int labelFlags = wxRIGHT | wxTOP | wxBOTTOM;
@@ -87,11 +97,9 @@ ToolFEPanel::ToolFEPanel(wxWindow* mainFrame, ToolFlagEditor* tool)
             wxDefaultValidator, "colourpicker");
     };
 
-    wxBoxSizer* general = GetFirstSection(_("General"));
+    BuildGeneralSection();
     wxBoxSizer* edit = GetSecondSection(_("Edit Flag"));
     wxBoxSizer* pole = GetThirdSection(_("Edit Pole"));
-    _profiles = std::make_unique<EditorProfileControls>(this, general, "Flags:");
-    _nameEntry = std::make_unique<EditorNameEntry>(this, general, "Flag");
 
     label(edit, "Flag Shape:");
     _shape
@@ -136,22 +144,11 @@ ToolFEPanel::ToolFEPanel(wxWindow* mainFrame, ToolFlagEditor* tool)
     PopulateFlagListBox();
     PopulateFlagShapeChoice();
     LayoutSections();
-    if (Flag* profile = _flags->GetDefaultFlag())
-        SelectFlag(profile);
-    else
+    if (!SelectDefaultProfile())
         wxLogError("ToolFEPanel::CreateToolPanel: Could not load default flag profile.");
     UpdateToolDisplay();
 
-    Bind(wxEVT_CLOSE_WINDOW, &ToolFEPanel::OnClose, this);
-    _profiles->newButton->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonNew, this);
-    _profiles->deleteButton->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonDelete, this);
-    _profiles->importButton->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonImport, this);
-    _profiles->exportButton->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonExport, this);
-    _profiles->saveButton->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonSave, this);
-    _profiles->saveAsButton->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonSaveAs, this);
-    _profiles->list->Bind(wxEVT_LISTBOX, &ToolFEPanel::OnListFlag, this);
-    _profiles->list->Bind(wxEVT_LISTBOX_DCLICK, &ToolFEPanel::OnListFlag, this);
-    _nameEntry->SetHandlers([this] { OnTextName(); }, [this] { OnNewAccept(); }, [this] { OnNewCancel(); });
+    BindGeneralSection();
     _shape->Bind(wxEVT_CHOICE, &ToolFEPanel::OnChoiceFlagShape, this);
     _loadTexture->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonLoadTexture, this);
     _removeTexture->Bind(wxEVT_BUTTON, &ToolFEPanel::OnButtonRemoveTexture, this);
@@ -171,16 +168,6 @@ ToolFEPanel::~ToolFEPanel()
     GetUndoStack().Clear();
     _preview.reset();
     _flag->Unload();
-    Unbind(wxEVT_CLOSE_WINDOW, &ToolFEPanel::OnClose, this);
-    _profiles->newButton->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonNew, this);
-    _profiles->deleteButton->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonDelete, this);
-    _profiles->importButton->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonImport, this);
-    _profiles->exportButton->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonExport, this);
-    _profiles->saveButton->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonSave, this);
-    _profiles->saveAsButton->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonSaveAs, this);
-    _profiles->list->Unbind(wxEVT_LISTBOX, &ToolFEPanel::OnListFlag, this);
-    _profiles->list->Unbind(wxEVT_LISTBOX_DCLICK, &ToolFEPanel::OnListFlag, this);
-    _nameEntry->SetHandlers({}, {}, {});
     _shape->Unbind(wxEVT_CHOICE, &ToolFEPanel::OnChoiceFlagShape, this);
     _loadTexture->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonLoadTexture, this);
     _removeTexture->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonRemoveTexture, this);
@@ -221,49 +208,6 @@ void ToolFEPanel::UpdateToolDisplay()
     Update();
 }
 
-bool ToolFEPanel::Undo()
-{
-    MakeViewContextCurrent();
-    return ToolPanelEditor::Undo();
-}
-
-bool ToolFEPanel::Redo()
-{
-    MakeViewContextCurrent();
-    return ToolPanelEditor::Redo();
-}
-
-void ToolFEPanel::UpdateEnabledControls()
-{
-    if (_flag->IsEditable()) {
-        EnableSection(0, true);
-        EnableSection(1, true);
-        _nameEntry->EnableFields(true);
-        return;
-    }
-    // A locked flag can be changed and kept under a new name, but not saved, exported or deleted.
-    EnableSection(0, false);
-    _profiles->EnableForLockedProfile();
-}
-
-void ToolFEPanel::ShowNameEntry(bool open)
-{
-    wxWindowUpdateLocker freeze(this);
-    EnableSection(0, !open);
-    EnableSection(1, !open);
-    _nameEntry->Open(open);
-}
-
-void ToolFEPanel::ShowNameWarning()
-{
-    _nameEntry->ShowWarning();
-}
-
-void ToolFEPanel::HideNameWarning()
-{
-    _nameEntry->HideWarning();
-}
-
 void ToolFEPanel::LoadFlagShapes()
 {
     _flagShapes.clear();
@@ -277,40 +221,12 @@ void ToolFEPanel::LoadFlagShapes()
         _flagShapes.push_back(file);
 }
 
-void ToolFEPanel::PopulateFlagListBox()
-{
-    _profiles->FillList(
-        _flags->GetCount(),
-        [this](int i, wxString& name) -> void* {
-            Flag* profile = _flags->GetFlagAt(i);
-            if (profile)
-                name = profile->GetName();
-            return profile;
-        },
-        _flag->GetName());
-}
-
-wxListBox* ToolFEPanel::GetFlagList() const
-{
-    return _profiles->list;
-}
-
 void ToolFEPanel::PopulateFlagShapeChoice()
 {
     _shape->Clear();
     for (wxString& file : _flagShapes)
         _shape->Append(wxGetTranslation(wxFileName(file).GetName()), &file);
     _shape->SetStringSelection(wxGetTranslation("SlightCurve"));
-}
-
-bool ToolFEPanel::HasUnsavedChanges() const
-{
-    return _session.HasUnsavedChanges();
-}
-
-bool ToolFEPanel::AskSaveChanges(EquipmentEditorSession::Answer* answer)
-{
-    return _session.AskSaveChanges(answer);
 }
 
 bool ToolFEPanel::SelectFlag(Flag* profile)
@@ -350,6 +266,119 @@ void ToolFEPanel::prv_TakeWorkingFlag(std::unique_ptr<Flag> flag)
     SetFlagToModel(*_flag);
 }
 
+wxString ToolFEPanel::GetWorkingName() const
+{
+    return _flag->GetName();
+}
+
+wxString ToolFEPanel::GetWorkingCreator() const
+{
+    return _flag->GetCreator();
+}
+
+bool ToolFEPanel::IsWorkingEditable() const
+{
+    return _flag->IsEditable();
+}
+
+wxFileName ToolFEPanel::GetWorkingFileName() const
+{
+    return _flag->GetFileName();
+}
+
+void ToolFEPanel::SetWorkingFileName(const wxFileName& file)
+{
+    _flag->SetFileName(file);
+}
+
+void ToolFEPanel::SetWorkingHeader(const wxString& name, const wxString& creator, bool editable)
+{
+    _flag->SetName(name);
+    _flag->SetCreator(creator);
+    _flag->SetEditable(editable);
+}
+
+bool ToolFEPanel::WriteWorking(const wxFileName& file)
+{
+    return _flag->SaveFlag(file);
+}
+
+int ToolFEPanel::GetProfileCount() const
+{
+    return _flags->GetCount();
+}
+
+void* ToolFEPanel::GetProfileAt(int index, wxString& name) const
+{
+    Flag* profile = _flags->GetFlagAt(index);
+    if (profile)
+        name = profile->GetName();
+    return profile;
+}
+
+bool ToolFEPanel::HasProfile(const wxString& name) const
+{
+    return _flags->FindFlagProfile(name) != nullptr;
+}
+
+bool ToolFEPanel::SelectProfileNamed(const wxString& name)
+{
+    return SelectFlag(_flags->FindFlagProfile(name));
+}
+
+bool ToolFEPanel::SelectDefaultProfile()
+{
+    return SelectFlag(_flags->GetDefaultFlag());
+}
+
+void ToolFEPanel::RescanProfiles()
+{
+    _flags->LoadFlagProfiles();
+}
+
+void ToolFEPanel::ProfileRewritten(const wxString& name)
+{
+    // Every later user of the flag loads the package just written.
+    _flags->UnloadFlag(name);
+}
+
+void ToolFEPanel::RemoveProfile(const wxString& name)
+{
+    _flags->DeleteFlag(name);
+}
+
+bool ToolFEPanel::LoadCandidate(const wxFileName& file)
+{
+    _candidate = std::make_unique<Flag>();
+    if (_candidate->LoadFlag(file, true))
+        return true;
+    _candidate.reset();
+    return false;
+}
+
+wxString ToolFEPanel::GetCandidateName() const
+{
+    return _candidate ? _candidate->GetName() : wxString();
+}
+
+bool ToolFEPanel::WriteCandidate(const wxFileName& file)
+{
+    return _candidate && _candidate->SaveFlag(file);
+}
+
+void ToolFEPanel::TakeCandidate()
+{
+    if (_candidate)
+        prv_TakeWorkingFlag(std::move(_candidate));
+}
+
+void ToolFEPanel::DropCandidate()
+{
+    if (_candidate)
+        _candidate->Unload();
+    _candidate.reset();
+}
+
 bool ToolFEPanel::SetFlagToModel(Flag& flag)
 {
     ModelGroup* group = _preview->GetModelGroup();
@@ -387,207 +416,6 @@ void ToolFEPanel::DrawPreview(int renderMode)
     _preview->AdvanceAnimation();
 }
 
-void ToolFEPanel::prv_RefreshViews()
-{
-    crv::ports::Views().RefreshViews();
-}
-
-bool ToolFEPanel::prv_Save()
-{
-    const wxFileName path = _session.PathFor(_flag->GetName());
-    if (!path.IsOk() || !_flag->SaveFlag(path)) {
-        EquipmentEditorSession::Tell(_("The Flag could not be saved."));
-        return false;
-    }
-    // Every later user of the flag loads the package just written.
-    _flags->UnloadFlag(_flag->GetName());
-    HideNameWarning();
-    GetUndoStack().SetSaved(true);
-    return true;
-}
-
-void ToolFEPanel::OnButtonNew(wxCommandEvent&)
-{
-    if (!_session.ResolveBeforeSwitch())
-        return;
-    _restoreOnCancel = true;
-    _previousFlagName = _flag->GetName();
-    LoadNewFlagTemplate();
-    UpdateToolDisplay();
-    ShowNameEntry(true);
-    ShowNameWarning();
-    prv_RefreshViews();
-}
-
-void ToolFEPanel::OnTextName()
-{
-    if (_flags->FindFlagProfile(_nameEntry->GetName()))
-        ShowNameWarning();
-    else
-        HideNameWarning();
-}
-
-void ToolFEPanel::OnNewAccept()
-{
-    wxBusyCursor busy;
-    const wxString name = _nameEntry->GetName();
-    const std::optional<wxFileName> path = _session.AcceptName(name);
-    if (!path)
-        return;
-    if (_flags->FindFlagProfile(name)) {
-        ShowNameWarning();
-        return;
-    }
-    const wxString oldName = _flag->GetName(), oldCreator = _flag->GetCreator();
-    const bool oldEditable = _flag->IsEditable();
-    _flag->SetName(name);
-    _flag->SetCreator(_nameEntry->GetCreator());
-    _flag->SetEditable(true);
-    if (!_flag->SaveFlag(*path)) {
-        // Nothing was written: the entry stays open with the flag as it was.
-        _flag->SetName(oldName);
-        _flag->SetCreator(oldCreator);
-        _flag->SetEditable(oldEditable);
-        EquipmentEditorSession::Tell(_("The Flag could not be saved."));
-        return;
-    }
-    GetUndoStack().Clear();
-    _flags->LoadFlagProfiles();
-    ShowNameEntry(false);
-    UpdateToolDisplay();
-}
-
-void ToolFEPanel::OnNewCancel()
-{
-    HideNameWarning();
-    ShowNameEntry(false);
-    if (_restoreOnCancel) {
-        if (Flag* previous = _flags->FindFlagProfile(_previousFlagName))
-            SelectFlag(previous);
-        else
-            wxLogError("ToolFEPanel::OnNewCancel FlagProfile(%s) doesn't exist", _previousFlagName);
-    }
-    UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
-void ToolFEPanel::OnButtonSave(wxCommandEvent&)
-{
-    prv_Save();
-    prv_RefreshViews();
-    UpdateToolDisplay();
-}
-
-void ToolFEPanel::OnButtonSaveAs(wxCommandEvent&)
-{
-    _restoreOnCancel = false;
-    ShowNameEntry(true);
-    ShowNameWarning();
-}
-
-void ToolFEPanel::OnButtonDelete(wxCommandEvent&)
-{
-    if (!EquipmentEditorSession::Confirm(wxString(_("If you continue this Flag will be permanently Deleted.")) + "\n"
-            + _("Do you wish to continue?")))
-        return;
-    wxBusyCursor busy;
-    const wxString file = _flag->GetFileName().GetFullPath();
-    // Only a package of the Flags folder itself is ever removed.
-    if (_session.IsInOwnFolder(file) && wxFileExists(file) && !wxRemoveFile(file)) {
-        EquipmentEditorSession::Tell(_("The Flag could not be deleted."));
-        return;
-    }
-    _flags->DeleteFlag(_flag->GetName());
-    if (Flag* fallback = _flags->GetDefaultFlag())
-        SelectFlag(fallback);
-    else
-        wxLogError("ToolFEPanel::OnButtonDelete Default Flag doesn't exist");
-    prv_RefreshViews();
-    UpdateToolDisplay();
-}
-
-void ToolFEPanel::OnButtonImport(wxCommandEvent&)
-{
-    const auto chosen = EquipmentEditorSession::ChooseFileToOpen(
-        _("Choose a Flag to Import"), crv::misc::GetFlagsDir(false), _("Flag (*.flag)|*.flag|All Files (*.*)|*.*"));
-    if (!chosen) {
-        prv_RefreshViews();
-        return;
-    }
-    wxBusyCursor busy;
-    if (_session.IsInOwnFolder(*chosen)) {
-        EquipmentEditorSession::Tell(_("That flag is already in the system."));
-        return;
-    }
-    // Read into a flag of its own: a package that does not load leaves the working flag as it was.
-    MakeViewContextCurrent();
-    auto imported = std::make_unique<Flag>();
-    if (!imported->LoadFlag(wxFileName(*chosen), true)) {
-        EquipmentEditorSession::Tell(_("Importing Flag Failed!"));
-        return;
-    }
-    const wxString name = imported->GetName();
-    const bool clash = _flags->FindFlagProfile(name) != nullptr;
-    // A header name that is no plain file name never reaches the disk.
-    if ((!clash && !_session.PathForImportedName(name, *chosen)) || !_session.ResolveBeforeSwitch()) {
-        imported->Unload();
-        return;
-    }
-    _previousFlagName = _flag->GetName();
-    if (clash) {
-        // Kept under a new name only: Save would replace the package of that name, so the name entry opens.
-        EquipmentEditorSession::Tell(_("A Flag with that name already exists, please change it."));
-        prv_TakeWorkingFlag(std::move(imported));
-        _restoreOnCancel = true;
-        UpdateToolDisplay();
-        ShowNameEntry(true);
-        ShowNameWarning();
-        prv_RefreshViews();
-        return;
-    }
-    if (!imported->SaveFlag(_session.PathFor(name))) {
-        imported->Unload();
-        EquipmentEditorSession::Tell(_("Importing Flag Failed!"));
-        return;
-    }
-    EquipmentEditorSession::Tell(_("Importing Flag Successful!"));
-    prv_TakeWorkingFlag(std::move(imported));
-    _flags->LoadFlagProfiles();
-    HideNameWarning();
-    UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
-void ToolFEPanel::OnButtonExport(wxCommandEvent&)
-{
-    const auto folder = EquipmentEditorSession::ChooseFolder(_("Choose a Directory to Export this Flag"));
-    if (folder) {
-        wxBusyCursor busy;
-        const wxFileName kept = _flag->GetFileName();
-        const wxFileName target = crv::misc::PackagePathInFolder(*folder, _flag->GetName(), "flag");
-        const bool ok = target.IsOk() && _flag->SaveFlag(target);
-        // The flag stays tied to its package in the Flags folder.
-        _flag->SetFileName(kept);
-        EquipmentEditorSession::ReportWrite(ok, _("Exporting Flag Successful!"), _("Exporting Flag Failed!"));
-    }
-    prv_RefreshViews();
-    UpdateToolDisplay();
-}
-
-void ToolFEPanel::OnListFlag(wxCommandEvent& event)
-{
-    const int index = event.GetInt() >= 0 ? event.GetInt() : _profiles->list->GetSelection();
-    auto* profile = static_cast<Flag*>(_profiles->ProfileAt(index));
-    if (!profile || !_session.ResolveBeforeSwitch()) {
-        PopulateFlagListBox();
-        return;
-    }
-    wxBusyCursor busy;
-    SelectFlag(profile);
-    UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
 void ToolFEPanel::OnChoiceFlagShape(wxCommandEvent&)
 {
     const int index = _shape->GetSelection();
@@ -597,7 +425,7 @@ void ToolFEPanel::OnChoiceFlagShape(wxCommandEvent&)
     wxBusyCursor busy;
     MakeViewContextCurrent();
     _flag->LoadShape(*static_cast<wxString*>(_shape->GetClientData(static_cast<unsigned>(index))));
-    prv_RefreshViews();
+    RefreshViews();
 }
 
 void ToolFEPanel::OnButtonLoadTexture(wxCommandEvent&)
@@ -608,11 +436,11 @@ void ToolFEPanel::OnButtonLoadTexture(wxCommandEvent&)
         return;
     RecordFlagChange();
     MakeViewContextCurrent();
-    prv_RefreshViews();
+    RefreshViews();
     wxBusyCursor busy;
     _flag->LoadTexture(*file);
     UpdateToolDisplay();
-    prv_RefreshViews();
+    RefreshViews();
 }
 
 void ToolFEPanel::OnButtonRemoveTexture(wxCommandEvent&)
@@ -620,7 +448,7 @@ void ToolFEPanel::OnButtonRemoveTexture(wxCommandEvent&)
     RecordFlagChange();
     MakeViewContextCurrent();
     _flag->ClearTexture();
-    prv_RefreshViews();
+    RefreshViews();
 }
 
 void ToolFEPanel::OnSliderHorizontalScale(wxCommandEvent&)
@@ -631,7 +459,7 @@ void ToolFEPanel::OnSliderHorizontalScale(wxCommandEvent&)
     MakeViewContextCurrent();
     _flag->SetScaleX(static_cast<float>(v / 100.0));
     SetFlagToModel(*_flag);
-    prv_RefreshViews();
+    RefreshViews();
     _horizontalSliderBurst.Finish();
 }
 
@@ -642,7 +470,7 @@ void ToolFEPanel::OnSpinHorizontalScale(wxSpinEvent&)
     _horizontalSlider->SetValue(v);
     MakeViewContextCurrent();
     _flag->SetScaleX(static_cast<float>(v / 100.0));
-    prv_RefreshViews();
+    RefreshViews();
     _horizontalBoxBurst.Finish();
 }
 
@@ -653,7 +481,7 @@ void ToolFEPanel::OnSliderVerticalScale(wxCommandEvent&)
     _verticalBox->SetValue(v);
     MakeViewContextCurrent();
     _flag->SetScaleY(static_cast<float>(v / 100.0));
-    prv_RefreshViews();
+    RefreshViews();
     _verticalSliderBurst.Finish();
 }
 
@@ -664,7 +492,7 @@ void ToolFEPanel::OnSpinVerticalScale(wxSpinEvent&)
     _verticalSlider->SetValue(v);
     MakeViewContextCurrent();
     _flag->SetScaleY(static_cast<float>(v / 100.0));
-    prv_RefreshViews();
+    RefreshViews();
     _verticalBoxBurst.Finish();
 }
 
@@ -672,7 +500,7 @@ void ToolFEPanel::OnSliderOpacity(wxCommandEvent&)
 {
     prv_RecordBurst(_opacityBurst);
     _flag->SetOpacity(static_cast<unsigned char>(std::clamp(_opacity->GetValue(), 0, 255)));
-    prv_RefreshViews();
+    RefreshViews();
     _opacityBurst.Finish();
 }
 
@@ -680,7 +508,7 @@ void ToolFEPanel::OnCheckColorOverlay(wxCommandEvent&)
 {
     RecordFlagChange();
     _flag->SetColourOverlay(_overlay->GetValue());
-    prv_RefreshViews();
+    RefreshViews();
 }
 
 void ToolFEPanel::OnColourOverlay(wxColourPickerEvent& event)
@@ -690,7 +518,7 @@ void ToolFEPanel::OnColourOverlay(wxColourPickerEvent& event)
     _flag->SetOverlayColour(colour);
     _flag->SetColourOverlay(true);
     UpdateToolDisplay();
-    prv_RefreshViews();
+    RefreshViews();
 }
 
 void ToolFEPanel::OnColourPole(wxColourPickerEvent& event)
@@ -699,14 +527,5 @@ void ToolFEPanel::OnColourPole(wxColourPickerEvent& event)
     RecordFlagChange();
     _flag->SetPoleColour(colour);
     UpdateToolDisplay();
-    prv_RefreshViews();
-}
-
-void ToolFEPanel::OnClose(wxCloseEvent& event)
-{
-    if (AskSaveChanges() || !event.CanVeto()) {
-        event.Skip();
-        return;
-    }
-    event.Veto();
+    RefreshViews();
 }

@@ -3,17 +3,13 @@
 // scale, colour overlay, opacity, pole colour) on the panel's own undo stack, and keeps the result as a "*.flag"
 // package in the user's "Flags" folder. The preview shows the working copy spinning on a guard of its own.
 
-#include "tools/ToolPanelEditor.h"
 #include "tools/equipment/EditorBurstGate.h"
-#include "tools/equipment/EquipmentEditorSession.h"
+#include "tools/equipment/EquipmentEditorPanel.h"
 
 #include <memory>
 #include <vector>
 #include <wx/string.h>
 
-class EditorNameEntry;
-class EditorPreview;
-class EditorProfileControls;
 class Flag;
 class FlagSingleton;
 class ToolFlagEditor;
@@ -27,26 +23,15 @@ class wxColourPickerEvent;
 class wxListBox;
 class wxSpinEvent;
 
-class ToolFEPanel : public ToolPanelEditor {
+class ToolFEPanel : public EquipmentEditorPanel {
 public:
     ToolFEPanel(wxWindow* mainFrame, ToolFlagEditor* tool);
     ~ToolFEPanel() override;
 
     void UpdateToolDisplay() override;
-    // The flag's textures are made in the field view's context, which undo and redo make current first.
-    bool Undo() override;
-    bool Redo() override;
-
-    void UpdateEnabledControls();
-    void ShowNameEntry(bool open);
-    void ShowNameWarning();
-    void HideNameWarning();
     void LoadFlagShapes();
-    void PopulateFlagListBox();
+    void PopulateFlagListBox() { FillProfileList(); }
     void PopulateFlagShapeChoice();
-    bool HasUnsavedChanges() const;
-    // False only when the user cancels (or a Yes could not save).
-    bool AskSaveChanges(EquipmentEditorSession::Answer* answer = nullptr);
 
     bool SelectFlag(Flag* profile);
     bool LoadNewFlagTemplate();
@@ -54,13 +39,7 @@ public:
     void RecordFlagChange();
     void DrawPreview(int renderMode);
 
-    void OnButtonNew(wxCommandEvent& event);
-    void OnButtonDelete(wxCommandEvent& event);
-    void OnButtonImport(wxCommandEvent& event);
-    void OnButtonExport(wxCommandEvent& event);
-    void OnButtonSave(wxCommandEvent& event);
-    void OnButtonSaveAs(wxCommandEvent& event);
-    void OnListFlag(wxCommandEvent& event);
+    void OnListFlag(wxCommandEvent& event) { OnListProfile(event); }
     void OnChoiceFlagShape(wxCommandEvent& event);
     void OnButtonLoadTexture(wxCommandEvent& event);
     void OnButtonRemoveTexture(wxCommandEvent& event);
@@ -72,17 +51,10 @@ public:
     void OnCheckColorOverlay(wxCommandEvent& event);
     void OnColourOverlay(wxColourPickerEvent& event);
     void OnColourPole(wxColourPickerEvent& event);
-    void OnTextName();
-    void OnNewAccept();
-    void OnNewCancel();
-    void OnClose(wxCloseEvent& event);
 
     Flag& GetWorkingFlag() const { return *_flag; }
-    EditorPreview& GetPreview() const { return *_preview; }
-    EditorNameEntry& GetNameEntry() const { return *_nameEntry; }
-    EquipmentEditorSession& GetSession() { return _session; }
     const std::vector<wxString>& GetFlagShapes() const { return _flagShapes; }
-    wxListBox* GetFlagList() const;
+    wxListBox* GetFlagList() const { return GetProfileList(); }
     wxChoice* GetShapeChoice() const { return _shape; }
     mySkinSliderHorz* GetHorizontalSlider() const { return _horizontalSlider; }
     mySpinCtrl* GetHorizontalBox() const { return _horizontalBox; }
@@ -96,29 +68,46 @@ public:
     // A value of a scale control for a scale (x 100, the fraction dropped).
     static int ScaleToControl(float scale);
 
+protected:
+    wxString GetWorkingName() const override;
+    wxString GetWorkingCreator() const override;
+    bool IsWorkingEditable() const override;
+    wxFileName GetWorkingFileName() const override;
+    void SetWorkingFileName(const wxFileName& file) override;
+    void SetWorkingHeader(const wxString& name, const wxString& creator, bool editable) override;
+    bool WriteWorking(const wxFileName& file) override;
+    int GetProfileCount() const override;
+    void* GetProfileAt(int index, wxString& name) const override;
+    bool HasProfile(const wxString& name) const override;
+    void SelectProfile(void* profile) override { SelectFlag(static_cast<Flag*>(profile)); }
+    bool SelectProfileNamed(const wxString& name) override;
+    bool SelectDefaultProfile() override;
+    bool LoadTemplate() override { return LoadNewFlagTemplate(); }
+    void RescanProfiles() override;
+    void ProfileRewritten(const wxString& name) override;
+    void RemoveProfile(const wxString& name) override;
+    bool LoadCandidate(const wxFileName& file) override;
+    wxString GetCandidateName() const override;
+    bool WriteCandidate(const wxFileName& file) override;
+    void TakeCandidate() override;
+    void DropCandidate() override;
+
 private:
-    bool prv_Save();
     void prv_TakeWorkingFlag(std::unique_ptr<Flag> flag);
     // Records the step that a burst of one control's changes starts with.
     void prv_RecordBurst(EditorBurstGate& gate);
-    void prv_RefreshViews();
 
     ToolFlagEditor* _tool;
     FlagSingleton* _flags;
     std::unique_ptr<Flag> _flag;
+    std::unique_ptr<Flag> _candidate;
     std::vector<wxString> _flagShapes;
-    std::unique_ptr<EditorPreview> _preview;
-    bool _restoreOnCancel = true;
-    wxString _previousFlagName;
-    EquipmentEditorSession _session;
     EditorBurstGate _horizontalSliderBurst;
     EditorBurstGate _horizontalBoxBurst;
     EditorBurstGate _verticalSliderBurst;
     EditorBurstGate _verticalBoxBurst;
     EditorBurstGate _opacityBurst;
 
-    std::unique_ptr<EditorProfileControls> _profiles;
-    std::unique_ptr<EditorNameEntry> _nameEntry;
     wxChoice* _shape = nullptr;
     myPropertiesButton* _loadTexture = nullptr;
     myPropertiesButton* _removeTexture = nullptr;

@@ -208,6 +208,46 @@ TEST_F(DrumEditorTest, ClosingWithUnsavedChangesAsks)
     EXPECT_EQ(SnareOnDisk("Tarn Blue"), wxColour(0, 250, 250));
 }
 
+TEST_F(DrumEditorTest, ALockedSetIsKeptOnlyUnderANewName)
+{
+    {
+        DrumSet locked;
+        ASSERT_TRUE(locked.LoadDrumSet(wxFileName(DrumPackage("Tarn Blue")), true));
+        locked.SetName("Locked Set");
+        locked.SetEditable(false);
+        ASSERT_TRUE(locked.SaveDrumSet(wxFileName(DrumPackage("Locked Set"))));
+        locked.Unload();
+    }
+    DrumSetSingleton::GetInstance()->LoadDrumSetProfiles();
+    ASSERT_TRUE(Open(crv::code::DRUM_EDITOR_TOOL));
+    ToolDEPanel* panel = Panel();
+    const int index = panel->GetDrumSetList()->FindString("Locked Set");
+    ASSERT_NE(index, wxNOT_FOUND);
+    wxCommandEvent select(wxEVT_LISTBOX);
+    select.SetInt(index);
+    panel->OnListDrumSet(select);
+    ASSERT_FALSE(panel->GetWorkingDrumSet().IsEditable());
+    for (const char* usable : { "New", "Import", "Save As", "Load Texture" })
+        EXPECT_TRUE(Button(panel, usable)->IsEnabled()) << usable;
+    for (const char* locked : { "Delete", "Export", "Save" })
+        EXPECT_FALSE(Button(panel, locked)->IsEnabled()) << locked;
+    EXPECT_TRUE(panel->GetDrumSetList()->IsEnabled());
+    EXPECT_TRUE(panel->GetInstrumentChoice()->IsEnabled());
+    EXPECT_FALSE(panel->GetNameEntry().GetNameField()->IsEnabled());
+
+    // Edits of a locked set raise no question; Save As keeps them as a new editable package.
+    LoadTexture(panel, Solid(120, 0, 120));
+    EXPECT_FALSE(panel->HasUnsavedChanges());
+    Click(Button(panel, "Save As"));
+    Type(panel->GetNameEntry().GetNameField(), "Unlocked Copy");
+    Click(panel->GetNameEntry().GetAcceptButton());
+    EXPECT_EQ(SnareOnDisk("Unlocked Copy"), wxColour(120, 0, 120));
+    EXPECT_TRUE(panel->GetWorkingDrumSet().IsEditable());
+    dialogs.questions.clear();
+    EXPECT_TRUE(CloseTool());
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
 TEST_F(DrumEditorTest, HostileNamesAndPackagesWriteNothing)
 {
     ASSERT_TRUE(Open(crv::code::DRUM_EDITOR_TOOL));
@@ -229,8 +269,7 @@ TEST_F(DrumEditorTest, HostileNamesAndPackagesWriteNothing)
     EXPECT_EQ(panel->GetWorkingDrumSet().GetName(), "Tarn Blue");
 
     // A package whose header names "../x" is refused before anything is written.
-    const wxString elsewhere = wxString::FromUTF8(crvtest::TempHome()) + "/outside";
-    wxFileName::Mkdir(elsewhere, 0777, wxPATH_MKDIR_FULL);
+    const wxString elsewhere = OutsideFolder("outside");
     {
         DrumSet crafted;
         ASSERT_TRUE(crafted.LoadDrumSet(wxFileName(DrumPackage("Tarn Blue")), true));
@@ -238,15 +277,7 @@ TEST_F(DrumEditorTest, HostileNamesAndPackagesWriteNothing)
         ASSERT_TRUE(crafted.SaveDrumSet(wxFileName(elsewhere + "/crafted.drum")));
         crafted.Unload();
     }
-    // A truncated package and one that is no archive at all.
-    {
-        wxFFile whole(DrumPackage("Tarn Blue"), "rb");
-        wxMemoryBuffer bytes;
-        const size_t half = static_cast<size_t>(whole.Length() / 2);
-        whole.Read(bytes.GetWriteBuf(half), half);
-        wxFFile(elsewhere + "/truncated.drum", "wb").Write(bytes.GetData(), half);
-        wxFFile(elsewhere + "/garbage.drum", "wb").Write(wxString("not a package at all"));
-    }
+    WriteBrokenCopies(DrumPackage("Tarn Blue"), elsewhere, "drum");
     for (const char* file : { "crafted", "truncated", "garbage" }) {
         dialogs.messages.clear();
         dialogs.openPaths = { elsewhere + "/" + file + ".drum" };
@@ -271,8 +302,7 @@ TEST_F(DrumEditorTest, ClashingImportIsKeptOnlyUnderANewName)
 {
     ASSERT_TRUE(Open(crv::code::DRUM_EDITOR_TOOL));
     ToolDEPanel* panel = Panel();
-    const wxString elsewhere = wxString::FromUTF8(crvtest::TempHome()) + "/outside";
-    wxFileName::Mkdir(elsewhere, 0777, wxPATH_MKDIR_FULL);
+    const wxString elsewhere = OutsideFolder("outside");
     {
         DrumSet other;
         ASSERT_TRUE(other.LoadDrumSet(wxFileName(DrumPackage("Tarn Blue")), true));

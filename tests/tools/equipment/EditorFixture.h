@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -115,6 +116,24 @@ protected:
         wxString display;
         wxGetEnv("DISPLAY", &display);
         wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+    }
+
+    // A folder of the test home outside the user's content folders.
+    static wxString OutsideFolder(const char* name)
+    {
+        const wxString folder = wxString::FromUTF8(crvtest::TempHome()) + "/" + name;
+        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+        return folder;
+    }
+    // "truncated.<ext>" (the first half of the package) and "garbage.<ext>" (no archive at all) in the folder.
+    static void WriteBrokenCopies(const wxString& package, const wxString& folder, const wxString& extension)
+    {
+        wxFFile whole(package, "rb");
+        wxMemoryBuffer bytes;
+        const size_t half = static_cast<size_t>(whole.Length() / 2);
+        whole.Read(bytes.GetWriteBuf(half), half);
+        wxFFile(folder + "/truncated." + extension, "wb").Write(bytes.GetData(), half);
+        wxFFile(folder + "/garbage." + extension, "wb").Write(wxString("not a package at all"));
     }
 
     // Every file of the folder (names only), sorted.

@@ -79,6 +79,11 @@ protected:
 
 TEST_F(FlagEditorTest, OpensOnTheDefaultFlagInALockedPreview)
 {
+    // The fixture opened the editor with "Prop Textures" on; it is put back as the editor found it.
+    ASSERT_TRUE(CloseTool());
+    GlobalSettings::GetInstance()->SetPropTextures(false);
+    ASSERT_TRUE(Open(crv::code::FLAG_EDITOR_TOOL));
+    panel = Panel();
     Camera& camera = view->GetCamera();
     EXPECT_EQ(camera.GetViewMode(), crv::code::VIEW_3D_PREVIEW);
     EXPECT_TRUE(camera.IsViewModeLocked());
@@ -99,6 +104,8 @@ TEST_F(FlagEditorTest, OpensOnTheDefaultFlagInALockedPreview)
     ASSERT_TRUE(CloseTool());
     EXPECT_FALSE(camera.IsViewModeLocked());
     EXPECT_NE(camera.GetViewMode(), crv::code::VIEW_3D_PREVIEW);
+    EXPECT_FALSE(GlobalSettings::GetInstance()->GetPropTextures());
+    GlobalSettings::GetInstance()->SetPropTextures(true);
 }
 
 TEST_F(FlagEditorTest, ASliderBurstIsOneUndoStep)
@@ -212,21 +219,15 @@ TEST_F(FlagEditorTest, HostileNamesAndPackagesWriteNothing)
     }
     Click(panel->GetNameEntry().GetCancelButton());
 
-    const wxString elsewhere = wxString::FromUTF8(crvtest::TempHome()) + "/outside-flags";
-    wxFileName::Mkdir(elsewhere, 0777, wxPATH_MKDIR_FULL);
+    const wxString elsewhere = OutsideFolder("outside-flags");
     {
         Flag crafted;
         ASSERT_TRUE(crafted.LoadFlag(wxFileName(FlagPackage("Flag1")), true));
         crafted.SetName("../x");
         ASSERT_TRUE(crafted.SaveFlag(wxFileName(elsewhere + "/crafted.flag")));
         crafted.Unload();
-        wxFFile whole(FlagPackage("Flag1"), "rb");
-        wxMemoryBuffer bytes;
-        const size_t half = static_cast<size_t>(whole.Length() / 2);
-        whole.Read(bytes.GetWriteBuf(half), half);
-        wxFFile(elsewhere + "/truncated.flag", "wb").Write(bytes.GetData(), half);
-        wxFFile(elsewhere + "/garbage.flag", "wb").Write(wxString("not a package at all"));
     }
+    WriteBrokenCopies(FlagPackage("Flag1"), elsewhere, "flag");
     for (const char* file : { "crafted", "truncated", "garbage" }) {
         dialogs.messages.clear();
         dialogs.openPaths = { elsewhere + "/" + file + ".flag" };
