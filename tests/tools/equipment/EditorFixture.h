@@ -17,6 +17,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
+#include "view/ModelControl.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -52,6 +53,9 @@ protected:
         ASSERT_NE(view, nullptr);
         viewtest::WaitUntilShown(*view);
         UndoSingleton::GetInstance().Clear();
+        // Packages load their materials into the performer models, which a test may need before an editor opens.
+        ASSERT_NE(ModelControl::GetInstance().GetModelGroup("James"), nullptr);
+        ASSERT_NE(ModelControl::GetInstance().GetModelGroup("Sally"), nullptr);
     }
     void TearDown() override
     {

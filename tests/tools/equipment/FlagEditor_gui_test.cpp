@@ -204,6 +204,40 @@ TEST_F(FlagEditorTest, EditsGoOnTheEditorsStackAndAskBeforeTheyAreDropped)
     EXPECT_EQ(panel->GetFlagList()->GetStringSelection(), "Sunrise");
 }
 
+TEST_F(FlagEditorTest, ShapeAndTextureEditsAreUndoneWholeAndTheFrameMayCloseOverTheEditor)
+{
+    Flag& flag = panel->GetWorkingFlag();
+    ASSERT_TRUE(flag.GetShapeImage().IsOk() && flag.GetTextureImage().IsOk());
+    const wxImage shape = flag.GetShapeImage().Copy(), texture = flag.GetTextureImage().Copy();
+    wxChoice* shapes = panel->GetShapeChoice();
+    const int triangle = shapes->FindString("Triangle");
+    ASSERT_NE(triangle, wxNOT_FOUND);
+    shapes->SetSelection(triangle);
+    Send(shapes, wxEVT_CHOICE, triangle);
+    EXPECT_NE(0, memcmp(flag.GetShapeImage().GetData(), shape.GetData(), 3 * 64));
+
+    Slide(panel->GetVerticalSlider(), 60);
+    Click(Button("Remove Texture"));
+    const unsigned char* white = flag.GetTextureImage().GetData();
+    EXPECT_TRUE(white[0] == 255 && white[1] == 255 && white[2] == 255);
+    EXPECT_FLOAT_EQ(flag.GetScaleY(), 1.0f);
+
+    FrameCommand(crv::code::CMD_UNDO);
+    EXPECT_EQ(0,
+        memcmp(
+            flag.GetTextureImage().GetData(), texture.GetData(), size_t(texture.GetWidth()) * texture.GetHeight() * 3));
+    EXPECT_FLOAT_EQ(flag.GetScaleY(), 0.6f);
+    FrameCommand(crv::code::CMD_UNDO);
+    FrameCommand(crv::code::CMD_UNDO);
+    EXPECT_EQ(
+        0, memcmp(flag.GetShapeImage().GetData(), shape.GetData(), size_t(shape.GetWidth()) * shape.GetHeight() * 3));
+
+    // The program may close while the editor is open; the editor goes with it.
+    dialogs.answers = { Answer::No };
+    frametest::CloseMainWindow(frame);
+    frame = nullptr;
+}
+
 TEST_F(FlagEditorTest, HostileNamesAndPackagesWriteNothing)
 {
     const wxArrayString before = FilesIn(crv::misc::GetFlagsDir(false));
