@@ -1,6 +1,7 @@
 #include "app/GlobalSettings.h"
 #include "equipment/DrumSet.h"
 #include "equipment/EquipmentTexture.h"
+#include "support/DiskFaults.h"
 #include "tools/equipment/EditorFixture.h"
 #include "tools/equipment/EditorNameEntry.h"
 #include "tools/equipment/EditorPreview.h"
@@ -208,6 +209,30 @@ TEST_F(DrumEditorTest, ClosingWithUnsavedChangesAsks)
     EXPECT_EQ(SnareOnDisk("Tarn Blue"), wxColour(0, 250, 250));
 }
 
+TEST_F(DrumEditorTest, FailedWritesAreToldAndKeepTheEdits)
+{
+    ASSERT_TRUE(Open(crv::code::DRUM_EDITOR_TOOL));
+    ToolDEPanel* panel = Panel();
+    const wxColour onDisk = SnareOnDisk("Tarn Blue");
+    LoadTexture(panel, Solid(40, 40, 200));
+    {
+        crvtest::FileSizeLimit full(2000);
+        Click(Button(panel, "Save"));
+        EXPECT_TRUE(dialogs.Told("The DrumSet could not be saved."));
+        EXPECT_TRUE(panel->HasUnsavedChanges());
+
+        // Yes that cannot save keeps the editor and its edits.
+        dialogs.answers = { Answer::Yes };
+        EXPECT_FALSE(CloseTool());
+        EXPECT_EQ(CurrentToolId(), crv::code::DRUM_EDITOR_TOOL);
+        EXPECT_EQ(Snare(panel), wxColour(40, 40, 200));
+    }
+    EXPECT_EQ(SnareOnDisk("Tarn Blue"), onDisk);
+    dialogs.answers = { Answer::Yes };
+    EXPECT_TRUE(CloseTool());
+    EXPECT_EQ(SnareOnDisk("Tarn Blue"), wxColour(40, 40, 200));
+}
+
 TEST_F(DrumEditorTest, ALockedSetIsKeptOnlyUnderANewName)
 {
     {
@@ -310,6 +335,20 @@ TEST_F(DrumEditorTest, ClashingImportIsKeptOnlyUnderANewName)
         ASSERT_TRUE(other.SaveDrumSet(wxFileName(elsewhere + "/same-name.drum")));
         other.Unload();
     }
+    {
+        DrumSet fresh;
+        ASSERT_TRUE(fresh.LoadDrumSet(wxFileName(DrumPackage("Tarn Blue")), true));
+        fresh.SetName("Fresh Import");
+        ASSERT_TRUE(fresh.SaveDrumSet(wxFileName(elsewhere + "/fresh.drum")));
+        fresh.Unload();
+    }
+    // A package of a new name is copied into the Drums folder, listed and shown, and only then reported.
+    dialogs.openPaths = { elsewhere + "/fresh.drum" };
+    Click(Button(panel, "Import"));
+    EXPECT_TRUE(dialogs.Told("Importing DrumSet Successful!"));
+    EXPECT_TRUE(wxFileExists(DrumPackage("Fresh Import")));
+    EXPECT_EQ(panel->GetDrumSetList()->GetStringSelection(), "Fresh Import");
+
     const wxColour original = SnareOnDisk("Tarn Blue");
     dialogs.openPaths = { elsewhere + "/same-name.drum" };
     Click(Button(panel, "Import"));
