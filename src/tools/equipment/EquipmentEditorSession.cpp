@@ -41,7 +41,7 @@ bool EquipmentEditorSession::AskSaveChanges(Answer* answer)
 {
     if (!HasUnsavedChanges())
         return true;
-    const Answer given = crv::FileDialogs::Get().AskYesNo(m_question, AppTitle(), true);
+    const Answer given = crv::FileDialogs::Get().AskWarningYesNoCancel(m_question, AppTitle());
     if (answer)
         *answer = given;
     switch (given) {

@@ -32,6 +32,10 @@ struct ScriptedEditorDialogs : crv::FileDialogs {
         answers.pop_front();
         return a;
     }
+    Answer AskWarningYesNoCancel(const wxString& message, const wxString& caption) override
+    {
+        return AskYesNo(message, caption, true);
+    }
     std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override
     {
         return Next(openPaths);
