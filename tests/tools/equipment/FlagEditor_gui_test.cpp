@@ -100,6 +100,10 @@ TEST_F(FlagEditorTest, OpensOnTheDefaultFlagInALockedPreview)
     EXPECT_EQ(ToolFEPanel::ScaleToControl(0.755f), 75);
     EXPECT_TRUE(panel->GetPreview().IsBannerShown());
     Screenshot("flag-editor");
+    // The edit sections below the general one, for the eye.
+    panel->CollapseFirstSection(false);
+    Screenshot("flag-editor-controls");
+    panel->ExpandFirstSection();
 
     ASSERT_TRUE(CloseTool());
     EXPECT_FALSE(camera.IsViewModeLocked());
