@@ -33,6 +33,7 @@
 #include "tools/performers/PerformanceDetailWiring.h"
 #include "tools/performers/PerformerToolsWiring.h"
 #include "tools/view/ViewToolsWiring.h"
+#include "tools/equipment/EditorToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -85,6 +86,7 @@ void WirePorts()
     WirePerformanceDetailTool();
     WirePerformerTools();
     WireViewTools();
+    WireEditorTools();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

@@ -146,7 +146,8 @@ TEST_F(BarsTest, MainBarHasItsButtonsInPanesAndTheToolButtonsFollowTheToolSwitch
     const ToolbarButton& arc = bar->GetButtons().at(814);
     ASSERT_TRUE(line.images[1].IsOk()) << "the tool bar pictures are generated into the build tree";
     EXPECT_TRUE(line.button->IsEnabled());
-    EXPECT_FALSE(bar->GetButtons().at(851).button->IsEnabled()); // no flag editor in this program yet
+    // A tool's button is usable exactly when the program has the tool.
+    EXPECT_EQ(bar->GetButtons().at(851).button->IsEnabled(), ToolSingleton::IsToolRegistered(851));
 
     ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
     EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[1]));
