@@ -11,8 +11,6 @@ const std::map<std::string, std::string>& AwaitedSlots()
         { "Views.PositionTextBoxes", page },
         { "Views.FocusPageView", page },
         { "Tools.IsEditingProp", "the prop editor tool is not built" },
-        { "Models.ExportUniformPackage",
-            "the uniform editor, which writes a model group's uniform packages, is not built" },
     };
     return slots;
 }

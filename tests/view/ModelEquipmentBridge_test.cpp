@@ -11,6 +11,8 @@
 #include "equipment/ModelsPort.h"
 #include "equipment/Prop.h"
 #include "foundation/MiscPaths.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
 #include "motion/EquipmentPort.h"
 #include "view/ModelControl.h"
 #include "view/ViewTestSupport.h"
@@ -18,6 +20,8 @@
 #include <cal3d/cal3d.h>
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 namespace {
 
@@ -122,6 +126,39 @@ TEST_F(BridgeTest, TheDrillFilesSeeTheModelGroupsUniforms)
     james.ClearUniformProfiles();
     models.ReloadUniformProfiles();
     EXPECT_FALSE(james.GetUniformProfiles().empty()) << "the installed profiles are read again";
+}
+
+TEST_F(BridgeTest, UniformsInUseArePackedAndNamedByTheirFiles)
+{
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    EXPECT_TRUE(models.ExportUniformPackage("James", "Corvanta", false).empty()) << "no group, no package";
+    ModelGroup& james = Loaded("James");
+    james.LoadUniformProfiles();
+
+    const wxString package = models.ExportUniformPackage("James", "Corvanta", true);
+    ASSERT_FALSE(package.empty());
+    EXPECT_EQ(wxFileName(package).GetFullName(), "Corvanta.uniform");
+    EXPECT_EQ(wxFileName(package).GetPath(), james.GetUniformDirectory(false)) << "beside the .uni file";
+    wxFFileInputStream file(package);
+    wxZipInputStream zip(file);
+    std::set<wxString> entries;
+    for (std::unique_ptr<wxZipEntry> e(zip.GetNextEntry()); e; e.reset(zip.GetNextEntry()))
+        entries.insert(e->GetName(wxPATH_UNIX));
+    EXPECT_EQ(entries.count("Uniforms/James/Corvanta.uni"), 1u);
+    EXPECT_EQ(entries.count("Uniforms/James/Corvanta/Banner.jpg"), 1u);
+    for (const wxString& entry : entries)
+        EXPECT_TRUE(entry.StartsWith("Uniforms/James/")) << entry;
+    EXPECT_TRUE(models.ExportUniformPackage("James", "No Such Uniform", true).empty());
+
+    // The drill's uniforms by file: the unknown one is left out, the other model has no group.
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    performers.Reset();
+    performers.AddPerformer(0, 0, "James")->SetUniform("Corvanta");
+    performers.AddPerformer(1, 0, "James")->SetUniform("No Such Uniform");
+    performers.AddPerformer(2, 0, "Sally")->SetUniform("Corvanta");
+    using Used = std::set<std::pair<std::string, std::string>>;
+    EXPECT_EQ(performers.FindAllUsedUniforms(), (Used { { "Corvanta", "James" } }));
+    performers.Reset();
 }
 
 } // namespace
