@@ -29,6 +29,7 @@
 #endif
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
+#include "tools/equipment/EditorToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -78,6 +79,7 @@ void WirePorts()
 #endif
     WireGroupTools();
     WireFollowLeaderTools();
+    WireEditorTools();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();
