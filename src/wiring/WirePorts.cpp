@@ -30,6 +30,7 @@
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
 #include "tools/equipment/EditorToolsWiring.h"
+#include "tools/equipment/UniformEditorWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -80,6 +81,7 @@ void WirePorts()
     WireGroupTools();
     WireFollowLeaderTools();
     WireEditorTools();
+    WireUniformEditor();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();

@@ -7,6 +7,7 @@
 #include "equipment/DrumSet.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/EquipmentCatalogue.h"
+#include "equipment/EquipmentTestSupport.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/ModelsPort.h"
 #include "equipment/Prop.h"
@@ -20,8 +21,6 @@
 #include <cal3d/cal3d.h>
 #include <gtest/gtest.h>
 #include <wx/filename.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 namespace {
 
@@ -139,15 +138,11 @@ TEST_F(BridgeTest, UniformsInUseArePackedAndNamedByTheirFiles)
     ASSERT_FALSE(package.empty());
     EXPECT_EQ(wxFileName(package).GetFullName(), "Corvanta.uniform");
     EXPECT_EQ(wxFileName(package).GetPath(), james.GetUniformDirectory(false)) << "beside the .uni file";
-    wxFFileInputStream file(package);
-    wxZipInputStream zip(file);
-    std::set<wxString> entries;
-    for (std::unique_ptr<wxZipEntry> e(zip.GetNextEntry()); e; e.reset(zip.GetNextEntry()))
-        entries.insert(e->GetName(wxPATH_UNIX));
-    EXPECT_EQ(entries.count("Uniforms/James/Corvanta.uni"), 1u);
-    EXPECT_EQ(entries.count("Uniforms/James/Corvanta/Banner.jpg"), 1u);
-    for (const wxString& entry : entries)
-        EXPECT_TRUE(entry.StartsWith("Uniforms/James/")) << entry;
+    const std::vector<std::string> entries = eqtest::EntryNames(package);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Uniforms/James/Corvanta.uni"), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Uniforms/James/Corvanta/Banner.jpg"), 1);
+    for (const std::string& entry : entries)
+        EXPECT_EQ(entry.rfind("Uniforms/James/", 0), 0u) << entry;
     EXPECT_TRUE(models.ExportUniformPackage("James", "No Such Uniform", true).empty());
 
     // The drill's uniforms by file: the unknown one is left out, the other model has no group.
