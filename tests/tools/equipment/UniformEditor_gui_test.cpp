@@ -6,6 +6,7 @@
 #include "equipment/EquipmentTestSupport.h"
 #include "equipment/ModelsPort.h"
 #include "equipment/Uniform.h"
+#include "files/ShowArchive.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "tools/equipment/EditorFixture.h"
@@ -21,6 +22,7 @@
 #include <cal3d/cal3d.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/ffile.h>
 #include <wx/listbox.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -81,6 +83,13 @@ size_t ColourCount(const wxImage& image)
     for (size_t i = 0; i < n && colours.size() < 64; i += 7)
         colours.insert((p[3 * i] << 16) | (p[3 * i + 1] << 8) | p[3 * i + 2]);
     return colours.size();
+}
+
+wxString ReadFileText(const wxString& path)
+{
+    wxString text;
+    wxFFile(path, "rb").ReadAll(&text);
+    return text;
 }
 
 class UniformEditorTest : public equipmenttest::EditorFixture {
@@ -338,16 +347,32 @@ TEST_F(UniformEditorTest, PackagesOfUniformsInUseGoOutAndComeBack)
     SaveAs(panel, "Green");
     ASSERT_EQ(panel->GetUniform()->GetName(), "Green");
 
-    // The show export's hook packs a uniform worn in the drill with its own files only.
+    // The show archive carries the uniform worn in the drill as its package, with the uniform's own files only.
     PerformerListSingleton::GetInstance().AddPerformer(0, 0, "James")->SetUniform("Green");
-    using Used = std::set<std::pair<std::string, std::string>>;
     EXPECT_EQ(PerformerListSingleton::GetInstance().FindAllUsedUniforms().count({ "Green", "James" }), 1u);
-    const wxString package = crv::ports::Models().ExportUniformPackage("James", "Green", true);
-    ASSERT_FALSE(package.empty());
-    for (const std::string& name : eqtest::EntryNames(package))
-        EXPECT_EQ(name.rfind("Uniforms/James/Green", 0), 0u) << name;
-    const auto names = eqtest::EntryNames(package);
+    const wxString archive = wxString::FromUTF8(crvtest::TempHome()) + "/show.Corvanta";
+    {
+        ShowArchiveWriter zip(archive);
+        for (const std::string& uniform : PerformerListSingleton::GetInstance().GetUsedUniforms("James"))
+            ShowArchive::AddUniformEntry(zip, "James", uniform, false);
+        ASSERT_TRUE(zip.Finish());
+        EXPECT_EQ(zip.GetEntries(), (std::vector<wxString> { "Uniforms/James/Green.uniform" }));
+    }
+    const std::vector<std::string> names = eqtest::EntryNames(JamesDir() + "Green.uniform");
     EXPECT_EQ(std::count(names.begin(), names.end(), "Uniforms/James/Green/Preview.jpg"), 1);
+    for (const std::string& name : names)
+        EXPECT_EQ(name.rfind("Uniforms/James/Green", 0), 0u) << name;
+    // Deleted, the uniform comes back with the archive.
+    uniformDialogs.answers = { Answer::Yes };
+    Click(panel->GetButton("Delete"));
+    ASSERT_FALSE(wxFileExists(JamesDir() + "Green.uni"));
+    wxRemoveFile(JamesDir() + "Green.uniform");
+    EXPECT_TRUE(ShowArchive::Import(archive, crv::misc::GetCrvDocumentsDir(false), false).ok);
+    EXPECT_TRUE(wxFileExists(JamesDir() + "Green/ShirtFront_material.xrf"));
+    EXPECT_NE(panel->GetModelGroup()->GetUniformProfile("Green"), nullptr);
+    panel->UpdateToolDisplay();
+    ChooseUniform(panel, "Green");
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Green");
 
     // The editor's own export; then the uniform is deleted and imported back.
     const wxString exported = wxString::FromUTF8(crvtest::TempHome()) + "/Green.uniform";
@@ -365,8 +390,10 @@ TEST_F(UniformEditorTest, PackagesOfUniformsInUseGoOutAndComeBack)
     // Again, over the files now there: closing the question keeps each file, No stops at the first question, Yes
     // To All asks once.
     const size_t files = uniformDialogs.overwriteQuestions.size();
+    wxFFile(JamesDir() + "Green/Banner.jpg", "wb").Write(wxString("mine"));
     EXPECT_TRUE(panel->ImportUniform(exported, true));
     EXPECT_GT(uniformDialogs.overwriteQuestions.size(), files + 3) << "asked for every file";
+    EXPECT_EQ(wxFileName::GetSize(JamesDir() + "Green/Banner.jpg"), 4u) << "closing the question kept the file";
     uniformDialogs.overwriteAnswers = { Answer::No };
     EXPECT_FALSE(panel->ImportUniform(exported, true));
     uniformDialogs.overwriteQuestions.clear();
@@ -389,6 +416,69 @@ TEST_F(UniformEditorTest, PackagesOfUniformsInUseGoOutAndComeBack)
     EXPECT_FALSE(wxFileExists(JamesDir() + "Evil.uni"));
     EXPECT_FALSE(wxFileExists(outside));
     PerformerListSingleton::GetInstance().Reset();
+}
+
+TEST_F(UniformEditorTest, FailuresLeaveTheUniformAndTheDiskSound)
+{
+    ASSERT_TRUE(Open(crv::code::UNIFORM_EDITOR_TOOL));
+    ToolUEPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ModelGroup* group = panel->GetModelGroup();
+    const wxString stock = ReadFileText(JamesDir() + "Corvanta.uni");
+    // A uniform whose Directory names another uniform's folder, and one that stops loading after the scan.
+    wxString evil = stock;
+    evil.Replace("Name = Corvanta", "Name = Evil");
+    evil.Replace("Editable = false", "");
+    wxFFile(JamesDir() + "Evil.uni", "wb").Write(evil);
+    wxFFile(JamesDir() + "Broken.uni", "wb").Write(evil.Clone().Append("\nName = Broken\n"));
+    group->LoadUniformProfiles();
+    panel->UpdateToolDisplay();
+    wxFFile(JamesDir() + "Broken.uni", "wb").Write(wxString("Directory = Broken/\nno value here\n"));
+    Uniform* shown = panel->GetUniform();
+    ChooseUniform(panel, "Broken");
+    EXPECT_EQ(panel->GetUniform(), shown) << "a uniform that does not load leaves the one shown current";
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Corvanta");
+
+    ChooseUniform(panel, "Evil");
+    ASSERT_EQ(panel->GetUniform()->GetName(), "Evil");
+    uniformDialogs.answers = { Answer::Yes };
+    Click(panel->GetButton("Delete"));
+    EXPECT_FALSE(wxFileExists(JamesDir() + "Evil.uni"));
+    EXPECT_TRUE(wxFileExists(JamesDir() + "Corvanta/ShirtFront_material.xrf")) << "another uniform's folder stays";
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Corvanta");
+
+    // Unsaved edits: Cancel stays, No reverts them and the regions' colours, then goes on.
+    SaveAs(panel, "Work");
+    ASSERT_EQ(panel->GetUniform()->GetName(), "Work");
+    Choose(panel->GetRegionChoice(), "ShirtFront");
+    const int shirt = panel->GetCurrentRegion()->Id;
+    const wxString texture = panel->GetUniform()->GetPartMaterial(shirt).GetTextureFile().GetFullPath();
+    LoadRegionTexture(panel, ImageFile("pink", 250, 120, 200));
+    wxColourPickerEvent picked(panel->GetColourPicker(), panel->GetColourPicker()->GetId(), wxColour(1, 2, 3));
+    panel->OnColourPicker(picked);
+    ASSERT_TRUE(panel->HasUnsavedChanges());
+    uniformDialogs.answers = { Answer::Cancel };
+    ChooseUniform(panel, "Corvanta");
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Work");
+    uniformDialogs.answers = { Answer::No };
+    Uniform* work = panel->GetUniform();
+    ChooseUniform(panel, "Corvanta");
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Corvanta");
+    EXPECT_EQ(work->GetPartMaterial(shirt).GetTextureFile().GetFullPath(), texture) << "the texture was reverted";
+    EXPECT_TRUE(group->GetModelPart("ShirtFront")->untinted);
+
+    // A save that cannot write keeps the edits and says so.
+    ChooseUniform(panel, "Work");
+    ASSERT_EQ(panel->GetUniform()->GetName(), "Work");
+    Choose(panel->GetRegionChoice(), "ShirtFront");
+    LoadRegionTexture(panel, ImageFile("pink", 250, 120, 200));
+    wxFileName::Rmdir(JamesDir() + "Work", wxPATH_RMDIR_RECURSIVE);
+    wxFFile(JamesDir() + "Work", "wb").Write(wxString("a file where the folder was"));
+    uniformDialogs.messages.clear();
+    Click(panel->GetButton("Save"));
+    EXPECT_TRUE(panel->HasUnsavedChanges());
+    EXPECT_TRUE(uniformDialogs.Told(_("The Uniform could not be saved; your changes are kept.")));
+    wxRemoveFile(JamesDir() + "Work");
 }
 
 } // namespace
