@@ -481,4 +481,37 @@ TEST_F(UniformEditorTest, FailuresLeaveTheUniformAndTheDiskSound)
     wxRemoveFile(JamesDir() + "Work");
 }
 
+TEST_F(UniformEditorTest, TheGuardModelHasItsOwnUniformsAndAGuardPackageSwitchesToIt)
+{
+    ASSERT_TRUE(Open(crv::code::UNIFORM_EDITOR_TOOL));
+    ToolUEPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const wxImage musician = Settled();
+    Send(panel->GetModelChoice(), wxEVT_CHOICE, 1);
+    EXPECT_EQ(panel->GetModelName(), "Sally");
+    ASSERT_NE(panel->GetUniform(), nullptr);
+    EXPECT_EQ(panel->GetUniform()->GetFileName().GetPath(), crv::misc::GetUniformsDir(true) + "Sally");
+    EXPECT_EQ(panel->GetAccessoryChoice("Equip")->GetStringSelection(), _("Saber"));
+    EXPECT_GT(Difference(musician, Settled()), 0.002) << "the guard is drawn in place of the musician";
+    Screenshot("uniform-editor-guard");
+
+    SaveAs(panel, "Guard");
+    const wxString sally = crv::misc::GetUniformsDir(true) + "Sally/";
+    ASSERT_TRUE(wxFileExists(sally + "Guard.uni"));
+    const wxString exported = wxString::FromUTF8(crvtest::TempHome()) + "/Guard.uniform";
+    uniformDialogs.savePaths = { exported };
+    Click(panel->GetButton("Export"));
+    uniformDialogs.answers = { Answer::Yes };
+    Click(panel->GetButton("Delete"));
+    ASSERT_FALSE(wxFileExists(sally + "Guard.uni"));
+    Send(panel->GetModelChoice(), wxEVT_CHOICE, 0);
+    ASSERT_EQ(panel->GetModelName(), "James");
+
+    EXPECT_TRUE(panel->ImportUniform(exported, true));
+    EXPECT_EQ(panel->GetModelName(), "Sally");
+    EXPECT_EQ(panel->GetModelChoice()->GetSelection(), 1);
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Guard");
+    EXPECT_FALSE(wxFileExists(JamesDir() + "Guard.uni"));
+}
+
 } // namespace
