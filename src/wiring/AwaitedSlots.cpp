@@ -10,7 +10,6 @@ const std::map<std::string, std::string>& AwaitedSlots()
         { "Views.GetSkipHaltPages", page },
         { "Views.PositionTextBoxes", page },
         { "Views.FocusPageView", page },
-        { "Tools.IsEditingProp", "the prop editor tool is not built" },
         { "Models.ExportUniformPackage",
             "the uniform editor, which writes a model group's uniform packages, is not built" },
     };

@@ -23,6 +23,7 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
+#include "tools/equipment/PropToolsWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #if CORVANTA_CASCADE_TOOL
 #include "tools/motion/CascadeToolsWiring.h"
@@ -78,6 +79,7 @@ void WirePorts()
 #endif
     WireGroupTools();
     WireFollowLeaderTools();
+    WirePropTools();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();
