@@ -177,8 +177,8 @@ bool PerformerListSingleton::InsertPerformer(const std::shared_ptr<Performer>& p
     if (!AddPerformer(performer))
         return false;
     if (index + 1 < m_performers.size()) {
-        std::rotate(m_performers.begin() + static_cast<std::ptrdiff_t>(index), m_performers.end() - 1,
-            m_performers.end());
+        std::rotate(
+            m_performers.begin() + static_cast<std::ptrdiff_t>(index), m_performers.end() - 1, m_performers.end());
         prv_RebuildIndex();
     }
     return true;

@@ -87,9 +87,9 @@ void UnregisterFieldView()
     PanelMain::SetFieldViewFactory(nullptr);
     ports::ViewsPort& views = ports::Views();
     for (PortSlotBase* slot : std::initializer_list<PortSlotBase*> { &views.HasCamera, &views.GetViewMode,
-             &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction, &views.SetFollowCamera,
-             &views.IsKeyDown,
-             &views.IsControlAloneDown, &views.DrawLabelText, &views.DrawPerformerModel, &views.DrawPerformerMarker })
+             &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction,
+             &views.SetFollowCamera, &views.IsKeyDown, &views.IsControlAloneDown, &views.DrawLabelText,
+             &views.DrawPerformerModel, &views.DrawPerformerMarker })
         slot->Reset();
 }
 

@@ -434,7 +434,6 @@ void ToolPrPanel::prv_TakeCamera()
     camera->PushState();
     ShowIn3D();
     camera->SetViewModeLocked(true);
-    camera->SetPanMode(false);
     m_cameraTaken = true;
 }
 
@@ -453,10 +452,12 @@ void ToolPrPanel::prv_GiveCameraBack()
 void ToolPrPanel::prv_ShowProp()
 {
     PropBase* prop = GetCurrentProp(false);
+    // The camera is saved before following lifts its focus and makes drags orbit, so that giving it back
+    // restores the view as the user left it.
+    prv_TakeCamera();
     auto& performers = PerformerListSingleton::GetInstance();
     performers.SetFollowCamTarget(GetCurrentPropName());
     performers.SetFollowCam(true);
-    prv_TakeCamera();
 
     EnableSection(0, true);
     if (const auto performer = GetCurrentPerformer())

@@ -384,8 +384,6 @@ void ToolPrPanel::OnButtonDelete(wxCommandEvent&)
     // The deleted performer comes back with one undo, so the steps recorded for it keep their performer.
     m_lastCoalesced = nullptr;
     UndoSingleton::GetInstance().AddUndo(std::make_unique<UADeleteProps>(std::vector<std::string> { name }));
-    if (const auto performer = GetCurrentPerformer())
-        performer->SetDrawn(true);
     PerformerListSingleton::GetInstance().DeletePerformer(name);
     if (m_combinedEdit) {
         prv_LeaveCombinedEdit();

@@ -23,6 +23,7 @@ UADeleteProps::UADeleteProps(const std::vector<std::string>& performerNames)
         if (auto* prop = dynamic_cast<PropBase*>((*found)->GetProp()))
             kept.prop = crv::misc::CloneProp(*prop);
         kept.selected = (*found)->IsSelected();
+        kept.drawn = (*found)->IsDrawn();
         m_kept.push_back(std::move(kept));
     }
     std::sort(m_kept.begin(), m_kept.end(), [](const Kept& a, const Kept& b) { return a.index < b.index; });
@@ -41,7 +42,8 @@ void UADeleteProps::HandleUndo()
                 continue;
             }
             kept.performer->SetProp(kept.prop ? crv::misc::CloneProp(*kept.prop) : nullptr);
-            kept.performer->SetDrawn(true);
+            // As it was: the props editor, which hides the props it draws itself, takes it back into its group.
+            kept.performer->SetDrawn(kept.drawn);
             if (kept.selected)
                 performers.SelectPerformer(kept.performer->GetName(), false);
         }

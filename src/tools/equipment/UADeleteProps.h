@@ -24,6 +24,7 @@ private:
         size_t index = 0;
         std::unique_ptr<PropBase> prop;
         bool selected = false;
+        bool drawn = true;
     };
     // In list order, so that putting them back in turn restores every place.
     std::vector<Kept> m_kept;
