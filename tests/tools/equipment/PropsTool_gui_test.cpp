@@ -7,6 +7,7 @@
 #include "equipment/PropMulti.h"
 #include "files/FileDialogs.h"
 #include "files/PropFile.h"
+#include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "foundation/VectorFunctions.h"
 #include "model/Performer.h"
@@ -19,7 +20,9 @@
 #include "view/Camera.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"
+#include "widgets/mySkinCheckBox.h"
 #include "widgets/mySpinCtrlFloat.h"
+#include "widgets/myStaticText.h"
 
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
@@ -81,9 +84,12 @@ protected:
     {
         FormToolFixture::SetUp();
         crv::FileDialogs::Register(&dialogs);
+        // A face picture that is not found is not looked for with a dialog.
+        crv::misc::SetMissingFileAsker([](wxString&) { return false; });
     }
     void TearDown() override
     {
+        crv::misc::SetMissingFileAsker(nullptr);
         ToolSingleton::Instance()->SetTool(0);
         crv::FileDialogs::Register(nullptr);
         FormToolFixture::TearDown();
@@ -406,9 +412,26 @@ TEST_F(PropsToolTest, TheLoadButtonAsksOnlyForAPropFileAndFilesLoadSaveOrAreRefu
 
     auto carrier = AddProp(0.0f, 0.0f, 0.0f, Box(0.3f, 0.3f, 0.1f), true);
     OpenTool();
+    // The pane's buttons whose ids are the toolkit's Open, New, Save and Delete end their events: nothing above
+    // the pane sees them.
+    std::vector<int> reached;
+    const auto record = [&reached](wxCommandEvent& event) { reached.push_back(event.GetId()); };
+    const int shared[] = { ToolPrPanel::ID_LOAD, ToolPrPanel::ID_SAVE, ToolPrPanel::ID_NEW };
+    for (int id : shared)
+        frame->Bind(wxEVT_BUTTON, record, id);
     Press(Pane()->GetLoadButton());
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0], "Choose a prop to open");
+    Press(wxWindow::FindWindowById(ToolPrPanel::ID_SAVE, Pane()));
+    Press(Pane()->GetNewButton());
+    for (int id : shared)
+        frame->Unbind(wxEVT_BUTTON, record, id);
+    EXPECT_TRUE(reached.empty());
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+    UndoSingleton::GetInstance().Undo();
+    PerformerListSingleton::GetInstance().SelectPerformer(carrier->GetName(), true);
+    Props()->UpdateToolDisplay();
+    dialogs.asked.clear();
 
     // Save, change, load back: the file's prop takes the place of the current one, on the same performer.
     const wxString path = wxFileName::CreateTempFileName("propstool") + ".prp";
@@ -481,6 +504,50 @@ TEST_F(PropsToolTest, ThePaneAndPropsOnTheFieldIn3D)
     Pane()->ScrollContent(160);
     view->display();
     Shot("props_model_current");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropsToolTest, AFaceImageThatDoesNotLoadLeavesTheFaceOffAndAFailedSaveIsReported)
+{
+    auto cutout = std::make_unique<Prop>();
+    cutout->SetType(PROP_CUTOUT, false);
+    auto carrier = AddProp(0.0f, 0.0f, 0.0f, std::move(cutout), true);
+    OpenTool();
+    Prop& prop = static_cast<Prop&>(*PropOf(carrier));
+
+    dialogs.openPaths.push_back(wxString("/nonexistent/picture.png"));
+    Press(Pane()->GetFaceLoad(FACE_FRONT));
+    EXPECT_FALSE(prop.GetFace(FACE_FRONT).enabled);
+    EXPECT_FALSE(Pane()->GetFaceCheck(FACE_FRONT)->GetValue());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+
+    // A picture that loads: the cutout's front and back both show it.
+    wxImage picture(8, 8);
+    picture.SetRGB(wxRect(0, 0, 8, 8), 200, 40, 40);
+    const wxString path = wxFileName::CreateTempFileName("propface") + ".png";
+    ASSERT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+    dialogs.openPaths.push_back(path);
+    Press(Pane()->GetFaceLoad(FACE_FRONT));
+    EXPECT_TRUE(prop.GetFace(FACE_FRONT).enabled);
+    EXPECT_TRUE(prop.GetFace(FACE_BACK).enabled);
+    EXPECT_TRUE(Pane()->GetFaceCheck(FACE_FRONT)->GetValue());
+    EXPECT_EQ(Pane()->GetFaceFile(FACE_FRONT)->GetLabel(), wxFileName(path).GetFullName());
+    wxRemoveFile(path);
+
+    // The disk fails under the save: the user is told, and the old file stays whole.
+    const wxString target = wxFileName::CreateTempFileName("propsave") + ".prp";
+    crv::misc::SafeSave::Faults faults;
+    faults.failWriteAfter = 5;
+    crv::misc::SafeSave::SetFaultsForTesting(faults);
+    dialogs.savePaths.push_back(target);
+    Press(wxWindow::FindWindowById(ToolPrPanel::ID_SAVE, Pane()));
+    crv::misc::SafeSave::SetFaultsForTesting({});
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].StartsWith("Corvanta Error: The prop could not be saved")) << dialogs.messages[1];
+    wxRemoveFile(target);
 }
 
 } // namespace
