@@ -551,3 +551,46 @@ TEST_F(PropsToolTest, AFaceImageThatDoesNotLoadLeavesTheFaceOffAndAFailedSaveIsR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropsToolTest, InCombinedEditTheArrowsStepThroughThePartsAndDuplicateCopiesThePartAlone)
+{
+    auto parts = std::make_unique<PropMulti>();
+    for (int i = 0; i < 3; ++i)
+        parts->AddProp(Box(0.1f * static_cast<float>(i + 1), 0.1f, 0.1f), 0.0f, VECTOR3(static_cast<float>(i), 0, 0));
+    AddProp(0.0f, 0.0f, 0.0f, std::move(parts), true);
+    OpenTool();
+    // Outside combined-edit mode a combined prop offers only the standing switch.
+    EXPECT_FALSE(Pane()->GetTypeChoice()->IsEnabled());
+    EXPECT_TRUE(Pane()->GetStandingCheck()->GetCheckBox()->IsEnabled());
+    Press(Pane()->GetMultiModeButton());
+    ASSERT_TRUE(Pane()->IsCombinedEditMode());
+    EXPECT_EQ(Pane()->GetMultiModeButton()->GetLabel(), "Exit Combined Edit");
+    EXPECT_TRUE(Pane()->GetTypeChoice()->IsEnabled());
+
+    const int steps[] = { 1, 2, 0 };
+    for (int expected : steps) {
+        Press(Pane()->GetNextButton());
+        EXPECT_EQ(Pane()->GetChildIndex(), expected);
+    }
+    Press(Pane()->GetPreviousButton());
+    EXPECT_EQ(Pane()->GetChildIndex(), 2);
+    EXPECT_NEAR(Pane()->GetSpin(ToolPrPanel::ID_SPIN_WIDTH)->GetValue(), 6.0f, kTolerance);
+
+    auto& list = PerformerListSingleton::GetInstance();
+    const int count = list.GetPerformerCount();
+    Press(wxWindow::FindWindowById(ToolPrPanel::ID_DUPLICATE, Pane()));
+    ASSERT_EQ(list.GetPerformerCount(), count + 1);
+    PropBase* copy = PropOf(list.GetPerformerList().back());
+    ASSERT_TRUE(copy && !copy->IsMulti());
+    EXPECT_NEAR(static_cast<Prop*>(copy)->GetSize().x, 0.3f, kTolerance);
+
+    Press(Pane()->GetMultiModeButton());
+    EXPECT_FALSE(Pane()->IsCombinedEditMode());
+    EXPECT_FALSE(Props()->TakesFieldClicks());
+    EXPECT_EQ(Pane()->GetMultiModeButton()->GetLabel(), "Edit Combined");
+    EXPECT_TRUE(list.AreSelectionWidgetsShown());
+}
+
+} // namespace
