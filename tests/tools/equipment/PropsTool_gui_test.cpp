@@ -6,6 +6,7 @@
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 #include "files/FileDialogs.h"
+#include "files/FilesFixture.h"
 #include "files/PropFile.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
@@ -37,46 +38,6 @@ using formtooltest::FormToolFixture;
 namespace {
 
 constexpr float kTolerance = 1e-3f;
-
-// Answers the pane's questions from a script and notes what was asked.
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return Next(openPaths);
-    }
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return Next(savePaths);
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool) override
-    {
-        asked.push_back(message);
-        return yes ? Answer::Yes : Answer::No;
-    }
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(caption + ": " + message);
-    }
-
-    std::deque<std::optional<wxString>> openPaths;
-    std::deque<std::optional<wxString>> savePaths;
-    bool yes = true;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-
-private:
-    static std::optional<wxString> Next(std::deque<std::optional<wxString>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
-        return v;
-    }
-};
 
 class PropsToolTest : public FormToolFixture {
 protected:
@@ -172,7 +133,8 @@ protected:
         Screenshot(name);
     }
 
-    ScriptedDialogs dialogs;
+    // Answers the pane's questions from a script and notes what was asked.
+    filestest::ScriptedDialogs dialogs;
 };
 
 TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTakeItBackAndForth)
@@ -292,12 +254,12 @@ TEST_F(PropsToolTest, CombineKeepsEveryPropWhereItStoodAndFacedAndIsOneUndoStep)
     const int count = list.GetPerformerCount();
 
     // Declining the warning changes nothing.
-    dialogs.yes = false;
+    dialogs.answers.push_back(crv::FileDialogs::Answer::No);
     const std::string before = State();
     Press(Pane()->GetCombineButton());
     EXPECT_TRUE(SameDrill(State(), before));
 
-    dialogs.yes = true;
+    dialogs.answers.push_back(crv::FileDialogs::Answer::Yes);
     Press(Pane()->GetCombineButton());
     ASSERT_EQ(list.GetPerformerCount(), count - 2);
     ASSERT_TRUE(PropOf(carrier)->IsMulti());
