@@ -14,6 +14,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ToolsPort.h"
 #include "motion/CEAngleUpperBody.h"
 #include "tools/equipment/PropCombineRules.h"
 #include "tools/equipment/ToolPrPanel.h"
@@ -174,6 +175,9 @@ TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTa
     EXPECT_EQ(list.GetFollowCamTarget(), made->GetName());
     EXPECT_NEAR(FieldCamera().GetFocus().z, 0.4f, kTolerance);
     EXPECT_FALSE(made->IsDrawn()); // the tool draws it
+    // The undo of New asks whether the editor is on this prop.
+    EXPECT_TRUE(crv::ports::Tools().IsEditingProp(made->GetName()));
+    EXPECT_FALSE(crv::ports::Tools().IsEditingProp(list.GetPerformerList().front()->GetName()));
 
     // Undone: the prop is gone and the camera is given back, unlocked and in 3D; redone: the same prop
     // performer is back.
