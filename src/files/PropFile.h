@@ -3,13 +3,13 @@
 // form that holds a single prop object. A prop file comes from outside, so it is read in the isolated child
 // process; this process reads only what the child wrote back with this program's own writer.
 
+#include "equipment/PropBase.h"
+
 #include <wx/string.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class PropBase;
 
 namespace crv {
 
