@@ -3,10 +3,10 @@
 
 #include "FilesFixture.h"
 
+#include "equipment/PropMulti.h"
 #include "files/DrillDocument.h"
 #include "files/DrillJson.h"
 #include "files/FormFile.h"
-#include "equipment/PropMulti.h"
 #include "files/IsolatedReader.h"
 #include "files/PropFile.h"
 #include "files/ShowFile.h"
