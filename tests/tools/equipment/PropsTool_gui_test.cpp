@@ -175,6 +175,11 @@ TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTa
     EXPECT_EQ(list.GetFollowCamTarget(), made->GetName());
     EXPECT_NEAR(FieldCamera().GetFocus().z, 0.4f, kTolerance);
     EXPECT_FALSE(made->IsDrawn()); // the tool draws it
+    // A drill saved meanwhile does not keep it hidden.
+    const std::string whileEditing = DrillDocument::WriteToString(frame->GetShow());
+    made->SetDrawn(true);
+    EXPECT_EQ(DrillDocument::WriteToString(frame->GetShow()), whileEditing);
+    made->SetDrawn(false);
     // The undo of New asks whether the editor is on this prop.
     EXPECT_TRUE(crv::ports::Tools().IsEditingProp(made->GetName()));
     EXPECT_FALSE(crv::ports::Tools().IsEditingProp(list.GetPerformerList().front()->GetName()));
