@@ -3,11 +3,13 @@
 #include "app/GlobalSettings.h"
 #include "equipment/DefaultPackages.h"
 #include "equipment/Prop.h"
+#include "equipment/PropMulti.h"
 #include "field/Gui.h"
 #include "files/DrillDocument.h"
 #include "files/DrillJson.h"
 #include "files/FormFile.h"
 #include "files/ProductionInfo.h"
+#include "files/PropFile.h"
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
 #include "forms/FormLine.h"
@@ -92,6 +94,12 @@ int main(int argc, char** argv)
         ar << p;
     }
     Seed("prop", "prop.txt", prop.str());
+    Seed("propfile", "old-form.prp", prop.str());
+    {
+        PropMulti combined;
+        combined.AddProp(std::make_unique<Prop>(), 30.0f, VECTOR3(1.0f, 0.5f, 0.0f));
+        Seed("propfile", "combined.prp", crv::PropFile::WriteToString(&combined));
+    }
 
     Seed("json", "drill.json", std::string(1, '\0') + wxJSONWriter().WriteUtf8(DrillJson::BuildDrill(show)));
     Seed("json", "ensemble.json", std::string(1, '\1') + wxJSONWriter().WriteUtf8(DrillJson::BuildEnsemble()));

@@ -888,7 +888,10 @@ template <class Archive> void Performer::save(Archive& ar, const unsigned int /*
     ar << m_colour;
     ar << m_modelName;
     ar << m_hidden;
-    ar << m_drawn;
+    // Only the props editor clears the drawn flag, while it draws a prop itself: a drill saved meanwhile must not
+    // keep the prop hidden (every drill written before has the flag set).
+    const bool drawn = true;
+    ar << drawn;
     ar << m_groupNames;
     const int sets = GetSetDataCount();
     ar << sets;

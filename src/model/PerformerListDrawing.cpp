@@ -559,6 +559,11 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
 bool PerformerListSingleton::SetFollowCam(bool on)
 {
     m_followCam = on && !m_performers.empty();
+    if (m_followCam && !FindPerformer(m_followTarget)) {
+        const auto first = m_selection.IsEmpty() ? m_performers.front() : m_selection.GetPerformerAt(0);
+        m_followTarget = first ? first->GetName() : m_performers.front()->GetName();
+    }
+    crv::ports::Views().SetFollowCamera(m_followCam);
     return m_followCam;
 }
 

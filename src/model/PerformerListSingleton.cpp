@@ -172,6 +172,18 @@ bool PerformerListSingleton::AddPerformer(const std::shared_ptr<Performer>& perf
     return true;
 }
 
+bool PerformerListSingleton::InsertPerformer(const std::shared_ptr<Performer>& performer, size_t index)
+{
+    if (!AddPerformer(performer))
+        return false;
+    if (index + 1 < m_performers.size()) {
+        std::rotate(
+            m_performers.begin() + static_cast<std::ptrdiff_t>(index), m_performers.end() - 1, m_performers.end());
+        prv_RebuildIndex();
+    }
+    return true;
+}
+
 void PerformerListSingleton::DeletePerformer(const std::string& name)
 {
     const size_t before = m_performers.size();

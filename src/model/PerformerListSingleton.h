@@ -64,6 +64,8 @@ public:
     std::shared_ptr<Performer> AddPerformer(float x, float y, const std::string& modelName = "James");
     // Takes a performer built elsewhere (a file reader); refused when its name is empty or taken.
     bool AddPerformer(const std::shared_ptr<Performer>& performer);
+    // As AddPerformer, at a place in the list (an undo puts a deleted performer back where it was).
+    bool InsertPerformer(const std::shared_ptr<Performer>& performer, size_t index);
     void DeletePerformer(const std::string& name);
     void DeleteGroupPerformers(const Group& group);
     void DeleteSelectedPerformers();
@@ -226,10 +228,15 @@ public:
     // Null while no handles are registered.
     crv::SelectionHandlesBase* GetSelectionHandles();
 
-    // The follow camera.
+    // The follow camera. Switching it on (with performers) keeps a target that names a live performer, else
+    // takes the first selected performer (or the first of the list) by name, and lifts the camera's focus and
+    // makes drags orbit; switching it off lowers the focus and makes drags pan again. The flag now in force.
     bool IsFollowCam() const { return m_followCam; }
     bool SetFollowCam(bool on);
+    // Stores the target's name (empty for none) without checking it or changing the flag.
+    void SetFollowCamTarget(const std::string& name) { m_followTarget = name; }
     void SetFollowTarget(const std::string& name) { m_followTarget = name; }
+    const std::string& GetFollowCamTarget() const { return m_followTarget; }
     std::shared_ptr<Performer> GetFollowedPerformer() const;
 
     // "performers" (roster) and "positionData"; nothing and a log line without performers.

@@ -36,6 +36,9 @@ struct ViewsPort {
     PortSlot<float()> GetOrthoZoom;
     PortSlot<VECTOR3()> GetCameraLocation;
     PortSlot<float()> GetZoomFraction;
+    // The follow camera went on or off: following lifts the focus to a performer's chest and makes drags orbit
+    // the followed performer; otherwise the focus is on the ground and drags pan.
+    PortSlot<void(bool following)> SetFollowCamera;
 
     // Keyboard state at the moment of drawing, picking or dragging: a letter key held ('A' hides the scale
     // handles, 'Z' the rotate handles, 'S' the selection), and Ctrl held without other modifiers.

@@ -60,6 +60,10 @@ void RegisterFieldView(bool withModels)
     WireToProvider(views.GetOrthoZoom, &CurrentCamera, [](Camera& c) { return c.GetOrthoZoom(); });
     WireToProvider(views.GetCameraLocation, &CurrentCamera, [](Camera& c) { return c.GetLocation(); });
     WireToProvider(views.GetZoomFraction, &CurrentCamera, [](Camera& c) { return c.GetZoomFraction(); });
+    WireToProvider(views.SetFollowCamera, &CurrentCamera, [](Camera& c, bool following) {
+        c.SetFollowFocus(following ? 0.4f : 0.0f);
+        c.SetPanMode(!following);
+    });
     // The keyboard as the field view's input sees it.
     WireToProvider(
         views.IsKeyDown, &View, [](GL_Window&, int key) { return wxGetKeyState(static_cast<wxKeyCode>(key)); });
@@ -83,8 +87,9 @@ void UnregisterFieldView()
     PanelMain::SetFieldViewFactory(nullptr);
     ports::ViewsPort& views = ports::Views();
     for (PortSlotBase* slot : std::initializer_list<PortSlotBase*> { &views.HasCamera, &views.GetViewMode,
-             &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction, &views.IsKeyDown,
-             &views.IsControlAloneDown, &views.DrawLabelText, &views.DrawPerformerModel, &views.DrawPerformerMarker })
+             &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction,
+             &views.SetFollowCamera, &views.IsKeyDown, &views.IsControlAloneDown, &views.DrawLabelText,
+             &views.DrawPerformerModel, &views.DrawPerformerMarker })
         slot->Reset();
 }
 

@@ -3,9 +3,12 @@
 #include "app/GlobalSettings.h"
 #include "equipment/EquipmentCatalogue.h"
 #include "equipment/Uniform.h"
+#include "equipment/PropBase.h"
 #include "field/Gui.h"
+#include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
 #include "model/PerformerSetData.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -116,8 +119,30 @@ MarchingGait PerformerGait(const Performer& performer, float lowerFacing)
     return gait;
 }
 
+bool PerformerFigure::DrawProp(const Performer& performer, int renderMode)
+{
+    auto* prop = dynamic_cast<PropBase*>(performer.GetProp());
+    if (!prop || !PerformerListSingleton::GetInstance().GetDrawProps())
+        return true;
+    const VECTOR3 p = performer.GetCurrentPosition();
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    const CEAngleUpperBody* facing = state ? state->GetAngleUpperBody() : nullptr;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POLYGON_BIT);
+    glDisable(GL_LIGHTING);
+    glPushMatrix();
+    glTranslatef(p.x, p.y, 0.0f);
+    glRotatef(facing ? facing->GetAngle() : 0.0f, 0.0f, 0.0f, 1.0f);
+    prop->DrawGL(renderMode, false, VECTOR3(0.0f, 0.0f, 0.0f), 1.0f);
+    glPopMatrix();
+    glPopAttrib();
+    return true;
+}
+
 bool PerformerFigure::Draw(const Performer& performer, int renderMode)
 {
+    // A prop performer carries its prop instead of marching.
+    if (performer.IsProp())
+        return DrawProp(performer, renderMode);
     const wxString name = wxString::FromUTF8(performer.GetModelName());
     if (m_unavailable.count(name))
         return false;
@@ -162,6 +187,8 @@ bool PerformerFigure::Draw(const Performer& performer, int renderMode)
 
 bool PerformerFigure::DrawMarker(const Performer& performer)
 {
+    if (performer.IsProp())
+        return DrawProp(performer, code::RENDER_DRAW);
     ModelControl& models = ModelControl::GetInstance();
     // The marker is loaded with the first model.
     if (!models.GetMarkerCoreModel())

@@ -44,6 +44,8 @@ public:
     bool Draw(const Performer& performer, int renderMode);
     // The simple 3D look: the marker in the performer's colour at its place; false when there is no marker.
     bool DrawMarker(const Performer& performer);
+    // A prop performer's prop at its place, turned by its upper-body facing (nothing while props are hidden).
+    static bool DrawProp(const Performer& performer, int renderMode);
 
 private:
     // What was last given to a model set, so that only a change does any work.

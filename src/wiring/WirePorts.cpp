@@ -24,6 +24,7 @@
 #include "timeline/TimelineWiring.h"
 #include "print/PageViewRegistration.h"
 #include "tools/ToolFrameworkWiring.h"
+#include "tools/equipment/PropToolsWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #if CORVANTA_CASCADE_TOOL
 #include "tools/motion/CascadeToolsWiring.h"
@@ -89,6 +90,7 @@ void WirePorts()
     WireViewTools();
     WireEditorTools();
     WireUniformEditor();
+    WirePropTools();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

@@ -3,10 +3,12 @@
 
 #include "FilesFixture.h"
 
+#include "equipment/PropMulti.h"
 #include "files/DrillDocument.h"
 #include "files/DrillJson.h"
 #include "files/FormFile.h"
 #include "files/IsolatedReader.h"
+#include "files/PropFile.h"
 #include "files/ShowFile.h"
 #include "forms/FormPod.h"
 #include "foundation/MiscFiles.h"
@@ -103,6 +105,28 @@ TEST_F(ReaderFuzz, DamagedDrillShowAndJsonFilesAreRefusedOrRead)
     crv::IsolatedReader::SetTimeLimit(limit);
     EXPECT_GT(drillRefused, kRounds / 3) << "most damage is noticed";
     EXPECT_GT(jsonRefused, 0);
+}
+
+TEST_F(ReaderFuzz, DamagedPropFilesAreRefusedWithAMessageOrRead)
+{
+    PropMulti combined;
+    combined.AddProp(std::make_unique<Prop>(), 30.0f, VECTOR3(1.0f, 0.5f, 0.0f));
+    auto cutout = std::make_unique<Prop>();
+    cutout->SetType(PROP_CUTOUT, false);
+    combined.AddProp(std::move(cutout), -45.0f, VECTOR3(-1.0f, 2.0f, 0.0f));
+    const std::string file = crv::PropFile::WriteToString(&combined);
+    const int limit = crv::IsolatedReader::GetTimeLimit();
+    crv::IsolatedReader::SetTimeLimit(2);
+    std::mt19937 rng(20261227u);
+    int refused = 0;
+    wxLogNull quiet;
+    for (int round = 0; round < 200; ++round) {
+        const crv::PropFile::ReadResult read = crv::PropFile::ReadString(Mutate(Mutate(file, rng), rng));
+        EXPECT_EQ(read.ok, read.message.empty());
+        refused += !read.ok;
+    }
+    crv::IsolatedReader::SetTimeLimit(limit);
+    EXPECT_GT(refused, 50) << "most damage is noticed";
 }
 
 // Inputs the fuzz targets found (they ask the archive library for hundreds of gigabytes): the program reads them

@@ -1,0 +1,33 @@
+#include "tools/equipment/PropToolsWiring.h"
+
+#include "foundation/Codes.h"
+#include "model/ToolsPort.h"
+#include "tools/ToolRow.h"
+#include "tools/ToolSingleton.h"
+#include "tools/equipment/ToolProps.h"
+
+namespace {
+
+const ToolRow kPropTools[] = {
+    { crv::code::PROPS_TOOL, "Create & Edit Props", MakeTool<ToolProps> },
+};
+
+bool IsEditingProp(const std::string& performerName)
+{
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    const auto* tool
+        = tools->IsCurrentTool(crv::code::PROPS_TOOL) ? dynamic_cast<ToolProps*>(tools->GetCurrentTool()) : nullptr;
+    return tool && tool->IsCurrentProp(performerName);
+}
+
+} // namespace
+
+namespace crv {
+
+void WirePropTools()
+{
+    ToolSingleton::RegisterTools(kPropTools);
+    ports::Tools().IsEditingProp = &IsEditingProp;
+}
+
+} // namespace crv
