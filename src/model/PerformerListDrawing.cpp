@@ -468,6 +468,17 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
                     : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
             return;
         }
+        if (names[1] >= m_performers.size())
+            return;
+        const auto& performer = m_performers[names[1]];
+        int subset = 0;
+        const int set = Sets().GetCurrentSet(&subset);
+        int pathSet = set, pathSubset = subset;
+        if (first == crv::code::PICK_PREVIOUS_PATH)
+            performer->GetPreviousSubset(set, subset, pathSet, pathSubset);
+        crv::ports::Tools().HandPathToTool(performer, pathSet, pathSubset);
+        // Picking a path moves nobody: there is no move to record.
+        return;
     }
     RecordMoveUndo();
     UpdateSelectionWidgets(true, true);

@@ -29,6 +29,7 @@
 #endif
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
+#include "tools/motion/SetPathToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -78,6 +79,7 @@ void WirePorts()
 #endif
     WireGroupTools();
     WireFollowLeaderTools();
+    WireSetPathTools();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();
