@@ -462,7 +462,8 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             m_grabOffset = performer->GetCurrentPosition() - dragAnchor;
         }
     } else if ((first == crv::code::PICK_NEXT_PATH || first == crv::code::PICK_PREVIOUS_PATH) && nameCount >= 2) {
-        if (crv::ports::Tools().GetToolId() != crv::code::PATHS_TOOL && !crv::ports::Tools().SetTool(crv::code::PATHS_TOOL)) {
+        if (crv::ports::Tools().GetToolId() != crv::code::PATHS_TOOL
+            && !crv::ports::Tools().SetTool(crv::code::PATHS_TOOL)) {
             wxLogWarning(first == crv::code::PICK_NEXT_PATH
                     ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
                     : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");

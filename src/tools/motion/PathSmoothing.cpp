@@ -19,7 +19,8 @@ void Straighten(const Performer& performer, int set, int subset)
 }
 
 // The performer's own subset starts after S and before E, in drill order.
-std::vector<CountPosition> SubsetsInside(const Performer& performer, const CountPosition& start, const CountPosition& end)
+std::vector<CountPosition> SubsetsInside(
+    const Performer& performer, const CountPosition& start, const CountPosition& end)
 {
     std::vector<CountPosition> inside;
     CountPosition at = start;

@@ -62,7 +62,8 @@ ToolOPanel::ToolOPanel(wxWindow* mainFrame)
     const wxString captions[] = { _("Sort by Form"), _("Sort Horizontal"), _("Sort Vertical"), _("Reverse Order"),
         _("A-B Straight"), _("A-B Loop") };
     for (size_t i = 0; i < m_order.size(); ++i) {
-        m_order[i] = new myPropertiesButton(this, wxID_ANY, captions[i], wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
+        m_order[i]
+            = new myPropertiesButton(this, wxID_ANY, captions[i], wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
         section->Add(m_order[i], 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
     }
     AddLabel(this, section, _("Slide Order:"));
@@ -98,9 +99,9 @@ void ToolOPanel::prv_Bind(bool bind)
     link(m_up, wxEVT_BUTTON, &ToolOPanel::OnButtonMoveUp);
     link(m_down, wxEVT_BUTTON, &ToolOPanel::OnButtonMoveDown);
     link(m_remove, wxEVT_BUTTON, &ToolOPanel::OnButtonRemove);
-    void (ToolOPanel::*const orders[])(wxCommandEvent&) = { &ToolOPanel::OnButtonSortByForm,
-        &ToolOPanel::OnButtonSortHorizontal, &ToolOPanel::OnButtonSortVertical, &ToolOPanel::OnButtonReverseOrder,
-        &ToolOPanel::OnButtonABStraight, &ToolOPanel::OnButtonABLoop };
+    void (ToolOPanel::*const orders[])(wxCommandEvent&)
+        = { &ToolOPanel::OnButtonSortByForm, &ToolOPanel::OnButtonSortHorizontal, &ToolOPanel::OnButtonSortVertical,
+              &ToolOPanel::OnButtonReverseOrder, &ToolOPanel::OnButtonABStraight, &ToolOPanel::OnButtonABLoop };
     for (size_t i = 0; i < m_order.size(); ++i)
         link(m_order[i], wxEVT_BUTTON, orders[i]);
     // Handled at the slider: the panel's own scroll slider listens for slider events that reach the panel.

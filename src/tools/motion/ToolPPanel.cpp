@@ -12,6 +12,8 @@
 #include "tools/motion/PathSmoothing.h"
 #include "tools/motion/PlugSetDisplay.h"
 #include "undo/UAChangePath.h"
+#include "undo/UAMultipleUndos.h"
+#include "undo/UAReturnToMoment.h"
 #include "undo/UASmoothPaths.h"
 #include "undo/UndoModelOps.h"
 #include "undo/UndoSingleton.h"
@@ -27,20 +29,6 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolPPanel, ToolPanel)
-    EVT_BUTTON(ToolPPanel::ID_DELETE_SEGMENT, ToolPPanel::OnButtonDeleteSegment)
-    EVT_BUTTON(ToolPPanel::ID_SPLIT_SEGMENT, ToolPPanel::OnButtonSplitSegment)
-    EVT_BUTTON(ToolPPanel::ID_SET_TO_ALL, ToolPPanel::OnButtonSetToAllSegments)
-    EVT_BUTTON(ToolPPanel::ID_NEXT_SUBSET, ToolPPanel::OnButtonNextSubset)
-    EVT_BUTTON(ToolPPanel::ID_PREVIOUS_SUBSET, ToolPPanel::OnButtonPreviousSubset)
-    EVT_RADIOBUTTON(ToolPPanel::ID_CURVE, ToolPPanel::OnRadioCurve)
-    EVT_RADIOBUTTON(ToolPPanel::ID_LINE, ToolPPanel::OnRadioLine)
-    EVT_COMBOBOX(ToolPPanel::ID_SEGMENT, ToolPPanel::OnComboSegment)
-    EVT_CHECKBOX(ToolPPanel::ID_AUTO_ADJUST, ToolPPanel::OnCheckAutoAdjust)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace {
 
 void Redraw()
@@ -52,6 +40,17 @@ void Redraw()
 CountRange& Range()
 {
     return crv::TimelineModel::GetInstance().GetCountRange();
+}
+
+// A path change takes the drill to the subset it changed; the step leaves it where the edit was made.
+std::unique_ptr<UndoAction> AtThisMoment(std::unique_ptr<UndoAction> change)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto step = std::make_unique<UAMultipleUndos>();
+    step->AddUndo(std::make_unique<UAReturnToMoment>(sets.GetCurrentSet(), sets.GetCurrentCount()));
+    step->AddUndo(std::move(change));
+    step->AddUndo(std::make_unique<UAReturnToMoment>(sets.GetCurrentSet(), sets.GetCurrentCount()));
+    return step;
 }
 
 myPropertiesButton* AddButton(wxWindow* parent, wxBoxSizer* section, int id, const wxString& caption)
@@ -71,8 +70,8 @@ ToolPPanel::ToolPPanel(wxWindow* mainFrame)
 
     wxBoxSizer* global = GetFirstSection(_("Global Properties"));
     global->Add(new myStaticText(this, wxID_ANY, _("Selection:")), 0, wxLEFT | wxTOP, 3);
-    m_performerText = new myStaticText(this, ID_PERFORMER, _("Performer: None"), wxDefaultPosition,
-        wxSize(145, -1), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    m_performerText = new myStaticText(this, ID_PERFORMER, _("Performer: None"), wxDefaultPosition, wxSize(145, -1),
+        wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     global->Add(m_performerText, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
     m_setText = new myStaticText(this, ID_SET_LABEL, PathSetLabel(1, 0), wxDefaultPosition, wxSize(100, 18),
         wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
@@ -152,6 +151,13 @@ void ToolPPanel::SetSetAndSubset(int set, int subset)
     m_subset = subset;
 }
 
+std::shared_ptr<Bezier> ToolPPanel::prv_PathInEffect() const
+{
+    MotionControl* motion = m_performer ? crv::misc::MotionOf(*m_performer, m_set) : nullptr;
+    auto bezier = std::dynamic_pointer_cast<MOBezier>(motion ? motion->GetMOForSubset(m_subset) : nullptr);
+    return bezier ? bezier->GetBezier() : nullptr;
+}
+
 void ToolPPanel::UpdateCurrentPath()
 {
     if (m_path)
@@ -159,21 +165,22 @@ void ToolPPanel::UpdateCurrentPath()
     m_path.reset();
     if (!m_performer)
         return;
-    MotionControl* motion = crv::misc::MotionOf(*m_performer, m_set);
-    auto object = motion ? motion->GetMOForSubset(m_subset) : nullptr;
-    auto bezier = std::dynamic_pointer_cast<MOBezier>(object);
-    if (!bezier || !bezier->GetBezier()) {
+    std::shared_ptr<Bezier> path = prv_PathInEffect();
+    if (!path) {
         CollapseSecondSection(true);
         return;
     }
     ExpandSecondSection();
-    m_path = bezier->GetBezier();
+    m_path = path;
     m_path->SetStateEdit();
 }
 
 void ToolPPanel::UpdateToolDisplay()
 {
     wxWindowUpdateLocker frozen(this);
+    // Undo and redo put copies of the paths back: the panel edits the path the performer walks now.
+    if (m_performer && prv_PathInEffect() != m_path)
+        UpdateCurrentPath();
     m_setText->SetLabel(PathSetLabel(m_set, m_subset));
     m_display->Update();
     if (m_path) {
@@ -209,7 +216,7 @@ void ToolPPanel::CreatChangePathUndo()
     }
     PerformerGroup group("tempUAChangeGroup");
     group.Insert(m_performer);
-    UndoSingleton::GetInstance().AddUndo(std::make_unique<UAChangePath>(m_set, m_subset, group));
+    UndoSingleton::GetInstance().AddUndo(AtThisMoment(std::make_unique<UAChangePath>(m_set, m_subset, group)));
 }
 
 void ToolPPanel::prv_StepTo(int set, int subset)
@@ -326,7 +333,7 @@ void ToolPPanel::OnButtonSmoothPaths(wxCommandEvent&)
     const CountPosition start = range.GetStart();
     const CountPosition end = range.GetEnd();
     crv::misc::StartSmoothingSubsets(*selection, start, end);
-    UndoSingleton::GetInstance().AddUndo(std::make_unique<UASmoothPaths>(start, end, *selection));
+    UndoSingleton::GetInstance().AddUndo(AtThisMoment(std::make_unique<UASmoothPaths>(start, end, *selection)));
     crv::misc::SmoothPaths(*selection, start, end);
     auto& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSetAndCount(sets.GetCurrentSet(), sets.GetCurrentCount());
@@ -341,3 +348,16 @@ void ToolPPanel::OnButtonSmoothPaths(wxCommandEvent&)
         Refresh(false);
     }
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolPPanel, ToolPanel)
+    EVT_BUTTON(ToolPPanel::ID_DELETE_SEGMENT, ToolPPanel::OnButtonDeleteSegment)
+    EVT_BUTTON(ToolPPanel::ID_SPLIT_SEGMENT, ToolPPanel::OnButtonSplitSegment)
+    EVT_BUTTON(ToolPPanel::ID_SET_TO_ALL, ToolPPanel::OnButtonSetToAllSegments)
+    EVT_BUTTON(ToolPPanel::ID_NEXT_SUBSET, ToolPPanel::OnButtonNextSubset)
+    EVT_BUTTON(ToolPPanel::ID_PREVIOUS_SUBSET, ToolPPanel::OnButtonPreviousSubset)
+    EVT_RADIOBUTTON(ToolPPanel::ID_CURVE, ToolPPanel::OnRadioCurve)
+    EVT_RADIOBUTTON(ToolPPanel::ID_LINE, ToolPPanel::OnRadioLine)
+    EVT_COMBOBOX(ToolPPanel::ID_SEGMENT, ToolPPanel::OnComboSegment)
+    EVT_CHECKBOX(ToolPPanel::ID_AUTO_ADJUST, ToolPPanel::OnCheckAutoAdjust)
+wxEND_EVENT_TABLE()

@@ -74,6 +74,8 @@ public:
 
 private:
     wxBoxSizer* CreateSegmentSection();
+    // The Bezier path the performer walks in the panel's set and subset; empty for another kind of path.
+    std::shared_ptr<Bezier> prv_PathInEffect() const;
     void prv_StepTo(int set, int subset);
     void prv_SetSegmentKind(int kind);
     void prv_AfterEdit();

@@ -13,14 +13,6 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolRPPanel, ToolPanel)
-    EVT_BUTTON(ToolRPPanel::ID_PERFORM, ToolRPPanel::OnButtonPerformRotation)
-    EVT_SPINCTRL(ToolRPPanel::ID_ROTATION, ToolRPPanel::OnSpinRotation)
-    EVT_TEXT_ENTER(ToolRPPanel::ID_ROTATION, ToolRPPanel::OnTextEnterRotation)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace {
 constexpr long kArrowKeys = 0x4000;
 }
@@ -32,13 +24,13 @@ ToolRPPanel::ToolRPPanel(wxWindow* mainFrame, ToolRotatePath* tool)
     wxBoxSizer* section = GetFirstSection(_("Rotate"));
     section->Add(new myStaticText(this, wxID_ANY, _("Rotate Selection:")), 0, wxLEFT | wxTOP, 3);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_rotation
-        = new mySpinCtrl(this, ID_ROTATION, wxEmptyString, wxDefaultPosition, wxSize(60, 20), kArrowKeys, -1080, 1080, 0);
+    m_rotation = new mySpinCtrl(
+        this, ID_ROTATION, wxEmptyString, wxDefaultPosition, wxSize(60, 20), kArrowKeys, -1080, 1080, 0);
     row->Add(m_rotation, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
     row->Add(new myStaticText(this, wxID_ANY, _("Degrees")), 0, wxALIGN_CENTER_VERTICAL);
     section->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-    m_perform
-        = new myPropertiesButton(this, ID_PERFORM, _("Perform Rotation"), wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
+    m_perform = new myPropertiesButton(
+        this, ID_PERFORM, _("Perform Rotation"), wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
     section->Add(m_perform, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     LayoutSections();
     UpdateToolDisplay();
@@ -79,3 +71,10 @@ void ToolRPPanel::OnButtonPerformRotation(wxCommandEvent&)
         m_tool->PerformRotation();
     ToolSingleton::Instance()->QueueSetTool(crv::code::DEFAULT_TOOL);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolRPPanel, ToolPanel)
+    EVT_BUTTON(ToolRPPanel::ID_PERFORM, ToolRPPanel::OnButtonPerformRotation)
+    EVT_SPINCTRL(ToolRPPanel::ID_ROTATION, ToolRPPanel::OnSpinRotation)
+    EVT_TEXT_ENTER(ToolRPPanel::ID_ROTATION, ToolRPPanel::OnTextEnterRotation)
+wxEND_EVENT_TABLE()

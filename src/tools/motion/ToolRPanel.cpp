@@ -22,14 +22,6 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolRPanel, ToolPanel)
-    EVT_BUTTON(ToolRPanel::ID_PERFORM, ToolRPanel::OnButtonRevertOk)
-    EVT_BUTTON(ToolRPanel::ID_NEXT, ToolRPanel::OnButtonNext)
-    EVT_BUTTON(ToolRPanel::ID_PREVIOUS, ToolRPanel::OnButtonPrevious)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace {
 
 DrillSetListSingleton& Sets()
@@ -81,13 +73,14 @@ ToolRPanel::ToolRPanel(wxWindow* mainFrame)
     arrows->Add(new myPropertiesButtonHalf(this, ID_NEXT, "->"), 0);
     section->Add(arrows, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
     section->Add(new myStaticText(this, wxID_ANY, _("Revert Type:")), 0, wxLEFT | wxTOP, 3);
-    m_skipOver = new mySkinRadioButton(this, ID_SKIP_OVER, _("Skip Over"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_skipOver
+        = new mySkinRadioButton(this, ID_SKIP_OVER, _("Skip Over"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_stepThrough = new mySkinRadioButton(this, ID_STEP_THROUGH, _("Step Through"));
     m_stepThrough->SetValue(true);
     section->Add(m_skipOver, 0, wxLEFT | wxTOP, 3);
     section->Add(m_stepThrough, 0, wxLEFT | wxTOP, 3);
-    m_perform = new myPropertiesButton(this, ID_PERFORM, _("Perform Revert"), wxDefaultPosition, wxBORDER_NONE,
-        "wxSkinButton");
+    m_perform = new myPropertiesButton(
+        this, ID_PERFORM, _("Perform Revert"), wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
     section->Add(m_perform, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     LayoutSections();
     Layout();
@@ -157,3 +150,10 @@ void ToolRPanel::OnButtonRevertOk(wxCommandEvent&)
     Redraw();
     ToolSingleton::Instance()->QueueSetTool(crv::code::DEFAULT_TOOL);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolRPanel, ToolPanel)
+    EVT_BUTTON(ToolRPanel::ID_PERFORM, ToolRPanel::OnButtonRevertOk)
+    EVT_BUTTON(ToolRPanel::ID_NEXT, ToolRPanel::OnButtonNext)
+    EVT_BUTTON(ToolRPanel::ID_PREVIOUS, ToolRPanel::OnButtonPrevious)
+wxEND_EVENT_TABLE()

@@ -35,13 +35,6 @@
 #include <wx/spinctrl.h>
 #include <wx/wupdlock.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolSPPanel, ToolPanel)
-    EVT_SPINCTRL(ToolSPPanel::ID_COUNTS, ToolSPPanel::OnSpinCounts)
-    EVT_SPINCTRL(ToolSPPanel::ID_TEMPO, ToolSPPanel::OnSpinTempo)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace {
 
 constexpr long kArrowKeys = 0x4000;
@@ -108,15 +101,16 @@ ToolSPPanel::ToolSPPanel(wxWindow* mainFrame)
     m_override = new CrvTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(132, 20));
     section->Add(m_override, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
 
-    const wxString haltText = wxString(_("Halt:")) + "\n" + _("Enable this option to") + "\n"
-        + _("keep this subset from printing.");
+    const wxString haltText
+        = wxString(_("Halt:")) + "\n" + _("Enable this option to") + "\n" + _("keep this subset from printing.");
     section->Add(new myStaticText(this, wxID_ANY, haltText), 0, wxLEFT | wxTOP, 3);
     m_halt = new mySkinCheckBox(this, wxID_ANY, _("Halt"));
     section->Add(m_halt, 0, wxLEFT | wxTOP, 3);
 
     m_counts = new mySpinCtrl(this, ID_COUNTS, wxEmptyString, wxDefaultPosition, wxSize(60, 20), kArrowKeys, 1, 400, 1);
     AddRow(section, new myStaticText(this, wxID_ANY, _("Counts:")), m_counts);
-    m_tempo = new mySpinCtrl(this, ID_TEMPO, wxEmptyString, wxDefaultPosition, wxSize(60, 20), kArrowKeys, 40, 500, 120);
+    m_tempo
+        = new mySpinCtrl(this, ID_TEMPO, wxEmptyString, wxDefaultPosition, wxSize(60, 20), kArrowKeys, 40, 500, 120);
     AddRow(section, new myStaticText(this, wxID_ANY, _("Tempo:")), m_tempo);
 
     section->Add(new myStaticText(this, wxID_ANY, _("Set Type:")), 0, wxLEFT | wxTOP, 3);
@@ -138,8 +132,8 @@ ToolSPPanel::ToolSPPanel(wxWindow* mainFrame)
     m_notes = new CrvTextCtrl(
         this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(132, 200), wxTE_MULTILINE | wxTE_WORDWRAP);
     section->Add(m_notes, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-    m_delete = new myPropertiesButton(this, ID_DELETE_SET, _("Delete Set"), wxDefaultPosition, wxBORDER_NONE,
-        "wxSkinButton");
+    m_delete = new myPropertiesButton(
+        this, ID_DELETE_SET, _("Delete Set"), wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
     section->Add(m_delete, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 5);
 
     prv_Bind(true);
@@ -378,7 +372,8 @@ void ToolSPPanel::OnChoicePrimaryFocus(wxCommandEvent&)
 void ToolSPPanel::OnChoiceSecondaryFocus(wxCommandEvent&)
 {
     if (Subset* subset = Current())
-        subset->GetFocus().SetFocusName(PerformerFocus::kSecondaryButton, m_secondary->GetStringSelection().utf8_string());
+        subset->GetFocus().SetFocusName(
+            PerformerFocus::kSecondaryButton, m_secondary->GetStringSelection().utf8_string());
     Redraw();
     Sets().UpdateTimeline();
 }
@@ -403,3 +398,9 @@ void ToolSPPanel::OnButtonDeleteSet(wxCommandEvent&)
         frame->ProcessWindowEvent(command);
     });
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolSPPanel, ToolPanel)
+    EVT_SPINCTRL(ToolSPPanel::ID_COUNTS, ToolSPPanel::OnSpinCounts)
+    EVT_SPINCTRL(ToolSPPanel::ID_TEMPO, ToolSPPanel::OnSpinTempo)
+wxEND_EVENT_TABLE()

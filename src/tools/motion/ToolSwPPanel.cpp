@@ -18,14 +18,6 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ToolSwPPanel, ToolPanel)
-    EVT_BUTTON(ToolSwPPanel::ID_PERFORM, ToolSwPPanel::OnButtonSwitch)
-    EVT_BUTTON(ToolSwPPanel::ID_NEXT, ToolSwPPanel::OnButtonNext)
-    EVT_BUTTON(ToolSwPPanel::ID_PREVIOUS, ToolSwPPanel::OnButtonPrevious)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace {
 
 constexpr long kArrowKeys = 0x4000;
@@ -43,8 +35,8 @@ crv::TimelineModel& Timeline()
 myStaticText* AddRow(wxWindow* parent, wxBoxSizer* section, const wxString& label)
 {
     section->Add(new myStaticText(parent, wxID_ANY, label), 0, wxLEFT | wxTOP, 3);
-    auto* value = new myStaticText(parent, wxID_ANY, PlugSetDisplay::kPlaceholder, wxDefaultPosition,
-        wxSize(145, -1), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    auto* value = new myStaticText(parent, wxID_ANY, PlugSetDisplay::kPlaceholder, wxDefaultPosition, wxSize(145, -1),
+        wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     section->Add(value, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
     return value;
 }
@@ -74,10 +66,11 @@ ToolSwPPanel::ToolSwPPanel(wxWindow* mainFrame)
     arrows->Add(new myPropertiesButtonHalf(this, ID_NEXT, "->"), 0);
     section->Add(arrows, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
     section->Add(new myStaticText(this, wxID_ANY, _("Rotate By:")), 0, wxLEFT | wxTOP, 3);
-    m_rotation = new mySpinCtrl(this, ID_ROTATION, wxEmptyString, wxDefaultPosition, wxSize(66, 20), kArrowKeys, 1, 1000, 1);
+    m_rotation
+        = new mySpinCtrl(this, ID_ROTATION, wxEmptyString, wxDefaultPosition, wxSize(66, 20), kArrowKeys, 1, 1000, 1);
     section->Add(m_rotation, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-    m_perform = new myPropertiesButton(this, ID_PERFORM, _("Perform Switch"), wxDefaultPosition, wxBORDER_NONE,
-        "wxSkinButton");
+    m_perform = new myPropertiesButton(
+        this, ID_PERFORM, _("Perform Switch"), wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
     section->Add(m_perform, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     LayoutSections();
 }
@@ -146,9 +139,16 @@ void ToolSwPPanel::OnButtonSwitch(wxCommandEvent&)
     // A value left from a larger selection must not reach past the last member.
     const int rotation = crv::misc::SwitchRotation(m_rotation->GetValue(), selection->GetCount());
     const CountPosition now = Sets().GetCurrentCountPosition();
-    UndoSingleton::GetInstance().AddUndo(std::make_unique<UASwitchPerformers>(
-        now, CountPosition(m_untilSet, 0, m_untilSubset), *selection, rotation));
+    UndoSingleton::GetInstance().AddUndo(
+        std::make_unique<UASwitchPerformers>(now, CountPosition(m_untilSet, 0, m_untilSubset), *selection, rotation));
     performers.SwitchPerformers(*selection, rotation, m_untilSet, m_untilSubset);
     if (DrillFrame* frame = GetDrillFrame())
         frame->RefreshViews();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ToolSwPPanel, ToolPanel)
+    EVT_BUTTON(ToolSwPPanel::ID_PERFORM, ToolSwPPanel::OnButtonSwitch)
+    EVT_BUTTON(ToolSwPPanel::ID_NEXT, ToolSwPPanel::OnButtonNext)
+    EVT_BUTTON(ToolSwPPanel::ID_PREVIOUS, ToolSwPPanel::OnButtonPrevious)
+wxEND_EVENT_TABLE()

@@ -7,13 +7,16 @@
 #include "foundation/Codes.h"
 #include "model/DrillSet.h"
 #include "model/ToolsPort.h"
+#include "motion/MOBezier.h"
 #include "timeline/TimelineModel.h"
 #include "tools/motion/PathSmoothing.h"
 #include "tools/motion/ToolPPanel.h"
 #include "tools/motion/ToolPaths.h"
 #include "tools/motion/ToolSPPanel.h"
 #include "tools/motion/ToolSetProperties.h"
+#include "undo/UndoModelOps.h"
 #include "widgets/CrvTextCtrl.h"
+#include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/myStaticText.h"
 
@@ -24,7 +27,7 @@ namespace {
 using setpathtest::SetPathToolsFixture;
 
 class PathsToolTest : public SetPathToolsFixture {
-protected:
+public:
     ToolPPanel* Paths() const { return PanelOf<ToolPPanel>(); }
     // Path mode with performer i's path into the set after `set` being edited.
     void EditPathOf(int i, int set)
@@ -95,14 +98,11 @@ TEST_F(PathsToolTest, EveryPathEditIsOneUndoStepThatUndoesExactly)
     const Edit edits[] = {
         { "curve", [](PathsToolTest& t) { t.Choose(t.Paths()->GetCurveRadio()); },
             [](const Bezier& b) { EXPECT_EQ(b.GetSegmentType(0), Bezier::kSegmentCurve); } },
-        { "split",
-            [](PathsToolTest& t) { t.ClickId(t.Paths(), ToolPPanel::ID_SPLIT_SEGMENT); },
+        { "split", [](PathsToolTest& t) { t.ClickId(t.Paths(), ToolPPanel::ID_SPLIT_SEGMENT); },
             [](const Bezier& b) {
                 EXPECT_EQ(b.GetNumberOfSegments(), 2);
                 EXPECT_EQ(b.GetCurrentSegment(), 0);
             } },
-        { "auto adjust", [](PathsToolTest& t) { t.Check(t.Paths()->GetAutoAdjust(), true); },
-            [](const Bezier& b) { EXPECT_TRUE(b.GetAutoControlPoints()); } },
         { "set to all segments", [](PathsToolTest& t) { t.ClickId(t.Paths(), ToolPPanel::ID_SET_TO_ALL); },
             [](const Bezier& b) { EXPECT_EQ(b.GetSegmentType(0), Bezier::kSegmentLine); } },
     };
@@ -127,6 +127,26 @@ TEST_F(PathsToolTest, EveryPathEditIsOneUndoStepThatUndoesExactly)
         ExpectLastStepUndoneExactly(before);
         CloseTool();
     }
+}
+
+TEST_F(PathsToolTest, AutoAdjustIsAnUndoStepAndUndoGivesThePanelThePathBack)
+{
+    EditPathOf(0, 1);
+    ASSERT_TRUE(Paths()->GetCurrentPath()->GetAutoControlPoints());
+    Check(Paths()->GetAutoAdjust(), false);
+    EXPECT_FALSE(Paths()->GetCurrentPath()->GetAutoControlPoints());
+    EXPECT_EQ(UndoCount(), 1);
+    UndoSingleton::GetInstance().Undo();
+    ASSERT_NE(Paths()->GetCurrentPath(), nullptr);
+    EXPECT_TRUE(Paths()->GetCurrentPath()->GetAutoControlPoints());
+    EXPECT_TRUE(Paths()->GetAutoAdjust()->GetValue());
+    // The panel edits the path the performer walks after the undo, not the one the undo replaced.
+    MotionControl* motion = crv::misc::MotionOf(*performers[0], 1);
+    ASSERT_NE(motion, nullptr);
+    auto walked = std::dynamic_pointer_cast<MOBezier>(motion->GetMOForSubset(0));
+    ASSERT_NE(walked, nullptr);
+    EXPECT_EQ(walked->GetBezier(), Paths()->GetCurrentPath());
+    EXPECT_EQ(walked->GetBezier()->GetState(), Bezier::kStateEdit);
 }
 
 TEST_F(PathsToolTest, DeletingTheLastSegmentStillEndsWhereTheNextSubsetStarts)
@@ -225,7 +245,7 @@ TEST_F(SetPropertiesTest, NewCountsGoToTheLastSubsetAndUndoBringsBackCountsAndPa
     EXPECT_EQ(UndoCount(), 1);
     ExpectLastStepUndoneExactly(before);
     EXPECT_EQ(Sets().GetTotalCountsForSet(2), 16);
-    ExpectAt(performers[0]->GetPositionAtCount(2, 12), 0.5f * (4.0f - 3.0f), 0.5f * (4.0f - 1.0f),
+    ExpectAt(performers[0]->GetPositionAtCount(2, 12), 0.5f * (4.0f - 3.0f), 0.5f * (4.0f + 1.0f),
         "halfway along the restored last path");
 }
 
@@ -267,7 +287,7 @@ TEST_F(SetPropertiesTest, TheOverrideOutlivesUncheckingTheMark)
     EXPECT_EQ(UndoCount(), 0) << "marks and texts are no undo steps";
 }
 
-TEST_F(SetPropertiesTest, SubsetAndSetConversionsAreUndoable)
+TEST_F(SetPropertiesTest, MakingASubsetASetIsUndoable)
 {
     ASSERT_EQ(Sets().SplitSubsetAtCount(2, 8), 1);
     Sets().SetCurrentSubsetAndCount(2, 1, 0);
@@ -276,16 +296,20 @@ TEST_F(SetPropertiesTest, SubsetAndSetConversionsAreUndoable)
     UndoSingleton::GetInstance().Clear();
     const std::string before = DrillState();
     Choose(Props()->GetSetRadio());
+    EXPECT_EQ(UndoCount(), 1);
     EXPECT_EQ(Sets().GetNumberOfSets(), 4);
     EXPECT_EQ(Sets().GetCurrentSet(), 3);
     ExpectLastStepUndoneExactly(before);
+}
 
-    Sets().SetCurrentSetAndCount(2, 0);
-    UndoSingleton::GetInstance().Clear();
-    const std::string joined = DrillState();
+TEST_F(SetPropertiesTest, JoiningASetToTheOneBeforeIsUndoable)
+{
+    Command(crv::code::SET_PROPERTIES_TOOL);
+    const std::string before = DrillState();
     Choose(Props()->GetSubsetRadio());
     EXPECT_EQ(Sets().GetNumberOfSets(), 2);
-    ExpectLastStepUndoneExactly(joined);
+    EXPECT_EQ(Sets().FindDrillSet(1)->GetNumberOfSubsets(), 2);
+    ExpectLastStepUndoneExactly(before);
 }
 
 TEST_F(SetPropertiesTest, DeleteSetRunsAfterItsClickAndCanBeUndone)

@@ -5,6 +5,7 @@
 #include "SetPathToolsFixture.h"
 #include "foundation/Codes.h"
 #include "motion/MORotate.h"
+#include "timeline/TimelineModel.h"
 #include "tools/motion/RotatePathRules.h"
 #include "tools/motion/ToolOPanel.h"
 #include "tools/motion/ToolOrdering.h"
@@ -56,8 +57,8 @@ TEST_F(RotatePathTest, PreviewFollowsTheAngleAndCancelLeavesTheDrillExactly)
     ExpectOnPreviousPositions({ 0, 1, 4 });
     EXPECT_EQ(RotatePanel()->GetRotationSpin()->GetValue(), 0);
     // The centre of the box around x = -3, -2, 1 on y = -3.
-    ExpectAt(VECTOR3(Rotate()->GetHandle().GetCenter().x, Rotate()->GetHandle().GetCenter().y, 0), -1.0f, -3.0f,
-        "centre");
+    ExpectAt(
+        VECTOR3(Rotate()->GetHandle().GetCenter().x, Rotate()->GetHandle().GetCenter().y, 0), -1.0f, -3.0f, "centre");
 
     TypeInto(RotatePanel()->GetRotationSpin(), "90");
     for (int i : { 0, 1, 4 }) {
@@ -104,8 +105,9 @@ TEST_F(RotatePathTest, PerformingIsOneUndoStepThatGivesTheArcsAsPaths)
         ASSERT_NE(motion, nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<MORotate>(motion->GetMOForSubset(0)), nullptr) << i;
     }
-    // About the centre (0.5, -3): x = -1 and 0 turn to 2 and 1.
-    ExpectAt(performers[2]->GetPositionAtSubset(2, 0), 2.0f, -3.0f, "turned half way round");
+    // About the centre (-0.5, -3) the two change places.
+    ExpectAt(performers[2]->GetPositionAtSubset(2, 0), 0.0f, -3.0f, "turned half way round");
+    ExpectAt(performers[3]->GetPositionAtSubset(2, 0), -1.0f, -3.0f, "turned half way round");
     ExpectLastStepUndoneExactly(before);
 }
 

@@ -60,8 +60,8 @@ TEST(SetPropertiesRules, ControlsThatLeadNowhereAreDisabled)
 
 TEST(SpanToolRules, TheSwitchRotationNeverReachesPastTheLastMember)
 {
-    const std::tuple<int, int, int> cases[] = {
-        { 1, 2, 1 }, { 2, 3, 2 }, { 3, 3, 2 }, { 999, 4, 3 }, { 0, 4, 1 }, { 1, 1, 0 }, { 5, 0, 0 } };
+    const std::tuple<int, int, int> cases[]
+        = { { 1, 2, 1 }, { 2, 3, 2 }, { 3, 3, 2 }, { 999, 4, 3 }, { 0, 4, 1 }, { 1, 1, 0 }, { 5, 0, 0 } };
     for (const auto& [requested, members, expected] : cases)
         EXPECT_EQ(crv::misc::SwitchRotation(requested, members), expected) << requested << " of " << members;
 }

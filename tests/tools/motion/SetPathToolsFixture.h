@@ -47,7 +47,7 @@ protected:
     template <class T> T* Current() const { return dynamic_cast<T*>(ToolSingleton::Instance()->GetCurrentTool()); }
     template <class P> P* PanelOf() const
     {
-        Tool* tool = ToolSingleton::Instance()->GetCurrentTool();
+        ::Tool* tool = ToolSingleton::Instance()->GetCurrentTool();
         return tool ? dynamic_cast<P*>(tool->GetPanel()) : nullptr;
     }
     void Select(std::initializer_list<int> indices)
@@ -63,8 +63,11 @@ protected:
         for (int i = 0; i < 8; ++i)
             wxTheApp->Yield();
     }
+    // In path mode the paths tool is the default tool: leaving the mode closes it.
     void CloseTool()
     {
+        if (ToolSingleton::Instance()->GetToolMode() == crv::code::MODE_PATH)
+            ToolSingleton::Instance()->SetToolMode(crv::code::MODE_PERFORMER);
         ToolSingleton::Instance()->SetTool(0);
         Settle();
     }
