@@ -21,7 +21,9 @@
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/myStaticText.h"
 
+#include <wx/accel.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -30,6 +32,39 @@ using setpathtest::SetPathToolsFixture;
 std::vector<std::string> SelectionNames()
 {
     return PerformerListSingleton::GetInstance().GetSelectionGroup(true)->GetMemberNames();
+}
+
+using SetPathCommandsTest = SetPathToolsFixture;
+
+TEST_F(SetPathCommandsTest, EachToolOpensFromItsMenuItemAndKey)
+{
+    struct Row {
+        int command;
+        int tool;
+        int flags;
+        int key;
+    };
+    const Row rows[] = {
+        { crv::code::SET_PROPERTIES_TOOL, crv::code::SET_PROPERTIES_TOOL, wxACCEL_CTRL, '5' },
+        { crv::code::ORDERING_TOOL, crv::code::ORDERING_TOOL, wxACCEL_CTRL, '4' },
+        { crv::code::CMD_REVERT_PERFORMER, crv::code::REVERT_TOOL, wxACCEL_CTRL, 'R' },
+        { crv::code::SWITCH_PERFORMER_TOOL, crv::code::SWITCH_PERFORMER_TOOL, wxACCEL_CTRL, '7' },
+        { crv::code::ROTATE_PATH_TOOL, crv::code::ROTATE_PATH_TOOL, wxACCEL_ALT | wxACCEL_SHIFT, 'R' },
+    };
+    Select({ 0, 1 });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(row.command);
+        ASSERT_NE(item, nullptr);
+        std::unique_ptr<wxAcceleratorEntry> key(item->GetAccel());
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->GetFlags(), row.flags);
+        EXPECT_EQ(key->GetKeyCode(), row.key);
+        Command(item->GetId());
+        EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), row.tool);
+        ASSERT_NE(ToolSingleton::Instance()->GetCurrentTool()->GetPanel(), nullptr);
+        CloseTool();
+    }
 }
 
 class RotatePathTest : public SetPathToolsFixture {

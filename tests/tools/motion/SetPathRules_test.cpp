@@ -205,6 +205,9 @@ TEST_F(SetPathModelTest, SmoothingOneSubsetOnlyStraightensItsPaths)
     const std::string before = Snapshot();
     crv::misc::SmoothPaths(*group, CountPosition(2, 0, 0), CountPosition(2, 0, 0));
     EXPECT_TRUE(SameModel(Snapshot(), before)) << "an empty range changes nothing";
+    crv::misc::StartSmoothingSubsets(*group, CountPosition(3, 0, 0), CountPosition(9, 0, 0));
+    crv::misc::SmoothPaths(*group, CountPosition(3, 0, 0), CountPosition(9, 0, 0));
+    EXPECT_TRUE(SameModel(Snapshot(), before)) << "an end past the drill ends the walk and changes nothing";
 }
 
 TEST_F(SetPathModelTest, SwitchUndoWithAPerformerGoneLeavesTheDrillAlone)
