@@ -3,6 +3,7 @@
 // drill exactly as it was when cancelled, also after a second start; reverts and switches undo to the same bytes.
 
 #include "SetPathToolsFixture.h"
+#include "forms/WidgetRotate.h"
 #include "foundation/Codes.h"
 #include "motion/MORotate.h"
 #include "timeline/TimelineModel.h"
@@ -144,6 +145,33 @@ TEST_F(RotatePathTest, PerformingIsOneUndoStepThatGivesTheArcsAsPaths)
     ExpectAt(performers[2]->GetPositionAtSubset(2, 0), 0.0f, -3.0f, "turned half way round");
     ExpectAt(performers[3]->GetPositionAtSubset(2, 0), -1.0f, -3.0f, "turned half way round");
     ExpectLastStepUndoneExactly(before);
+}
+
+TEST_F(RotatePathTest, DraggingTheHandleTurnsAndDraggingTheCentreMovesTheRotation)
+{
+    Select({ 1, 3 });
+    Command(crv::code::ROTATE_PATH_TOOL);
+    ASSERT_NE(Rotate(), nullptr);
+    auto drag = [](unsigned name, float x, float y) {
+        const unsigned names[] = { crv::code::PICK_TOOL, crv::code::ROTATE_PATH_TOOL, name };
+        ToolSingleton::Instance()->SetSelection(3, names);
+        ToolSingleton::Instance()->OnMouseMotion(x, y);
+    };
+    // The centre lies at (-1, -3); the handle straight towards +x of it is 90 degrees.
+    drag(WidgetRotate::NAME_HANDLE, 3.0f, -3.0f);
+    EXPECT_NEAR(Rotate()->GetHandle().GetAngle(), 90.0, 1e-6);
+    EXPECT_EQ(RotatePanel()->GetRotationSpin()->GetValue(), 90);
+    ExpectAt(performers[1]->GetPositionAtSubset(2, 0), -1.0f, -4.0f, "turned about the centre");
+    ExpectAt(performers[3]->GetPositionAtSubset(2, 0), -1.0f, -2.0f, "turned about the centre");
+
+    // The centre goes to the grid point nearest the drag.
+    drag(WidgetRotate::NAME_CENTER, 0.0f, -3.0f);
+    const VECTOR3 centre = Gui::GetInstance()->SnapToGrid(VECTOR3(0.0f, -3.0f, 0.0f));
+    ExpectAt(VECTOR3(Rotate()->GetHandle().GetCenter().x, Rotate()->GetHandle().GetCenter().y, 0), centre.x, centre.y,
+        "centre moved");
+    const VECTOR3 end = crv::misc::ArcEnd(VECTOR3(-2.0f, -3.0f, 0.0f), centre, 90.0f);
+    ExpectAt(performers[1]->GetPositionAtSubset(2, 0), end.x, end.y, "the same angle about the new centre");
+    EXPECT_NEAR(Rotate()->GetHandle().GetAngle(), 90.0, 1e-6);
 }
 
 TEST_F(RotatePathTest, TheCommandNeedsASelectionAndAnEarlierPosition)
