@@ -301,6 +301,19 @@ TEST_F(RevertTest, StepThroughCarriesTheTargetOverEverySubsetBetween)
     ExpectLastStepUndoneExactly(before);
 }
 
+TEST_F(RevertTest, ASubsetTargetIsShownWithItsSuffix)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    ASSERT_EQ(sets.SplitSubsetAtCount(2, 8), 1);
+    sets.SetCurrentSetAndCount(3, 0);
+    Select({ 0 });
+    Command(crv::code::CMD_REVERT_PERFORMER);
+    EXPECT_EQ(Revert()->GetTargetSet(), 2);
+    EXPECT_EQ(Revert()->GetTargetSubset(), 1);
+    EXPECT_EQ(Revert()->GetTargetText()->GetLabel(), "Set 2" + sets.GetSubsetSuffix(2, 1, true));
+    EXPECT_NE(sets.GetSubsetSuffix(2, 1, true), "");
+}
+
 TEST_F(RevertTest, AtTheFirstSubsetThereIsNothingToRevertTo)
 {
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
