@@ -594,15 +594,12 @@ wxString DrillSetListSingleton::GetRehearsalMarkText(int set, int subset) const
                 ++marks;
     }
     // Before the first mark there is no letter to go back from: it reads as the first one.
-    int k = std::max(0, marks - 1 + (crv::ports::Frame().GetStartingRehearsalLetter() - 'A'));
-    wxString prefix;
-    char next = 'A';
-    while (k > 25) {
-        k -= 26;
-        prefix += wxString(static_cast<wxChar>(next));
-        ++next;
-    }
-    return "[" + prefix + wxString(static_cast<wxChar>('A' + k)) + "]";
+    const int k = std::max(0, marks - 1 + (crv::ports::Frame().GetStartingRehearsalLetter() - 'A'));
+    // Letters count on as columns do: Z, AA ... AZ, BA ... ZZ, AAA.
+    wxString letters;
+    for (int n = k + 1; n > 0; n = (n - 1) / 26)
+        letters.Prepend(wxString(static_cast<wxChar>('A' + (n - 1) % 26)));
+    return "[" + letters + "]";
 }
 
 int DrillSetListSingleton::GetPageCount() const

@@ -462,12 +462,24 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
             m_grabOffset = performer->GetCurrentPosition() - dragAnchor;
         }
     } else if ((first == crv::code::PICK_NEXT_PATH || first == crv::code::PICK_PREVIOUS_PATH) && nameCount >= 2) {
-        if (crv::ports::Tools().GetToolId() != crv::code::PATHS_TOOL && !crv::ports::Tools().SetTool(crv::code::PATHS_TOOL)) {
+        if (crv::ports::Tools().GetToolId() != crv::code::PATHS_TOOL
+            && !crv::ports::Tools().SetTool(crv::code::PATHS_TOOL)) {
             wxLogWarning(first == crv::code::PICK_NEXT_PATH
                     ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
                     : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed.");
             return;
         }
+        if (names[1] >= m_performers.size())
+            return;
+        const auto& performer = m_performers[names[1]];
+        int subset = 0;
+        const int set = Sets().GetCurrentSet(&subset);
+        int pathSet = set, pathSubset = subset;
+        if (first == crv::code::PICK_PREVIOUS_PATH)
+            performer->GetPreviousSubset(set, subset, pathSet, pathSubset);
+        crv::ports::Tools().HandPathToTool(performer, pathSet, pathSubset);
+        // Picking a path moves nobody: there is no move to record.
+        return;
     }
     RecordMoveUndo();
     UpdateSelectionWidgets(true, true);

@@ -9,6 +9,7 @@
 #include <string>
 
 class Form;
+class Performer;
 class wxAuiManager;
 class wxWindow;
 
@@ -36,6 +37,9 @@ struct ToolsPort {
     // Gives a tool that works on the performer selection (switch performer, follow the leader, rotate path) the
     // current selection, right after it was opened.
     PortSlot<void(int toolId)> HandSelectionToTool;
+    // A pick on a performer's path handle: the paths tool, when current, edits that performer's path of the set
+    // and subset.
+    PortSlot<void(const std::shared_ptr<Performer>& performer, int set, int subset)> HandPathToTool;
     // An open tool's own undo and redo: true when the tool handled the request (it keeps its own history).
     PortSlot<bool(bool redo)> ToolUndo;
     // Whether undo and redo can do anything: in the current tool's own history when it keeps one, else the drill's.

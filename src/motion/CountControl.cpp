@@ -92,6 +92,10 @@ void CountControl::AppendShifted(const CountControl& other, int offset)
         return;
     for (const auto& [c, obj] : other.entries) {
         const short shifted = static_cast<short>(c + offset);
+        // An entry without events means nothing; the appended control's empty start entry would only stay behind
+        // as a stray entry inside this one (and make a split followed by a join differ from the drill before).
+        if (!obj->HasEvents() && !entries.count(shifted))
+            continue;
         auto copy = std::make_unique<CountObject>(*obj);
         copy->SetCount(shifted);
         entries[shifted] = std::move(copy);

@@ -21,6 +21,14 @@ public:
     void SetValue(T value);
     void SetMin(T minimum) { m_min = minimum; }
     void SetMax(T maximum) { m_max = maximum; }
+    // Both bounds; the value is kept even when it falls outside them.
+    void SetRange(T minimum, T maximum)
+    {
+        m_min = minimum;
+        m_max = maximum;
+    }
+    T GetMin() const { return m_min; }
+    T GetMax() const { return m_max; }
 
     CrvTextCtrl* GetTextCtrl() const { return m_text; }
     wxSkinButton* GetUpButton() const { return m_up; }

@@ -36,6 +36,7 @@
 #include "tools/view/ViewToolsWiring.h"
 #include "tools/equipment/EditorToolsWiring.h"
 #include "tools/equipment/UniformEditorWiring.h"
+#include "tools/motion/SetPathToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -91,6 +92,7 @@ void WirePorts()
     WireEditorTools();
     WireUniformEditor();
     WirePropTools();
+    WireSetPathTools();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

@@ -1,0 +1,12 @@
+#pragma once
+// The revert tool (822): gives the selected performers, at the current set and subset, their positions at a
+// target subset, skipping over or stepping through the subsets between; one press is one undo step and closes
+// the tool.
+
+#include "tools/Tool.h"
+
+class ToolRevert : public Tool {
+public:
+    ToolRevert();
+    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+};
