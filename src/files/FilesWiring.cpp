@@ -1,5 +1,8 @@
 #include "files/FilesWiring.h"
 
+#include "files/PropFile.h"
+#include "model/ModelExtensions.h"
+
 #include "files/FileDialogs.h"
 #include "files/FormFile.h"
 #include "model/FilesPort.h"
@@ -50,6 +53,19 @@ bool WriteFormFile(const wxString& path, const SubsetFormsBase& forms)
 
 void WireFiles()
 {
+    // A performer's prop travels in the drill as the text of its prop file.
+    ModelExtensions& extensions = ModelExtensions::Get();
+    extensions.writeProp = [](const PerformerPropBase& prop) {
+        return PropFile::WriteToString(dynamic_cast<const PropBase*>(&prop));
+    };
+    extensions.readProp = [](const std::string& text, std::string& error) -> std::unique_ptr<PerformerPropBase> {
+        PropFile::ReadResult read = PropFile::ReadString(text);
+        if (!read.ok || !read.prop) {
+            error = read.message.empty() ? std::string("no prop in its record") : read.message.ToStdString(wxConvUTF8);
+            return nullptr;
+        }
+        return std::move(read.prop);
+    };
     ports::FilesPort& files = ports::Files();
     files.AskLoadPath = [] { return FileDialogs::Get().AskFormFileToLoad(); };
     files.AskSavePath = &AskFormFileToSave;

@@ -274,6 +274,10 @@ public:
     std::function<std::unique_ptr<PerformerEventStateBase>()> makeEventState;
     std::function<std::unique_ptr<SubsetFormsBase>()> makeSubsetForms;
     std::function<std::unique_ptr<SelectionHandlesBase>()> makeSelectionHandles;
+    // A performer's prop kept in the drill as the text of its prop file, and read back from it (null and an error
+    // text when the text holds no prop); registered by the files subsystem.
+    std::function<std::string(const PerformerPropBase& prop)> writeProp;
+    std::function<std::unique_ptr<PerformerPropBase>(const std::string& text, std::string& error)> readProp;
 
     static ModelExtensions& Get();
     // Forgets every factory (tests).

@@ -898,11 +898,16 @@ template <class Archive> void Performer::save(Archive& ar, const unsigned int /*
     for (const auto& d : m_setData)
         ar << *d;
     ar << m_currentPosition;
+    const auto& writeProp = crv::ModelExtensions::Get().writeProp;
+    if (m_prop && !writeProp)
+        throw std::runtime_error("Performer: the drill holds a prop but prop support is missing");
+    const std::string prop = m_prop ? writeProp(*m_prop) : std::string();
+    ar << prop;
 }
 
 template <class Archive> void Performer::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
+    if (version > 1)
         throw std::runtime_error(
             "Performer: record version " + std::to_string(version) + " is newer than this program");
     ar >> boost::serialization::base_object<GroupableObject>(*this);
@@ -930,6 +935,20 @@ template <class Archive> void Performer::load(Archive& ar, const unsigned int ve
         m_setData.push_back(std::move(d));
     }
     ar >> m_currentPosition;
+    m_prop.reset();
+    if (version >= 1) {
+        std::string prop;
+        ar >> prop;
+        if (!prop.empty()) {
+            const auto& readProp = crv::ModelExtensions::Get().readProp;
+            if (!readProp)
+                throw std::runtime_error("Performer: the file holds a prop but prop support is missing");
+            std::string error;
+            m_prop = readProp(prop, error);
+            if (!m_prop)
+                throw std::runtime_error("Performer " + GetName() + ": its prop cannot be read: " + error);
+        }
+    }
     if (m_ability < 0 || m_ability > 5)
         m_ability = std::clamp(m_ability, 0, 5);
 }

@@ -256,5 +256,5 @@ private:
     int m_stateCount = -1;
 };
 
-BOOST_CLASS_VERSION(Performer, 0)
+BOOST_CLASS_VERSION(Performer, 1)
 BOOST_CLASS_TRACKING(Performer, boost::serialization::track_never)

@@ -6,6 +6,7 @@
 #include "files/DrillDocument.h"
 #include "files/DrillFiles.h"
 #include "files/IsolatedReader.h"
+#include "equipment/Prop.h"
 #include "files/ShowFile.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -137,6 +138,26 @@ TEST_F(DrillFile, RoundTripKeepsEveryRecord)
     EXPECT_FLOAT_EQ(Gui::GetInstance()->GetCanvasWidthInFeet(), width);
     EXPECT_EQ(P(1)->GetPersonName(), wxString::FromUTF8("Ada Ängström"));
     EXPECT_EQ(Performers().GetGroups().GetGroupMemberCount("Trumpets"), 2);
+}
+
+TEST_F(DrillFile, PropsTravelInTheDrill)
+{
+    BuildRichDrill();
+    Prop board(VECTOR3(0.6f, 0.2f, 0.4f), VECTOR3(0.9f, 0.1f, 0.1f));
+    P(2)->SetProp(std::make_unique<Prop>(board));
+    ASSERT_TRUE(DrillDocument::WriteFile(Path("props.drl"), show));
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    ProductionInfo fresh;
+    fresh.Clear();
+    const DrillReadResult r = DrillDocument::ReadFile(Path("props.drl"), fresh);
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    ASSERT_TRUE(P(2)->IsProp());
+    const auto* read = dynamic_cast<const Prop*>(P(2)->GetProp());
+    ASSERT_NE(read, nullptr);
+    EXPECT_FLOAT_EQ(read->GetSize().x, 0.6f);
+    EXPECT_FLOAT_EQ(read->GetSize().z, 0.4f);
+    EXPECT_FALSE(P(1)->IsProp());
 }
 
 TEST_F(DrillFile, NewDrillFileBeginsWithTheDocumentPreamble)
