@@ -55,6 +55,12 @@ CountControl::CountControl()
     entries.emplace(0, std::make_unique<CountObject>(0));
 }
 
+void CountControl::KeepEmptyEntryAt(short count)
+{
+    if (!entries.count(count))
+        entries.emplace(count, std::make_unique<CountObject>(count));
+}
+
 CountControl::CountControl(const CountControl& other)
 {
     for (const auto& [c, obj] : other.entries)

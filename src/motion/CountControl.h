@@ -27,6 +27,8 @@ public:
     void CopyRange(short first, short last, const CountControl& from);
     // Copies of the other's entries, their counts raised by offset, replace this control's entries there.
     void AppendShifted(const CountControl& other, int offset);
+    // Puts an entry without events at the count when there is none (what a fresh control holds at count 0).
+    void KeepEmptyEntryAt(short count);
     // Removes the entries at count and later and returns them with their counts lowered by count.
     std::unique_ptr<CountControl> SplitOffAt(short count);
 

@@ -23,9 +23,8 @@ void UARestoreEventEntries::HandleUndo()
         for (const Entry& e : m_entries) {
             auto p = PerformerListSingleton::GetInstance().FindPerformer(e.name);
             CountControl* events = p ? crv::misc::CountEventsOf(*p, e.set) : nullptr;
-            // A fresh control's one empty entry (at count 0), moved to the count, fills the gap.
-            if (events && events->GetEntries().count(static_cast<short>(e.count)) == 0)
-                events->AppendShifted(CountControl(), e.count);
+            if (events)
+                events->KeepEmptyEntryAt(static_cast<short>(e.count));
         }
     m_nextIsUndo = !m_nextIsUndo;
 }
