@@ -29,6 +29,7 @@
 #endif
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
+#include "tools/performers/ShowManagerWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -78,6 +79,7 @@ void WirePorts()
 #endif
     WireGroupTools();
     WireFollowLeaderTools();
+    WireShowManager();
     WireTimeline();
     RegisterFieldView();
     PanelTimeline::Register();
