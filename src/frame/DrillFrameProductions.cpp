@@ -5,6 +5,7 @@
 #include "files/FileDialogs.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/ToolsPort.h"
 #include "undo/UndoSingleton.h"
 
@@ -24,6 +25,9 @@ bool DrillFrame::LoadProductionDrill(const wxString& path)
     const ProductionInfo show(m_show);
     const bool hadFile = _hasDrillFile;
     const bool wasSaved = UndoSingleton::GetInstance().IsSaved();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    const int set = sets.GetCurrentSet();
+    const int count = sets.GetCurrentCount();
 
     const DrillReadResult result = DrillFiles::Load(path, m_show, false, true);
     if (result.IsOk()) {
@@ -34,8 +38,14 @@ bool DrillFrame::LoadProductionDrill(const wxString& path)
     }
     wxLogError("DrillFrame::LoadProductionDrill %s could not be read; the drill on screen stays", path);
     crv::FileDialogs::Get().ShowMessage(result.message, _("Corvanta Error"));
-    const DrillReadResult restored = DrillDocument::ReadString(drill, m_show);
+    // A refused file mostly leaves the drill untouched; only a half-read one needs the kept copy read back.
     m_show.CopyAll(show);
+    DrillReadResult restored;
+    restored.status = DrillReadResult::Ok;
+    if (DrillDocument::WriteToString(m_show) != drill) {
+        restored = DrillDocument::ReadString(drill, m_show);
+        m_show.CopyAll(show);
+    }
     if (!restored.IsOk()) {
         // Only a program fault gets here: what this program wrote it reads back.
         wxLogError("DrillFrame::LoadProductionDrill the drill on screen could not be put back: %s", restored.errorText);
@@ -48,5 +58,6 @@ bool DrillFrame::LoadProductionDrill(const wxString& path)
     if (!wasSaved)
         UndoSingleton::GetInstance().MarkChanged();
     prv_AfterDocumentReplaced();
+    sets.SetCurrentSetAndCount(set, count);
     return false;
 }

@@ -115,7 +115,7 @@ void ToolSMPanel::prv_Build()
         return shown;
     };
     auto field = [this, &place](wxBoxSizer* section, int id, const char* tip, long style = 0) {
-        auto* text = new CrvTextCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(120, -1), style);
+        auto* text = new CrvTextCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(120, 20), style);
         if (tip)
             text->SetToolTip(wxGetTranslation(tip));
         place(section, text);
@@ -435,6 +435,7 @@ bool ToolSMPanel::OpenSelectedProduction(bool askToSave)
         m_tool->SetLoadingProduction(false);
         m_selected = m_show->GetCurrentSegmentIndex();
         m_frame->Refresh(true);
+        UpdateToolDisplay();
         return read;
     }
     const wxString text = Lines({ "The Production you have requested cannot be found, would you like to find it now?",
@@ -614,6 +615,8 @@ void ToolSMPanel::prv_CopyBoundarySet(bool first)
         sets.CopyAllFormsOfSubset(sourceSet, 0);
     sets.ClearFormSelection();
 
+    const PerformerListSingleton::PositionClipboard copied = performers.GetCopiedPositions();
+
     m_selected = target;
     if (!OpenSelectedProduction(false)) {
         Dialogs().ShowMessage(
@@ -623,6 +626,7 @@ void ToolSMPanel::prv_CopyBoundarySet(bool first)
         return;
     }
     const int targetSet = first ? 1 : sets.GetNumberOfSets();
+    performers.SetCopiedPositions(copied);
     performers.PastePerformerPositions(targetSet, 0);
     sets.SetCurrentSetAndCount(targetSet, 0);
     sets.DeleteAllFormsOfSubset(targetSet, 0);

@@ -1,0 +1,451 @@
+// The show manager in the real main window, on a show of three productions saved in their own drill files:
+// switching keeps the show and the tool and brings the production's music; deleting the loaded production and
+// saving touches no other production's file; a drill that cannot be read changes nothing; the starting set reaches
+// the production and the set labels; no undo step survives a switch; the boundary copy and a missing production.
+
+#include "files/DrillDocument.h"
+#include "files/FileDialogs.h"
+#include "files/ShowFile.h"
+#include "frame/DrillFrame.h"
+#include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "model/TimelinePort.h"
+#include "support/GeneratedWav.h"
+#include "support/TestEnvironment.h"
+#include "tools/ToolSingleton.h"
+#include "tools/performers/ShowManagerWiring.h"
+#include "tools/performers/ToolSMPanel.h"
+#include "tools/performers/ToolShowManager.h"
+#include "undo/UndoSingleton.h"
+#include "widgets/DrillMediaCtrl.h"
+#include "widgets/mySpinCtrl.h"
+#include "widgets/myStaticText.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Answer = crv::FileDialogs::Answer;
+
+class ScriptedDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        return Next(savePaths);
+    }
+    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
+    {
+        asked.push_back(message);
+        return Next(openPaths);
+    }
+    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
+    {
+        asked.push_back(message);
+        if (answers.empty())
+            return withCancel ? Answer::Cancel : Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void ShowMessage(const wxString& message, const wxString& caption) override
+    {
+        messages.push_back(caption + ": " + message);
+    }
+
+    std::deque<std::optional<wxString>> savePaths;
+    std::deque<std::optional<wxString>> openPaths;
+    std::deque<Answer> answers;
+    std::vector<wxString> asked;
+    std::vector<wxString> messages;
+
+private:
+    static std::optional<wxString> Next(std::deque<std::optional<wxString>>& q)
+    {
+        if (q.empty())
+            return std::nullopt;
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+const char* const kTitles[] = { "Opener", "Ballad", "Closer" };
+
+class ShowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::FileDialogs::Register(&dialogs);
+        crv::WireShowManager();
+        frame = frametest::OpenMainWindow(false);
+        ASSERT_NE(frame, nullptr);
+        crv::ports::Timeline().UnloadMusic();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = wxString::FromUTF8(crvtest::TempHome()) + "/showmanager/" + info->name();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+        BuildShow();
+        ASSERT_TRUE(ToolSingleton::Instance()->SetTool(808));
+        ASSERT_NE(Panel(), nullptr);
+    }
+    void TearDown() override
+    {
+        frametest::CloseMainWindow(frame);
+        crv::FileDialogs::Register(nullptr);
+    }
+
+    static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
+    static PerformerListSingleton& Performers() { return PerformerListSingleton::GetInstance(); }
+    ProductionInfo& Show() { return frame->GetShow(); }
+    wxString DrillPath(int i) const { return folder + "/" + wxString(kTitles[i]).Lower() + ".drl"; }
+
+    // Three sets and three performers; production i stands at x = 10 i + k (k the performer) in every set, at
+    // y = the set number, and its last set holds a line form. Each is saved to its own drill file; the last is
+    // loaded.
+    void BuildShow()
+    {
+        Sets().AddNewSet(8, -1, false, true);
+        Sets().AddNewSet(8, -1, false, true);
+        for (int k = 0; k < 3; ++k)
+            Performers().AddPerformer(0.0f, 0.0f);
+        Show().SetName("Night Show");
+        Show().SetSegmentCount(3);
+        for (int i = 0; i < 3; ++i)
+            Show().GetSegment(i)->SetTitle(kTitles[i]);
+        ASSERT_TRUE(ShowFile::SaveProductionInfo(folder + "/night.Crv", Show()));
+        for (int i = 0; i < 3; ++i) {
+            Show().SetCurrentSegment(i);
+            PlaceProduction(i);
+            ASSERT_TRUE(frame->Save(DrillPath(i))) << i;
+        }
+        UndoSingleton::GetInstance().SetSaved(true);
+    }
+    static void PlaceProduction(int i)
+    {
+        for (int k = 0; k < 3; ++k)
+            for (int set = 1; set <= 3; ++set)
+                Performers().GetPerformerList()[k]->SetPosition(VECTOR3(10.0f * i + k, 1.0f * set, 0.0f), set, 0);
+        Sets().SetCurrentSetAndCount(1, 0);
+    }
+    // Where performer k stands at the start of the set.
+    static VECTOR3 At(int k, int set) { return Performers().GetPerformerList()[k]->GetPositionAtSubset(set, 0); }
+
+    ToolSMPanel* Panel() const
+    {
+        Tool* tool = ToolSingleton::Instance()->GetCurrentTool();
+        return tool ? dynamic_cast<ToolSMPanel*>(tool->GetPanel()) : nullptr;
+    }
+    void Click(int id)
+    {
+        wxWindow* control = Panel()->GetControl(id);
+        ASSERT_NE(control, nullptr) << id;
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(control);
+        control->HandleWindowEvent(event);
+    }
+    void Choose(int index)
+    {
+        wxListBox* list = Panel()->GetProductionList();
+        list->SetSelection(index);
+        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(index);
+        list->HandleWindowEvent(event);
+    }
+    // Opens production i from the list, as a click on "Load" does.
+    void Open(int index)
+    {
+        Choose(index);
+        Click(ToolSMPanel::ID_LOAD_PRODUCTION);
+    }
+    std::vector<wxString> Titles()
+    {
+        std::vector<wxString> titles;
+        for (int i = 0; i < Show().GetSegmentCount(); ++i)
+            titles.push_back(Show().GetSegment(i)->GetTitle());
+        return titles;
+    }
+    static std::string Bytes(const wxString& path)
+    {
+        std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string Drill() { return DrillDocument::WriteToString(Show()); }
+    // Equal drill texts, or where they first differ.
+    static ::testing::AssertionResult Same(const std::string& a, const std::string& b)
+    {
+        if (a == b)
+            return ::testing::AssertionSuccess();
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        const size_t from = at > 80 ? at - 80 : 0;
+        return ::testing::AssertionFailure()
+            << "the drills differ at byte " << at << ":\n  " << a.substr(from, 160) << "\n  " << b.substr(from, 160);
+    }
+    // An undoable change of the loaded drill: the frame's Delete Set at set 2.
+    void DeleteSecondSet()
+    {
+        Sets().SetCurrentSetAndCount(2, 0);
+        wxCommandEvent event(wxEVT_MENU, 301);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        ASSERT_EQ(Sets().GetNumberOfSets(), 2);
+        ASSERT_TRUE(UndoSingleton::GetInstance().CanUndo());
+    }
+    void Screenshot(const std::string& name)
+    {
+        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
+        if (!dir)
+            return;
+        frame->RefreshViews();
+        frametest::RunUntil(300);
+        wxString display;
+        wxGetEnv("DISPLAY", &display);
+        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+    }
+
+    ScriptedDialogs dialogs;
+    DrillFrame* frame = nullptr;
+    wxString folder;
+};
+
+TEST_F(ShowManagerTest, SwitchingKeepsTheShowAndTheToolAndBringsTheProductionsMusic)
+{
+    ToolSMPanel* panel = Panel();
+    EXPECT_EQ(panel->GetProductionList()->GetCount(), 3u);
+    EXPECT_EQ(panel->GetProductionList()->GetString(2), "3: Closer");
+    frame->SetSize(wxSize(1200, 1150));
+    Screenshot("show-manager-three-productions");
+    panel->ScrollContent(-330);
+    Screenshot("show-manager-production-sections");
+    panel->ScrollContent(330);
+
+    Open(1);
+    EXPECT_EQ(Panel(), panel) << "the show manager stays open";
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 1);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad", "Closer" }));
+    EXPECT_EQ(Show().GetName(), "Night Show");
+    EXPECT_FLOAT_EQ(At(0, 1).x, 10.0f) << "the Ballad's drill is loaded";
+    EXPECT_EQ(panel->GetSelectedProduction(), 1);
+    EXPECT_EQ(panel->GetLoadedReadout()->GetLabel(), "2");
+    EXPECT_FALSE(panel->GetControl(ToolSMPanel::ID_LOAD_PRODUCTION)->IsEnabled());
+
+    // The Ballad gets its music, is saved, and brings it back when it is opened again.
+    const std::string wav = crvtest::TempHome() + "/ballad.wav";
+    std::ofstream(wav, std::ios::binary | std::ios::trunc) << crvtest::Wav(2000);
+    dialogs.openPaths.push_back(wxString::FromUTF8(wav));
+    Click(ToolSMPanel::ID_MUSIC_LOAD);
+    ASSERT_TRUE(frametest::RunUntil(3000, [] { return !crv::ports::Timeline().GetMusicFileName().empty(); }));
+    EXPECT_EQ(Show().GetCurrentSegment()->GetMusicPath(), wxString::FromUTF8(wav));
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(panel->GetControl(ToolSMPanel::ID_MUSIC))->GetValue(), "ballad.wav");
+    ASSERT_TRUE(frame->SaveCurrent());
+    Open(2);
+    ASSERT_EQ(Show().GetCurrentSegmentIndex(), 2);
+    Open(1);
+    ASSERT_EQ(Show().GetCurrentSegmentIndex(), 1);
+    EXPECT_TRUE(frametest::RunUntil(3000, [&] {
+        const DrillMediaCtrl* player = DrillMediaCtrl::Existing();
+        return player && player->IsLoaded() && player->GetFileName() == wxString::FromUTF8(wav);
+    }));
+    EXPECT_EQ(crv::ports::Timeline().GetMusicFileName(), wxString::FromUTF8(wav));
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+TEST_F(ShowManagerTest, NoUndoStepReachesThePreviousDrillAfterASwitch)
+{
+    DeleteSecondSet();
+    dialogs.answers.push_back(Answer::No);
+    Open(0);
+    ASSERT_EQ(Show().GetCurrentSegmentIndex(), 0);
+    const std::string opener = Drill();
+    EXPECT_FALSE(UndoSingleton::GetInstance().CanUndo());
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_TRUE(Same(Drill(), opener));
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+}
+
+TEST_F(ShowManagerTest, DeletingTheLoadedProductionThenSavingLeavesTheOtherFilesAlone)
+{
+    const std::string opener = Bytes(DrillPath(0)), ballad = Bytes(DrillPath(1)), closer = Bytes(DrillPath(2));
+    ASSERT_FALSE(opener.empty());
+    DeleteSecondSet();
+    // Yes at the save question: the Closer's changes go to the Closer's file, before it leaves the show.
+    dialogs.answers.push_back(Answer::Yes);
+    Click(ToolSMPanel::ID_DELETE_PRODUCTION);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad" }));
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 0);
+    EXPECT_FLOAT_EQ(At(0, 1).x, 0.0f) << "the Opener is loaded";
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "one question";
+    ASSERT_TRUE(frame->SaveCurrent());
+    EXPECT_EQ(Bytes(DrillPath(0)), opener);
+    EXPECT_EQ(Bytes(DrillPath(1)), ballad);
+    EXPECT_NE(Bytes(DrillPath(2)), closer) << "the deleted production's work went to its own file";
+
+    // Cancel at the question keeps the production and its drill.
+    DeleteSecondSet();
+    Choose(0);
+    dialogs.answers.push_back(Answer::Cancel);
+    Click(ToolSMPanel::ID_DELETE_PRODUCTION);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad" }));
+    EXPECT_EQ(Sets().GetNumberOfSets(), 2);
+}
+
+TEST_F(ShowManagerTest, ADrillThatCannotBeReadChangesNothing)
+{
+    const wxString bad = folder + "/bad.drl";
+    wxFFile(bad, "w").Write("22 serialization::archive 17 not a drill");
+    DeleteSecondSet();
+    const std::string before = Drill();
+    dialogs.openPaths.push_back(bad);
+    dialogs.answers.push_back(Answer::No);
+    Click(ToolSMPanel::ID_ADD_EXTERNAL);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad", "Closer" }));
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 2);
+    EXPECT_EQ(Show().GetProductionPath(), folder + "/night.Crv");
+    EXPECT_TRUE(Same(Drill(), before)) << "the drill on screen stays";
+    EXPECT_TRUE(frame->HasFile());
+    EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "its changes still count as unsaved";
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back(), "Corvanta: Loading new Drill file failed.");
+
+    // The same for a production whose own drill file has gone bad.
+    wxFFile(DrillPath(0), "w").Write("garbage");
+    dialogs.answers.push_back(Answer::No);
+    Open(0);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad", "Closer" }));
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 2);
+    EXPECT_TRUE(Same(Drill(), before));
+    EXPECT_EQ(Panel()->GetSelectedProduction(), 2);
+}
+
+TEST_F(ShowManagerTest, AnEditedStartingSetShowsInTheProductionAndTheSetLabels)
+{
+    Sets().SetCurrentSetAndCount(2, 3);
+    mySpinCtrl* spin = Panel()->GetStartingSetSpin();
+    spin->SetValue(101);
+    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+    event.SetEventObject(spin);
+    spin->HandleWindowEvent(event);
+    EXPECT_EQ(Show().GetCurrentSegment()->GetStartingSet(), 101);
+    EXPECT_EQ(Show().GetSegment(0)->GetStartingSet(), 1);
+    EXPECT_TRUE(Sets().GetSetLabel(1, 0).StartsWith("101")) << Sets().GetSetLabel(1, 0);
+    EXPECT_TRUE(Sets().GetSetLabel(3, 0).StartsWith("103")) << Sets().GetSetLabel(3, 0);
+    EXPECT_EQ(Sets().GetCurrentSet(), 2);
+    EXPECT_EQ(Sets().GetCurrentCount(), 3);
+    Choose(0);
+    EXPECT_EQ(spin->GetValue(), 1) << "another production shows its own";
+    EXPECT_FALSE(spin->IsEnabled());
+    Choose(2);
+    EXPECT_EQ(spin->GetValue(), 101);
+}
+
+TEST_F(ShowManagerTest, UpdateFirstSetCopiesThePreviousProductionsLastSet)
+{
+    Open(1);
+    ASSERT_EQ(Show().GetCurrentSegmentIndex(), 1);
+    // A performer the Opener lacks keeps its place.
+    auto extra = Performers().AddPerformer(50.0f, 50.0f);
+    UndoSingleton::GetInstance().MarkChanged();
+    // A cancelled save question stops the copy before either switch.
+    const std::string before = Drill();
+    dialogs.answers.push_back(Answer::Cancel);
+    Click(ToolSMPanel::ID_UPDATE_FIRST_SET);
+    EXPECT_TRUE(Same(Drill(), before));
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 1);
+
+    dialogs.answers.push_back(Answer::Yes);
+    Click(ToolSMPanel::ID_UPDATE_FIRST_SET);
+    ASSERT_EQ(Show().GetCurrentSegmentIndex(), 1);
+    EXPECT_EQ(Panel()->GetSelectedProduction(), 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(At(k, 1).x, 0.0f + k) << "the Opener's last set, performer " << k;
+        EXPECT_FLOAT_EQ(At(k, 1).y, 3.0f) << k;
+        EXPECT_FLOAT_EQ(At(k, 2).x, 10.0f + k) << "later sets stay, performer " << k;
+    }
+    const auto kept = Performers().FindPerformer(extra->GetName());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FLOAT_EQ(kept->GetPositionAtSubset(1, 0).x, 50.0f);
+    EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
+
+    // The Opener has no production before it.
+    Open(0);
+    Click(ToolSMPanel::ID_UPDATE_FIRST_SET);
+    EXPECT_EQ(dialogs.messages.back(), "Does Not Exist: Oops, the Drill you are trying to copy from does not exist.");
+}
+
+TEST_F(ShowManagerTest, AProductionWithoutADrillIsMadeFromTheLoadedOnesLastSet)
+{
+    Sets().SetStartingSet(5);
+    ASSERT_TRUE(frame->SaveCurrent());
+    const std::string closer = Bytes(DrillPath(2));
+    // "Add Production" after the Closer, then No at the question: created, then saved under a name of its own.
+    dialogs.answers.push_back(Answer::No);
+    dialogs.savePaths.push_back(folder + "/encore.drl");
+    Click(ToolSMPanel::ID_ADD_PRODUCTION);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad", "Closer", "Untitled1" }));
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 3);
+    EXPECT_EQ(Panel()->GetSelectedProduction(), 3);
+    ASSERT_EQ(Sets().GetNumberOfSets(), 1);
+    EXPECT_EQ(Sets().GetStartingSet(), 7) << "numbered as the Closer's last set";
+    EXPECT_EQ(Show().GetSegment(2)->GetStartingSet(), 5) << "the Closer keeps its numbering";
+    EXPECT_EQ(Show().GetSegment(3)->GetStartingSet(), 7);
+    EXPECT_FLOAT_EQ(At(0, 1).x, 20.0f);
+    EXPECT_FLOAT_EQ(At(0, 1).y, 3.0f);
+    EXPECT_EQ(Sets().GetTotalCountsForSet(1), 8);
+    EXPECT_TRUE(wxFileName::FileExists(folder + "/encore.drl"));
+    EXPECT_EQ(Show().GetCurrentSegment()->GetFullPath(), folder + "/encore.drl");
+    EXPECT_EQ(Bytes(DrillPath(2)), closer);
+    EXPECT_FALSE(UndoSingleton::GetInstance().CanUndo());
+    EXPECT_FALSE(Panel()->IsBusy());
+}
+
+TEST_F(ShowManagerTest, AnOutsideShowFileCannotChooseWhereSaveWrites)
+{
+    // A show file elsewhere whose Closer record names a drill file in another folder.
+    const wxString outside = folder + "/outside";
+    const wxString victimFolder = folder + "/victim";
+    wxFileName::Mkdir(outside, 0777, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(victimFolder, 0777, wxPATH_MKDIR_FULL);
+    const wxString victim = victimFolder + "/keep.drl";
+    wxFFile(victim, "w").Write("precious");
+    ProductionInfo other;
+    other.SetName("Other Show");
+    other.SetSegmentCount(2);
+    other.GetSegment(0)->SetTitle("Warmup");
+    other.GetSegment(1)->SetTitle("Closer");
+    other.GetSegment(1)->SetFullPath(victim);
+    ASSERT_TRUE(ShowFile::SaveProductionInfo(outside + "/other.Crv", other));
+
+    dialogs.openPaths.push_back(outside + "/other.Crv");
+    Click(ToolSMPanel::ID_FIND_CRV);
+    EXPECT_EQ(Show().GetName(), "Other Show");
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Warmup", "Closer" }));
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 1);
+    EXPECT_EQ(Show().GetProductionPath(), outside + "/other.Crv");
+    DeleteSecondSet();
+    ASSERT_TRUE(frame->SaveCurrent());
+    EXPECT_EQ(Bytes(victim), "precious");
+    EXPECT_EQ(Show().GetCurrentSegment()->GetFullPath(), DrillPath(2)) << "the drill is saved where it lies";
+}
+
+} // namespace
