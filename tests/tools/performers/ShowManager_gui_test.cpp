@@ -5,6 +5,7 @@
 
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
+#include "files/FilesFixture.h"
 #include "files/ShowFile.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
@@ -21,6 +22,7 @@
 #include "tools/performers/ToolShowManager.h"
 #include "undo/UndoSingleton.h"
 #include "widgets/DrillMediaCtrl.h"
+#include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySpinCtrl.h"
 #include "widgets/myStaticText.h"
 
@@ -45,48 +47,8 @@ namespace {
 
 using Answer = crv::FileDialogs::Answer;
 
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return Next(savePaths);
-    }
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return Next(openPaths);
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(caption + ": " + message);
-    }
-
-    std::deque<std::optional<wxString>> savePaths;
-    std::deque<std::optional<wxString>> openPaths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-
-private:
-    static std::optional<wxString> Next(std::deque<std::optional<wxString>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
-        return v;
-    }
-};
+// The questions are answered from a script, as in the drill-file tests.
+using filestest::ScriptedDialogs;
 
 const char* const kTitles[] = { "Opener", "Ballad", "Closer" };
 
@@ -190,18 +152,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::string Drill() { return DrillDocument::WriteToString(Show()); }
-    // Equal drill texts, or where they first differ.
-    static ::testing::AssertionResult Same(const std::string& a, const std::string& b)
-    {
-        if (a == b)
-            return ::testing::AssertionSuccess();
-        size_t at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at])
-            ++at;
-        const size_t from = at > 80 ? at - 80 : 0;
-        return ::testing::AssertionFailure()
-            << "the drills differ at byte " << at << ":\n  " << a.substr(from, 160) << "\n  " << b.substr(from, 160);
-    }
     // An undoable change of the loaded drill: the frame's Delete Set at set 2.
     void DeleteSecondSet()
     {
@@ -280,7 +230,7 @@ TEST_F(ShowManagerTest, NoUndoStepReachesThePreviousDrillAfterASwitch)
     const std::string opener = Drill();
     EXPECT_FALSE(UndoSingleton::GetInstance().CanUndo());
     UndoSingleton::GetInstance().Undo();
-    EXPECT_TRUE(Same(Drill(), opener));
+    EXPECT_TRUE(filestest::SameRecords(Drill(), opener));
     EXPECT_EQ(Sets().GetNumberOfSets(), 3);
 }
 
@@ -322,7 +272,7 @@ TEST_F(ShowManagerTest, ADrillThatCannotBeReadChangesNothing)
     EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad", "Closer" }));
     EXPECT_EQ(Show().GetCurrentSegmentIndex(), 2);
     EXPECT_EQ(Show().GetProductionPath(), folder + "/night.Crv");
-    EXPECT_TRUE(Same(Drill(), before)) << "the drill on screen stays";
+    EXPECT_TRUE(filestest::SameRecords(Drill(), before)) << "the drill on screen stays";
     EXPECT_TRUE(frame->HasFile());
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "its changes still count as unsaved";
     ASSERT_FALSE(dialogs.messages.empty());
@@ -334,7 +284,7 @@ TEST_F(ShowManagerTest, ADrillThatCannotBeReadChangesNothing)
     Open(0);
     EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Ballad", "Closer" }));
     EXPECT_EQ(Show().GetCurrentSegmentIndex(), 2);
-    EXPECT_TRUE(Same(Drill(), before));
+    EXPECT_TRUE(filestest::SameRecords(Drill(), before));
     EXPECT_EQ(Panel()->GetSelectedProduction(), 2);
 }
 
@@ -370,7 +320,7 @@ TEST_F(ShowManagerTest, UpdateFirstSetCopiesThePreviousProductionsLastSet)
     const std::string before = Drill();
     dialogs.answers.push_back(Answer::Cancel);
     Click(ToolSMPanel::ID_UPDATE_FIRST_SET);
-    EXPECT_TRUE(Same(Drill(), before));
+    EXPECT_TRUE(filestest::SameRecords(Drill(), before));
     EXPECT_EQ(Show().GetCurrentSegmentIndex(), 1);
 
     dialogs.answers.push_back(Answer::Yes);
@@ -446,6 +396,96 @@ TEST_F(ShowManagerTest, AnOutsideShowFileCannotChooseWhereSaveWrites)
     ASSERT_TRUE(frame->SaveCurrent());
     EXPECT_EQ(Bytes(victim), "precious");
     EXPECT_EQ(Show().GetCurrentSegment()->GetFullPath(), DrillPath(2)) << "the drill is saved where it lies";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShowManagerTest, AnExternalDrillWhoseTitleTheShowHasIsAskedAbout)
+{
+    // A copy of the Opener's drill elsewhere: its record carries the title Opener.
+    const wxString copy = folder + "/copy.drl";
+    ASSERT_TRUE(wxCopyFile(DrillPath(0), copy));
+    const struct {
+        Answer answer;
+        std::vector<wxString> titles;
+        int current;
+        const char* openerFile; // where the Opener entry points afterwards
+    } cases[] = {
+        { Answer::Cancel, { "Opener", "Ballad", "Closer" }, 2, "opener.drl" },
+        { Answer::No, { "Opener", "Ballad", "Closer", "Opener(1)" }, 3, "opener.drl" },
+        { Answer::Yes, { "Opener", "Ballad", "Closer", "Opener(1)" }, 0, "copy.drl" },
+    };
+    for (const auto& c : cases) {
+        dialogs.openPaths.push_back(copy);
+        dialogs.answers.push_back(c.answer);
+        Click(ToolSMPanel::ID_ADD_EXTERNAL);
+        EXPECT_EQ(Titles(), c.titles) << static_cast<int>(c.answer);
+        EXPECT_EQ(Show().GetCurrentSegmentIndex(), c.current) << static_cast<int>(c.answer);
+        EXPECT_EQ(Panel()->GetSelectedProduction(), c.current) << static_cast<int>(c.answer);
+        EXPECT_EQ(Show().GetSegment(0)->GetFilename(), c.openerFile) << static_cast<int>(c.answer);
+    }
+    EXPECT_EQ(Show().GetSegment(3)->GetFullPath(), copy);
+    EXPECT_EQ(Show().GetSegment(3)->GetProductionPath(), folder + "/night.Crv") << "it belongs to this show";
+    EXPECT_FLOAT_EQ(At(0, 1).x, 0.0f) << "the Opener's drill is loaded";
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+TEST_F(ShowManagerTest, ThePanelEditsTheShowInPlaceAndShowsTheChosenProduction)
+{
+    ToolSMPanel* panel = Panel();
+    auto type = [&](int id, const wxString& text) {
+        auto* field = dynamic_cast<wxTextCtrl*>(panel->GetControl(id));
+        ASSERT_NE(field, nullptr) << id;
+        field->SetValue(text);
+    };
+    const int undoSteps = UndoSingleton::GetInstance().GetUndoCount();
+    type(ToolSMPanel::ID_SHOW_TITLE, "Day Show");
+    type(ToolSMPanel::ID_PERFORMING_UNIT, "Town Band");
+    type(ToolSMPanel::ID_NOTES, "first\nsecond");
+    type(ToolSMPanel::ID_DRILL_WRITER, "A. Writer");
+    EXPECT_EQ(Show().GetName(), "Day Show");
+    EXPECT_EQ(Show().GetEnsemble(), "Town Band");
+    EXPECT_EQ(Show().GetNotes(), "first\nsecond");
+    EXPECT_EQ(Show().GetSegment(2)->GetWriter(), "A. Writer");
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undoSteps);
+
+    // A title another production has is refused; a new one shows in the list at once.
+    type(ToolSMPanel::ID_SEGMENT_NAME, "Ballad");
+    EXPECT_EQ(Show().GetSegment(2)->GetTitle(), "Closer");
+    type(ToolSMPanel::ID_SEGMENT_NAME, "Finale");
+    EXPECT_EQ(panel->GetProductionList()->GetString(2), "3: Finale");
+
+    // Another production shows its values with the loaded production's controls off.
+    Choose(0);
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(panel->GetControl(ToolSMPanel::ID_SEGMENT_NAME))->GetValue(), "Opener");
+    for (int id : { ToolSMPanel::ID_SEGMENT_NAME, ToolSMPanel::ID_DRILL_WRITER, ToolSMPanel::ID_STARTING_SET,
+             ToolSMPanel::ID_MUSIC_LOAD, ToolSMPanel::ID_MUSIC_CLEAR, ToolSMPanel::ID_UPDATE_FIRST_SET,
+             ToolSMPanel::ID_UPDATE_LAST_SET })
+        EXPECT_FALSE(panel->GetControl(id)->IsEnabled()) << id;
+    EXPECT_TRUE(panel->GetControl(ToolSMPanel::ID_LOAD_PRODUCTION)->IsEnabled());
+    EXPECT_FALSE(panel->GetUpButton()->IsEnabled());
+
+    // Moving the loaded production keeps it selected and loaded at its new place.
+    Choose(2);
+    EXPECT_TRUE(panel->GetControl(ToolSMPanel::ID_UPDATE_FIRST_SET)->IsEnabled()) << "the Ballad has a file";
+    EXPECT_FALSE(panel->GetControl(ToolSMPanel::ID_UPDATE_LAST_SET)->IsEnabled());
+    wxCommandEvent up(wxEVT_BUTTON, panel->GetUpButton()->GetId());
+    panel->GetUpButton()->HandleWindowEvent(up);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Finale", "Ballad" }));
+    EXPECT_EQ(panel->GetSelectedProduction(), 1);
+    EXPECT_EQ(panel->GetLoadedReadout()->GetLabel(), "2");
+
+    // Deleting a production that is not loaded keeps the drill; the last one gone, the new last is chosen.
+    const std::string drill = Drill();
+    Choose(2);
+    Click(ToolSMPanel::ID_DELETE_PRODUCTION);
+    EXPECT_EQ(Titles(), std::vector<wxString>({ "Opener", "Finale" }));
+    EXPECT_EQ(panel->GetSelectedProduction(), 1);
+    EXPECT_TRUE(filestest::SameRecords(Drill(), drill));
+    EXPECT_EQ(panel->GetProductionCountReadout()->GetLabel(), "2");
+    EXPECT_TRUE(dialogs.asked.empty());
 }
 
 } // namespace
