@@ -241,6 +241,9 @@ public:
     const std::map<wxString, std::shared_ptr<PerformerMarker>>& GetPerformerMarkers() const { return _markers; }
     PerformerMarker* FindPerformerMarker(const wxString& name);
     PerformerMarker* FindCharMarker(wxChar c);
+    // The performer marker image of that name (a file of the marker folders) tinted by the colour; an invalid
+    // image, with a log line, when no marker images are found or the name is none of theirs.
+    wxImage CreatePerformerMarkerBitmap(const wxString& markerName, const VECTOR4& colour);
     // The marker file name of a character ("A.png", "aa.png" for "a", "pnd.png" for "#", "ast.png" otherwise).
     static wxString CharMarkerName(wxChar c);
     // A text of marker glyphs (grid labels, performer labels) centred on the current origin.

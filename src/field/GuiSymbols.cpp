@@ -6,10 +6,12 @@
 #include "model/ViewsPort.h"
 #include "motion/EquipmentPort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <wx/dc.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 namespace {
@@ -267,6 +269,44 @@ void Gui::ListPerformerMarkers()
         for (const wxString& file : files)
             _markers.emplace(wxFileName(file).GetFullName(), nullptr);
     }
+}
+
+wxImage Gui::CreatePerformerMarkerBitmap(const wxString& markerName, const VECTOR4& colour)
+{
+    if (_markers.empty())
+        ListPerformerMarkers();
+    if (_markers.empty()) {
+        wxLogWarning("Gui::CreatePerformerMarkerBitmap no marker images were found");
+        return wxImage();
+    }
+    // Only a name the marker folders hold is looked up, so a name from a file never reaches another path.
+    if (_markers.find(markerName) == _markers.end()) {
+        wxLogWarning("Gui::CreatePerformerMarkerBitmap marker '%s' does not exist", markerName);
+        return wxImage();
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    for (const wxString& folder : { wxString("bitmaps/Markers/"), crv::misc::GetPerformerMarkersDir(true) }) {
+        if (!wxDir::Exists(folder))
+            continue;
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, markerName);
+        for (const wxString& file : files)
+            if (wxFileName(file).GetFullName() == markerName && image.LoadFile(file, wxBITMAP_TYPE_PNG))
+                break;
+        if (image.IsOk())
+            break;
+    }
+    if (!image.IsOk()) {
+        wxLogWarning("Gui::CreatePerformerMarkerBitmap marker '%s' could not be read", markerName);
+        return wxImage();
+    }
+    unsigned char* rgb = image.GetData();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight());
+    for (size_t i = 0; i < pixels * 3; ++i)
+        rgb[i] = static_cast<unsigned char>(rgb[i] * std::clamp(colour[static_cast<int>(i % 3)], 0.0f, 1.0f) + 0.5f);
+    return image;
 }
 
 PerformerMarker* Gui::FindPerformerMarker(const wxString& name)

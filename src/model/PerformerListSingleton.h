@@ -56,6 +56,8 @@ public:
     // The same without any log line (group references looking for their performer).
     std::shared_ptr<Performer> FindPerformer(const std::string& name) const;
     int GetLastPerformerNumber() const { return m_lastPerformerNumber; }
+    // Undoing an addition of performers puts the number back, so the next performer is numbered as before it.
+    void SetLastPerformerNumber(int number) { m_lastPerformerNumber = number; }
 
     // A new performer with a dot at (x, y) in every set, named by the next number; model "James" or "Sally".
     std::shared_ptr<Performer> AddPerformer(float x, float y, const std::string& modelName = "James");

@@ -29,6 +29,7 @@
 #endif
 #include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/FollowLeaderToolsWiring.h"
+#include "tools/performers/PerformerToolsWiring.h"
 #include "tools/performers/ShowManagerWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
@@ -79,6 +80,7 @@ void WirePorts()
 #endif
     WireGroupTools();
     WireFollowLeaderTools();
+    WirePerformerTools();
     WireShowManager();
     WireTimeline();
     RegisterFieldView();

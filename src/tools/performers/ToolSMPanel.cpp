@@ -11,6 +11,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
 #include "model/TimelinePort.h"
+#include "tools/performers/EnsembleLoader.h"
 #include "tools/performers/ShowManagerRules.h"
 #include "tools/performers/ToolShowManager.h"
 #include "undo/UndoSingleton.h"
@@ -370,7 +371,12 @@ void ToolSMPanel::OnSpinStartingSet(wxSpinEvent&)
     sets.SetCurrentSetAndCount(sets.GetCurrentSet(), sets.GetCurrentCount());
 }
 
-void ToolSMPanel::OnButtonEnsembleLoad(wxCommandEvent&) { }
+void ToolSMPanel::OnButtonEnsembleLoad(wxCommandEvent&)
+{
+    EnsembleLoader loader("ToolSMPanel::OnButtonEnsembleLoad: ");
+    if (!loader.RefuseWhilePerformersExist(this))
+        loader.Load();
+}
 
 void ToolSMPanel::OnButtonEnsembleSave(wxCommandEvent&)
 {

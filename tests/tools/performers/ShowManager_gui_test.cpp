@@ -488,4 +488,31 @@ TEST_F(ShowManagerTest, ThePanelEditsTheShowInPlaceAndShowsTheChosenProduction)
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
+TEST_F(ShowManagerTest, TheEnsembleLoadsOnlyIntoADrillWithoutPerformers)
+{
+    const wxString roster = folder + "/band.json";
+    wxFFile(roster, "w").Write(R"({"performers": [
+        {"type": "musician", "id": "1", "name": "Ann", "tag": "T1", "instrument": "Trumpet", "chair": "", "marker": ""},
+        {"type": "musician", "id": "2", "name": "Ben", "tag": "T2", "instrument": "Trumpet", "chair": "", "marker": ""}]})");
+    wxCommandEvent click(wxEVT_BUTTON, Panel()->GetEnsembleLoadButton()->GetId());
+    dialogs.openPaths.push_back(roster);
+    Panel()->GetEnsembleLoadButton()->HandleWindowEvent(click);
+    EXPECT_EQ(Performers().GetPerformerCount(), 3) << "refused while the drill has performers";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].Contains("Ensemble cannot be loaded")) << dialogs.messages[0];
+
+    for (int k = 2; k >= 0; --k)
+        Performers().DeletePerformer(Performers().GetPerformerList()[k]->GetName());
+    Panel()->GetEnsembleLoadButton()->HandleWindowEvent(click);
+    ASSERT_EQ(Performers().GetPerformerCount(), 2);
+    EXPECT_EQ(Performers().GetPerformerList()[0]->GetPersonName(), "Ann");
+
+    // Save writes the ensemble to the chosen file.
+    const wxString saved = folder + "/saved.json";
+    dialogs.savePaths.push_back(saved);
+    wxCommandEvent save(wxEVT_BUTTON, Panel()->GetEnsembleSaveButton()->GetId());
+    Panel()->GetEnsembleSaveButton()->HandleWindowEvent(save);
+    EXPECT_NE(Bytes(saved).find("Ben"), std::string::npos);
+}
+
 } // namespace
