@@ -613,6 +613,8 @@ void ToolSMPanel::prv_CopyBoundarySet(bool first)
         return;
     }
     const int sourceSet = first ? sets.GetNumberOfSets() : 1;
+    // The set list copies the selected forms of the current subset.
+    sets.SetCurrentSetAndCount(sourceSet, 0);
     if (std::unique_ptr<PerformerGroup> group = performers.GetPerformersInSubset(sourceSet, 0))
         performers.CopyPerformerPositions(*group, sourceSet, 0);
     const Subset* sourceSubset = sets.GetSubset(sourceSet, 0);

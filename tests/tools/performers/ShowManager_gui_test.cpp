@@ -7,6 +7,8 @@
 #include "files/FileDialogs.h"
 #include "files/FilesFixture.h"
 #include "files/ShowFile.h"
+#include "forms/FormLine.h"
+#include "forms/FormPod.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
@@ -108,6 +110,20 @@ protected:
                 Performers().GetPerformerList()[k]->SetPosition(VECTOR3(10.0f * i + k, 1.0f * set, 0.0f), set, 0);
         Sets().SetCurrentSetAndCount(1, 0);
     }
+    // A line from (0, 0) to (length, 0) in subset 0 of the set; its form pod, for reading back.
+    static FormPod* AddLine(int set, float length)
+    {
+        auto* pod = dynamic_cast<FormPod*>(Sets().GetSubset(set, 0)->GetForms());
+        auto line = std::make_shared<FormLine>();
+        line->SetName("Form 1 Set " + std::to_string(set) + " Subset 0");
+        line->SetPoint({ 0, 0 }, 0);
+        line->SetPoint({ length, 0 }, 1);
+        line->SetComplete(true);
+        line->SetNumberOfDots(3);
+        pod->AddForm(line);
+        return pod;
+    }
+    static FormPod* Pod(int set) { return dynamic_cast<FormPod*>(Sets().GetSubset(set, 0)->GetForms()); }
     // Where performer k stands at the start of the set.
     static VECTOR3 At(int k, int set) { return Performers().GetPerformerList()[k]->GetPositionAtSubset(set, 0); }
 
@@ -311,8 +327,13 @@ TEST_F(ShowManagerTest, AnEditedStartingSetShowsInTheProductionAndTheSetLabels)
 
 TEST_F(ShowManagerTest, UpdateFirstSetCopiesThePreviousProductionsLastSet)
 {
+    // The Opener's last set holds a line 6 long, the Ballad's first set one 2 long.
+    Open(0);
+    AddLine(3, 6.0f);
+    ASSERT_TRUE(frame->SaveCurrent());
     Open(1);
     ASSERT_EQ(Show().GetCurrentSegmentIndex(), 1);
+    AddLine(1, 2.0f);
     // A performer the Opener lacks keeps its place.
     auto extra = Performers().AddPerformer(50.0f, 50.0f);
     UndoSingleton::GetInstance().MarkChanged();
@@ -332,6 +353,11 @@ TEST_F(ShowManagerTest, UpdateFirstSetCopiesThePreviousProductionsLastSet)
         EXPECT_FLOAT_EQ(At(k, 1).y, 3.0f) << k;
         EXPECT_FLOAT_EQ(At(k, 2).x, 10.0f + k) << "later sets stay, performer " << k;
     }
+    ASSERT_NE(Pod(1), nullptr);
+    ASSERT_EQ(Pod(1)->GetNumberOfForms(), 1) << "the Ballad's own line gave way";
+    auto line = std::dynamic_pointer_cast<FormLine>(Pod(1)->GetFormAt(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->GetPoint(1).x, 6.0f);
     const auto kept = Performers().FindPerformer(extra->GetName());
     ASSERT_NE(kept, nullptr);
     EXPECT_FLOAT_EQ(kept->GetPositionAtSubset(1, 0).x, 50.0f);
