@@ -302,6 +302,14 @@ TEST_F(ShowManagerTest, ADrillThatCannotBeReadChangesNothing)
     EXPECT_EQ(Show().GetCurrentSegmentIndex(), 2);
     EXPECT_TRUE(filestest::SameRecords(Drill(), before));
     EXPECT_EQ(Panel()->GetSelectedProduction(), 2);
+
+    // And for a boundary copy whose neighbour cannot be read: nothing is pasted anywhere.
+    wxFFile(DrillPath(1), "w").Write("garbage");
+    dialogs.answers.push_back(Answer::No);
+    Click(ToolSMPanel::ID_UPDATE_FIRST_SET);
+    EXPECT_EQ(Show().GetCurrentSegmentIndex(), 2);
+    EXPECT_TRUE(filestest::SameRecords(Drill(), before));
+    EXPECT_EQ(Panel()->GetSelectedProduction(), 2);
 }
 
 TEST_F(ShowManagerTest, AnEditedStartingSetShowsInTheProductionAndTheSetLabels)
