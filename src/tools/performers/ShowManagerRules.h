@@ -54,7 +54,8 @@ int RelinkShow(ProductionInfo& show, const wxString& showFile, const ProductionS
 // Turns the loaded drill (n sets) into the first drill of a production placed before it (before: only set 1
 // stays, numbered 1) or after it (the last set stays, keeping its number, and starts with explicit count events
 // reproducing the state the earlier sets built up). Set 1 then has 8 counts; the selection is cleared. The
-// undo lists are cleared, as the deleted sets cannot be undone, and the drill counts as changed.
+// undo lists are cleared, as the deleted sets cannot be undone, and the drill counts as changed. The new starting
+// set is stored in the show's current production, so the caller makes the new production current first.
 void KeepBoundarySet(bool before);
 
 } // namespace crv::showmanager

@@ -589,8 +589,7 @@ void ToolSMPanel::prv_CopyBoundarySet(bool first)
     const int target = m_selected;
     const int source = target + (first ? -1 : 1);
     if (!m_show->SegmentFileExists(source)) {
-        crv::FileDialogs::Get().ShowMessage(
-            _("Oops, the Drill you are trying to copy from does not exist."), _("Does Not Exist"));
+        Dialogs().ShowMessage(_("Oops, the Drill you are trying to copy from does not exist."), _("Does Not Exist"));
         return;
     }
     if (target != m_show->GetCurrentSegmentIndex())
