@@ -62,6 +62,13 @@ ProductionInfo& ProductionInfo::operator=(const ProductionInfo& other)
     return *this;
 }
 
+void ProductionInfo::CopyAll(const ProductionInfo& other)
+{
+    *this = other;
+    _currentSegment = other._currentSegment;
+    _productionPath = other._productionPath;
+}
+
 ProductionSegment* ProductionInfo::GetSegment(int index) const
 {
     if (index == -1)

@@ -22,6 +22,8 @@ public:
     ProductionInfo(const ProductionInfo& other);
     // Copies name, ensemble, notes, segments and save date; the current index and show path stay.
     ProductionInfo& operator=(const ProductionInfo& other);
+    // Copies everything, the current index and the show path as well (putting a kept show back).
+    void CopyAll(const ProductionInfo& other);
 
     const wxString& GetName() const { return _name; }
     void SetName(const wxString& name) { _name = name; }
@@ -44,6 +46,7 @@ public:
 
     void Clear();
     int FindSegmentByTitle(const wxString& title) const;
+    bool HasSegmentTitle(const wxString& title) const { return FindSegmentByTitle(title) != -1; }
     void MergeSegment(const ProductionSegment& segment);
     void SetSegmentCount(int count);
     void InsertSegment(int index);

@@ -45,6 +45,8 @@ public:
     wxWindow* GetTimelinePane() const { return m_timelinePane; }
     wxString GetAutoSavePath() const { return m_autoSavePath; }
     bool HasFile() const { return _hasDrillFile; }
+    // Whether Save writes to the current production's drill file (else it asks for a name first).
+    void SetHasFile(bool hasFile) { _hasDrillFile = hasFile; }
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
 
     // The common redraw after a change.
@@ -76,6 +78,11 @@ public:
     void OnOpen();
     // Opens a drill file; on failure the user is told and a new empty drill replaces the document.
     bool Load(const wxString& path, bool recovering, bool switchingProduction = false);
+    // Reads another production's drill for the show manager (DrillFrameProductions.cpp): the current tool and the
+    // show stay, the drill's production record is merged into the show and becomes current, the undo lists are
+    // cleared. A file that cannot be read is reported and leaves the drill, the show and the has-file mark as they
+    // were; false then.
+    bool LoadProductionDrill(const wxString& path);
     void NewDrill();
     void OnExportJSON();
     void OnImportJSON();

@@ -134,6 +134,16 @@ public:
     void CopyPerformerPositions(const Group& group, int set, int subset);
     void PastePerformerPositions(int set, int subset);
     bool HasCopiedPositions() const { return !m_clipboard.empty(); }
+    // The copied positions by performer name. Reading a drill empties them, so whoever carries a copy from one
+    // drill into another takes them out before the read and puts them back after it.
+    struct CopiedPosition {
+        VECTOR3 position;
+        VECTOR2 labelDirection;
+        float labelLength = 40.0f;
+    };
+    using PositionClipboard = std::map<std::string, CopiedPosition>;
+    const PositionClipboard& GetCopiedPositions() const { return m_clipboard; }
+    void SetCopiedPositions(PositionClipboard copied) { m_clipboard = std::move(copied); }
     void MoveSelectedPerformers(const VECTOR3& delta);
     // Mirrors the selection about its centre (axis 0 mirrors x, 1 mirrors y) in the current set and subset.
     void FlipSelected(int axis);
@@ -278,12 +288,6 @@ private:
     void prv_SwitchPerformers(
         const PerformerGroup& group, int rotation, int set, int firstSubset, int finalSubset, bool copyPaths);
     void SwitchPerformersForms(const PerformerGroup& group, int rotation, int set, int subset);
-
-    struct CopiedPosition {
-        VECTOR3 position;
-        VECTOR2 labelDirection;
-        float labelLength = 40.0f;
-    };
 
     std::vector<std::shared_ptr<Performer>> m_performers;
     std::map<std::string, int> m_nameIndex;

@@ -37,6 +37,7 @@
 #include "tools/equipment/EditorToolsWiring.h"
 #include "tools/equipment/UniformEditorWiring.h"
 #include "tools/motion/SetPathToolsWiring.h"
+#include "tools/performers/ShowManagerWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -93,6 +94,7 @@ void WirePorts()
     WireUniformEditor();
     WirePropTools();
     WireSetPathTools();
+    WireShowManager();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();
