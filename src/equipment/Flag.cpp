@@ -342,8 +342,16 @@ wxXmlDocument Flag::GetXmlDocumentMaterial(bool cloth) const
         colour = GetColourString(_poleColour.Red(), _poleColour.Green(), _poleColour.Blue(), 255);
         shininess = _poleMaterial ? _poleMaterial->getShininess() : 0.0f;
     }
-    for (const char* label : { "AMBIENT", "DIFFUSE", "SPECULAR" })
-        root->AddChild(crv::misc::NewXmlTextElement(label, colour));
+    // The overlay or pole colour tints ambient and diffuse; the highlight keeps the material's own colour.
+    CalCoreMaterial* material = (cloth ? _flagMaterial : _poleMaterial).get();
+    wxString specular = colour;
+    if (material) {
+        const CalCoreMaterial::Color c = material->getSpecularColor();
+        specular = GetColourString(c.red, c.green, c.blue, cloth ? _opacity : 255);
+    }
+    root->AddChild(crv::misc::NewXmlTextElement("AMBIENT", colour));
+    root->AddChild(crv::misc::NewXmlTextElement("DIFFUSE", colour));
+    root->AddChild(crv::misc::NewXmlTextElement("SPECULAR", specular));
     root->AddChild(crv::misc::NewXmlTextElement("SHININESS", crv::misc::FormatCFloat(shininess)));
     if (cloth) {
         root->AddChild(crv::misc::NewXmlTextElement("MAP", "Texture.png"));

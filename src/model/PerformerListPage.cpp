@@ -42,8 +42,11 @@ void PerformerListSingleton::DrawOnDC(wxDC& dc, bool pdf, int set, int subset, b
     const bool labels = settings.GetShowLabels();
 
     // Labels are text on the DC, so a PDF keeps them as text. A PDF's points run larger than the screen's pixels.
-    wxFont font(wxSize(0, pdf ? static_cast<int>(kPageLabelHeight * 1.27f) : kPageLabelHeight), wxFONTFAMILY_SWISS,
-        wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    // The designer's label font (its face, weight and style) at the page's label height.
+    const wxSize labelSize(0, pdf ? static_cast<int>(kPageLabelHeight * 1.27f) : kPageLabelHeight);
+    wxFont font = m_labelFont.IsOk() ? m_labelFont : wxFont(labelSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                                                          wxFONTWEIGHT_NORMAL);
+    font.SetPixelSize(labelSize);
     dc.SetFont(font);
     dc.SetTextForeground(oneColour ? printColour : *wxBLACK);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -8,6 +8,8 @@
 #include "foundation/MiscPaths.h"
 #include "support/DiskFaults.h"
 
+#include <wx/sstream.h>
+
 using namespace eqtest;
 
 namespace {
@@ -92,6 +94,26 @@ TEST_F(FlagTest, OverlayColourOpacityAndLockSurviveASave)
     EXPECT_FLOAT_EQ(back.GetScaleY(), 0.5f);
     // The cloth on the model is white while the overlay is off.
     EXPECT_EQ(back.GetFlagMaterial()->getDiffuseColor().red, 255);
+}
+
+TEST_F(FlagTest, AnOverlaySavedTintsAmbientAndDiffuseButKeepsTheHighlight)
+{
+    Flag flag;
+    ASSERT_TRUE(flag.LoadFlag(wxFileName(DefaultPackage()), true));
+    CalCoreMaterial::Color shine;
+    shine.red = 200;
+    shine.green = 210;
+    shine.blue = 220;
+    shine.alpha = 255;
+    flag.GetFlagMaterial()->setSpecularColor(shine);
+    flag.SetOverlayColour(wxColour(10, 120, 30));
+    flag.SetColourOverlay(true);
+    wxStringOutputStream out;
+    ASSERT_TRUE(flag.GetXmlDocumentMaterial(true).Save(out));
+    const wxString xml = out.GetString();
+    EXPECT_NE(xml.find("<AMBIENT>10 120 30"), wxString::npos) << xml;
+    EXPECT_NE(xml.find("<DIFFUSE>10 120 30"), wxString::npos) << xml;
+    EXPECT_NE(xml.find("<SPECULAR>200 210 220"), wxString::npos) << xml;
 }
 
 TEST_F(FlagTest, HeaderOptionRules)

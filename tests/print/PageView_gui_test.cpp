@@ -291,6 +291,9 @@ TEST_F(PageViewTest, ABurstOfRedrawRequestsRepaintsOnce)
 
 TEST_F(PageViewTest, ThePageInAPdfKeepsItsTextsAndLogo)
 {
+    // The labels take the designer's label font.
+    PerformerListSingleton::GetInstance().SetLabelFont(
+        wxFont(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "DejaVu Serif"));
     const wxString pdf = wxString(crvtest::TempHome()) + "/page.pdf";
     // The paper and orientation of the page set-up, as printing uses them.
     wxPrintData data = GlobalSettings::GetInstance()->GetPrintData();
@@ -313,6 +316,7 @@ TEST_F(PageViewTest, ThePageInAPdfKeepsItsTextsAndLogo)
     const std::string text = RunCommand("pdftotext " + quoted + " -");
     for (const char* word : { "Autumn Show", "Set 1", "Printed on:", "1", "3", "5" })
         EXPECT_NE(text.find(word), std::string::npos) << word << " in: " << text;
+    EXPECT_NE(RunCommand("pdffonts " + quoted).find("DejaVuSerif-Bold"), std::string::npos);
     const std::string images = RunCommand("pdfimages -list " + quoted);
     EXPECT_NE(images.find("image"), images.rfind("image")) << images;
     if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
