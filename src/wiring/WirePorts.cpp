@@ -23,6 +23,7 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
 #include "print/PageViewRegistration.h"
+#include "print/PrintToolsWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #if CORVANTA_CASCADE_TOOL
@@ -84,6 +85,7 @@ void WirePorts()
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();
+    WirePrintTools();
     PanelTimeline::Register();
     ModelEquipmentBridge::Wire();
 }
