@@ -19,6 +19,7 @@
 #include "print/DelayedRedraw.h"
 #include "print/DrillPanel.h"
 #include "print/PageViewRegistration.h"
+#include "print/PrintSupport.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
 
@@ -36,18 +37,7 @@ namespace code = crv::code;
 
 namespace {
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
+using printtest::RunCommand;
 
 // Answers the show file's save prompt with a path of the test's own and keeps messages off the screen.
 class QuietDialogs : public crv::FileDialogs {

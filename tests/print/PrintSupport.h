@@ -79,6 +79,11 @@ public:
         ++pathQuestions;
         return path;
     }
+    bool Confirm(wxWindow*, const wxString& message, const wxString&) override
+    {
+        confirmations.push_back(message);
+        return confirm;
+    }
     bool AskYesNo(wxWindow*, const wxString& message, const wxString&) override
     {
         questions.push_back(message);
@@ -98,6 +103,8 @@ public:
     wxString offeredName;
     int pathQuestions = 0;
     bool yes = true;
+    bool confirm = true;
+    std::vector<wxString> confirmations;
     int stopAfter = -1;
     int progressMaximum = -1;
     std::vector<wxString> questions;

@@ -34,6 +34,7 @@
 #include "undo/UndoSingleton.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/myPropertiesButton.h"
+#include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinSliderHorz.h"
 #include "widgets/mySpinCtrl.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -200,6 +202,86 @@ TEST_F(PrintToolsTest, TheFourToolsOpenFromTheirButtonsAndTheDotSheetsTakeOverTh
     EXPECT_EQ(panel->GetPageRangeField()->GetValue(), "1 - 4");
 }
 
+TEST_F(PrintToolsTest, PageViewsAreCopiedPastedSetForAllPagesAndLocked)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto* panel = Panel<ToolPMPanel>();
+    ASSERT_FALSE(panel->GetPasteViewButton()->IsEnabled()) << "nothing copied yet";
+    sets.GetDrillSetAt(-1)->SetPageScale(0.2, 0.2);
+    sets.GetDrillSetAt(-1)->SetPageOffset(VECTOR2(3.0f, -1.0f));
+    Click(panel->GetCopyViewButton());
+    EXPECT_TRUE(panel->GetPasteViewButton()->IsEnabled());
+    sets.SetCurrentSetAndCount(2, 0);
+    Click(panel->GetPasteViewButton());
+    double sx = 0.0, sy = 0.0;
+    sets.GetDrillSetAt(2)->GetPageScale(sx, sy);
+    EXPECT_DOUBLE_EQ(sx, 0.2);
+
+    // Lock inverts the current page's flag only.
+    Toggle(panel->GetLockCheck(), true);
+    EXPECT_TRUE(sets.GetSubset(2, 0)->IsPageViewLocked());
+    EXPECT_FALSE(sets.GetSubset(1, 0)->IsPageViewLocked());
+
+    // Every page takes the current page's view; every set is left at its last subset.
+    sets.GetDrillSetAt(2)->SetPageScale(0.3, 0.25);
+    Press(panel, ToolPMPanel::ID_SET_ALL_PAGE_VIEWS);
+    for (const auto& p : { std::pair<int, int> { 1, 0 }, { 3, 0 }, { 3, 1 } }) {
+        sets.GetDrillSetAt(p.first)->SetCurrentSubset(p.second);
+        sets.GetDrillSetAt(p.first)->GetPageScale(sx, sy);
+        EXPECT_DOUBLE_EQ(sx, 0.3) << p.first << "/" << p.second;
+        EXPECT_DOUBLE_EQ(sy, 0.25) << p.first << "/" << p.second;
+    }
+
+    // Back to the tool: the kept view is gone.
+    OpenTool(code::PRINT_ARROW_TOOL);
+    OpenTool(code::PRINT_MODE_TOOL);
+    EXPECT_FALSE(Panel<ToolPMPanel>()->GetPasteViewButton()->IsEnabled());
+}
+
+TEST_F(PrintToolsTest, SavePdfButtonsConfirmThenWriteTheirRange)
+{
+    const wxString folder = wxString(crvtest::TempHome()) + "/tool-pdf";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    auto* panel = Panel<ToolPMPanel>();
+    auto& range = crv::TimelineModel::GetInstance().GetCountRange();
+    range.SetStart(CountPosition(2, 0, 0));
+    panel->UpdateToolDisplay();
+    printer.path = folder + "/pages";
+    printer.confirm = false;
+    Click(panel->GetSavePdfButton());
+    EXPECT_FALSE(wxFileExists(folder + "/pages.pdf")) << "cancelled";
+    printer.confirm = true;
+    Click(panel->GetSavePdfButton());
+    ASSERT_EQ(printer.confirmations.size(), 2u);
+    EXPECT_EQ(printer.confirmations[1],
+        "You are about to save a PDF document with 3 pages.  You are saving between Set 2 and Set 3A.  Press OK to "
+        "continue or Cancel to stop.");
+    EXPECT_EQ(printtest::PdfPageCount(folder + "/pages.pdf"), 3);
+
+    // The dot sheets of the same range, one performer a page.
+    GlobalSettings::GetInstance()->SetDotSheetFormat(0);
+    OpenTool(code::PRINT_DOT_SHEET_TOOL);
+    auto* sheets = Panel<ToolPDSPanel>();
+    range.SetStart(CountPosition(2, 0, 0));
+    range.SetEnd(CountPosition(3, 6, 1));
+    sheets->UpdateToolDisplay();
+    printer.path = folder + "/sheets";
+    Click(sheets->GetSavePdfButton());
+    EXPECT_TRUE(printer.confirmations.back().StartsWith("You are about to save a PDF document containing dot sheets"));
+    EXPECT_TRUE(printer.confirmations.back().Contains("ALL 4 Performers\n(4 People)\n\nfrom\nSet 2 to Set 3A."));
+    const wxString written = folder + "/sheets.pdf";
+    EXPECT_EQ(printtest::PdfPageCount(written), 4);
+    const std::string text = printtest::PdfText(written);
+    EXPECT_NE(text.find("3A"), std::string::npos) << text;
+
+    // Print goes through the printer seam with the same pages.
+    Click(sheets->GetPrintButton());
+    EXPECT_EQ(printer.printRuns, 1);
+    EXPECT_EQ(printer.pagesLaidOut, 4);
+    EXPECT_EQ(printer.pagesPrinted, 4);
+    GlobalSettings::GetInstance()->SetDotSheetFormat(1);
+}
+
 TEST_F(PrintToolsTest, SectionHeadersFoldAndNeverChangeHaltFlagsOrBoxes)
 {
     auto& sets = DrillSetListSingleton::GetInstance();
@@ -344,6 +426,17 @@ TEST_F(PrintToolsTest, ArrowsAreDrawnDraggedDeletedAndUndone)
     Press(panel, ToolPAPanel::ID_DELETE);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undos + 1) << "nothing held: no step";
     UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(Arrows().size(), 1u);
+
+    // A held arrow of another page: Delete removes nothing and records nothing.
+    Mouse(wxEVT_LEFT_DOWN, page->FieldToScreenPoint(start.x, start.y), true);
+    Mouse(wxEVT_LEFT_UP, page->FieldToScreenPoint(start.x, start.y), false);
+    ASSERT_TRUE(tool->HasArrow());
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    const int held = UndoSingleton::GetInstance().GetUndoCount();
+    Press(panel, ToolPAPanel::ID_DELETE);
+    EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), held);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     EXPECT_EQ(Arrows().size(), 1u);
 
     // New Arrow: a press near an existing node starts a new arrow instead of grabbing it.

@@ -29,6 +29,8 @@
 #include <wx/filename.h>
 #include <wx/print.h>
 
+#include <cstdlib>
+
 namespace code = crv::code;
 using printtest::PdfPageCount;
 using printtest::PdfText;
@@ -107,6 +109,15 @@ protected:
         return names;
     }
 
+    // With CORVANTA_SCREENSHOT_DIR set, a page of the PDF is rendered there as a PNG to look at.
+    static void KeepPageImage(const wxString& pdf, int page, const wxString& name)
+    {
+        if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
+            printtest::RunCommand(
+                wxString::Format("pdftoppm -png -r 80 -f %d -l %d -singlefile '%s' '%s/%s'", page, page, pdf, dir, name)
+                    .ToStdString());
+    }
+
     DrillFrame* frame = nullptr;
     printtest::RecordingPrinter printer;
     wxString folder;
@@ -144,6 +155,7 @@ TEST_F(PrintingTest, PrintToPdfWritesEveryPageAndLeavesTheDrillAndViewAsTheyWere
                 << "page " << i << " performer " << performer->GetName();
     }
     EXPECT_EQ(FilesInFolder().size(), 1u) << "no temporary file is left";
+    KeepPageImage(written, 4, "pdf-drill-page");
 
     int subset = -1;
     EXPECT_EQ(sets.GetCurrentSet(&subset), 2);
@@ -320,6 +332,7 @@ TEST_F(PrintingTest, DotSheetPdfHasThePagesOfItsFormatAndTheLastSetsLaterSubsets
         const std::string text = PdfText(path);
         for (const char* word : { "Label: P1", "Label: P4", "3A", "Opener", "Printed on:" })
             EXPECT_NE(text.find(word), std::string::npos) << c.format << " " << word;
+        KeepPageImage(path, 1, wxString::Format("pdf-dot-sheet-format%d", c.format));
     }
     EXPECT_EQ(printer.offeredName, "Opener_DotSheets.pdf");
     EXPECT_EQ(sets.GetCurrentSet(), 2) << "reading positions leaves the moment alone";
