@@ -16,6 +16,7 @@
 #include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinCheckBox.h"
+#include "widgets/mySkinSliderHorz.h"
 #include "widgets/myStaticText.h"
 
 #include <wx/clrpicker.h>
@@ -120,6 +121,10 @@ wxBEGIN_EVENT_TABLE(ToolPMPanel, ToolPanel) EVT_BUTTON(ID_SET_ALL_PAGE_VIEWS, To
     Label(this, modify, _("Make Performers Black:"), wxTOP | wxBOTTOM | wxRIGHT);
     m_colourAll = new mySkinCheckBox(this, wxID_ANY, _("Color All"));
     modify->Add(m_colourAll, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    Label(this, modify, _("Outline Thickness:"), wxTOP | wxBOTTOM | wxRIGHT);
+    m_outline
+        = new mySkinSliderHorz(this, wxID_ANY, 11, 15, wxDefaultPosition, wxSize(132, -1), wxBORDER_NONE, "slider");
+    modify->Add(m_outline, 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, 5);
 
     prv_Bind(true);
     LayoutSections();
@@ -148,6 +153,10 @@ void ToolPMPanel::prv_Bind(bool bind)
     button(m_savePdf, &ToolPMPanel::OnButtonPrintPdf);
     button(m_preview, &ToolPMPanel::OnButtonPreview);
     button(m_resetColours, &ToolPMPanel::OnButtonResetColours);
+    if (bind)
+        m_outline->Bind(wxEVT_SLIDER, &ToolPMPanel::OnSliderOutlineThickness, this);
+    else
+        m_outline->Unbind(wxEVT_SLIDER, &ToolPMPanel::OnSliderOutlineThickness, this);
     const auto check = [&](mySkinCheckBox* box, void (ToolPMPanel::*handler)(wxCommandEvent&)) {
         if (bind)
             box->GetCheckBox()->Bind(wxEVT_CHECKBOX, handler, this);
@@ -183,6 +192,8 @@ void ToolPMPanel::UpdateToolDisplay()
         for (int i = 0; i < 4; ++i)
             m_pickers[i]->SetColour(gui->GetColour(kColourIds[i]));
     m_colourAll->SetValue(GlobalSettings::GetInstance()->GetColourAllPerformers());
+    if (gui)
+        m_outline->SetValue(gui->GetPageOutlineWidth() - 1);
     Refresh(false);
 }
 
@@ -327,5 +338,12 @@ void ToolPMPanel::OnButtonResetColours(wxCommandEvent&)
 void ToolPMPanel::OnCheckColourAll(wxCommandEvent&)
 {
     GlobalSettings::GetInstance()->SetColourAllPerformers(m_colourAll->GetValue());
+    RefreshViews();
+}
+
+void ToolPMPanel::OnSliderOutlineThickness(wxCommandEvent&)
+{
+    if (gui)
+        gui->SetPageOutlineWidth(m_outline->GetValue() + 1);
     RefreshViews();
 }

@@ -10,6 +10,7 @@ class Gui;
 class myPropertiesButton;
 class myPropertiesButtonHalf;
 class mySkinCheckBox;
+class mySkinSliderHorz;
 class myStaticText;
 class CrvTextCtrl;
 class wxColourPickerCtrl;
@@ -45,6 +46,7 @@ public:
     CrvTextCtrl* GetPageRangeField() const { return m_pageRange; }
     wxColourPickerCtrl* GetPicker(int index) const { return m_pickers[index]; }
     myStaticText* GetBeginLabel() const { return m_beginLabel; }
+    mySkinSliderHorz* GetOutlineSlider() const { return m_outline; }
     myStaticText* GetEndLabel() const { return m_endLabel; }
 
     // The PDF confirmation's text for the current range.
@@ -65,6 +67,7 @@ private:
     void OnColourPicked(wxColourPickerEvent& event);
     void OnButtonResetColours(wxCommandEvent& event);
     void OnCheckColourAll(wxCommandEvent& event);
+    void OnSliderOutlineThickness(wxCommandEvent& event);
     void prv_Bind(bool bind);
     void prv_StoreRange();
 
@@ -85,6 +88,7 @@ private:
     wxColourPickerCtrl* m_pickers[4] = {};
     myPropertiesButton* m_resetColours = nullptr;
     mySkinCheckBox* m_colourAll = nullptr;
+    mySkinSliderHorz* m_outline = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 // options and grid names kept in the settings.
 
 #include "app/GlobalSettings.h"
+#include "field/Gui.h"
 #include "foundation/Bezier.h"
 #include "foundation/Codes.h"
 #include "frame/MainWindowSupport.h"
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/clrpicker.h>
 #include <wx/filename.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -231,6 +233,25 @@ TEST_F(PrintToolsTest, PageViewsAreCopiedPastedSetForAllPagesAndLocked)
         EXPECT_DOUBLE_EQ(sx, 0.3) << p.first << "/" << p.second;
         EXPECT_DOUBLE_EQ(sy, 0.25) << p.first << "/" << p.second;
     }
+
+    // Colours and the outline: the slider shows the thickness less one and stores its value plus one.
+    Gui* gui = Gui::GetInstance();
+    EXPECT_EQ(panel->GetOutlineSlider()->GetValue(), gui->GetPageOutlineWidth() - 1);
+    panel->GetOutlineSlider()->SetValue(0);
+    wxCommandEvent slid(wxEVT_SLIDER, panel->GetOutlineSlider()->GetId());
+    slid.SetEventObject(panel->GetOutlineSlider());
+    panel->GetOutlineSlider()->GetEventHandler()->ProcessEvent(slid);
+    EXPECT_EQ(gui->GetPageOutlineWidth(), 1);
+    wxColourPickerEvent picked(panel->GetPicker(1), panel->GetPicker(1)->GetId(), wxColour(10, 20, 30));
+    panel->GetPicker(1)->GetEventHandler()->ProcessEvent(picked);
+    EXPECT_EQ(gui->GetColour(412), wxColour(10, 20, 30));
+    gui->SetPageOutlineWidth(12);
+    gui->ResetPrintColours();
+
+    // Fit to Page: 0.07 on a field (0.1 only on a custom canvas).
+    Click(panel->GetFitButton());
+    sets.GetDrillSetAt(-1)->GetPageScale(sx, sy);
+    EXPECT_DOUBLE_EQ(sx, gui->GetFieldType() == FIELD_CUSTOM ? 0.1 : 0.07);
 
     // Back to the tool: the kept view is gone.
     OpenTool(code::PRINT_ARROW_TOOL);
