@@ -1,6 +1,5 @@
 #include "app/GlobalSettings.h"
 
-#include "model/ViewsPort.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveHeader.h"
 #include "foundation/Codes.h"
@@ -311,6 +310,17 @@ template <class Self, class F> void GlobalSettings::prv_ForEachGridName(Self& se
     f("shortBehind", self.shortBehind);
     f("shortBackHash", self.shortBackHash);
     f("shortFrontHash", self.shortFrontHash);
+}
+
+wxString* GlobalSettings::GetGridName(int index)
+{
+    wxString* found = nullptr;
+    int n = 0;
+    prv_ForEachGridName(*this, [&](const char*, wxString& name) {
+        if (n++ == index)
+            found = &name;
+    });
+    return found;
 }
 
 void GlobalSettings::SetDefaultGridNames()

@@ -75,6 +75,15 @@ public:
     void SetUseShortGridNames(bool v) { _useShortGridNames = v; }
     bool GetDrillBookNext() const { return _drillBookNext; }
     void SetDrillBookNext(bool v) { _drillBookNext = v; }
+    // The dot sheet tool's names of the options above.
+    bool GetDotSheetColloquialStepSize() const { return _colloquialStepSize; }
+    void SetDotSheetColloquialStepSize(bool v) { _colloquialStepSize = v; }
+    bool GetDotSheetExpressiveStepSize() const { return _expressiveStepSize; }
+    void SetDotSheetExpressiveStepSize(bool v) { _expressiveStepSize = v; }
+    bool GetDotSheetShortGridNames() const { return _useShortGridNames; }
+    void SetDotSheetShortGridNames(bool v) { _useShortGridNames = v; }
+    bool GetDotSheetQuilletNext() const { return _drillBookNext; }
+    void SetDotSheetQuilletNext(bool v) { _drillBookNext = v; }
     int GetSceneryType() const { return _sceneryType; }
     // Only 1 (stands) and 2 (stadium) are taken.
     void SetSceneryType(int type);
@@ -96,6 +105,10 @@ public:
 
     // Grid names: the words readable positions and dot sheets use for the field's lines and zones.
     void SetDefaultGridNames();
+    void ResetGridNames() { SetDefaultGridNames(); }
+    static constexpr int kGridNameCount = 24;
+    // Grid name n in the order of the "gridNames" keys (n + 12 is the short form of n); null outside 0 ... 23.
+    wxString* GetGridName(int index);
     void WriteGridNamesJson(wxJSONValue& root) const;
     void ReadGridNamesJson(const wxJSONValue& names);
 

@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include "files/ProductionInfo.h"
+#include "foundation/CountPosition.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,25 @@ public:
     // Whether Save writes to the current production's drill file (else it asks for a name first).
     void SetHasFile(bool hasFile) { _hasDrillFile = hasFile; }
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
+    // The printer choices and page range, kept between print runs.
+    wxPrintDialogData& GetPrintDialogData() { return m_printDialogData; }
+
+    // The print commands (DrillFramePrint.cpp). Their bodies come from the print layer, which registers them at
+    // start-up: the frame sits below the printouts and the page view.
+    struct PrintCommands {
+        std::function<void(DrillFrame& frame)> print;
+        std::function<void(DrillFrame& frame)> preview;
+        std::function<void(DrillFrame& frame, const CountPosition& begin, const CountPosition& end)> previewDotSheets;
+        std::function<bool(DrillFrame& frame, int firstPage, int endPage)> printToPdf;
+    };
+    static void SetPrintCommands(PrintCommands commands);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPrintToPdf(wxCommandEvent& event);
+    void OnPreviewDotSheets(wxCommandEvent& event);
+    void PreviewDotSheets(const CountPosition& begin, const CountPosition& end);
+    // Writes the pages first ... end - 1 (counted from 0) into one PDF; false when nothing was written.
+    bool PrintToPdf(int firstPage, int endPage);
 
     // The common redraw after a change.
     void RefreshViews();

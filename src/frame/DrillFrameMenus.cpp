@@ -717,10 +717,14 @@ CommandMenu FileMenu()
                 .EnabledWhen([](const MenuState&) -> Answer { return crv::ports::Timeline().IsMusicReady(); }),
             Separator(),
             Item(code::CMD_PAGE_SETUP, "Page Set&up...", "\tCtrl-U", "Page setup").Does(OnPageSetup),
-            Item(code::CMD_PRINT_PREVIEW, "Print Pre&view", "\tCtrl-Alt-P", "Print Preview").Later(),
-            Item(code::CMD_PREVIEW_DOT_SHEETS, "Preview Dot Sheets", "\tCtrl-D", "Preview Dot Sheets").Later(),
-            Item(code::CMD_PRINT, "&Print\tCtrl+P", "", "").Later(),
-            Item(code::CMD_PRINT_TO_PDF, "Print to PDF\tCtrl-Alt+F", "", "").Later(),
+            Item(code::CMD_PRINT_PREVIEW, "Print Pre&view", "\tCtrl-Alt-P", "Print Preview")
+                .Does([](DrillFrame& f, E& e) { f.OnPrintPreview(e); }),
+            Item(code::CMD_PREVIEW_DOT_SHEETS, "Preview Dot Sheets", "\tCtrl-D", "Preview Dot Sheets")
+                .Does([](DrillFrame& f, E& e) { f.OnPreviewDotSheets(e); }),
+            Item(code::CMD_PRINT, "&Print\tCtrl+P", "", "").Does([](DrillFrame& f, E& e) { f.OnPrint(e); }),
+            Item(code::CMD_PRINT_TO_PDF, "Print to PDF\tCtrl-Alt+F", "", "").Does([](DrillFrame& f, E& e) {
+                f.OnPrintToPdf(e);
+            }),
             Separator(),
             Item(code::SHOW_MANAGER_TOOL, "Show Manager", "\tCtrl-1", "").Opens(code::SHOW_MANAGER_TOOL),
             Item(code::CMD_LANGUAGE, "Language", "\tCtrl-Alt-l", "").Does([](DrillFrame&, E&) {

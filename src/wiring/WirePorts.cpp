@@ -23,6 +23,7 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
 #include "print/PageViewRegistration.h"
+#include "print/PrintToolsWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/equipment/PropToolsWiring.h"
 #include "tools/forms/FormToolsWiring.h"
@@ -98,6 +99,7 @@ void WirePorts()
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();
+    WirePrintTools();
     PanelTimeline::Register();
     ModelEquipmentBridge::Wire();
 }

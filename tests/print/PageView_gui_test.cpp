@@ -20,6 +20,7 @@
 #include "print/DrillPanel.h"
 #include "print/PageViewRegistration.h"
 #include "tools/ToolSingleton.h"
+#include "print/PrintSupport.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
 
@@ -37,18 +38,7 @@ namespace code = crv::code;
 
 namespace {
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
+using printtest::RunCommand;
 
 // Answers the show file's save prompt with a path of the test's own and keeps messages off the screen.
 class QuietDialogs : public crv::FileDialogs {

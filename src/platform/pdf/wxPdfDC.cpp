@@ -34,6 +34,7 @@ public:
         m_surface = cairo_pdf_surface_create(file.utf8_str(), m_widthPt, m_heightPt);
         if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
             wxLogError("wxPdfDC: cannot create the PDF file %s", file);
+            prv_Fail();
             return;
         }
         cairo_t* cr = cairo_create(m_surface);
@@ -41,6 +42,7 @@ public:
         cairo_destroy(cr); // the graphics context keeps its own reference
         if (!gc) {
             wxLogError("wxPdfDC: no cairo graphics context");
+            prv_Fail();
             return;
         }
         SetGraphicsContext(gc);
@@ -57,7 +59,7 @@ public:
             EndPage();
         prv_Finish();
     }
-    void StartPage() override { m_pageOpen = true; }
+    void StartPage() override { m_pageOpen = m_surface && !m_finished; }
     void EndPage() override
     {
         if (!m_surface || m_finished)
@@ -66,6 +68,7 @@ public:
             gc->Flush();
         cairo_surface_show_page(m_surface);
         m_pageOpen = false;
+        ++m_pagesShown;
     }
     wxSize GetPPI() const override { return wxSize(72, 72); }
     void DoGetSize(int* width, int* height) const override
@@ -87,13 +90,27 @@ public:
     wxSize PageSizePoints() const { return wxSize(m_pageWidth, m_pageHeight); }
 
 private:
+    // The base made a measuring context, so it would answer IsOk although no file can be written.
+    void prv_Fail()
+    {
+        if (m_surface) {
+            cairo_surface_destroy(m_surface);
+            m_surface = nullptr;
+        }
+        m_ok = false;
+    }
+
     void prv_Finish()
     {
         if (!m_surface || m_finished)
             return;
         if (wxGraphicsContext* gc = GetGraphicsContext())
             gc->Flush();
+        // A PDF without pages is not a valid document for readers: it gets one blank page.
+        if (m_pagesShown == 0)
+            cairo_surface_show_page(m_surface);
         cairo_surface_finish(m_surface);
+        m_writeFailed = cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(m_surface);
         m_surface = nullptr;
         m_finished = true;
@@ -107,6 +124,11 @@ private:
     double m_heightPt = 0.0;
     bool m_pageOpen = false;
     bool m_finished = false;
+    bool m_writeFailed = false;
+    int m_pagesShown = 0;
+
+public:
+    bool WriteFailed() const { return m_writeFailed; }
 };
 
 } // namespace
@@ -120,6 +142,11 @@ wxPdfDocument* wxPdfDC::GetPdfDocument()
 {
     auto* impl = static_cast<wxPdfDCImpl*>(GetImpl());
     return impl && impl->IsOk() ? &impl->Document() : nullptr;
+}
+
+bool wxPdfDC::WriteFailed() const
+{
+    return !IsOk() || static_cast<const wxPdfDCImpl*>(GetImpl())->WriteFailed();
 }
 
 wxSize wxPdfDC::GetPageSizePoints() const

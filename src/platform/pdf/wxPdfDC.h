@@ -1,6 +1,8 @@
 #pragma once
 // A device context that writes a PDF file through cairo: text stays text (Pango fonts) and bitmaps stay images.
 // One PDF page per StartPage/EndPage; the file is complete after EndDoc (or when the context is destroyed).
+// A file that cannot be created leaves the context not ok: StartDoc fails and there is no document. A document
+// ended without any page gets one blank page, since readers refuse a PDF of no pages.
 
 #include "platform/pdf/wxPdfDocument.h"
 
@@ -24,6 +26,8 @@ public:
     wxPdfDocument* GetPdfDocument();
     void SetMapModeStyle(wxPdfMapModeStyle style) { m_mapModeStyle = style; }
     wxPdfMapModeStyle GetMapModeStyle() const { return m_mapModeStyle; }
+    // True when the file could not be created or its writing failed (known for sure after EndDoc).
+    bool WriteFailed() const;
     // The page size in points (the device units of this context).
     wxSize GetPageSizePoints() const;
 

@@ -1,0 +1,7 @@
+#include "print/DotSheetBlock.h"
+
+DotSheetBlock::DotSheetBlock(const CountPosition& start, const CountPosition& end)
+{
+    SetStart(start);
+    SetEnd(end);
+}

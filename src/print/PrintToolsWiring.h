@@ -1,0 +1,9 @@
+#pragma once
+// Connects printing at start-up: the bodies of the frame's print commands and the four print tools.
+
+namespace crv {
+
+// Safe to call more than once.
+void WirePrintTools();
+
+} // namespace crv
