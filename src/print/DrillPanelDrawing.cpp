@@ -25,6 +25,10 @@ int I(double v)
     return static_cast<int>(v);
 }
 
+// The project's PDF context places text by its top, as every other context does, so texts on PDF pages are not
+// moved down by their ascent.
+constexpr bool kLowerPdfText = false;
+
 void SetPixelHeight(wxFont& font, int height)
 {
     // A height of 0 keeps the font's previous size rather than a font nobody can read.
@@ -125,9 +129,9 @@ void DrillPanel::DrawSetStrip(wxDC& dc, double s, bool pdf)
             dc.SetFont(font);
             dc.SetTextForeground(item.style == crv::SetStripItem::HaltNotice ? *wxRED : *wxBLACK);
             if (item.centred)
-                crv::misc::DrawTextCentred(dc, item.text, wxPoint(item.x1, item.y1), pdf);
+                crv::misc::DrawTextCentred(dc, item.text, wxPoint(item.x1, item.y1), kLowerPdfText && pdf);
             else
-                crv::misc::DrawTextAt(dc, item.text, wxPoint(item.x1, item.y1), pdf);
+                crv::misc::DrawTextAt(dc, item.text, wxPoint(item.x1, item.y1), kLowerPdfText && pdf);
             if (item.style == crv::SetStripItem::HaltNotice)
                 dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
             break;
@@ -277,15 +281,15 @@ void DrillPanel::DrawDrillPage(wxDC& dc)
     dc.SetTextForeground(*wxBLACK);
     SetPixelHeight(*m_pageFont, h10 / 3);
     dc.SetFont(*m_pageFont);
-    crv::misc::DrawTextAt(dc, show ? show->GetName() : wxString(), wxPoint(0, 0), m_pdf);
-    crv::misc::DrawTextAt(dc, production ? production->GetTitle() : wxString(), wxPoint(0, h10 / 3), m_pdf);
+    crv::misc::DrawTextAt(dc, show ? show->GetName() : wxString(), wxPoint(0, 0), kLowerPdfText && m_pdf);
+    crv::misc::DrawTextAt(dc, production ? production->GetTitle() : wxString(), wxPoint(0, h10 / 3), kLowerPdfText && m_pdf);
     SetPixelHeight(*m_pageFont, h10 / 6);
     dc.SetFont(*m_pageFont);
-    crv::misc::DrawTextAt(dc, production ? production->GetWriter() : wxString(), wxPoint(0, 2 * (h10 / 3)), m_pdf);
+    crv::misc::DrawTextAt(dc, production ? production->GetWriter() : wxString(), wxPoint(0, 2 * (h10 / 3)), kLowerPdfText && m_pdf);
     wxFont bold = m_pageFont->Bold();
     dc.SetFont(bold);
     crv::misc::DrawTextAt(
-        dc, _("Printed on: ") + wxDateTime::Now().Format("%Y.%m.%d"), wxPoint(0, 2 * (h10 / 3) + h10 / 6), m_pdf);
+        dc, _("Printed on: ") + wxDateTime::Now().Format("%Y.%m.%d"), wxPoint(0, 2 * (h10 / 3) + h10 / 6), kLowerPdfText && m_pdf);
 
     if (onScreen && prv_IsLocked())
         DrawLockIcon(dc, h10);
