@@ -19,9 +19,10 @@
 #include "print/DelayedRedraw.h"
 #include "print/DrillPanel.h"
 #include "print/PageViewRegistration.h"
-#include "tools/ToolSingleton.h"
 #include "print/PrintSupport.h"
+#include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
+#include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 
 #include <gtest/gtest.h>
@@ -123,14 +124,10 @@ protected:
     }
     void Screenshot(const std::string& name)
     {
-        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
-        if (!dir)
-            return;
-        page->Refresh();
-        Pump();
-        wxString display;
-        wxGetEnv("DISPLAY", &display);
-        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+        crvtest::SaveScreenshot(name, [&] {
+            page->Refresh();
+            Pump();
+        });
     }
 
     QuietDialogs dialogs;

@@ -29,6 +29,7 @@
 #include "print/ToolPTPanel.h"
 #include "print/ToolPrintArrow.h"
 #include "print/ToolPrintTxtCtrl.h"
+#include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
 #include "timeline/TimelineModel.h"
 #include "tools/ToolSingleton.h"
@@ -162,14 +163,10 @@ protected:
     }
     void Screenshot(const std::string& name)
     {
-        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
-        if (!dir)
-            return;
-        frame->RefreshViews();
-        Pump(40);
-        wxString display;
-        wxGetEnv("DISPLAY", &display);
-        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+        crvtest::SaveScreenshot(name, [&] {
+            frame->RefreshViews();
+            Pump(40);
+        });
     }
 
     DrillFrame* frame = nullptr;

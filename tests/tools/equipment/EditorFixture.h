@@ -11,6 +11,7 @@
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
+#include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolSingleton.h"
 #include "tools/equipment/ScriptedEditorDialogs.h"
@@ -110,16 +111,12 @@ protected:
 
     void Screenshot(const std::string& name)
     {
-        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
-        if (!dir)
-            return;
-        frame->RefreshViews();
-        for (int i = 0; i < 20; ++i)
-            wxTheApp->Yield();
-        view->display();
-        wxString display;
-        wxGetEnv("DISPLAY", &display);
-        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+        crvtest::SaveScreenshot(name, [&] {
+            frame->RefreshViews();
+            for (int i = 0; i < 20; ++i)
+                wxTheApp->Yield();
+            view->display();
+        });
     }
 
     // A folder of the test home outside the user's content folders.

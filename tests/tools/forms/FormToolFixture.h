@@ -18,6 +18,7 @@
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
 #include "platform/skin/wxSkinSlider.h"
+#include "support/Screenshot.h"
 #include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormPanel.h"
 #include "tools/forms/ToolFormShape.h"
@@ -217,16 +218,12 @@ protected:
 
     void Screenshot(const std::string& name)
     {
-        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
-        if (!dir)
-            return;
-        frame->RefreshViews();
-        for (int i = 0; i < 20; ++i)
-            wxTheApp->Yield();
-        view->display();
-        wxString display;
-        wxGetEnv("DISPLAY", &display);
-        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+        crvtest::SaveScreenshot(name, [&] {
+            frame->RefreshViews();
+            for (int i = 0; i < 20; ++i)
+                wxTheApp->Yield();
+            view->display();
+        });
     }
 
     DrillFrame* frame = nullptr;

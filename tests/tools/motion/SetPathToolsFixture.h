@@ -8,6 +8,7 @@
 #include "model/PerformerGroup.h"
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
+#include "support/SkinControlEvents.h"
 #include "tools/ToolSingleton.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinRadioButton.h"
@@ -91,24 +92,8 @@ protected:
         spin->GetTextCtrl()->ChangeValue(text);
         spin->OnTextEnter(enter);
     }
-    static void Choose(mySkinRadioButton* radio)
-    {
-        ASSERT_NE(radio, nullptr);
-        radio->SetValue(true);
-        wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetRadioButton()->GetId());
-        event.SetEventObject(radio->GetRadioButton());
-        event.SetInt(1);
-        radio->GetRadioButton()->HandleWindowEvent(event);
-    }
-    static void Check(mySkinCheckBox* box, bool value)
-    {
-        ASSERT_NE(box, nullptr);
-        box->SetValue(value);
-        wxCommandEvent event(wxEVT_CHECKBOX, box->GetCheckBox()->GetId());
-        event.SetEventObject(box->GetCheckBox());
-        event.SetInt(value ? 1 : 0);
-        box->GetCheckBox()->HandleWindowEvent(event);
-    }
+    static void Choose(mySkinRadioButton* radio) { crvtest::ChooseRadio(radio); }
+    static void Check(mySkinCheckBox* box, bool value) { crvtest::SetCheckBox(box, value); }
     static void ExpectAt(const VECTOR3& actual, float x, float y, const std::string& what)
     {
         EXPECT_NEAR(actual.x, x, 1e-3f) << what;

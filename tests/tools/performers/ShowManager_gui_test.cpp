@@ -17,6 +17,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
 #include "support/GeneratedWav.h"
+#include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolSingleton.h"
 #include "tools/performers/ShowManagerWiring.h"
@@ -180,14 +181,10 @@ protected:
     }
     void Screenshot(const std::string& name)
     {
-        const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
-        if (!dir)
-            return;
-        frame->RefreshViews();
-        frametest::RunUntil(300);
-        wxString display;
-        wxGetEnv("DISPLAY", &display);
-        wxExecute(wxString::Format("import -display %s -window root %s/%s.png", display, dir, name), wxEXEC_SYNC);
+        crvtest::SaveScreenshot(name, [&] {
+            frame->RefreshViews();
+            frametest::RunUntil(300);
+        });
     }
 
     ScriptedDialogs dialogs;

@@ -10,6 +10,7 @@
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
 #include "support/PortOverrides.h"
+#include "support/SkinControlEvents.h"
 #include "tools/Tool.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinRadioButton.h"
@@ -106,24 +107,8 @@ protected:
         event.SetEventObject(button);
         button->HandleWindowEvent(event);
     }
-    static void Check(mySkinCheckBox* box, bool on)
-    {
-        ASSERT_NE(box, nullptr);
-        box->SetValue(on);
-        wxCommandEvent event(wxEVT_CHECKBOX, box->GetCheckBox()->GetId());
-        event.SetEventObject(box->GetCheckBox());
-        event.SetInt(on ? 1 : 0);
-        box->GetCheckBox()->HandleWindowEvent(event);
-    }
-    static void Select(mySkinRadioButton* radio)
-    {
-        ASSERT_NE(radio, nullptr);
-        radio->SetValue(true);
-        wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetRadioButton()->GetId());
-        event.SetEventObject(radio->GetRadioButton());
-        event.SetInt(1);
-        radio->GetRadioButton()->HandleWindowEvent(event);
-    }
+    static void Check(mySkinCheckBox* box, bool on) { crvtest::SetCheckBox(box, on); }
+    static void Select(mySkinRadioButton* radio) { crvtest::ChooseRadio(radio); }
     static void Choose(wxChoice* choice, int item)
     {
         ASSERT_NE(choice, nullptr);
