@@ -1,7 +1,7 @@
-// Frame time of the field view under software OpenGL. Targets: a 2D frame under 33 ms with 300 performers, so the
-// 2D view keeps a smooth 30 frames a second, and the same during playback of a 400-performer, 12-set drill (a
-// count each frame, as a fast tempo plays); the 3D frame (skinned models) is recorded beside them. Needs a display
-// (run under xvfb-run); without one the benchmarks report an error and skip.
+// Frame time of the field view under software OpenGL, in wall time (the rasteriser's threads and glFinish count).
+// Targets: a 2D frame of 300 labelled performers within a 60 Hz frame (16.7 ms), and the same during playback of a
+// 400-performer, 12-set drill (a count each frame, as a fast tempo plays); the 3D frame (skinned models) is
+// recorded beside them. Needs a display (run under xvfb-run); without one the benchmarks report an error and skip.
 
 #include "field/Gui.h"
 #include "files/DrillJson.h"
@@ -117,17 +117,17 @@ void Frames(benchmark::State& state, int mode, int performers = 300)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_FieldView2DFrame300Performers_Under33ms(benchmark::State& state)
+void BM_FieldView2DFrame300Performers(benchmark::State& state)
 {
     Frames(state, 702);
 }
-BENCHMARK(BM_FieldView2DFrame300Performers_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView2DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_FieldView3DFrame300Performers(benchmark::State& state)
 {
     Frames(state, 701);
 }
-BENCHMARK(BM_FieldView3DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView3DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Playback as the frame drives it: the drill moves on a count, then the view draws, every frame.
 void Playback(benchmark::State& state, int mode)
@@ -151,16 +151,16 @@ void Playback(benchmark::State& state, int mode)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_FieldView2DPlayback400Performers12Sets_Under33ms(benchmark::State& state)
+void BM_FieldView2DPlayback400Performers12Sets(benchmark::State& state)
 {
     Playback(state, 702);
 }
-BENCHMARK(BM_FieldView2DPlayback400Performers12Sets_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView2DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_FieldView3DPlayback400Performers12Sets(benchmark::State& state)
 {
     Playback(state, 701);
 }
-BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
