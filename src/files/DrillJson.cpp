@@ -144,7 +144,7 @@ bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& mes
     }
     for (const wxString& w : reader.GetWarnings())
         wxLogWarning("%s", w);
-    root = parsed;
+    root = std::move(parsed);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -117,6 +118,34 @@ TEST(JsonValue, ArraysObjectsAndEditing)
     EXPECT_EQ(wxJSONValue(2), wxJSONValue(2.0));
     EXPECT_TRUE(wxJSONValue(wxJSONTYPE_OBJECT).IsObject());
     EXPECT_EQ(wxJSONValue(wxJSONTYPE_OBJECT).Size(), 0);
+}
+
+TEST(JsonValue, MovesHandOverTheWholeTreeAndLeaveNull)
+{
+    wxJSONValue performer;
+    performer["name"] = wxString::FromUTF8("Zoë");
+    performer["sets"].Append(1.5).Append(wxJSONValue(wxJSONTYPE_OBJECT));
+    const wxJSONValue expected = performer;
+
+    wxJSONValue list;
+    list.Append(std::move(performer));
+    EXPECT_EQ(list[0], expected);
+    EXPECT_TRUE(performer.IsNull());
+    EXPECT_EQ(performer.AsString(), "null");
+
+    // A growing array moves its elements: their texts survive many reallocations.
+    for (int i = 0; i < 100; ++i)
+        list.Append(wxJSONValue(wxString::Format("T%d", i)));
+    EXPECT_EQ(list[0], expected);
+    EXPECT_EQ(list[100].AsString(), "T99");
+
+    wxJSONValue root;
+    root["positionData"] = std::move(list);
+    EXPECT_EQ(root["positionData"].Size(), 101);
+    EXPECT_TRUE(list.IsNull());
+    // A member moved over its own parent.
+    root = std::move(root["positionData"][0]);
+    EXPECT_EQ(root, expected);
 }
 
 TEST(JsonReader, TolerantModeAcceptsWhatFilesContain)
