@@ -13,12 +13,15 @@
 #include "platform/json/wxJSONValue.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
+#include "view/ModelControl.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
@@ -69,7 +72,8 @@ struct Scene {
     {
         if (!ok || (performerCount == performers && setCount == sets))
             return;
-        PerformerListSingleton::GetInstance().ClearAll();
+        // Reset, not ClearAll: the list's per-frame drawing callback must stay, or no performer is drawn at all.
+        PerformerListSingleton::GetInstance().Reset();
         DrillSetListSingleton::GetInstance().ClearSets();
         auto& drillSets = DrillSetListSingleton::GetInstance();
         while (drillSets.GetNumberOfSets() < setCount)
@@ -100,6 +104,21 @@ Scene& GetScene()
     return scene;
 }
 
+// The last frame drawn, into CORVANTA_SCREENSHOT_DIR when set: to see what a benchmark drew.
+void SaveFrame(Scene& scene, const char* name)
+{
+    const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxSize size = scene.view->GetClientSize() * scene.view->GetContentScaleFactor();
+    wxImage image(size.x, size.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
+    image.Mirror(false).SaveFile(wxString(dir) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
 void Frames(benchmark::State& state, int mode, int performers = 300)
 {
     Scene& scene = GetScene();
@@ -110,10 +129,19 @@ void Frames(benchmark::State& state, int mode, int performers = 300)
     scene.Build(performers, 2);
     scene.panel->ChangeDisplayMode(mode);
     scene.view->display(); // models and textures load on the first frame
+    if (mode == 701) {
+        // The 3D frame is only the skinned frame when the performers' models could be had.
+        const Performer& first = *PerformerListSingleton::GetInstance().GetPerformerList().front();
+        if (!ModelControl::GetInstance().GetModelGroup(wxString::FromUTF8(first.GetModelName()))) {
+            state.SkipWithError("the performers' models cannot be loaded: the 3D frame would draw plain figures");
+            return;
+        }
+    }
     for (auto _ : state) {
         scene.view->display();
         glFinish();
     }
+    SaveFrame(scene, mode == 701 ? "glview-3d.png" : "glview-2d.png");
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
