@@ -419,8 +419,7 @@ TEST_F(FieldViewFixture, LabelsContrastWithTheFloorOnGrassAndOnPaper)
         int floor;
         bool light;
     };
-    for (const Case c :
-        { Case { crv::code::CANVAS_TEXTURE_GRASS, true }, Case { crv::code::CANVAS_TEXTURE_PAPER, false } }) {
+    for (const Case c : { Case { crv::code::CANVAS_TEXTURE_GRASS, true }, Case { crv::code::CANVAS_TEXTURE_PAPER, false } }) {
         SCOPED_TRACE(c.floor);
         view->SetCurrentContext();
         display.SetCanvasTextureType(c.floor);
