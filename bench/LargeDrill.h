@@ -10,6 +10,8 @@
 #include "model/PerformerListSingleton.h"
 #include "motion/MotionRegistration.h"
 
+#include <benchmark/benchmark.h>
+
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -82,6 +84,18 @@ inline double CopyMilliseconds(const wxString& path)
     }
     std::filesystem::remove(to);
     return Median(runs);
+}
+
+// The benchmark's figures beside copying the file it made: the median of its runs, the copy's time, their ratio
+// and the file's size.
+inline void ReportAgainstCopy(benchmark::State& state, const std::vector<double>& runs, const wxString& path)
+{
+    const double median = Median(runs);
+    const double copy = CopyMilliseconds(path);
+    state.counters["median_ms"] = median;
+    state.counters["copy_ms"] = copy;
+    state.counters["x_copy"] = copy > 0 ? median / copy : 0.0;
+    state.counters["MB"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1e6;
 }
 
 // Resident memory of this process in MiB.

@@ -30,16 +30,6 @@ struct RemoveAfter {
     ~RemoveAfter() { wxRemoveFile(BenchPath()); }
 };
 
-void Report(benchmark::State& state, const std::vector<double>& runs)
-{
-    const double median = benchsupport::Median(runs);
-    const double copy = benchsupport::CopyMilliseconds(BenchPath());
-    state.counters["median_ms"] = median;
-    state.counters["copy_ms"] = copy;
-    state.counters["x_copy"] = copy > 0 ? median / copy : 0.0;
-    state.counters["MB"] = static_cast<double>(wxFileName::GetSize(BenchPath()).GetValue()) / 1e6;
-}
-
 void BM_SaveDrill500x100(benchmark::State& state)
 {
     const RemoveAfter cleanup;
@@ -51,7 +41,7 @@ void BM_SaveDrill500x100(benchmark::State& state)
         benchmark::DoNotOptimize(DrillDocument::WriteFile(BenchPath(), show));
         runs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
-    Report(state, runs);
+    benchsupport::ReportAgainstCopy(state, runs, BenchPath());
 }
 BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -89,7 +79,7 @@ void LoadDrill(benchmark::State& state, bool isolated)
         state.ResumeTiming();
     }
     crv::IsolatedReader::SetEnabled(true);
-    Report(state, runs);
+    benchsupport::ReportAgainstCopy(state, runs, BenchPath());
     state.counters["peak_MiB"] = peak;
     state.counters["drill_MiB"] = held;
     state.counters["peak_x_drill"] = held > 0 ? peak / held : 0.0;

@@ -72,16 +72,6 @@ wxString JsonPath()
     return path;
 }
 
-void ReportJson(benchmark::State& state, const std::vector<double>& runs)
-{
-    const double median = benchsupport::Median(runs);
-    const double copy = benchsupport::CopyMilliseconds(JsonPath());
-    state.counters["median_ms"] = median;
-    state.counters["copy_ms"] = copy;
-    state.counters["x_copy"] = copy > 0 ? median / copy : 0.0;
-    state.counters["MB"] = static_cast<double>(wxFileName::GetSize(JsonPath()).GetValue()) / 1e6;
-}
-
 void BM_JsonExportDrill500x100(benchmark::State& state)
 {
     benchsupport::BuildLargeDrill();
@@ -93,7 +83,7 @@ void BM_JsonExportDrill500x100(benchmark::State& state)
             state.SkipWithError("the export failed");
         runs.push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
     }
-    ReportJson(state, runs);
+    benchsupport::ReportAgainstCopy(state, runs, JsonPath());
     wxRemoveFile(JsonPath());
 }
 BENCHMARK(BM_JsonExportDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -114,7 +104,7 @@ void BM_JsonImportDrill500x100(benchmark::State& state)
             state.SkipWithError("the import failed");
         runs.push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
     }
-    ReportJson(state, runs);
+    benchsupport::ReportAgainstCopy(state, runs, JsonPath());
     wxRemoveFile(JsonPath());
 }
 BENCHMARK(BM_JsonImportDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(3);
