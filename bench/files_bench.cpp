@@ -1,47 +1,23 @@
-// Drill file costs for a large show: 500 performers and 100 sets. Target: saving and loading each well under a
-// second (the save runs every minute from the autosave timer, the load whenever a drill is opened). The load is
-// measured with its isolated first read (the program's way) and without it, to show what the isolation costs.
+// Drill file costs for a large show: 500 performers and 100 sets, through the program's own path (the load with
+// its isolated first read of an outside file). Targets: save and load each at most 200 ms and at most five times
+// copying the file's bytes (measured in the same run: x_copy), the load's peak memory at most 1.3 times what the
+// loaded drill holds (peak_x_drill). The load without isolation is measured beside it to show what isolation
+// costs.
 
-#include "field/Gui.h"
+#include "LargeDrill.h"
+
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
 #include "files/ProductionInfo.h"
-#include "forms/FormsRegistration.h"
-#include "model/DrillSetListSingleton.h"
-#include "model/Performer.h"
-#include "model/PerformerListSingleton.h"
-#include "motion/MotionRegistration.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/filename.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace {
 
-constexpr int kPerformers = 500;
-constexpr int kSets = 100;
-
-void BuildLargeDrill()
-{
-    static bool registered = false;
-    if (!registered) {
-        crv::RegisterFormsExtensions();
-        crv::RegisterMotionExtensions();
-        registered = true;
-    }
-    PerformerListSingleton::DestroyInstance();
-    DrillSetListSingleton::DestroyInstance();
-    Gui::GetInstance()->InitCanvas();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    for (int s = 0; s < kSets; ++s)
-        sets.AddNewSet(16, -1, false, true);
-    for (int i = 0; i < kPerformers; ++i) {
-        auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i % 50), i / 50.0f);
-        for (int s = 2; s <= kSets; ++s)
-            p->SetPosition(VECTOR3(static_cast<float>((i + s) % 50), i / 50.0f + (s % 3), 0.0f), s, 0);
-    }
-    sets.SetCurrentSetAndCount(1, 0);
-}
+using benchsupport::Milliseconds;
 
 wxString BenchPath()
 {
@@ -49,36 +25,76 @@ wxString BenchPath()
     return path;
 }
 
-void BM_SaveDrill500x100_UnderOneSecond(benchmark::State& state)
+// The file the benchmark wrote is large and the disk small.
+struct RemoveAfter {
+    ~RemoveAfter() { wxRemoveFile(BenchPath()); }
+};
+
+void BM_SaveDrill500x100(benchmark::State& state)
 {
-    BuildLargeDrill();
+    const RemoveAfter cleanup;
+    benchsupport::BuildLargeDrill();
     ProductionInfo show;
-    for (auto _ : state)
+    std::vector<double> runs;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(DrillDocument::WriteFile(BenchPath(), show));
-    state.counters["bytes"] = static_cast<double>(wxFileName::GetSize(BenchPath()).GetValue());
+        runs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    benchsupport::ReportAgainstCopy(state, runs, BenchPath());
 }
-BENCHMARK(BM_SaveDrill500x100_UnderOneSecond)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void LoadDrill(benchmark::State& state, bool isolated)
 {
-    BuildLargeDrill();
-    ProductionInfo show;
-    DrillDocument::WriteFile(BenchPath(), show);
+    const RemoveAfter cleanup;
+    benchsupport::BuildLargeDrill();
+    {
+        ProductionInfo show;
+        DrillDocument::WriteFile(BenchPath(), show);
+    }
     crv::IsolatedReader::SetEnabled(isolated);
+    std::vector<double> runs;
+    double peak = 0.0;
+    double held = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        benchsupport::ClearDrill();
+        // What the old drill freed goes back to the system, so the load's growth is measured from here.
+        malloc_trim(0);
+        const double before = benchsupport::ResidentMiB();
+        state.ResumeTiming();
+        benchsupport::PeakSampler sampler;
+        const auto start = std::chrono::steady_clock::now();
         ProductionInfo read;
         const DrillReadResult r = DrillDocument::ReadFile(BenchPath(), read);
+        runs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         if (!r.IsOk())
             state.SkipWithError("the drill did not load");
+        state.PauseTiming();
+        peak = std::max(peak, sampler.Stop() - before);
+        // What the drill holds, without what the read freed and the allocator kept.
+        malloc_trim(0);
+        held = std::max(held, benchsupport::ResidentMiB() - before);
+        state.ResumeTiming();
     }
     crv::IsolatedReader::SetEnabled(true);
+    benchsupport::ReportAgainstCopy(state, runs, BenchPath());
+    state.counters["peak_MiB"] = peak;
+    state.counters["drill_MiB"] = held;
+    state.counters["peak_x_drill"] = held > 0 ? peak / held : 0.0;
+    if (isolated) {
+        rusage children {};
+        getrusage(RUSAGE_CHILDREN, &children);
+        state.counters["child_peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+    }
 }
 
-void BM_LoadDrill500x100_UnderOneSecond(benchmark::State& state)
+void BM_LoadDrill500x100(benchmark::State& state)
 {
     LoadDrill(state, true);
 }
-BENCHMARK(BM_LoadDrill500x100_UnderOneSecond)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadDrill500x100_WithoutIsolation(benchmark::State& state)
 {

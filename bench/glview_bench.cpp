@@ -1,7 +1,7 @@
-// Frame time of the field view under software OpenGL. Targets: a 2D frame under 33 ms with 300 performers, so the
-// 2D view keeps a smooth 30 frames a second, and the same during playback of a 400-performer, 12-set drill (a
-// count each frame, as a fast tempo plays); the 3D frame (skinned models) is recorded beside them. Needs a display
-// (run under xvfb-run); without one the benchmarks report an error and skip.
+// Frame time of the field view under software OpenGL, in wall time (the rasteriser's threads and glFinish count).
+// Targets: a 2D frame of 300 labelled performers within a 60 Hz frame (16.7 ms), and the same during playback of a
+// 400-performer, 12-set drill (a count each frame, as a fast tempo plays); the 3D frame (skinned models) is
+// recorded beside them. Needs a display (run under xvfb-run); without one the benchmarks report an error and skip.
 
 #include "field/Gui.h"
 #include "files/DrillJson.h"
@@ -13,12 +13,15 @@
 #include "platform/json/wxJSONValue.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
+#include "view/ModelControl.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
@@ -69,7 +72,8 @@ struct Scene {
     {
         if (!ok || (performerCount == performers && setCount == sets))
             return;
-        PerformerListSingleton::GetInstance().ClearAll();
+        // Reset, not ClearAll: the list's per-frame drawing callback must stay, or no performer is drawn at all.
+        PerformerListSingleton::GetInstance().Reset();
         DrillSetListSingleton::GetInstance().ClearSets();
         auto& drillSets = DrillSetListSingleton::GetInstance();
         while (drillSets.GetNumberOfSets() < setCount)
@@ -100,6 +104,21 @@ Scene& GetScene()
     return scene;
 }
 
+// The last frame drawn, into CORVANTA_SCREENSHOT_DIR when set: to see what a benchmark drew.
+void SaveFrame(Scene& scene, const char* name)
+{
+    const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxSize size = scene.view->GetClientSize() * scene.view->GetContentScaleFactor();
+    wxImage image(size.x, size.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
+    image.Mirror(false).SaveFile(wxString(dir) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
 void Frames(benchmark::State& state, int mode, int performers = 300)
 {
     Scene& scene = GetScene();
@@ -110,24 +129,33 @@ void Frames(benchmark::State& state, int mode, int performers = 300)
     scene.Build(performers, 2);
     scene.panel->ChangeDisplayMode(mode);
     scene.view->display(); // models and textures load on the first frame
+    if (mode == 701) {
+        // The 3D frame is only the skinned frame when the performers' models could be had.
+        const Performer& first = *PerformerListSingleton::GetInstance().GetPerformerList().front();
+        if (!ModelControl::GetInstance().GetModelGroup(wxString::FromUTF8(first.GetModelName()))) {
+            state.SkipWithError("the performers' models cannot be loaded: the 3D frame would draw plain figures");
+            return;
+        }
+    }
     for (auto _ : state) {
         scene.view->display();
         glFinish();
     }
+    SaveFrame(scene, mode == 701 ? "glview-3d.png" : "glview-2d.png");
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_FieldView2DFrame300Performers_Under33ms(benchmark::State& state)
+void BM_FieldView2DFrame300Performers(benchmark::State& state)
 {
     Frames(state, 702);
 }
-BENCHMARK(BM_FieldView2DFrame300Performers_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView2DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_FieldView3DFrame300Performers(benchmark::State& state)
 {
     Frames(state, 701);
 }
-BENCHMARK(BM_FieldView3DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView3DFrame300Performers)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Playback as the frame drives it: the drill moves on a count, then the view draws, every frame.
 void Playback(benchmark::State& state, int mode)
@@ -151,16 +179,16 @@ void Playback(benchmark::State& state, int mode)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_FieldView2DPlayback400Performers12Sets_Under33ms(benchmark::State& state)
+void BM_FieldView2DPlayback400Performers12Sets(benchmark::State& state)
 {
     Playback(state, 702);
 }
-BENCHMARK(BM_FieldView2DPlayback400Performers12Sets_Under33ms)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView2DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_FieldView3DPlayback400Performers12Sets(benchmark::State& state)
 {
     Playback(state, 701);
 }
-BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace

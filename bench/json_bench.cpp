@@ -1,11 +1,19 @@
-// Drill JSON of a large show: 200 performers x 40 sets, one move each. Export and import run on the GUI thread,
-// so both directions should stay well under a second for a drill of this size.
+// Drill JSON on the GUI thread: the writer and reader on a synthetic tree of 200 performers x 40 sets, and the
+// program's export and import of the large 500 x 100 drill (target: each at most a second; x_copy sets the figure
+// beside copying the same file).
+
+#include "LargeDrill.h"
+
+#include "files/DrillJson.h"
+#include "files/ProductionInfo.h"
 
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,5 +64,49 @@ void BM_JsonParseTolerant(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_JsonParseTolerant)->Unit(benchmark::kMillisecond);
+
+wxString JsonPath()
+{
+    static const wxString path
+        = wxFileName::GetTempDir() + wxString::Format("/corvanta-bench-json-%ld.json", static_cast<long>(getpid()));
+    return path;
+}
+
+void BM_JsonExportDrill500x100(benchmark::State& state)
+{
+    benchsupport::BuildLargeDrill();
+    ProductionInfo show;
+    std::vector<double> runs;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!DrillJson::ExportDrill(JsonPath(), show))
+            state.SkipWithError("the export failed");
+        runs.push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    benchsupport::ReportAgainstCopy(state, runs, JsonPath());
+    wxRemoveFile(JsonPath());
+}
+BENCHMARK(BM_JsonExportDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_JsonImportDrill500x100(benchmark::State& state)
+{
+    benchsupport::BuildLargeDrill();
+    {
+        ProductionInfo show;
+        DrillJson::ExportDrill(JsonPath(), show);
+    }
+    std::vector<double> runs;
+    for (auto _ : state) {
+        ProductionInfo show;
+        wxString message;
+        const auto start = std::chrono::steady_clock::now();
+        if (!DrillJson::ImportDrill(JsonPath(), show, message))
+            state.SkipWithError("the import failed");
+        runs.push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    benchsupport::ReportAgainstCopy(state, runs, JsonPath());
+    wxRemoveFile(JsonPath());
+}
+BENCHMARK(BM_JsonImportDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

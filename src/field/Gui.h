@@ -225,6 +225,8 @@ public:
     void CreateMarbleTextures();
     void CreateGrassTextures();
     void CreateFieldNumbersTextures();
+    // Loads the field numbers of one set (0 grass, 1 paper) the first time a field is made with it.
+    void LoadFieldNumberSet(int set);
     void CreateDotTexture();
     bool CreateSelectionTexture(wxImage& image, const wxString& file, GLuint& texture, GLuint& list, float halfSize);
     void CreateMarbleTexture(const wxString& file, GLuint& texture, GLuint& list, float halfSize);
@@ -237,6 +239,7 @@ public:
     GLuint GetFloorTexture() const { return _floorTexture; }
     const wxBitmap& GetHighlighterBitmap() const { return _highlighterBitmap; }
     GLuint GetFieldNumberList(int index) const { return _fieldNumberLists[index]; }
+    bool IsFieldNumberSetLoaded(int set) const { return set >= 0 && set < 2 && _fieldNumberSetsLoaded[set]; }
     // The folder the skybox faces were last taken from ("bitmaps/Skybox/GrassBox/" and so on).
     const wxString& GetSkyboxFolder() const { return _skyboxFolder; }
 
@@ -340,6 +343,7 @@ private:
     GLuint _fieldList = 0;
     std::array<GLuint, 12> _fieldNumberLists {};
     std::array<GLuint, 12> _fieldNumberTextures {};
+    std::array<bool, 2> _fieldNumberSetsLoaded {};
     GLuint _grassTexture = 0;
     GLuint _whiteLineTexture = 0;
     GLuint _floorTexture = 0;

@@ -159,6 +159,7 @@ void Gui::CreateField()
     const GLuint lineTexture = grass ? _whiteLineTexture : _blackLineTexture;
     const GLuint detailTexture = grass ? _grassDetailTexture : _paperDetailTexture;
     const GLuint* numberLists = grass ? &_fieldNumberLists[0] : &_fieldNumberLists[6];
+    LoadFieldNumberSet(grass ? 0 : 1);
     const CanvasColourSet& colours = grass ? _grassColours : _paperColours;
     const bool textured = crv::ports::Settings().GetCanvasTextures();
     const bool custom = _fieldType == FIELD_CUSTOM;

@@ -299,39 +299,47 @@ void Gui::CreateFieldNumbersTextures()
     const GLuint base = glGenLists(12);
     for (int i = 0; i < 12; ++i)
         _fieldNumberLists[i] = base + static_cast<GLuint>(i);
+    _fieldNumberSetsLoaded = { false, false };
+}
+
+void Gui::LoadFieldNumberSet(int set)
+{
+    // A canvas shows one of the two sets (grass or paper), so each is decoded and uploaded only when a field
+    // first draws with it: six 1024 x 1024 images less to load before the first window is painted.
+    if (set < 0 || set > 1 || _fieldNumberSetsLoaded[set] || _fieldNumberLists[0] == 0)
+        return;
+    _fieldNumberSetsLoaded[set] = true;
     const char* suffixes[2] = { ".png", "B.png" };
-    for (int set = 0; set < 2; ++set) {
-        for (int pos = 0; pos < 6; ++pos) {
-            const int index = set * 6 + pos;
-            const wxString path = wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffixes[set]);
-            wxImage image;
-            if (!LoadQuietly(image, path)) {
-                GetDebugBuffer() << "UNABLE TO LOAD " << path << "\n";
-                continue;
-            }
-            glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-            UploadRGBA(image);
-            glNewList(_fieldNumberLists[index], GL_COMPILE);
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
-            glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
-            glVertex3f(-0.3f, 0.6f, 0);
-            glTexCoord2f(0, 0.8f);
-            glVertex3f(-0.3f, 0, 0);
-            glTexCoord2f(0.8f, 0.8f);
-            glVertex3f(0, 0, 0);
-            glTexCoord2f(0.8f, 0);
-            glVertex3f(0, 0.6f, 0);
-            glEnd();
-            glDisable(GL_TEXTURE_2D);
-            glEndList();
+    for (int pos = 0; pos < 6; ++pos) {
+        const int index = set * 6 + pos;
+        const wxString path = wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffixes[set]);
+        wxImage image;
+        if (!LoadQuietly(image, path)) {
+            GetDebugBuffer() << "UNABLE TO LOAD " << path << "\n";
+            continue;
         }
+        glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+        UploadRGBA(image);
+        glNewList(_fieldNumberLists[index], GL_COMPILE);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0);
+        glVertex3f(-0.3f, 0.6f, 0);
+        glTexCoord2f(0, 0.8f);
+        glVertex3f(-0.3f, 0, 0);
+        glTexCoord2f(0.8f, 0.8f);
+        glVertex3f(0, 0, 0);
+        glTexCoord2f(0.8f, 0);
+        glVertex3f(0, 0.6f, 0);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+        glEndList();
     }
 }
 

@@ -5,9 +5,13 @@
 #include "files/DrillArchiveCheck.h"
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
+#include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
+#include "foundation/ByteViewBuffer.h"
 #include "foundation/MiscFiles.h"
+#include "foundation/SafeSave.h"
+#include "foundation/TrailingNewlineTrimmer.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -172,14 +176,19 @@ template void DrillDocument::save<boost::archive::text_oarchive>(
     boost::archive::text_oarchive&, const unsigned int) const;
 template void DrillDocument::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
 
+void DrillDocument::prv_Write(std::ostream& out, const ProductionInfo& show)
+{
+    // Numbers in their shortest exact form: a third of the file's size and of the time to write it.
+    out.imbue(crv::misc::ArchiveNumberLocale());
+    boost::archive::text_oarchive ar(out);
+    const DrillDocument document(const_cast<ProductionInfo&>(show));
+    ar << document;
+}
+
 std::string DrillDocument::WriteToString(const ProductionInfo& show)
 {
     std::ostringstream out;
-    {
-        boost::archive::text_oarchive ar(out);
-        const DrillDocument document(const_cast<ProductionInfo&>(show));
-        ar << document;
-    }
+    prv_Write(out, show);
     // The file ends right after the last token.
     std::string text = out.str();
     while (!text.empty() && text.back() == '\n')
@@ -190,20 +199,29 @@ std::string DrillDocument::WriteToString(const ProductionInfo& show)
 bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, wxString* error)
 {
     wxLogStatus("DrillFrame::SaveDrl(%s)", path);
-    std::string bytes;
-    try {
-        bytes = WriteToString(show);
-    } catch (const std::exception& e) {
-        const wxString text = wxString::FromUTF8(e.what());
-        wxLogError("DrillFrame::SaveDrl caught exception! %s", text);
-        if (error)
-            *error = text;
-        return false;
+    // The archive writes straight into the temporary file: a drill of tens of megabytes is never held whole.
+    crv::misc::SafeSave save(path);
+    bool written = save.IsOk();
+    if (written) {
+        std::ostream& file = save.StdStream();
+        try {
+            crv::misc::TrailingNewlineTrimmer trimmer(*file.rdbuf());
+            std::ostream out(&trimmer);
+            prv_Write(out, show);
+            written = out.flush().good() && file.flush().good() && save.IsOk();
+        } catch (const std::exception& e) {
+            // A failed write of the file itself is told as such below; anything else is the archive's.
+            if (save.IsOk()) {
+                const wxString text = wxString::FromUTF8(e.what());
+                wxLogError("DrillFrame::SaveDrl caught exception! %s", text);
+                if (error)
+                    *error = text;
+                return false;
+            }
+            written = false;
+        }
+        written = written && save.Commit();
     }
-    const bool written = crv::misc::WriteFileSafely(path, [&bytes](wxOutputStream& os) {
-        os.Write(bytes.data(), bytes.size());
-        return os.IsOk() && os.LastWrite() == bytes.size();
-    });
     if (!written) {
         const wxString text = "cannot write the file " + path;
         wxLogError("DrillFrame::SaveDrl caught exception! %s", text);
@@ -238,7 +256,9 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
         [&bytes] {
             std::string reply;
             try {
-                std::istringstream in(bytes);
+                crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
+                std::istream in(&view);
+                in.imbue(crv::misc::ArchiveNumberLocale());
                 boost::archive::text_iarchive ar(in);
                 ProductionInfo scratch;
                 scratch.Clear();
@@ -273,14 +293,15 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
     std::string kind;
     long value = 0;
     head >> kind >> value;
-    const std::string rest = reply.substr(eol + 1);
+    // The re-written drill is read where it lies in the reply.
+    const std::string_view rest = std::string_view(reply).substr(eol + 1);
     if (kind == "ARCHIVE")
-        return ArchiveFailure(value, wxString::FromUTF8(rest));
+        return ArchiveFailure(value, wxString::FromUTF8(rest.data(), rest.size()));
     if (kind == "MEMORY")
         return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
             "the file asks for more memory than a drill can need");
     if (kind != "OK")
-        return OtherFailure(wxString::FromUTF8(rest));
+        return OtherFailure(wxString::FromUTF8(rest.data(), rest.size()));
     int hasSegment = 0;
     head >> hasSegment;
     if (value > kDrillVersion) {
@@ -296,10 +317,12 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
     return r;
 }
 
-DrillReadResult DrillDocument::prv_ReadTrusted(const std::string& bytes, ProductionInfo& show, bool mergeSegment)
+DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment)
 {
     try {
-        std::istringstream in(bytes);
+        crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
+        std::istream in(&view);
+        in.imbue(crv::misc::ArchiveNumberLocale());
         boost::archive::text_iarchive ar(in);
         DrillDocument document(show);
         document.m_mergeSegment = mergeSegment;

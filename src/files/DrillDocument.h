@@ -11,7 +11,9 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 // What one read of a drill file gave.
 struct DrillReadResult {
@@ -67,7 +69,8 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    static DrillReadResult prv_ReadTrusted(const std::string& bytes, ProductionInfo& show, bool mergeSegment);
+    static void prv_Write(std::ostream& out, const ProductionInfo& show);
+    static DrillReadResult prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment);
 
     ProductionInfo& m_show;
     int m_loadFileVersion = 0;

@@ -4,6 +4,7 @@
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
+#include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -97,11 +98,9 @@ wxString DrillJson::WithJsonExtension(const wxString& path)
 
 bool DrillJson::WriteJsonFile(const wxString& path, const wxJSONValue& root)
 {
-    const std::string text = wxJSONWriter().WriteUtf8(root);
-    const bool ok = crv::misc::WriteFileSafely(path, [&text](wxOutputStream& os) {
-        os.Write(text.data(), text.size());
-        return os.IsOk() && os.LastWrite() == text.size();
-    });
+    // Streamed into the temporary file: a drill's JSON is tens of megabytes.
+    const bool ok
+        = crv::misc::WriteStdFileSafely(path, [&root](std::ostream& os) { return wxJSONWriter().Write(root, os); });
     if (!ok)
         wxLogError("DrillJson::WriteJsonFile cannot write '%s'", path);
     return ok;
@@ -144,7 +143,7 @@ bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& mes
     }
     for (const wxString& w : reader.GetWarnings())
         wxLogWarning("%s", w);
-    root = parsed;
+    root = std::move(parsed);
     return true;
 }
 

@@ -1241,9 +1241,9 @@ void DrillSetListSingleton::EmitJson(wxJSONValue& root) const
     for (const auto& s : m_sets) {
         wxJSONValue o(wxJSONTYPE_OBJECT);
         s->EmitJson(o);
-        sets.Append(o);
+        sets.Append(std::move(o));
     }
-    root["setData"] = sets;
+    root["setData"] = std::move(sets);
 }
 
 wxString DrillSetListSingleton::CheckJson(const wxJSONValue& setData)

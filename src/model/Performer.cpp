@@ -823,9 +823,9 @@ void Performer::EmitPositionJson(wxJSONValue& record) const
     for (int set = 1; set <= GetSetDataCount(); ++set) {
         wxJSONValue setObject(wxJSONTYPE_OBJECT);
         m_setData[set - 1]->EmitJson(setObject, set);
-        sets.Append(setObject);
+        sets.Append(std::move(setObject));
     }
-    record["sets"] = sets;
+    record["sets"] = std::move(sets);
 }
 
 void Performer::ConvertPositionJson(const wxJSONValue& record)

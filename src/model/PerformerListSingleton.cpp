@@ -941,9 +941,9 @@ void PerformerListSingleton::EmitJson(wxJSONValue& root) const
     for (const auto& p : m_performers) {
         wxJSONValue record(wxJSONTYPE_OBJECT);
         p->EmitPositionJson(record);
-        positions.Append(record);
+        positions.Append(std::move(record));
     }
-    root["positionData"] = positions;
+    root["positionData"] = std::move(positions);
 }
 
 void PerformerListSingleton::EmitEnsembleJson(wxJSONValue& root) const

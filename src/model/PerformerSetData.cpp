@@ -209,9 +209,9 @@ void PerformerSetData::EmitJson(wxJSONValue& setObject, int set) const
         s["labelLength"] = static_cast<double>(d.GetLabelLength()) / 10.0;
         s["formName"] = d.GetFormName();
         s["position"] = crv::misc::FieldPointToJson(d.GetStartPosition());
-        subsets.Append(s);
+        subsets.Append(std::move(s));
     }
-    setObject["subsets"] = subsets;
+    setObject["subsets"] = std::move(subsets);
     if (m_motion)
         m_motion->EmitJson(setObject);
     if (m_countEvents)

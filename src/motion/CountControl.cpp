@@ -300,8 +300,8 @@ void CountControl::EmitJson(wxJSONValue& value) const
         entry["count"] = static_cast<int>(c);
         wxJSONValue list(wxJSONTYPE_ARRAY);
         obj->EmitJson(list);
-        entry["events"] = list;
-        value.Append(entry);
+        entry["events"] = std::move(list);
+        value.Append(std::move(entry));
     }
 }
 

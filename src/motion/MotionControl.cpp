@@ -1065,13 +1065,13 @@ void MotionControl::EmitJson(wxJSONValue& setObject) const
         move["isSubhold"] = p->IsSubhold();
         p->EmitJson(move);
         setObject["moves"].Append(move);
-        setObject["dots"].Append(move);
+        setObject["dots"].Append(std::move(move));
         running += p->GetCounts();
     }
     if (!countEventsElsewhere) {
         wxJSONValue events(wxJSONTYPE_ARRAY);
         EmitCountEventsJson(events);
-        setObject["countEvents"] = events;
+        setObject["countEvents"] = std::move(events);
     }
 }
 

@@ -8,9 +8,16 @@
 #include <wx/sstream.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <utility>
+
+namespace crv::json_detail {
+nlohmann::ordered_json ToNlohmann(const wxJSONValue& v);
+} // namespace crv::json_detail
 
 namespace {
 
@@ -117,6 +124,81 @@ TEST(JsonValue, ArraysObjectsAndEditing)
     EXPECT_EQ(wxJSONValue(2), wxJSONValue(2.0));
     EXPECT_TRUE(wxJSONValue(wxJSONTYPE_OBJECT).IsObject());
     EXPECT_EQ(wxJSONValue(wxJSONTYPE_OBJECT).Size(), 0);
+}
+
+TEST(JsonValue, MovesHandOverTheWholeTreeAndLeaveNull)
+{
+    wxJSONValue performer;
+    performer["name"] = wxString::FromUTF8("Zoë");
+    performer["sets"].Append(1.5).Append(wxJSONValue(wxJSONTYPE_OBJECT));
+    const wxJSONValue expected = performer;
+
+    wxJSONValue list;
+    list.Append(std::move(performer));
+    EXPECT_EQ(list[0], expected);
+    EXPECT_TRUE(performer.IsNull());
+    EXPECT_EQ(performer.AsString(), "null");
+
+    // A growing array moves its elements: their texts survive many reallocations.
+    for (int i = 0; i < 100; ++i)
+        list.Append(wxJSONValue(wxString::Format("T%d", i)));
+    EXPECT_EQ(list[0], expected);
+    EXPECT_EQ(list[100].AsString(), "T99");
+
+    wxJSONValue root;
+    root["positionData"] = std::move(list);
+    EXPECT_EQ(root["positionData"].Size(), 101);
+    EXPECT_TRUE(list.IsNull());
+    // A member moved over its own parent.
+    root = std::move(root["positionData"][0]);
+    EXPECT_EQ(root, expected);
+}
+
+TEST(JsonWriter, WritesTheBytesOfTheLibrarysOwnDumpInEveryStyle)
+{
+    wxJSONValue doc;
+    doc["empty object"] = wxJSONValue(wxJSONTYPE_OBJECT);
+    doc["empty array"] = wxJSONValue(wxJSONTYPE_ARRAY);
+    doc["null"] = wxJSONValue();
+    doc["texts"].Append(wxString::FromUTF8("Zoë \"quoted\" back\\slash\ttab\nline\x01\x1f\x7f €"));
+    doc["texts"].Append(wxString::FromUTF8("\xF0\x9F\x8E\xBA"));
+    doc[wxString::FromUTF8("näme \"key\"")] = true;
+    for (const double d : { 0.0, -0.0, 0.1, 1e-5, 1e15, 1e16, 123456789.125, -2.5e-300, std::nan(""),
+             std::numeric_limits<double>::infinity() })
+        doc["doubles"].Append(d);
+    doc["doubles"].Append(0.1f);
+    doc["ints"]
+        .Append(-7)
+        .Append(std::numeric_limits<long long>::min())
+        .Append(std::numeric_limits<unsigned long long>::max());
+    wxJSONValue* deep = &doc["deep"];
+    for (int i = 0; i < 6; ++i)
+        deep = &(*deep)["level"].Append(wxJSONValue(wxJSONTYPE_OBJECT));
+    (*deep)["end"] = 1;
+
+    const struct {
+        int style;
+        int width;
+        int indent;
+        char indentChar;
+    } styles[] = {
+        { wxJSONWRITER_STYLED | wxJSONWRITER_TAB_INDENT, 3, 1, '\t' },
+        { wxJSONWRITER_STYLED, 3, 3, ' ' },
+        { wxJSONWRITER_NONE, 3, -1, ' ' },
+    };
+    for (const auto& s : styles) {
+        const std::string expected = crv::json_detail::ToNlohmann(doc).dump(
+            s.indent, s.indentChar, false, nlohmann::json::error_handler_t::replace);
+        const wxJSONWriter writer(s.style, s.width);
+        EXPECT_EQ(writer.WriteUtf8(doc), expected) << s.style;
+        std::ostringstream streamed;
+        EXPECT_TRUE(writer.Write(doc, streamed));
+        EXPECT_EQ(streamed.str(), expected) << s.style;
+    }
+    // A stream that fails is told.
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit);
+    EXPECT_FALSE(wxJSONWriter().Write(doc, broken));
 }
 
 TEST(JsonReader, TolerantModeAcceptsWhatFilesContain)

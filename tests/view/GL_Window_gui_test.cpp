@@ -460,3 +460,32 @@ TEST_F(FieldViewFixture, DeletingAFormFromTheViewIsUndoable)
     EXPECT_EQ(sets.GetDrillSetAt(1)->GetFormCount(), before);
     ToolSingleton::Instance()->SetToolMode(crv::code::MODE_PERFORMER);
 }
+
+// The field numbers of a floor are loaded when a field is first made with that floor, and then drawn.
+TEST_F(FieldViewFixture, FieldNumbersOfAFloorLoadWhenAFieldFirstShowsIt)
+{
+    DisplaySettings& display = GlobalSettings::GetCurrentDisplaySettings();
+    const int texture = display.GetCanvasTextureType();
+    Gui* gui = Gui::GetInstance();
+    view->SetCurrentContext();
+    for (const int floor : { crv::code::CANVAS_TEXTURE_GRASS, crv::code::CANVAS_TEXTURE_PAPER }) {
+        SCOPED_TRACE(floor);
+        const int set = floor == crv::code::CANVAS_TEXTURE_GRASS ? 0 : 1;
+        display.SetCanvasTextureType(floor);
+        gui->CreateField();
+        EXPECT_TRUE(gui->IsFieldNumberSetLoaded(set));
+        // The number's list draws a textured quad now, not nothing.
+        GLint before = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &before);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glCallList(gui->GetFieldNumberList(set * 6));
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_NE(bound, 0);
+        EXPECT_TRUE(glIsTexture(static_cast<GLuint>(bound)));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(before));
+    }
+    display.SetCanvasTextureType(texture);
+    gui->CreateField();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -298,6 +299,57 @@ wxJSONValue& wxJSONValue::Append(const wxJSONValue& value)
         prv_MakeType(wxJSONTYPE_ARRAY);
     }
     m_items.push_back(value);
+    return m_items.back();
+}
+
+wxJSONValue::wxJSONValue(wxJSONValue&& other) noexcept
+    : m_type(other.m_type)
+    , m_int(other.m_int)
+    , m_uint(other.m_uint)
+    , m_double(other.m_double)
+    , m_bool(other.m_bool)
+    , m_items(std::move(other.m_items))
+    , m_keys(std::move(other.m_keys))
+{
+    m_string.swap(other.m_string);
+    other.prv_ResetMovedFrom();
+}
+
+wxJSONValue& wxJSONValue::operator=(wxJSONValue&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // Taken out first: other may live inside this value's own tree, which the swap hands to moved.
+    wxJSONValue moved(std::move(other));
+    std::swap(m_type, moved.m_type);
+    std::swap(m_int, moved.m_int);
+    std::swap(m_uint, moved.m_uint);
+    std::swap(m_double, moved.m_double);
+    std::swap(m_bool, moved.m_bool);
+    m_string.swap(moved.m_string);
+    m_items.swap(moved.m_items);
+    m_keys.swap(moved.m_keys);
+    return *this;
+}
+
+void wxJSONValue::prv_ResetMovedFrom() noexcept
+{
+    m_type = wxJSONTYPE_NULL;
+    m_int = 0;
+    m_uint = 0;
+    m_double = 0.0;
+    m_bool = false;
+    m_string.clear();
+    m_items.clear();
+    m_keys.clear();
+}
+
+wxJSONValue& wxJSONValue::Append(wxJSONValue&& value)
+{
+    if (m_type != wxJSONTYPE_ARRAY) {
+        prv_MakeType(wxJSONTYPE_ARRAY);
+    }
+    m_items.push_back(std::move(value));
     return m_items.back();
 }
 

@@ -24,6 +24,12 @@ enum wxJSONType {
 class wxJSONValue {
 public:
     wxJSONValue() = default;
+    wxJSONValue(const wxJSONValue&) = default;
+    wxJSONValue& operator=(const wxJSONValue&) = default;
+    // wxString has no move of its own, so without these a move copies the text and, since it could throw, a
+    // growing array copies every element's whole tree instead of moving it. The moved-from value is null.
+    wxJSONValue(wxJSONValue&& other) noexcept;
+    wxJSONValue& operator=(wxJSONValue&& other) noexcept;
     // An empty value of the given type (an empty array, an empty object, 0, false, "").
     explicit wxJSONValue(wxJSONType type);
     wxJSONValue(int v)
@@ -162,6 +168,8 @@ public:
 
     // Appends to an array (a null or other non-array value becomes an empty array first); returns the new element.
     wxJSONValue& Append(const wxJSONValue& value);
+    // The same for a value built to be appended: its members move into the array, nothing is copied.
+    wxJSONValue& Append(wxJSONValue&& value);
     // Removes an object member / array element; false when there was none.
     bool Remove(const wxString& key);
     bool Remove(int index);
@@ -183,6 +191,7 @@ private:
     const wxJSONValue& prv_ItemConst(long long index) const;
     void prv_SetUnsigned(unsigned long long v);
     void prv_MakeType(wxJSONType type);
+    void prv_ResetMovedFrom() noexcept;
     int prv_FindMember(const wxString& key) const;
 
     wxJSONType m_type = wxJSONTYPE_NULL;

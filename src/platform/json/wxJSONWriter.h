@@ -6,6 +6,7 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <iosfwd>
 #include <string>
 
 enum {
@@ -28,6 +29,8 @@ public:
     void Write(const wxJSONValue& value, wxOutputStream& os) const;
     // The text as UTF-8 bytes.
     std::string WriteUtf8(const wxJSONValue& value) const;
+    // The same bytes written into the stream as they are made, never held whole; false when the stream failed.
+    bool Write(const wxJSONValue& value, std::ostream& os) const;
 
 private:
     int m_style;

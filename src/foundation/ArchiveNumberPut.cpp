@@ -1,0 +1,64 @@
+#include "foundation/ArchiveNumberPut.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace crv::misc {
+
+namespace {
+
+// Only the plain decimal form the archive uses is written here; anything else the stream asks for (a width,
+// a base, a sign) goes to the standard facet.
+bool PlainInteger(const std::ios_base& io)
+{
+    const std::ios_base::fmtflags f = io.flags();
+    return io.width() == 0 && (f & std::ios_base::basefield) == std::ios_base::dec
+        && !(f & (std::ios_base::showpos | std::ios_base::showbase));
+}
+
+template <class T> std::num_put<char>::iter_type PutChars(std::num_put<char>::iter_type out, T v)
+{
+    char buffer[48];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::copy(buffer, r.ptr, out);
+}
+
+} // namespace
+
+ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(iter_type out, std::ios_base& io, char fill, long v) const
+{
+    return PlainInteger(io) ? PutChars(out, v) : std::num_put<char>::do_put(out, io, fill, v);
+}
+
+ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(iter_type out, std::ios_base& io, char fill, unsigned long v) const
+{
+    return PlainInteger(io) ? PutChars(out, v) : std::num_put<char>::do_put(out, io, fill, v);
+}
+
+ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(iter_type out, std::ios_base& io, char fill, long long v) const
+{
+    return PlainInteger(io) ? PutChars(out, v) : std::num_put<char>::do_put(out, io, fill, v);
+}
+
+ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(
+    iter_type out, std::ios_base& io, char fill, unsigned long long v) const
+{
+    return PlainInteger(io) ? PutChars(out, v) : std::num_put<char>::do_put(out, io, fill, v);
+}
+
+ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(iter_type out, std::ios_base& io, char fill, double v) const
+{
+    if (io.width() != 0 || (io.flags() & std::ios_base::showpos))
+        return std::num_put<char>::do_put(out, io, fill, v);
+    const std::streamsize precision = io.precision();
+    if (precision == std::numeric_limits<float>::max_digits10
+        && (std::isnan(v) || static_cast<double>(static_cast<float>(v)) == v))
+        return PutChars(out, static_cast<float>(v));
+    if (precision == std::numeric_limits<double>::max_digits10)
+        return PutChars(out, v);
+    return std::num_put<char>::do_put(out, io, fill, v);
+}
+
+} // namespace crv::misc

@@ -1,0 +1,133 @@
+// The number facets of the drill archives: every float and double reads back bit for bit through a text archive,
+// the text older files hold (scientific, max_digits10) reads as before, and what is no number or out of range
+// still fails the read.
+
+#include "foundation/ArchiveNumberLocale.h"
+#include "foundation/ByteViewBuffer.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+
+namespace {
+
+template <class T> bool SameBits(T a, T b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+struct Numbers {
+    float f = 0;
+    double d = 0;
+    int i = 0;
+    unsigned u = 0;
+    long long ll = 0;
+    short s = 0;
+    bool b = false;
+    template <class Archive> void serialize(Archive& ar, unsigned) { ar& f& d& i& u& ll& s& b; }
+};
+
+std::string Write(const Numbers& n, bool fast)
+{
+    std::ostringstream out;
+    if (fast)
+        out.imbue(crv::misc::ArchiveNumberLocale());
+    {
+        boost::archive::text_oarchive ar(out, boost::archive::no_header);
+        ar << n;
+    }
+    return out.str();
+}
+
+Numbers Read(const std::string& text)
+{
+    crv::misc::ByteViewBuffer view(text.data(), text.size());
+    std::istream in(&view);
+    in.imbue(crv::misc::ArchiveNumberLocale());
+    boost::archive::text_iarchive ar(in, boost::archive::no_header);
+    Numbers n;
+    ar >> n;
+    return n;
+}
+
+// The fields of one Numbers record, after the class information the archive puts before them.
+Numbers ReadFields(const std::string& fields)
+{
+    return Read("0 0 " + fields);
+}
+
+} // namespace
+
+TEST(ArchiveNumbers, EveryValueReadsBackBitForBitInItsShortestForm)
+{
+    const float floats[] = { 0.0f, -0.0f, 0.1f, 0.9f, 1.0f / 3.0f, -12.345678f, 1e-5f, 16777217.0f,
+        std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::epsilon() };
+    const double doubles[]
+        = { 0.1, 1.0 / 3.0, -1e300, std::numeric_limits<double>::denorm_min(), 2.5e-308, static_cast<double>(0.1f) };
+    for (const float f : floats) {
+        for (const double d : doubles) {
+            Numbers n;
+            n.f = f;
+            n.d = d;
+            n.i = std::numeric_limits<int>::min();
+            n.u = std::numeric_limits<unsigned>::max();
+            n.ll = std::numeric_limits<long long>::min();
+            n.s = -32768;
+            n.b = true;
+            const std::string text = Write(n, true);
+            const Numbers back = Read(text);
+            EXPECT_TRUE(SameBits(back.f, f)) << text;
+            EXPECT_TRUE(SameBits(back.d, d)) << text;
+            EXPECT_EQ(back.i, n.i);
+            EXPECT_EQ(back.u, n.u);
+            EXPECT_EQ(back.ll, n.ll);
+            EXPECT_EQ(back.s, n.s);
+            EXPECT_TRUE(back.b);
+            // The library's own text of the same values is what older files hold; it reads the same.
+            const Numbers old = Read(Write(n, false));
+            EXPECT_TRUE(SameBits(old.f, f) || std::fpclassify(f) == FP_SUBNORMAL) << Write(n, false);
+            EXPECT_TRUE(SameBits(old.d, d) || std::fpclassify(d) == FP_SUBNORMAL) << Write(n, false);
+        }
+    }
+    Numbers tenth;
+    tenth.f = 0.1f;
+    tenth.d = 0.1;
+    EXPECT_EQ(Write(tenth, true), "0 0 0.1 0.1 0 0 0 0 0\n");
+}
+
+TEST(ArchiveNumbers, TextThatIsNoNumberOrOutOfRangeFailsTheRead)
+{
+    // float, double, int, unsigned, long long, short, bool
+    const std::string bad[] = {
+        "x 0 0 0 0 0 0",
+        "1e99 0 0 0 0 0 0",
+        "0 1e999 0 0 0 0 0",
+        "0 0 2147483648 0 0 0 0",
+        "0 0 0 4294967296 0 0 0",
+        "0 0 0 0 99999999999999999999 0 0",
+        "0 0 0 0 0 32768 0",
+        "0 0 0 0 0 0 2",
+        "0 --1 0 0 0 0 0",
+        "0 0 0 0 0 0",
+        "nan 0 0 0 0 0 0",
+        "1.5.5 0 0 0 0 0 0",
+        "0 0 1" + std::string(80, '0') + " 0 0 0 0",
+    };
+    for (const std::string& text : bad)
+        EXPECT_THROW(ReadFields(text), boost::archive::archive_exception) << text;
+    // A sign is taken as the standard facet takes it.
+    const Numbers signs = ReadFields("+1.5 -2e+01 +7 -1 -0 -0 1");
+    EXPECT_EQ(signs.f, 1.5f);
+    EXPECT_EQ(signs.d, -20.0);
+    EXPECT_EQ(signs.i, 7);
+    EXPECT_EQ(signs.u, std::numeric_limits<unsigned>::max());
+}
