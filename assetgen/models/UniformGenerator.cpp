@@ -135,6 +135,8 @@ std::string UniformGenerator::prv_UniformFile(const ModelSet& set) const
     std::ostringstream s;
     s << "#\n# Corvanta Uniform File (.Uni)\n#\n# model: " << set.modelName << "\n# " << kDefaultUniform << "\n\n\n";
     s << "Directory = " << kDefaultUniform << "/\n\n";
+    // The stock uniform is the fallback every model group needs: the editor may copy it but never change or delete it.
+    s << "Editable = false\n\n";
     s << "Name = " << kDefaultUniform << "\n\n";
     s << "Creator = Corvanta\n\n";
     s << " #Logo image must be in Uniforms/*Uniform Type*/*Uniform Name*/\nLogo = Banner.jpg\n\n";

@@ -21,45 +21,32 @@ bool prv_IsInside(wxString name)
 
 } // namespace
 
-Uniform& Uniform::operator=(const Uniform& other)
-{
-    if (this == &other)
-        return *this;
-    editable = other.editable;
-    name = other.name;
-    creator = other.creator;
-    directory = other.directory;
-    folder = other.folder;
-    fileName = other.fileName;
-    id = other.id;
-    accessories = other.accessories;
-    partMaterials.clear();
-    partMaterials = other.partMaterials;
-    logo = other.logo;
-    preview = other.preview;
-    return *this;
-}
-
 void Uniform::CopyProfile(const Uniform& other)
 {
-    name = other.name;
-    creator = other.creator;
-    directory = other.directory;
-    folder = other.folder;
-    fileName = other.fileName;
-    logo = other.logo;
-    preview = other.preview;
+    _name = other._name;
+    _creator = other._creator;
+    _directory = other._directory;
+    _folder = other._folder;
+    _fileName = other._fileName;
+    _logo = other._logo;
+    _preview = other._preview;
 }
 
-void Uniform::SetPartMaterialFile(int partId, wxString file, int materialId, bool setDefault)
+void Uniform::SetPartMaterialFile(int partId, const wxString& file, int materialId, bool setDefault)
 {
-    partMaterials[partId].SetMaterialFile(file, materialId, setDefault);
+    _parts[partId].SetMaterialFile(file, materialId, setDefault);
 }
 
 int Uniform::GetPartMaterialId(int partId) const
 {
-    auto it = partMaterials.find(partId);
-    return it == partMaterials.end() ? -1 : it->second.currentMaterialId;
+    auto it = _parts.find(partId);
+    return it == _parts.end() ? -1 : it->second.GetMaterialId();
+}
+
+const UniformPartMaterial* Uniform::FindPartMaterial(int partId) const
+{
+    const auto found = _parts.find(partId);
+    return found == _parts.end() ? nullptr : &found->second;
 }
 
 bool Uniform::HasPartMaterial(int partId) const
@@ -67,7 +54,7 @@ bool Uniform::HasPartMaterial(int partId) const
     return GetPartMaterialId(partId) != -1;
 }
 
-bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& doc, UniformPartMaterial& part)
+bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& doc, UniformPartMaterial& part) const
 {
     const wxXmlNode* root = doc.IsOk() ? doc.GetRoot() : nullptr;
     if (!root || root->GetName() != "MATERIAL")
@@ -81,11 +68,11 @@ bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& doc, UniformPartMate
             n = 0;
         }
     }
-    ParseXmlNodeMaterial(root, part, n);
+    prv_ParseXmlNodeMaterial(root, part, n);
     return true;
 }
 
-void Uniform::ParseXmlNodeMaterial(const wxXmlNode* e, UniformPartMaterial& part, long n)
+void Uniform::prv_ParseXmlNodeMaterial(const wxXmlNode* e, UniformPartMaterial& part, long n) const
 {
     while (e) {
         const wxXmlNode* c = e->GetChildren();
@@ -94,7 +81,7 @@ void Uniform::ParseXmlNodeMaterial(const wxXmlNode* e, UniformPartMaterial& part
                 const wxXmlNode* text = e->GetChildren();
                 if (!text)
                     break;
-                const wxString path = folder + "/" + directory + text->GetContent();
+                const wxString path = _folder + "/" + _directory + text->GetContent();
                 if (i == 0) {
                     part.SetTextureFile(wxFileName(path));
                     if (n > 1) {
@@ -110,7 +97,7 @@ void Uniform::ParseXmlNodeMaterial(const wxXmlNode* e, UniformPartMaterial& part
                 }
             }
         } else if (c && c->GetChildren()) {
-            ParseXmlNodeMaterial(c, part, n);
+            prv_ParseXmlNodeMaterial(c, part, n);
         }
         e = e->GetNext();
     }
@@ -119,17 +106,17 @@ void Uniform::ParseXmlNodeMaterial(const wxXmlNode* e, UniformPartMaterial& part
 bool Uniform::ExportUniform(wxFileName target, wxString modelName) const
 {
     const wxString sep = "/";
-    if (!crv::misc::IsSafeFileStem(modelName) || !crv::misc::IsSafeFileStem(fileName) || !prv_IsInside(directory)
-        || !prv_IsInside(logo) || !prv_IsInside(preview)) {
-        wxLogError("Uniform::ExportUniform: uniform '%s' names a file outside its folder; not exported", name);
+    if (!crv::misc::IsSafeFileStem(modelName) || !crv::misc::IsSafeFileStem(_fileName) || !prv_IsInside(_directory)
+        || !prv_IsInside(_logo) || !prv_IsInside(_preview)) {
+        wxLogError("Uniform::ExportUniform: uniform '%s' names a file outside its folder; not exported", _name);
         return false;
     }
-    wxFileName u(folder, fileName);
+    wxFileName u(_folder, _fileName);
     u.MakeAbsolute(crv::misc::GetCrvDocumentsDir(true));
-    const wxString d = u.GetPathWithSep() + directory;
+    const wxString d = u.GetPathWithSep() + _directory;
     target.MakeAbsolute(crv::misc::GetUniformsDir(true));
 
-    wxString dir = directory;
+    wxString dir = _directory;
     while (dir.EndsWith("/") || dir.EndsWith("\\"))
         dir.RemoveLast();
     const wxString p = "Uniforms" + sep + modelName + sep;
@@ -144,8 +131,8 @@ bool Uniform::ExportUniform(wxFileName target, wxString modelName) const
             const wxString& file;
             const char* label;
             const char* missing;
-        } pictures[] = { { logo, "Logo", "Uniform::ExportUniform: logo banner file '%s' doesn't exist" },
-            { preview, "Preview", "Uniform::ExportUniform: Preview file '%s' doesn't exist" } };
+        } pictures[] = { { _logo, "Logo", "Uniform::ExportUniform: logo banner file '%s' doesn't exist" },
+            { _preview, "Preview", "Uniform::ExportUniform: Preview file '%s' doesn't exist" } };
         for (const auto& pic : pictures) {
             const wxString path = d + sep + pic.file;
             if (!pic.file.empty() && wxFileName::FileExists(path)) {
@@ -155,9 +142,9 @@ bool Uniform::ExportUniform(wxFileName target, wxString modelName) const
                 complete = false;
             }
         }
-        for (const auto& [partId, part] : partMaterials) {
+        for (const auto& [partId, part] : _parts) {
             (void)partId;
-            const wxString& materialName = part.currentMaterialFile;
+            const wxString& materialName = part.GetMaterialFile();
             if (!prv_IsInside(materialName) || materialName.empty()) {
                 wxLogError("Uniform::ExportUniform: material file '%s' is outside the uniform's folder", materialName);
                 complete = false;

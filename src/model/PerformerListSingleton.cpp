@@ -784,6 +784,20 @@ std::set<std::string> PerformerListSingleton::GetUsedUniforms(const std::string&
     return names;
 }
 
+std::set<std::pair<std::string, std::string>> PerformerListSingleton::FindAllUsedUniforms() const
+{
+    std::set<std::pair<std::string, std::string>> used;
+    for (const char* model : { "James", "Sally" })
+        for (const std::string& uniform : GetUsedUniforms(model)) {
+            const std::string file = crv::ports::Views().GetUniformFileBaseName(model, uniform);
+            wxLogDebug("PerformerListSingleton::FindAllUsedUniforms: %s uniform '%s' file '%s'", model,
+                wxString::FromUTF8(uniform), wxString::FromUTF8(file));
+            if (!file.empty())
+                used.emplace(file, model);
+        }
+    return used;
+}
+
 void PerformerListSingleton::StartPlayback()
 {
     if (IsPlaying()) {

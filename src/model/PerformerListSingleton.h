@@ -154,6 +154,9 @@ public:
     std::set<std::string> GetUsedDrumSets() const;
     std::set<std::string> GetUsedFlags() const;
     std::set<std::string> GetUsedUniforms(const std::string& modelName) const;
+    // The uniforms worn in the drill as (base name of the ".uni" file, model name) pairs, for "James" and "Sally";
+    // a uniform name its model group does not know is left out.
+    std::set<std::pair<std::string, std::string>> FindAllUsedUniforms() const;
 
     const wxFont& GetLabelFont() const { return m_labelFont; }
     void SetLabelFont(const wxFont& font) { m_labelFont = font; }

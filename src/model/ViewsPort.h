@@ -48,6 +48,9 @@ struct ViewsPort {
     PortSlot<bool(const Performer& performer, int renderMode)> DrawPerformerModel;
     // The simple 3D look: the low-detail marker in the performer's colour at its place; false when there is none.
     PortSlot<bool(const Performer& performer)> DrawPerformerMarker;
+    // The base name of the ".uni" file of a model's uniform of that name, loading the uniform when it is not yet
+    // loaded; empty when the model or the uniform does not exist.
+    PortSlot<std::string(const std::string& modelName, const std::string& uniformName)> GetUniformFileBaseName;
     // Key hints: the pointer hovers over something that has hints.
     PortSlot<void(const wxString& context, const std::string& subject)> SetKeyHintContext;
 

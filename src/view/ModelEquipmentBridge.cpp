@@ -6,10 +6,12 @@
 #include "equipment/EquipmentCatalogue.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/ModelsPort.h"
+#include "equipment/Uniform.h"
+#include "foundation/MiscPaths.h"
+#include "model/ViewsPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
 #include "view/ModelControl.h"
-#include "view/UniformRecord.h"
 
 #include <cal3d/cal3d.h>
 
@@ -27,6 +29,15 @@ ModelGroup* LoadedGroup(const wxString& modelName)
 {
     ModelControl& registry = ModelControl::GetInstance();
     return registry.HasModelGroup(modelName) ? registry.GetModelGroup(modelName) : nullptr;
+}
+
+// A loaded uniform of that name, else the profile of that name: both name the same files, and a profile is
+// enough to find them without loading materials into the core models.
+const Uniform* FindUniform(ModelGroup& group, const wxString& name)
+{
+    if (const Uniform* loaded = group.GetUniformById(group.GetUniformIdByName(name)))
+        return loaded;
+    return group.GetUniformProfile(name);
 }
 
 // A prop's own core model drawn through a musician model with all its meshes attached.
@@ -67,6 +78,8 @@ void ModelEquipmentBridge::Wire()
     models.LoadPropModel = &LoadPropModel;
     models.GetLoadedUniforms = &GetLoadedUniforms;
     models.ReloadUniformProfiles = &ReloadUniformProfiles;
+    models.ExportUniformPackage = &ExportUniformPackage;
+    crv::ports::Views().GetUniformFileBaseName = &GetUniformFileBaseName;
 }
 
 bool ModelEquipmentBridge::HasDrumSet(const wxString& name)
@@ -134,4 +147,29 @@ void ModelEquipmentBridge::ReloadUniformProfiles()
 {
     for (const auto& group : ModelControl::GetInstance().GetModelGroups())
         group->LoadUniformProfiles();
+}
+
+wxString ModelEquipmentBridge::ExportUniformPackage(
+    const std::string& modelName, const std::string& name, bool absolute)
+{
+    ModelGroup* group = LoadedGroup(wxString::FromUTF8(modelName));
+    const Uniform* uniform = group ? FindUniform(*group, wxString::FromUTF8(name)) : nullptr;
+    if (!uniform)
+        return wxString();
+    wxFileName package(uniform->GetFolder(), uniform->GetBaseFileName() + ".uniform");
+    if (absolute)
+        package.MakeAbsolute(crv::misc::GetCrvDocumentsDir(true));
+    // The package is made afresh for the archive: a stale one from an earlier export must not stand in for a
+    // uniform that can no longer be packed.
+    if (package.FileExists() && !wxRemoveFile(package.GetFullPath()))
+        return wxString();
+    uniform->ExportUniform(package, group->GetName());
+    return package.FileExists() ? package.GetFullPath() : wxString();
+}
+
+std::string ModelEquipmentBridge::GetUniformFileBaseName(const std::string& modelName, const std::string& name)
+{
+    ModelGroup* group = LoadedGroup(wxString::FromUTF8(modelName));
+    const Uniform* uniform = group ? FindUniform(*group, wxString::FromUTF8(name)) : nullptr;
+    return uniform ? uniform->GetBaseFileName().utf8_string() : std::string();
 }

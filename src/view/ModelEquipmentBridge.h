@@ -31,4 +31,9 @@ public:
     static std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& configPath);
     static std::set<std::string> GetLoadedUniforms(const std::string& modelName);
     static void ReloadUniformProfiles();
+    // The package of a uniform of a loaded group, written beside its ".uni" file (relative folders resolved against
+    // the documents folder when asked); empty when there is no such uniform or the package could not be written.
+    static wxString ExportUniformPackage(const std::string& modelName, const std::string& uniform, bool absolute);
+    // The ".uni" base name of a loaded group's uniform or profile of that name; empty when there is none.
+    static std::string GetUniformFileBaseName(const std::string& modelName, const std::string& uniform);
 };

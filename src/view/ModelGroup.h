@@ -2,11 +2,11 @@
 // The 3D assets of one performer kind ("James" musician, "Sally" guard): its two core models, parts list,
 // uniforms, lower-body and equipment animations, and one model-set instance per performer shown in 3D.
 
+#include "equipment/Uniform.h"
 #include "motion/EquipmentPort.h"
 #include "view/AnimationEntry.h"
 #include "view/ModelPart.h"
 #include "view/ModelSetInstance.h"
-#include "view/UniformRecord.h"
 
 #include <map>
 #include <memory>
@@ -55,26 +55,26 @@ public:
     // Uniforms.
     wxString GetUniformDirectory(bool withSeparator) const;
     void LoadUniformProfiles();
-    std::unique_ptr<UniformRecord> LoadUniformProfile(const wxFileName& file);
+    std::unique_ptr<Uniform> LoadUniformProfile(const wxFileName& file);
     static bool RenameUniformInFile(const wxString& path, const wxString& oldName, const wxString& newName);
     void ClearUniformProfiles() { _profiles.clear(); }
-    const std::vector<std::unique_ptr<UniformRecord>>& GetUniformProfiles() const { return _profiles; }
-    UniformRecord* GetUniformProfile(const wxString& name);
-    std::unique_ptr<UniformRecord> LoadUniform(const wxFileName& file);
-    int LoadMaterial(CalCoreModel& model, const wxString& folder, const wxString& file, UniformPartRecord* part);
+    const std::vector<std::unique_ptr<Uniform>>& GetUniformProfiles() const { return _profiles; }
+    Uniform* GetUniformProfile(const wxString& name);
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& file);
+    int LoadMaterial(CalCoreModel& model, const wxString& folder, const wxString& file, UniformPartMaterial* part);
     void LoadDefaultUniform();
     // Takes the uniform unless one with its id is loaded already (then it is dropped); returns the kept one.
-    UniformRecord* AddUniform(std::unique_ptr<UniformRecord> uniform);
-    UniformRecord* GetUniform(const wxString& name);
-    UniformRecord* GetUniformByFileName(const wxString& fileName);
-    UniformRecord* GetUniformById(int id);
+    Uniform* AddUniform(std::unique_ptr<Uniform> uniform);
+    Uniform* GetUniform(const wxString& name);
+    Uniform* GetUniformByFileName(const wxString& fileName);
+    Uniform* GetUniformById(int id);
     int GetUniformIdByName(const wxString& name) const;
     int GetUniformIndexById(int id) const;
     bool IsUniformLoaded(const wxString& name) const;
     bool IsUniformFileLoaded(const wxString& fileName) const;
-    const std::vector<std::unique_ptr<UniformRecord>>& GetLoadedUniforms() const { return _uniforms; }
+    const std::vector<std::unique_ptr<Uniform>>& GetLoadedUniforms() const { return _uniforms; }
     bool DeleteUniform(int id);
-    void SetUniform(int index, const UniformRecord& uniform);
+    void SetUniform(int index, const Uniform& uniform);
     void SetUniformById(int index, int id);
     void SetUniformByName(int index, const wxString& name);
     static int GetPartIdFromMaterialName(const wxString& materialName);
@@ -108,8 +108,8 @@ private:
     int _current = 0;
     wxString _name;
     std::vector<std::unique_ptr<ModelPart>> _parts;
-    std::vector<std::unique_ptr<UniformRecord>> _profiles;
-    std::vector<std::unique_ptr<UniformRecord>> _uniforms;
+    std::vector<std::unique_ptr<Uniform>> _profiles;
+    std::vector<std::unique_ptr<Uniform>> _uniforms;
     std::map<wxString, AnimationEntry> _lowerAnimations;
     int _uniformCounter = 0;
     std::unique_ptr<CalCoreModel> _top;

@@ -78,7 +78,7 @@ void ModelGroup::LoadUniformProfiles()
         const wxFileName path(folder, file);
         if (path.GetExt() != "uni")
             continue;
-        std::unique_ptr<UniformRecord> profile = LoadUniformProfile(path);
+        std::unique_ptr<Uniform> profile = LoadUniformProfile(path);
         if (!profile) {
             wxLogWarning("ModelGroup::LoadUniformProfiles uniform %s doesn't exist", path.GetFullPath());
             continue;
@@ -98,14 +98,14 @@ void ModelGroup::LoadUniformProfiles()
     }
 }
 
-std::unique_ptr<UniformRecord> ModelGroup::LoadUniformProfile(const wxFileName& file)
+std::unique_ptr<Uniform> ModelGroup::LoadUniformProfile(const wxFileName& file)
 {
     std::string text;
     if (!crv::misc::ReadWholeFile(file.GetFullPath().ToStdString(), text)) {
         GetDebugBuffer() << "Failed to open Uniform configuration file '" << file.GetFullName() << "'.\n";
         return nullptr;
     }
-    auto profile = std::make_unique<UniformRecord>();
+    auto profile = std::make_unique<Uniform>();
     profile->SetFileName(file.GetFullName());
     profile->SetFolder(file.GetPath());
     wxString textureFolder = WithSeparator(file.GetPath());
@@ -147,13 +147,15 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniformProfile(const wxFileName& 
             const wxString materialPath = textureFolder + value;
             if (!wxFileName::FileExists(materialPath))
                 continue;
-            UniformPartRecord& part = profile->GetPartMaterial(LeadingInt(key));
+            UniformPartMaterial& part = profile->GetPartMaterial(LeadingInt(key));
             part.SetMaterialFile(value, 0, true);
             wxXmlDocument document;
             wxLogNull quiet;
-            if (document.Load(materialPath, "UTF-8"))
+            if (document.Load(materialPath, "UTF-8")) {
                 part.ParseMaterialDocument(document);
-            else
+                // The editor copies a profile's images into another uniform: it needs their files.
+                profile->ParseXmlDocumentMaterial(document, part);
+            } else
                 wxLogError("ModelGroup::LoadUniformProfile - Error Loading material document: %s", materialPath);
         }
     }
@@ -199,7 +201,7 @@ bool ModelGroup::RenameUniformInFile(const wxString& path, const wxString& oldNa
     return crv::misc::WriteBytesSafely(path, std::string(result.utf8_str()));
 }
 
-UniformRecord* ModelGroup::GetUniformProfile(const wxString& name)
+Uniform* ModelGroup::GetUniformProfile(const wxString& name)
 {
     for (const auto& profile : _profiles)
         if (profile->GetName() == name)
@@ -207,7 +209,7 @@ UniformRecord* ModelGroup::GetUniformProfile(const wxString& name)
     return nullptr;
 }
 
-std::unique_ptr<UniformRecord> ModelGroup::LoadUniform(const wxFileName& given)
+std::unique_ptr<Uniform> ModelGroup::LoadUniform(const wxFileName& given)
 {
     wxFileName file = given;
     if (!file.FileExists()) {
@@ -232,11 +234,11 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniform(const wxFileName& given)
         return nullptr;
     }
 
-    std::unique_ptr<UniformRecord> uniform;
+    std::unique_ptr<Uniform> uniform;
     wxString textureFolder;
     // Materials this read put into the core models, released again when the file turns out bad.
     std::vector<std::pair<CalCoreModel*, int>> loaded;
-    auto fail = [&]() -> std::unique_ptr<UniformRecord> {
+    auto fail = [&]() -> std::unique_ptr<Uniform> {
         for (const auto& [model, id] : loaded) {
             CalCoreModelLoader::FreeMaterialTextureHolders(*model, id);
             model->unloadCoreMaterial(id);
@@ -258,7 +260,7 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniform(const wxFileName& given)
                     file.GetFullName(), line.number, value);
                 return fail();
             }
-            uniform = std::make_unique<UniformRecord>();
+            uniform = std::make_unique<Uniform>();
             uniform->SetId(++_uniformCounter);
             uniform->SetFolder(WithSeparator(file.GetPath()));
             uniform->SetFileName(file.GetFullName());
@@ -293,7 +295,7 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniform(const wxFileName& given)
             CalCoreModel* model = partId >= 4000 ? _bottom.get() : _top.get();
             if (!model)
                 continue;
-            UniformPartRecord& part = uniform->GetPartMaterial(partId);
+            UniformPartMaterial& part = uniform->GetPartMaterial(partId);
             const int material = LoadMaterial(*model, WithSeparator(textureFolder), value, &part);
             if (material >= 0)
                 loaded.emplace_back(model, material);
@@ -305,7 +307,8 @@ std::unique_ptr<UniformRecord> ModelGroup::LoadUniform(const wxFileName& given)
     return uniform;
 }
 
-int ModelGroup::LoadMaterial(CalCoreModel& model, const wxString& folder, const wxString& file, UniformPartRecord* part)
+int ModelGroup::LoadMaterial(
+    CalCoreModel& model, const wxString& folder, const wxString& file, UniformPartMaterial* part)
 {
     const int id = model.loadCoreMaterial((folder + file).ToStdString());
     if (id < 0) {
@@ -332,7 +335,7 @@ int ModelGroup::LoadMaterial(CalCoreModel& model, const wxString& folder, const 
 void ModelGroup::LoadDefaultUniform()
 {
     const wxFileName file(GetUniformDirectory(false), "Corvanta.uni");
-    std::unique_ptr<UniformRecord> uniform = LoadUniform(file);
+    std::unique_ptr<Uniform> uniform = LoadUniform(file);
     if (!uniform) {
         wxLogError("ModelGroup::LoadDefaultUniform, Bad Uniform! '%s'", file.GetFullName());
         return;
@@ -340,17 +343,17 @@ void ModelGroup::LoadDefaultUniform()
     AddUniform(std::move(uniform));
 }
 
-UniformRecord* ModelGroup::AddUniform(std::unique_ptr<UniformRecord> uniform)
+Uniform* ModelGroup::AddUniform(std::unique_ptr<Uniform> uniform)
 {
     if (!uniform)
         return nullptr;
-    if (UniformRecord* existing = GetUniformById(uniform->GetId()))
+    if (Uniform* existing = GetUniformById(uniform->GetId()))
         return existing;
     _uniforms.push_back(std::move(uniform));
     return _uniforms.back().get();
 }
 
-UniformRecord* ModelGroup::GetUniform(const wxString& name)
+Uniform* ModelGroup::GetUniform(const wxString& name)
 {
     for (const auto& uniform : _uniforms)
         if (uniform->GetName() == name)
@@ -358,7 +361,7 @@ UniformRecord* ModelGroup::GetUniform(const wxString& name)
     for (const auto& profile : _profiles) {
         if (profile->GetName() != name)
             continue;
-        if (std::unique_ptr<UniformRecord> loaded = LoadUniform(profile->GetFileName())) {
+        if (std::unique_ptr<Uniform> loaded = LoadUniform(profile->GetFileName())) {
             // The profile's name wins: a clash-renamed profile stays findable under its new name.
             loaded->SetName(profile->GetName());
             return AddUniform(std::move(loaded));
@@ -367,7 +370,7 @@ UniformRecord* ModelGroup::GetUniform(const wxString& name)
     return nullptr;
 }
 
-UniformRecord* ModelGroup::GetUniformByFileName(const wxString& fileName)
+Uniform* ModelGroup::GetUniformByFileName(const wxString& fileName)
 {
     for (const auto& profile : _profiles)
         if (profile->GetFileNameText() == fileName)
@@ -375,7 +378,7 @@ UniformRecord* ModelGroup::GetUniformByFileName(const wxString& fileName)
     return nullptr;
 }
 
-UniformRecord* ModelGroup::GetUniformById(int id)
+Uniform* ModelGroup::GetUniformById(int id)
 {
     for (const auto& uniform : _uniforms)
         if (uniform->GetId() == id)
@@ -442,7 +445,7 @@ bool ModelGroup::DeleteUniform(int id)
             bool shared = false;
             for (const auto& other : _uniforms)
                 if (other->GetId() != id) {
-                    const UniformPartRecord* entry = other->FindPartMaterial(thread);
+                    const UniformPartMaterial* entry = other->FindPartMaterial(thread);
                     shared = shared || (entry && entry->GetMaterialId() == material)
                         || model->getCoreMaterialId(thread, other->GetId()) == material;
                 }
@@ -458,7 +461,7 @@ bool ModelGroup::DeleteUniform(int id)
     return true;
 }
 
-void ModelGroup::SetUniform(int index, const UniformRecord& uniform)
+void ModelGroup::SetUniform(int index, const Uniform& uniform)
 {
     _current = index;
     ModelSetInstance* instance = GetModelSet(index);
@@ -481,7 +484,7 @@ void ModelGroup::SetUniform(int index, const UniformRecord& uniform)
 
 void ModelGroup::SetUniformById(int index, int id)
 {
-    if (const UniformRecord* uniform = GetUniformById(id))
+    if (const Uniform* uniform = GetUniformById(id))
         SetUniform(index, *uniform);
 }
 

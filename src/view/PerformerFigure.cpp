@@ -2,6 +2,7 @@
 
 #include "app/GlobalSettings.h"
 #include "equipment/EquipmentCatalogue.h"
+#include "equipment/Uniform.h"
 #include "field/Gui.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
@@ -17,7 +18,6 @@
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelSetInstance.h"
-#include "view/UniformRecord.h"
 
 #include <GL/gl.h>
 #include <cal3d/corematerial.h>

@@ -6,8 +6,6 @@ const std::map<std::string, std::string>& AwaitedSlots()
 {
     static const std::map<std::string, std::string> slots = {
         { "Tools.IsEditingProp", "the prop editor tool is not built" },
-        { "Models.ExportUniformPackage",
-            "the uniform editor, which writes a model group's uniform packages, is not built" },
     };
     return slots;
 }

@@ -34,6 +34,7 @@
 #include "tools/performers/PerformerToolsWiring.h"
 #include "tools/view/ViewToolsWiring.h"
 #include "tools/equipment/EditorToolsWiring.h"
+#include "tools/equipment/UniformEditorWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -87,6 +88,7 @@ void WirePorts()
     WirePerformerTools();
     WireViewTools();
     WireEditorTools();
+    WireUniformEditor();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

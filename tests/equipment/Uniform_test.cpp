@@ -51,12 +51,12 @@ TEST(UniformRecord, MaterialMaps)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Uniform u;
-        u.folder = "/u/";
-        u.directory = "Blue/";
+        u.SetFolder("/u/");
+        u.SetDirectory("Blue/");
         UniformPartMaterial part;
         EXPECT_EQ(u.ParseXmlDocumentMaterial(Parse(c.xml), part), c.result);
-        EXPECT_EQ(part.textureFile.GetFullName(), c.texture);
-        EXPECT_EQ(part.alphaTextureFile.GetFullName(), c.alpha);
+        EXPECT_EQ(part.GetTextureFile().GetFullName(), c.texture);
+        EXPECT_EQ(part.GetAlphaTextureFile().GetFullName(), c.alpha);
     }
 }
 
@@ -65,31 +65,31 @@ TEST(UniformRecord, LookupsAndCopies)
     Uniform u;
     EXPECT_EQ(u.GetPartMaterialId(3), -1);
     EXPECT_FALSE(u.HasPartMaterial(3));
-    EXPECT_TRUE(u.partMaterials.empty());
+    EXPECT_TRUE(u.GetPartMaterials().empty());
     u.SetPartMaterialFile(3, "m.xrf", 7, true);
     u.GetPartMaterial(5);
-    EXPECT_EQ(u.partMaterials.size(), 2u);
+    EXPECT_EQ(u.GetPartMaterials().size(), 2u);
     EXPECT_TRUE(u.HasPartMaterial(3));
     EXPECT_FALSE(u.HasPartMaterial(5));
-    EXPECT_EQ(u.partMaterials[3].defaultMaterialId, 7);
+    EXPECT_EQ(u.GetPartMaterial(3).GetDefaultMaterialId(), 7);
 
     Uniform other;
-    other.name = "Other";
-    other.id = 9;
+    other.SetName("Other");
+    other.SetId(9);
     other.SetPartMaterialFile(8, "o.xrf", 1, false);
     Uniform target = u;
     target = other;
-    EXPECT_EQ(target.partMaterials.size(), 1u); // old entries removed
-    EXPECT_EQ(target.id, 9);
+    EXPECT_EQ(target.GetPartMaterials().size(), 1u); // old entries removed
+    EXPECT_EQ(target.GetId(), 9);
 
     Uniform header = u;
-    header.id = 4;
-    header.editable = false;
+    header.SetId(4);
+    header.SetEditable(false);
     header.CopyProfile(other);
-    EXPECT_EQ(header.name, "Other");
-    EXPECT_EQ(header.id, 4);
-    EXPECT_FALSE(header.editable);
-    EXPECT_EQ(header.partMaterials.size(), 2u);
+    EXPECT_EQ(header.GetName(), "Other");
+    EXPECT_EQ(header.GetId(), 4);
+    EXPECT_FALSE(header.IsEditable());
+    EXPECT_EQ(header.GetPartMaterials().size(), 2u);
 }
 
 class UniformExportTest : public ScratchTest {
@@ -106,12 +106,12 @@ protected:
         WriteBytes(folder + "Blue/arm.xrf", Material("1", "<MAP>shirt.png</MAP>"));
         WriteBytes(folder + "Blue/nested.xrf", Material("1", "<X><MAP>hidden.png</MAP></X>"));
         Uniform u;
-        u.name = "Blue";
-        u.folder = folder;
-        u.fileName = "Blue.uni";
-        u.directory = "Blue/";
-        u.logo = "logo.png";
-        u.preview = "preview.png";
+        u.SetName("Blue");
+        u.SetFolder(folder);
+        u.SetFileName("Blue.uni");
+        u.SetDirectory("Blue/");
+        u.SetLogo("logo.png");
+        u.SetPreview("preview.png");
         u.SetPartMaterialFile(1, "top.xrf", 0, true);
         u.SetPartMaterialFile(2, "arm.xrf", 1, true);
         u.SetPartMaterialFile(3, "top.xrf", 0, true); // the same file again
@@ -137,7 +137,7 @@ TEST_F(UniformExportTest, ReadOnlySourcesAreIncludedAndMissingOnesReported)
 {
     Uniform u = MakeUniform();
     wxFileName(dir + "uni/Blue/logo.png").SetPermissions(wxPOSIX_USER_READ);
-    u.preview.clear();
+    u.SetPreview("");
     const wxString target = dir + "out.uniform";
     EXPECT_FALSE(u.ExportUniform(wxFileName(target), "James")); // no preview: written, but not complete
     const auto names = EntryNames(target);
@@ -151,8 +151,8 @@ TEST_F(UniformExportTest, NamesReachingOutsideAreRefused)
         const char* what;
         void (*change)(Uniform&);
     } cases[] = {
-        { "directory with ..", [](Uniform& u) { u.directory = "../"; } },
-        { "absolute logo", [](Uniform& u) { u.logo = "/etc/passwd"; } },
+        { "directory with ..", [](Uniform& u) { u.SetDirectory("../"); } },
+        { "absolute logo", [](Uniform& u) { u.SetLogo("/etc/passwd"); } },
         { "model name with a separator", nullptr },
     };
     for (const auto& c : cases) {

@@ -4,10 +4,11 @@
 #include "app/Corvanta.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "equipment/Uniform.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -19,7 +20,6 @@
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelSetInstance.h"
-#include "view/UniformRecord.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -29,10 +29,7 @@ namespace {
 
 class Performers3D : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        frametest::CloseMainWindow(frame);
-    }
+    void TearDown() override { frametest::CloseMainWindow(frame); }
     // The main window as the program opens it.
     void OpenFrame()
     {

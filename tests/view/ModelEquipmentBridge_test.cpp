@@ -7,10 +7,13 @@
 #include "equipment/DrumSet.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/EquipmentCatalogue.h"
+#include "equipment/EquipmentTestSupport.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/ModelsPort.h"
 #include "equipment/Prop.h"
 #include "foundation/MiscPaths.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
 #include "motion/EquipmentPort.h"
 #include "view/ModelControl.h"
 #include "view/ViewTestSupport.h"
@@ -122,6 +125,35 @@ TEST_F(BridgeTest, TheDrillFilesSeeTheModelGroupsUniforms)
     james.ClearUniformProfiles();
     models.ReloadUniformProfiles();
     EXPECT_FALSE(james.GetUniformProfiles().empty()) << "the installed profiles are read again";
+}
+
+TEST_F(BridgeTest, UniformsInUseArePackedAndNamedByTheirFiles)
+{
+    crv::ports::ModelsPort& models = crv::ports::Models();
+    EXPECT_TRUE(models.ExportUniformPackage("James", "Corvanta", false).empty()) << "no group, no package";
+    ModelGroup& james = Loaded("James");
+    james.LoadUniformProfiles();
+
+    const wxString package = models.ExportUniformPackage("James", "Corvanta", true);
+    ASSERT_FALSE(package.empty());
+    EXPECT_EQ(wxFileName(package).GetFullName(), "Corvanta.uniform");
+    EXPECT_EQ(wxFileName(package).GetPath(), james.GetUniformDirectory(false)) << "beside the .uni file";
+    const std::vector<std::string> entries = eqtest::EntryNames(package);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Uniforms/James/Corvanta.uni"), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Uniforms/James/Corvanta/Banner.jpg"), 1);
+    for (const std::string& entry : entries)
+        EXPECT_EQ(entry.rfind("Uniforms/James/", 0), 0u) << entry;
+    EXPECT_TRUE(models.ExportUniformPackage("James", "No Such Uniform", true).empty());
+
+    // The drill's uniforms by file: the unknown one is left out, the other model has no group.
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    performers.Reset();
+    performers.AddPerformer(0, 0, "James")->SetUniform("Corvanta");
+    performers.AddPerformer(1, 0, "James")->SetUniform("No Such Uniform");
+    performers.AddPerformer(2, 0, "Sally")->SetUniform("Corvanta");
+    using Used = std::set<std::pair<std::string, std::string>>;
+    EXPECT_EQ(performers.FindAllUsedUniforms(), (Used { { "Corvanta", "James" } }));
+    performers.Reset();
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(UniformProfiles, ReadsHeaderKeysAndMaterialsAndRefusesEscapingPaths)
     LogCapture log;
     ModelGroup group("ProfileKind");
     ASSERT_EQ(group.GetUniformProfiles().size(), 2u);
-    const UniformRecord* p = group.GetUniformProfile("P");
+    const Uniform* p = group.GetUniformProfile("P");
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->IsEditable());
     ASSERT_EQ(p->GetAccessories().size(), 1u);
@@ -94,7 +94,7 @@ TEST(UniformProfiles, ReadsHeaderKeysAndMaterialsAndRefusesEscapingPaths)
     // Only the one body-part line whose material exists inside the folder became a part (the last line, which
     // no line feed ends, is read too).
     ASSERT_EQ(p->GetPartMaterials().size(), 1u);
-    const UniformPartRecord* arm = p->FindPartMaterial(0);
+    const UniformPartMaterial* arm = p->FindPartMaterial(0);
     ASSERT_TRUE(arm);
     EXPECT_EQ(arm->GetMaterialFile(), "Arm.xrf");
     EXPECT_EQ(arm->GetMaterialId(), 0);
@@ -132,7 +132,7 @@ ModelControl* LoadedUniforms::s_control = nullptr;
 TEST_F(LoadedUniforms, TheDefaultUniformDressesEveryBodyPart)
 {
     ModelGroup& james = James();
-    const UniformRecord* uniform = james.GetUniformById(1);
+    const Uniform* uniform = james.GetUniformById(1);
     ASSERT_TRUE(uniform);
     EXPECT_EQ(uniform->GetName(), "Corvanta");
     for (int part : { 0, 1, 2, 3, 4, 5, 20 })
@@ -170,7 +170,7 @@ TEST_F(LoadedUniforms, UnloadingKeepsMaterialsAnotherUniformShares)
     text.replace(text.find("Name = Corvanta"), 15, "Name = Second");
     WriteFile(folder / "Second.uni", text);
     james.LoadUniformProfiles();
-    UniformRecord* second = james.GetUniform("Second");
+    Uniform* second = james.GetUniform("Second");
     ASSERT_TRUE(second);
     const int id = second->GetId();
     EXPECT_GT(id, 1);

@@ -1,4 +1,4 @@
-#include "view/UniformRecord.h"
+#include "equipment/UniformPartMaterial.h"
 
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
@@ -17,7 +17,7 @@ wxColour ParseColour(const wxString& text)
 
 } // namespace
 
-void UniformPartRecord::SetMaterialFile(const wxString& file, int id, bool makeDefault)
+void UniformPartMaterial::SetMaterialFile(const wxString& file, int id, bool makeDefault)
 {
     _materialFile = file;
     _materialId = id;
@@ -27,7 +27,7 @@ void UniformPartRecord::SetMaterialFile(const wxString& file, int id, bool makeD
     }
 }
 
-void UniformPartRecord::ParseMaterialDocument(const wxXmlDocument& document)
+void UniformPartMaterial::ParseMaterialDocument(const wxXmlDocument& document)
 {
     const wxXmlNode* root = document.GetRoot();
     if (!root)
@@ -44,16 +44,4 @@ void UniformPartRecord::ParseMaterialDocument(const wxXmlDocument& document)
         else if (name == "MAP")
             _maps.Add(child->GetNodeContent().Strip(wxString::both));
     }
-}
-
-bool UniformRecord::HasPartMaterial(int partId) const
-{
-    const auto found = _parts.find(partId);
-    return found != _parts.end() && found->second.GetMaterialId() != -1;
-}
-
-const UniformPartRecord* UniformRecord::FindPartMaterial(int partId) const
-{
-    const auto found = _parts.find(partId);
-    return found == _parts.end() ? nullptr : &found->second;
 }
