@@ -39,6 +39,7 @@
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
 #include "wiring/AwaitedSlots.h"
+#include "wizard/WizardWiring.h"
 
 #include <wx/log.h>
 
@@ -89,6 +90,7 @@ void WirePorts()
     WireViewTools();
     WireEditorTools();
     WireUniformEditor();
+    WireWizard();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

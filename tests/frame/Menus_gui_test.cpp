@@ -847,8 +847,10 @@ TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
-    for (int id : { 335, 1202, 5013, 330, 5010, 331 })
+    for (int id : { 1202, 5013, 330, 5010, 331 })
         EXPECT_EQ(Answer(id), 0) << id;
+    // The new-drill wizard is built now.
+    EXPECT_NE(Answer(335), 0);
     // The selection tools follow whether their tool exists.
     for (int id : { 824, 830, 831 })
         EXPECT_EQ(Answer(id), ToolSingleton::IsToolRegistered(id) ? 1 : 0) << id;

@@ -37,7 +37,7 @@
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelPart.h"
-#include "view/UniformRecord.h"
+#include "equipment/Uniform.h"
 #include "widgets/myButtonArrow.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinRadioButton.h"
@@ -531,11 +531,11 @@ void ToolPDPanel::OnChoiceUniform(wxCommandEvent& event)
 {
     Group* selection = Selection();
     auto first = FirstOf(selection);
-    const auto* profile = static_cast<const UniformRecord*>(event.GetClientData());
+    const auto* profile = static_cast<const Uniform*>(event.GetClientData());
     if (!first || !profile)
         return;
     ModelGroup* group = ModelControl::GetInstance().GetModelGroup(wxString::FromUTF8(first->GetModelName()));
-    const UniformRecord* uniform = group ? group->GetUniform(profile->GetName()) : nullptr;
+    const Uniform* uniform = group ? group->GetUniform(profile->GetName()) : nullptr;
     if (!uniform) {
         crv::ports::Messages().ShowMessage(_("The Uniform you have selected could not be found"), _("Corvanta"));
         return;

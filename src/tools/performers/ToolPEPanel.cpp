@@ -15,7 +15,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
-#include "view/UniformRecord.h"
+#include "equipment/Uniform.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/myStaticText.h"

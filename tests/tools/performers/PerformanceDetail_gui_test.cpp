@@ -30,7 +30,7 @@
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelSetInstance.h"
-#include "view/UniformRecord.h"
+#include "equipment/Uniform.h"
 #include "widgets/myButtonArrow.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinRadioButton.h"
@@ -312,7 +312,7 @@ TEST_F(PerformanceDetailTest, AUniformThatCannotBeFoundIsReportedAndChangesNothi
     wxString shown;
     ports.Wire(crv::ports::Messages().ShowMessage, [&](const wxString& text, const wxString&) { shown = text; });
     const std::string before = DrillState();
-    UniformRecord missing;
+    Uniform missing;
     missing.SetName("No Such Uniform");
     wxCommandEvent event(wxEVT_CHOICE);
     event.SetClientData(&missing);
