@@ -111,11 +111,6 @@ NewDrillWizardSelections* WizardPerformerSections::prv_Selections()
     return m_selections;
 }
 
-wxWindow* WizardPerformerSections::GetAddButton() const
-{
-    return m_add;
-}
-
 wxString WizardPerformerSections::prv_RowText(int count, const wxString& name)
 {
     return wxString::Format("%d  ", count) + wxGetTranslation(name);

@@ -36,7 +36,9 @@ public:
     wxChoice* GetPresetChoice() const { return m_presets; }
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxListBox* GetSectionList() const { return m_list; }
-    wxWindow* GetAddButton() const;
+    wxWindow* GetAddButton() const { return m_add; }
+    wxWindow* GetLoadButton() const { return m_load; }
+    wxWindow* GetRemoveButton() const { return m_remove; }
 
     void OnPageChanged(wxWizardEvent& event);
     void OnSpinCount(wxSpinEvent& event);

@@ -44,7 +44,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
+#include <wx/spinctrl.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include <deque>
@@ -513,8 +515,92 @@ TEST_F(WizardTest, TheCanvasPageKeepsTheUserOnBadNumbers)
         EXPECT_EQ(selections->GetFieldType(), 417);
         EXPECT_FLOAT_EQ(selections->GetCanvasSize().x, 360.0f);
         EXPECT_EQ(selections->GetCanvasColour(), wxColour(115, 120, 31));
+        // An existing canvas file wins, even over a width that does not parse.
+        const wxString cnv = wxFileName(wxFileName::GetTempDir(), "wizard-floor.cnv").GetFullPath();
+        ASSERT_TRUE(wxFFile(cnv, "w").Write("x"));
+        Next(wizard);
+        canvas->GetCanvasFileField()->SetValue(cnv);
+        canvas->GetField(0)->SetValue("");
+        Back(wizard);
+        EXPECT_EQ(wizard.GetCurrentPage(), wizard.GetWardrobePage());
+        EXPECT_TRUE(selections->GetUseCanvasFile());
+        EXPECT_EQ(selections->GetCanvasFile(), cnv);
+        wxRemoveFile(cnv);
         Press(wizard.GetWardrobePage()->GetCancelButton());
     });
+}
+
+TEST_F(WizardTest, TheSectionsPageBuildsSectionsByHandFromPresetsAndFromAnEnsembleFile)
+{
+    const wxString ensemble = wxFileName(wxFileName::GetTempDir(), "wizard-band.json").GetFullPath();
+    std::ofstream(ensemble.ToStdString()) << R"({"type":"CorvantaEnsemble","performers":[
+        {"type":"musician","id":"1","name":"Zoe","tag":"T7","instrument":"trumpet","chair":"1st","marker":""},
+        {"type":"musician","id":"2","name":"Ann","tag":"S1","instrument":"snare","chair":"","marker":""},
+        {"type":"musician","id":"3","name":"Bo","tag":"S2","instrument":"snare","chair":"","marker":""},
+        {"type":"musician","id":"5","name":"Cy","tag":"X","instrument":"Snare","chair":"","marker":""},
+        {"type":"guard","id":"4","name":"Ea","tag":"G1","instrument":"Flag","chair":"","marker":""}]})";
+    RunWizard([&](Wizard& wizard) {
+        WizardPerformerSections* page = wizard.GetSectionsPage();
+        ToPage(wizard, page);
+        wxListBox* list = page->GetSectionList();
+        NewDrillWizardSelections* selections = wizard.GetSelections();
+        EXPECT_FALSE(page->GetAddButton()->IsEnabled());
+        page->AddGroupById(1801, 3);
+        page->AddGroupById(4242, 3); // no such equipment: no section
+        EXPECT_EQ(list->GetCount(), 1u);
+
+        // A preset replaces every section.
+        page->ChoosePreset(page->GetPresetChoice()->FindString("Drumline Small (6)"));
+        ASSERT_EQ(selections->GetPerfGroupCount(), 5);
+        const int ids[] = { 1801, 1802, 1813, 1814, 1815 };
+        const int counts[] = { 2, 1, 1, 1, 1 };
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(selections->GetPerfGroup(i)->equipment->id, ids[i]);
+            EXPECT_EQ(selections->GetPerfGroup(i)->count, counts[i]);
+        }
+
+        // Recount and remove the selected row.
+        list->SetSelection(1);
+        wxCommandEvent pick(wxEVT_LISTBOX, list->GetId());
+        pick.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(pick);
+        auto* editCount = dynamic_cast<mySpinCtrl*>(page->FindWindow(WizardPerformerSections::ID_EDIT_COUNT));
+        ASSERT_NE(editCount, nullptr);
+        editCount->SetValue(7);
+        wxSpinEvent spin(wxEVT_SPINCTRL, WizardPerformerSections::ID_EDIT_COUNT);
+        spin.SetEventObject(editCount);
+        editCount->GetEventHandler()->ProcessEvent(spin);
+        EXPECT_EQ(list->GetString(1), "7  tenor");
+        EXPECT_EQ(selections->GetPerfGroup(1)->count, 7);
+        Press(page->GetRemoveButton());
+        EXPECT_EQ(list->GetCount(), 4u);
+        EXPECT_EQ(selections->GetPerfGroup(1)->equipment->id, 1813);
+
+        // An ensemble file: musicians first, instruments in name order; other letter cases find no equipment.
+        dialogs.messages.clear();
+        wxWindow* load = page->GetLoadButton();
+        Press(load);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0], "Failed to load ensemble");
+        EXPECT_EQ(list->GetCount(), 4u) << "a cancelled load changes nothing";
+        dialogs.paths = { ensemble };
+        Press(load);
+        EXPECT_TRUE(selections->HasEnsemble());
+        ASSERT_EQ(list->GetCount(), 3u);
+        EXPECT_EQ(list->GetString(0), "2  snare");
+        EXPECT_EQ(list->GetString(1), "1  trumpet");
+        EXPECT_EQ(list->GetString(2), "1  Flag");
+        EXPECT_FALSE(page->GetTree()->IsEnabled()) << "ensemble mode";
+        EXPECT_FALSE(page->GetRemoveButton()->IsEnabled());
+
+        // "None" empties the list, drops the roster and gives the controls back.
+        page->ChoosePreset(0);
+        EXPECT_EQ(list->GetCount(), 0u);
+        EXPECT_FALSE(selections->HasEnsemble());
+        EXPECT_TRUE(page->GetTree()->IsEnabled());
+        Press(page->GetCancelButton());
+    });
+    wxRemoveFile(ensemble);
 }
 
 // The real modal loop: the frame is closed while the wizard is open.
