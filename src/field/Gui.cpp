@@ -5,6 +5,7 @@
 #include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
 #include "model/SettingsPort.h"
+#include "model/ViewsPort.h"
 #include "motion/EquipmentPort.h"
 
 #include <cmath>
@@ -600,4 +601,9 @@ wxString Gui::GetHumanReadablePosition(const VECTOR3& point, wxString& depthText
     else
         depthText << "On " << name(refName);
     return widthText;
+}
+
+void Gui::SetModelEquipment(const wxString& modelSet, int index, int equipmentId)
+{
+    crv::ports::Views().SetModelEquipment(modelSet, index, equipmentId);
 }

@@ -103,6 +103,9 @@ public:
     void SetLightingType(int type) { _lightingValue = type; }
     void SetSelectionType(int type);
     void SetUseFloorImage(bool use);
+    // Gives model set instance `index` of the model ("James", "Sally") the equipment of the id to carry; the 3D
+    // models do it, through the views port.
+    void SetModelEquipment(const wxString& modelSet, int index, int equipmentId);
 
     int GetFieldType() const { return _fieldType; }
     float GetCanvasWidthInFeet() const { return _halfWidth * 20.0f; }

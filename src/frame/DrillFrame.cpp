@@ -26,6 +26,7 @@
 #include "widgets/DrillMediaCtrl.h"
 
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
@@ -360,9 +361,9 @@ void DrillFrame::OnInit(wxCommandEvent&)
     m_autoSaveTimer = std::make_unique<wxTimer>(this, code::ID_AUTOSAVE_TIMER);
     m_autoSaveTimer->Start(60000, wxTIMER_CONTINUOUS);
     if (!RecoverAutoSave()) {
-        // This build has no new-drill wizard: the user starts from a new empty drill.
-        wxLogStatus("DrillFrame::OnInit: no new-drill wizard; a new empty drill is open");
+        // The user starts from a new empty drill, then the wizard opens on it once this handler has returned.
         NewDrill();
+        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_WIZARD));
     }
 
     crv::ports::Tools().SetToolMode(code::MODE_PERFORMER);
@@ -384,6 +385,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         m_closeRetry.StartOnce(20);
         return;
     }
+    CloseWizard();
     crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(code::MODE_PERFORMER);
     SetViewMode(code::VIEW_2D, true);
@@ -559,6 +561,56 @@ void DrillFrame::prv_AfterDocumentReplaced()
         page->SetCurrentSet(-1);
     }
     RefreshViews();
+}
+
+namespace {
+DrillFrame::WizardHooks& TheWizardHooks()
+{
+    static DrillFrame::WizardHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void DrillFrame::SetWizardHooks(WizardHooks hooks)
+{
+    TheWizardHooks() = std::move(hooks);
+}
+
+void DrillFrame::OnWizard()
+{
+    if (!AskToSaveChanges())
+        return;
+    if (m_wizard) {
+        delete m_wizard;
+        m_wizard = nullptr;
+    }
+    const WizardHooks& hooks = TheWizardHooks();
+    if (!hooks.create || !hooks.run) {
+        wxLogStatus("DrillFrame::OnWizard: no new-drill wizard is registered");
+        return;
+    }
+    m_wizard = hooks.create(*this);
+    if (!m_wizard)
+        return;
+    if (wxSizer* sizer = m_wizard->GetSizer())
+        sizer->Fit(m_wizard);
+    hooks.run(*m_wizard);
+    // CloseWizard may have destroyed it while it ran.
+    delete m_wizard;
+    m_wizard = nullptr;
+}
+
+void DrillFrame::CloseWizard()
+{
+    if (m_wizard && m_wizard->IsShown()) {
+        wxLogDebug("Closing the wizard externally.");
+        if (m_wizard->IsModal())
+            m_wizard->EndModal(wxID_CANCEL);
+        m_wizard->Destroy();
+        m_wizard = nullptr;
+        return;
+    }
+    wxLogDebug("Wizard is not open or already destroyed.");
 }
 
 void DrillFrame::NewDrill()

@@ -20,6 +20,7 @@ class PerformerMetadataList;
 class PanelMain;
 class PerformerListSingleton;
 class wxMediaEvent;
+class wxDialog;
 
 namespace crv {
 struct FrameCommand;
@@ -111,6 +112,19 @@ public:
     void OnExportShow();
     // Unpacks a show archive, then opens the drill it held.
     bool ImportProduction(const wxString& path, bool ask);
+
+    // The new-drill wizard belongs to a higher subsystem, which registers how one is made on the frame and how it
+    // is run (modally from its first page; true when finished). Without a maker the command does nothing.
+    struct WizardHooks {
+        std::function<wxDialog*(DrillFrame& frame)> create;
+        std::function<bool(wxDialog& wizard)> run;
+    };
+    static void SetWizardHooks(WizardHooks hooks);
+    // Command 335: asks about unsaved changes (the wizard may replace the drill), then makes and runs a wizard.
+    void OnWizard();
+    // Destroys a wizard that is still shown (the frame closes).
+    void CloseWizard();
+    wxDialog* GetWizard() const { return m_wizard; }
 
     // Start-up completion, autosave and recovery, shut-down (DrillFrameLifecycle.cpp).
     void InitLifecycle();
@@ -206,6 +220,7 @@ private:
     wxString m_autoSavePath;
     ProductionInfo m_show;
     bool _hasDrillFile = false;
+    wxDialog* m_wizard = nullptr;
 };
 
 // The one main frame; null before it is constructed.

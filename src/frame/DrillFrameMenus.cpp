@@ -215,6 +215,11 @@ void OnNew(DrillFrame& frame, wxCommandEvent&)
     RedrawView(frame);
 }
 
+void OnWizard(DrillFrame& frame, wxCommandEvent&)
+{
+    frame.OnWizard();
+}
+
 void OnOpenRecent(DrillFrame& frame, wxCommandEvent& event)
 {
     if (!frame.AskToSaveChanges())
@@ -699,7 +704,7 @@ CommandMenu FileMenu()
                 f.SaveAs();
             }),
             Separator(),
-            Item(code::CMD_WIZARD, "Wizard", "\tHome", "").Later(),
+            Item(code::CMD_WIZARD, "Wizard", "\tHome", "").Does(OnWizard),
             Separator(),
             Item(code::CMD_EXPORT_PRODUCTION, "Export Production", "\tCtrl-E", "Prepare this production for sharing")
                 .Does(OnExportProduction),

@@ -54,6 +54,8 @@ struct ViewsPort {
     // The base name of the ".uni" file of a model's uniform of that name, loading the uniform when it is not yet
     // loaded; empty when the model or the uniform does not exist.
     PortSlot<std::string(const std::string& modelName, const std::string& uniformName)> GetUniformFileBaseName;
+    // Gives a model set instance of a model ("James", "Sally") the catalogue item of an equipment id to carry.
+    PortSlot<void(const wxString& modelSet, int index, int equipmentId)> SetModelEquipment;
     // Key hints: the pointer hovers over something that has hints.
     PortSlot<void(const wxString& context, const std::string& subject)> SetKeyHintContext;
 

@@ -43,6 +43,7 @@
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
 #include "wiring/AwaitedSlots.h"
+#include "wizard/WizardWiring.h"
 
 #include <wx/log.h>
 
@@ -96,6 +97,7 @@ void WirePorts()
     WirePropTools();
     WireSetPathTools();
     WireShowManager();
+    WireWizard();
     WireTimeline();
     RegisterFieldView();
     RegisterPageView();

@@ -847,10 +847,9 @@ TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
-    for (int id : { 335, 1202 })
-        EXPECT_EQ(Answer(id), 0) << id;
-    // The print commands are built.
-    for (int id : { 5013, 330, 5010, 331 })
+    EXPECT_EQ(Answer(1202), 0);
+    // The print commands and the new-drill wizard are built.
+    for (int id : { 5013, 330, 5010, 331, 335 })
         EXPECT_NE(Answer(id), 0) << id;
     // The selection tools follow whether their tool exists.
     for (int id : { 824, 830, 831 })

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "wiring/WirePorts.h"
+#include "wizard/WizardWiring.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -46,6 +47,9 @@ void PrepareProcessEnvironment()
 void RegisterProgramHooks()
 {
     crv::WirePorts();
+    // The start-up opens the new-drill wizard; no test may wait in its modal loop. A test that wants the wizard
+    // sets a runner that drives it.
+    crv::SetWizardRunner([](Wizard&) { return false; });
 }
 
 const std::string& TempHome()
