@@ -303,7 +303,8 @@ TEST_F(MenusTest, EveryRowWithARuleAnswersItsUpdateRequest)
         EXPECT_TRUE(event.GetSetEnabled() || event.GetSetChecked()) << row->id;
         ++asked;
     }
-    EXPECT_GT(asked, 60);
+    // The print commands and the wizard have no rule of their own any more (they were disabled until built).
+    EXPECT_GE(asked, 60);
 }
 
 // The keys that no menu label carries: each maps to its command, and the command has a handler.
