@@ -23,6 +23,8 @@ public:
     void ArrangeGroups();
     void RenameGroups();
     void RemoveEmptyGroups();
+    // No rows (a new drill).
+    void Clear() { _lines.clear(); }
     void RemovePerformer(const std::string& lineName, const std::string& performerName);
     void Draw(int renderMode);
     // The fix-up after a read: rows get their first dot and links, empty rows go, the rest are arranged.

@@ -1,5 +1,7 @@
 #include "files/DrillFiles.h"
 
+#include "field/BullPen.h"
+
 #include "field/Gui.h"
 #include "files/ShowFile.h"
 #include "foundation/MiscPaths.h"
@@ -160,6 +162,8 @@ void DrillFiles::NewDrill(ProductionInfo& show)
     performers.ClearSelection();
     performers.GetGroups().RemoveGroup("SELECTION2", false);
     performers.Reset();
+    // The old drill's bull-pen rows name performers that are gone now.
+    Gui::GetInstance()->GetBullPen().Clear();
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     sets.ClearFormSelection();
     sets.ClearSets();

@@ -3,9 +3,11 @@
 
 #include "FilesFixture.h"
 
+#include "field/BullPen.h"
 #include "files/DrillDocument.h"
 #include "files/DrillFiles.h"
 #include "files/ShowFile.h"
+#include "model/PerformerGroup.h"
 #include "undo/UndoAction.h"
 
 using namespace filestest;
@@ -108,7 +110,13 @@ TEST_F(DrillFilesTest, IsSaveNeeded)
 TEST_F(DrillFilesTest, NewDrillIsOneSetOfEightCounts)
 {
     BuildRichDrill();
+    PerformerGroup row;
+    row.Insert(Performers().GetPerformerList().front());
+    Gui::GetInstance()->GetBullPen().InsertGroup(&row);
+    ASSERT_EQ(Gui::GetInstance()->GetBullPen().GetLines().size(), 1u);
     DrillFiles::NewDrill(show);
+    // The old drill's bull-pen rows go with its performers.
+    EXPECT_TRUE(Gui::GetInstance()->GetBullPen().GetLines().empty());
     ASSERT_EQ(Sets().GetNumberOfSets(), 1);
     EXPECT_EQ(Sets().GetTotalCountsForSet(1), 8);
     EXPECT_FLOAT_EQ(Sets().GetTempo(1), 160.0f);
