@@ -267,13 +267,28 @@ TEST_F(PageViewTest, ABurstOfRedrawRequestsRepaintsOnce)
     crv::DelayedRedraw& redraw = page->GetDelayedRedraw();
     frametest::RunUntil(3000, [&] { return !redraw.IsWaiting(); });
     const int before = redraw.GetRepaints();
-    for (int i = 0; i < 8; ++i) {
-        page->DelayedWXDraw();
-        wxMilliSleep(40);
-        Pump(2);
-    }
-    frametest::RunUntil(3000, [&] { return !redraw.IsWaiting(); });
+    // The timer's expiry played by hand, so the rule is checked whatever the machine's load: requests during a
+    // wait make it wait again, and the repaint comes once a wait passes without one.
+    const auto expire = [&] {
+        redraw.Stop();
+        redraw.Notify();
+    };
+    for (int i = 0; i < 8; ++i)
+        redraw.Request();
+    expire();
+    EXPECT_EQ(redraw.GetRepaints(), before);
+    EXPECT_TRUE(redraw.IsWaiting());
+    redraw.Request();
+    expire();
+    EXPECT_EQ(redraw.GetRepaints(), before);
+    expire();
     EXPECT_EQ(redraw.GetRepaints(), before + 1);
+    EXPECT_FALSE(redraw.IsWaiting());
+    // On the real timer, a burst of the page's own requests ends in one repaint too.
+    for (int i = 0; i < 8; ++i)
+        page->DelayedWXDraw();
+    frametest::RunUntil(3000, [&] { return !redraw.IsWaiting(); });
+    EXPECT_EQ(redraw.GetRepaints(), before + 2);
 }
 
 TEST_F(PageViewTest, ThePageInAPdfKeepsItsTextsAndLogo)
