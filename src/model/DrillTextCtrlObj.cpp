@@ -35,14 +35,8 @@ DrillTextCtrlObj& DrillTextCtrlObj::operator=(const DrillTextCtrlObj& other)
     if (this == &other)
         return *this;
     id = other.id;
-    font = other.font;
     textCtrl = other.textCtrl;
-    ctrlRect = other.ctrlRect;
-    expandWidget.CopyBounds(other.expandWidget);
-    rotateWidget = other.rotateWidget;
-    cornerA = other.cornerA;
-    cornerB = other.cornerB;
-    textHeight = other.textHeight;
+    prv_CopySettings(other);
     return *this;
 }
 
@@ -84,6 +78,17 @@ void DrillTextCtrlObj::CopySettingsFrom(const DrillTextCtrlObj& other, bool with
 {
     if (this == &other)
         return;
+    prv_CopySettings(other);
+    if (!withText)
+        return;
+    if (other.textCtrl)
+        SetText(other.textCtrl->GetValue());
+    else if (!other.text.empty())
+        SetText(other.text);
+}
+
+void DrillTextCtrlObj::prv_CopySettings(const DrillTextCtrlObj& other)
+{
     font = other.font;
     ctrlRect = other.ctrlRect;
     expandWidget.CopyBounds(other.expandWidget);
@@ -91,12 +96,6 @@ void DrillTextCtrlObj::CopySettingsFrom(const DrillTextCtrlObj& other, bool with
     cornerA = other.cornerA;
     cornerB = other.cornerB;
     textHeight = other.textHeight;
-    if (!withText)
-        return;
-    if (other.textCtrl)
-        SetText(other.textCtrl->GetValue());
-    else if (!other.text.empty())
-        SetText(other.text);
 }
 
 void DrillTextCtrlObj::CentreRotateWidget()

@@ -96,6 +96,9 @@ public:
     static wxString FromStoredText(const wxString& stored);
 
 private:
+    // Font, control rectangle, both handles, corners and text height: what assignment and a settings copy share.
+    void prv_CopySettings(const DrillTextCtrlObj& other);
+
     int id = 0;
     mutable wxFont font;
     wxWeakRef<wxTextCtrl> textCtrl;
