@@ -26,18 +26,22 @@ std::pair<wxString, int> WrapTextBoxString(const wxString& text, int maxWidth, c
         wxString token = tokens[t];
         const bool endsLine = !token.empty() && (token.Last() == '\n' || token.Last() == '\r');
         const bool moreFollow = t + 1 < tokens.size();
+        // The token joins the line; the line ends with it when it ends a line or is the last.
+        const auto take = [&] {
+            line += token;
+            if (!endsLine && moreFollow) {
+                ++tokensOnLine;
+            } else {
+                result += line;
+                line.clear();
+                tokensOnLine = 0;
+                ++count;
+            }
+        };
         while (true) {
             const int w = measure(line + " " + token);
             if (w <= maxWidth) {
-                line += token;
-                if (!endsLine && moreFollow) {
-                    ++tokensOnLine;
-                } else {
-                    result += line;
-                    line.clear();
-                    tokensOnLine = 0;
-                    ++count;
-                }
+                take();
                 break;
             }
             if (tokensOnLine != 0) {
@@ -57,14 +61,7 @@ std::pair<wxString, int> WrapTextBoxString(const wxString& text, int maxWidth, c
                 n = 1;
             if (n >= token.length()) {
                 // It fits alone (only the measured space did not): it starts the line.
-                line += token;
-                if (!endsLine && moreFollow) {
-                    ++tokensOnLine;
-                } else {
-                    result += line;
-                    line.clear();
-                    ++count;
-                }
+                take();
                 break;
             }
             result += token.Left(n) + "\n";
