@@ -98,13 +98,14 @@ protected:
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
     }
-    void Mouse(wxEventType type, wxPoint at, bool right = false, int wheel = 0)
+    void Mouse(wxEventType type, wxPoint at, bool right = false, int wheel = 0, bool left = false)
     {
         wxMouseEvent event(type);
         event.SetPosition(at);
         event.m_x = at.x;
         event.m_y = at.y;
         event.m_rightDown = right;
+        event.m_leftDown = left;
         event.m_wheelRotation = wheel;
         event.m_wheelDelta = 120;
         event.SetEventObject(page);
@@ -331,15 +332,7 @@ TEST_F(PageViewTest, DraggingALabelOnThePageIsOneUndoStep)
     const VECTOR2 before = performer->GetLabelOffset(1, 0);
     const VECTOR3 at = performer->GetCurrentPosition();
     const wxPoint label = page->FieldToScreenPoint(at.x - before.x * 0.01f, at.y - before.y * 0.01f);
-    const auto mouse = [&](wxEventType type, wxPoint p, bool left) {
-        wxMouseEvent event(type);
-        event.SetPosition(p);
-        event.m_x = p.x;
-        event.m_y = p.y;
-        event.m_leftDown = left;
-        event.SetEventObject(page);
-        page->GetEventHandler()->ProcessEvent(event);
-    };
+    const auto mouse = [&](wxEventType type, wxPoint p, bool left) { Mouse(type, p, false, 0, left); };
     mouse(wxEVT_LEFT_DOWN, label, true);
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), code::PERFORMER_LABEL_TOOL);
     // The press took the label, not the performer.
