@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev mesa-common-dev libgl1-mesa-dri
   nlohmann-json3-dev
   libcairo2-dev libpango1.0-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils imagemagick xdotool

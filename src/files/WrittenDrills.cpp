@@ -1,0 +1,107 @@
+#include "files/WrittenDrills.h"
+
+#include "foundation/MiscPaths.h"
+#include "foundation/SafeSave.h"
+#include "foundation/Sha256.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+namespace crv {
+
+namespace {
+
+wxString g_storeForTesting;
+
+// A store larger than this was not written by this program; it is read as empty.
+constexpr std::streamoff kMaxStoreBytes = 128 * 1024;
+
+struct Fingerprint {
+    std::string digest;
+    uint64_t size = 0;
+    bool operator==(const Fingerprint& o) const { return size == o.size && digest == o.digest; }
+};
+
+bool IsDigest(const std::string& text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// One fingerprint a line: digest, a space, the length (at most 19 digits, so it fits). Lines of any other shape
+// are left out.
+std::vector<Fingerprint> ReadStore()
+{
+    std::vector<Fingerprint> kept;
+    std::ifstream in(WrittenDrills::StorePath().fn_str(), std::ios::binary);
+    if (!in)
+        return kept;
+    in.seekg(0, std::ios::end);
+    if (in.tellg() > kMaxStoreBytes)
+        return kept;
+    in.seekg(0);
+    std::string line;
+    while (std::getline(in, line) && kept.size() < WrittenDrills::kKept) {
+        const size_t space = line.find(' ');
+        if (space == std::string::npos || space + 1 >= line.size() || line.size() - space > 20)
+            continue;
+        Fingerprint f;
+        f.digest = line.substr(0, space);
+        const std::string length = line.substr(space + 1);
+        if (!IsDigest(f.digest)
+            || !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        f.size = std::stoull(length);
+        kept.push_back(std::move(f));
+    }
+    return kept;
+}
+
+} // namespace
+
+wxString WrittenDrills::StorePath()
+{
+    return g_storeForTesting.empty() ? misc::GetUserDataDir(true) + "written-drills" : g_storeForTesting;
+}
+
+void WrittenDrills::SetStorePathForTesting(const wxString& path)
+{
+    g_storeForTesting = path;
+}
+
+bool WrittenDrills::Contains(const std::string& digest, uint64_t size)
+{
+    const std::vector<Fingerprint> kept = ReadStore();
+    return std::find(kept.begin(), kept.end(), Fingerprint { digest, size }) != kept.end();
+}
+
+bool WrittenDrills::Wrote(std::string_view bytes)
+{
+    return Contains(misc::Sha256::OfHex(bytes), bytes.size());
+}
+
+void WrittenDrills::Remember(const std::string& digest, uint64_t size)
+{
+    if (!IsDigest(digest))
+        return;
+    std::vector<Fingerprint> kept = ReadStore();
+    const Fingerprint added { digest, size };
+    kept.erase(std::remove(kept.begin(), kept.end(), added), kept.end());
+    // The newest first: a full store forgets the drills written longest ago.
+    kept.insert(kept.begin(), added);
+    if (kept.size() > kKept)
+        kept.resize(kKept);
+    std::string text;
+    for (const Fingerprint& f : kept)
+        text += f.digest + " " + std::to_string(f.size) + "\n";
+    // Losing the store only costs the next opening its isolated read; the drill itself is saved already.
+    const misc::SafeSave::CallerReports quiet;
+    if (!misc::WriteBytesSafely(StorePath(), text))
+        wxLogWarning("WrittenDrills: cannot keep the fingerprint of the drill just written");
+}
+
+} // namespace crv

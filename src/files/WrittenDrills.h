@@ -1,0 +1,31 @@
+#pragma once
+// The fingerprints (SHA-256 and length) of the drill files this program wrote, kept in the user's data folder.
+// A file whose bytes match one of them is exactly what this program's own writer produced: the same trust the
+// isolated reader gives the drill its child re-writes, so such a file is read directly. Re-opening one's own
+// drill, or the autosave, then costs one read; any other file (an outside one, one edited or damaged since, one
+// written before fingerprints were kept) still goes through the isolated reader.
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace crv {
+
+class WrittenDrills {
+public:
+    // After a drill file was put in place: its bytes' digest (64 hex digits) and length.
+    static void Remember(const std::string& digest, uint64_t size);
+    // Whether these bytes are those of a drill file this program wrote.
+    static bool Wrote(std::string_view bytes);
+    static bool Contains(const std::string& digest, uint64_t size);
+
+    // How many fingerprints are kept: the most recent ones.
+    static constexpr size_t kKept = 256;
+    static wxString StorePath();
+    // Tests keep their fingerprints apart from the user's ("" puts the default back).
+    static void SetStorePathForTesting(const wxString& path);
+};
+
+} // namespace crv
