@@ -1,4 +1,5 @@
-// Updating and drawing 300 animated performer models for one frame with software OpenGL (run under xvfb-run).
+// Updating and drawing 300 animated, skinned performer models for one frame with software OpenGL, in wall time
+// (run under xvfb-run).
 // Target: one frame of 300 performers in under 33 ms, so playback keeps 30 frames a second.
 
 #include "foundation/MiscPaths.h"
@@ -106,6 +107,12 @@ void BM_Update_And_Render_300_Performers(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kRows * kColumns);
 }
-BENCHMARK(BM_Update_And_Render_300_Performers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Wall time: the software rasteriser draws on threads of its own, which the main thread's CPU time leaves out.
+BENCHMARK(BM_Update_And_Render_300_Performers)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "field/CanvasColourSet.h"
 #include "field/CanvasGridIterator.h"
 #include "field/CanvasGridNumbering.h"
+#include "field/TextureImageLoader.h"
 #include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
 #include "foundation/VECTOR4.h"
@@ -296,6 +297,8 @@ private:
     void prv_ReleaseGL();
     void prv_DrawFootballMarkings(
         const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured);
+    // Starts decoding a floor's field numbers (0 grass, 1 paper) unless they are loaded or already decoding.
+    void prv_StartFieldNumberDecode(int set);
     void prv_CompileSymbolQuad(GLuint list, GLuint texture, float halfSize, bool alphaEnvironment);
     bool prv_FindFile(wxString& path) const;
     void prv_DrawPageGrid(wxDC& dc, bool toPdf, float F, float G, float mx, float my, float nx);
@@ -347,6 +350,7 @@ private:
     std::array<GLuint, 12> _fieldNumberLists {};
     std::array<GLuint, 12> _fieldNumberTextures {};
     std::array<bool, 2> _fieldNumberSetsLoaded {};
+    std::array<std::unique_ptr<TextureImageLoader>, 2> _fieldNumberDecodes;
     GLuint _grassTexture = 0;
     GLuint _whiteLineTexture = 0;
     GLuint _floorTexture = 0;

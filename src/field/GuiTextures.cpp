@@ -2,6 +2,7 @@
 // small symbol textures (highlighters, dot, marbles), with the power-of-two sizing of arbitrary images.
 
 #include "field/Gui.h"
+#include "field/TextureImageLoader.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/MiscPaths.h"
 #include "model/SettingsPort.h"
@@ -63,6 +64,9 @@ void Gui::CreateTextures()
 {
     _useFloorImage = false;
     _floorFraction[0] = _floorFraction[1] = 1.0f;
+    // The current floor's field numbers are the largest pictures: they decode while the others load.
+    if (_glContext)
+        prv_StartFieldNumberDecode(crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER);
     CreateSkyboxTextures();
     CreateHighlighterTextures();
     CreateMarbleTextures();
@@ -302,20 +306,33 @@ void Gui::CreateFieldNumbersTextures()
     _fieldNumberSetsLoaded = { false, false };
 }
 
+void Gui::prv_StartFieldNumberDecode(int set)
+{
+    if (set < 0 || set > 1 || _fieldNumberSetsLoaded[set] || _fieldNumberDecodes[set])
+        return;
+    const char* suffixes[2] = { ".png", "B.png" };
+    std::vector<wxString> paths;
+    for (int pos = 0; pos < 6; ++pos)
+        paths.push_back(wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffixes[set]));
+    _fieldNumberDecodes[set] = std::make_unique<TextureImageLoader>(paths);
+}
+
 void Gui::LoadFieldNumberSet(int set)
 {
-    // A canvas shows one of the two sets (grass or paper), so each is decoded and uploaded only when a field
-    // first draws with it: six 1024 x 1024 images less to load before the first window is painted.
+    // A canvas shows one of the two sets (grass or paper), so each is uploaded only when a field first draws
+    // with it: six 1024 x 1024 images less to load before the first window is painted. They are decoded, and
+    // their mipmaps made, on worker threads; GL only takes the finished levels.
     if (set < 0 || set > 1 || _fieldNumberSetsLoaded[set] || _fieldNumberLists[0] == 0)
         return;
+    prv_StartFieldNumberDecode(set);
+    const std::vector<TextureImageLoader::Image> images = _fieldNumberDecodes[set]->Take();
+    _fieldNumberDecodes[set].reset();
     _fieldNumberSetsLoaded[set] = true;
-    const char* suffixes[2] = { ".png", "B.png" };
-    for (int pos = 0; pos < 6; ++pos) {
+    for (int pos = 0; pos < 6 && pos < static_cast<int>(images.size()); ++pos) {
         const int index = set * 6 + pos;
-        const wxString path = wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffixes[set]);
-        wxImage image;
-        if (!LoadQuietly(image, path)) {
-            GetDebugBuffer() << "UNABLE TO LOAD " << path << "\n";
+        const TextureImageLoader::Image& image = images[pos];
+        if (image.levels.empty()) {
+            GetDebugBuffer() << "UNABLE TO LOAD " << image.path << "\n";
             continue;
         }
         glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
@@ -323,8 +340,12 @@ void Gui::LoadFieldNumberSet(int set)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-        UploadRGBA(image);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (size_t level = 0; level < image.levels.size(); ++level) {
+            const TextureImageLoader::Level& l = image.levels[level];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, l.width, l.height, 0, GL_RGBA,
+                GL_UNSIGNED_BYTE, l.rgba.data());
+        }
         glNewList(_fieldNumberLists[index], GL_COMPILE);
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);

@@ -18,10 +18,10 @@
 #include <wx/log.h>
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -297,8 +297,9 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
-    // Every leader line in one batch, then the texts over them: hundreds of performers stay cheap to draw.
-    std::vector<std::pair<const Performer*, VECTOR3>> labels;
+    // Every leader line in one batch, then the texts over them in another: hundreds of performers stay cheap to
+    // draw.
+    std::vector<crv::ports::FieldLabel> labels;
     labels.reserve(m_performers.size());
     crv::ports::SettingsPort& settings = crv::ports::Settings();
     const VECTOR4 colour
@@ -315,15 +316,10 @@ void PerformerListSingleton::DrawPerformerLabels(const RasterFont*)
         const VECTOR3 label(at.x - offset.x, at.y - offset.y, z);
         glVertex3f(at.x, at.y, threeD ? kFigureHeight : 0.02f);
         glVertex3f(label.x, label.y, label.z);
-        labels.emplace_back(p.get(), label);
+        labels.push_back({ label, p->GetName() });
     }
     glEnd();
-    for (const auto& [p, label] : labels) {
-        glPushMatrix();
-        glTranslatef(label.x, label.y, label.z);
-        crv::ports::Views().DrawLabelText(wxString::FromUTF8(p->GetName()));
-        glPopMatrix();
-    }
+    crv::ports::Views().DrawLabelTexts(labels);
     glPopAttrib();
 }
 

@@ -10,11 +10,18 @@
 #include <wx/string.h>
 
 #include <string>
+#include <vector>
 
 class Performer;
 class wxWindow;
 
 namespace crv::ports {
+
+// A label of the field view: a text (UTF-8) in the canvas's character glyphs, centred on a point.
+struct FieldLabel {
+    VECTOR3 at;
+    std::string text;
+};
 
 struct ViewsPort {
     ViewsPort();
@@ -45,8 +52,8 @@ struct ViewsPort {
     PortSlot<bool(int key)> IsKeyDown;
     PortSlot<bool()> IsControlAloneDown;
 
-    // A text in the canvas's character glyphs centred on the current origin.
-    PortSlot<void(const wxString& text)> DrawLabelText;
+    // A frame's labels, drawn together; a label whose point is out of view draws nothing.
+    PortSlot<void(const std::vector<FieldLabel>& labels)> DrawLabelTexts;
     // Draws the performer's 3D figure at its current position; false when it has none to draw.
     PortSlot<bool(const Performer& performer, int renderMode)> DrawPerformerModel;
     // The simple 3D look: the low-detail marker in the performer's colour at its place; false when there is none.

@@ -33,17 +33,21 @@ PanelMainFieldView* CreateFieldView(wxWindow* parent)
         wxBORDER_NONE | wxCLIP_CHILDREN, "myGLCanvas");
 }
 
-void DrawLabelText(const wxString& text)
+void DrawLabelTexts(const std::vector<ports::FieldLabel>& labels)
 {
     GL_Window* view = View();
     RasterFont* font = view ? view->GetRasterFont() : nullptr;
     if (!font)
         return;
-    const std::string bytes = text.Upper().ToStdString();
-    glRasterPos3f(0.0f, 0.0f, 0.0f);
-    // Centred on the label point: the raster position moves back half the text's width first.
-    glBitmap(0, 0, 0.0f, 0.0f, -static_cast<float>(bytes.size()) * RasterFont::kAdvance / 2.0f, -5.0f, nullptr);
-    font->PrintString(bytes);
+    std::vector<RasterFont::PlacedText> texts;
+    texts.reserve(labels.size());
+    for (const ports::FieldLabel& label : labels) {
+        std::string bytes = wxString::FromUTF8(label.text).Upper().ToStdString();
+        // Centred on the label point: the text starts half its width (in bytes, as typed) to the left.
+        const float moveX = -static_cast<float>(bytes.size()) * RasterFont::kAdvance / 2.0f;
+        texts.push_back({ label.at, moveX, -5.0f, std::move(bytes) });
+    }
+    font->PrintStrings(texts);
 }
 
 PerformerFigure g_figure;
@@ -69,7 +73,7 @@ void RegisterFieldView(bool withModels)
         views.IsKeyDown, &View, [](GL_Window&, int key) { return wxGetKeyState(static_cast<wxKeyCode>(key)); });
     WireToProvider(
         views.IsControlAloneDown, &View, [](GL_Window&) { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; });
-    views.DrawLabelText = &DrawLabelText;
+    views.DrawLabelTexts = &DrawLabelTexts;
     if (withModels) {
         WireToProvider(views.DrawPerformerModel, &View, [](GL_Window&, const Performer& performer, int renderMode) {
             return g_figure.Draw(performer, renderMode);
@@ -88,7 +92,7 @@ void UnregisterFieldView()
     ports::ViewsPort& views = ports::Views();
     for (PortSlotBase* slot : std::initializer_list<PortSlotBase*> { &views.HasCamera, &views.GetViewMode,
              &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction,
-             &views.SetFollowCamera, &views.IsKeyDown, &views.IsControlAloneDown, &views.DrawLabelText,
+             &views.SetFollowCamera, &views.IsKeyDown, &views.IsControlAloneDown, &views.DrawLabelTexts,
              &views.DrawPerformerModel, &views.DrawPerformerMarker })
         slot->Reset();
 }

@@ -15,8 +15,8 @@
 #include "model/PerformerListSingleton.h"
 #include "tools/Tool.h"
 #include "tools/ToolSingleton.h"
-#include "undo/UAPasteForms.h"
 #include "undo/UAMovePerformer.h"
+#include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
 #include "view/PriorityHitList.h"
 #include "view/RasterFont.h"
@@ -96,7 +96,7 @@ GL_Window::~GL_Window()
         s_current = nullptr;
     if (HasCapture())
         ReleaseMouse();
-    // The font's lists and the context go together; the font first, while its context still exists.
+    // The font's texture and the context go together; the font first, while its context still exists.
     rasterFont.reset();
     context.reset();
 }
@@ -104,7 +104,7 @@ GL_Window::~GL_Window()
 wxGLAttributes GL_Window::DefaultAttributes()
 {
     wxGLAttributes attributes;
-    attributes.PlatformDefaults().MinRGBA(8, 8, 8, 8).DoubleBuffer().Depth(24).EndList();
+    attributes.PlatformDefaults().MinRGBA(8, 8, 8, 8).DoubleBuffer().Depth(24).Stencil(8).EndList();
     return attributes;
 }
 
@@ -393,7 +393,8 @@ wxPoint GL_Window::FieldToScreen(const VECTOR3& p)
     double wx = 0, wy = 0, wz = 0;
     gluProject(p.x, p.y, p.z, model, proj, viewport, &wx, &wy, &wz);
     const double scale = GetContentScaleFactor();
-    return wxPoint(static_cast<int>(std::lround(wx / scale)), static_cast<int>(std::lround((viewport[3] - wy) / scale)));
+    return wxPoint(
+        static_cast<int>(std::lround(wx / scale)), static_cast<int>(std::lround((viewport[3] - wy) / scale)));
 }
 
 VECTOR3 GL_Window::ScreenToField(int x, int y)

@@ -26,7 +26,8 @@ public:
         long style, const wxString& name);
     ~GL_Window() override;
 
-    // The display attributes the main view panel asks for: RGBA 8 bits each, double buffer, 24-bit depth.
+    // The display attributes the main view panel asks for: RGBA 8 bits each, double buffer, 24-bit depth and an
+    // 8-bit stencil (with which overlapping labels colour a pixel once).
     static wxGLAttributes DefaultAttributes();
 
     void InitGL() override;

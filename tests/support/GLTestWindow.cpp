@@ -7,13 +7,16 @@
 
 namespace crvtest {
 
-GLTestWindow::GLTestWindow(int width, int height, const char* title)
+GLTestWindow::GLTestWindow(int width, int height, const char* title, bool stencil)
     : m_width(width)
     , m_height(height)
 {
     m_frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(width + 40, height + 60));
     wxGLAttributes attrs;
-    attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
+    attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16);
+    if (stencil)
+        attrs.Stencil(8);
+    attrs.EndList();
     m_canvas = new wxGLCanvas(m_frame, attrs, wxID_ANY, wxPoint(0, 0), wxSize(width, height));
     m_frame->Show();
     for (int i = 0; i < 50 && !m_canvas->IsShownOnScreen(); ++i)

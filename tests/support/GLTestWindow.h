@@ -20,7 +20,8 @@ public:
         std::vector<GLuint> names;
     };
 
-    GLTestWindow(int width, int height, const char* title = "gl test");
+    // With stencil, the canvas has an 8-bit stencil buffer too.
+    GLTestWindow(int width, int height, const char* title = "gl test", bool stencil = false);
     ~GLTestWindow();
     GLTestWindow(const GLTestWindow&) = delete;
     GLTestWindow& operator=(const GLTestWindow&) = delete;

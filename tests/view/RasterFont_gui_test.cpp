@@ -1,11 +1,14 @@
-// The raster font in a real GL context: which characters draw, how far the raster position moves, and that
-// codes without a glyph (lower case, punctuation, 128 and above) neither draw nor move.
+// The raster font in a real GL context: which characters draw, how far the raster position moves, that codes
+// without a glyph (lower case, punctuation, 128 and above) neither draw nor move, and that a batch of texts
+// lights the very pixels, colours and depths that the glyph bitmaps at the same raster positions light.
 
 #include "support/GLTestWindow.h"
 #include "view/RasterFont.h"
 
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -44,7 +47,7 @@ protected:
 TEST_F(RasterFontTest, GlyphsDrawAndAdvanceTenPixelsEach)
 {
     const RasterFont font;
-    ASSERT_NE(font.GetListBase(), 0u);
+    ASSERT_NE(font.GetTexture(), 0u);
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 1) << "the edge bars rely on byte-aligned rows";
@@ -75,6 +78,137 @@ TEST_F(RasterFontTest, TellingRowsAreTheGlyphs)
         if (const GLubyte* glyph = RasterFont::GetGlyph(static_cast<unsigned char>(c)))
             EXPECT_EQ(glyph[0] | glyph[1], 0) << "bottom rows of " << c;
     EXPECT_FALSE(RasterFont::HasGlyph('a'));
+}
+
+// The batch against the glyphs drawn one bitmap each at raster positions set at the same points, over a scene
+// that already holds depth: the colour and depth buffers must come out the same, byte for byte.
+class RasterFontBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(window.MakeCurrent()); }
+
+    struct Buffers {
+        std::vector<GLubyte> colour;
+        std::vector<GLushort> depth;
+    };
+
+    Buffers Draw(const std::function<void()>& project, const std::function<void()>& texts)
+    {
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(0.1f, 0.3f, 0.2f, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        project();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        // An upright wall across the middle of the window: texts behind it are hidden where it stands.
+        glColor4f(0.5f, 0.5f, 0.9f, 1.0f);
+        glBegin(GL_QUADS);
+        glVertex3f(-0.5f, 0.0f, -0.2f), glVertex3f(0.5f, 0.0f, -0.2f);
+        glVertex3f(0.5f, 0.0f, 0.4f), glVertex3f(-0.5f, 0.0f, 0.4f);
+        glEnd();
+        glColor4f(1.0f, 0.9f, 0.1f, 0.8f);
+        texts();
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glFinish();
+        Buffers b;
+        const size_t n = static_cast<size_t>(window.Width()) * window.Height();
+        b.colour.resize(n * 4);
+        b.depth.resize(n);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, window.Width(), window.Height(), GL_RGBA, GL_UNSIGNED_BYTE, b.colour.data());
+        glReadPixels(0, 0, window.Width(), window.Height(), GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, b.depth.data());
+        return b;
+    }
+
+    // What the field view drew before its texts were batched: a raster position at the point, a move, then a
+    // bitmap a glyph.
+    static void DrawAsBitmaps(const std::vector<RasterFont::PlacedText>& texts)
+    {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (const auto& t : texts) {
+            glRasterPos3f(t.at.x, t.at.y, t.at.z);
+            glBitmap(0, 0, 0.0f, 0.0f, t.moveX, t.moveY, nullptr);
+            for (const char c : t.text)
+                if (const GLubyte* glyph = RasterFont::GetGlyph(static_cast<unsigned char>(c)))
+                    glBitmap(8, 13, 0.0f, 2.0f, static_cast<GLfloat>(RasterFont::kAdvance), 0.0f, glyph);
+        }
+    }
+
+    crvtest::GLTestWindow window { 320, 200, "raster font batch", true };
+};
+
+TEST_F(RasterFontBatchTest, TextsLightWhatTheirBitmapsLight)
+{
+    const RasterFont font;
+    ASSERT_NE(font.GetTexture(), 0u);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    ASSERT_GE(stencilBits, 8) << "overlapping texts colour a pixel once only with a stencil, as the field view has";
+    const float aspect = static_cast<float>(window.Width()) / static_cast<float>(window.Height());
+    struct Scene {
+        const char* name;
+        std::function<void()> project;
+    };
+    const Scene scenes[] = {
+        { "top down",
+            [&] {
+                glMatrixMode(GL_PROJECTION);
+                glLoadIdentity();
+                glOrtho(-1.3 * aspect, 1.1 * aspect, -1.0, 1.2, -10.0, 50.0);
+                glMatrixMode(GL_MODELVIEW);
+                glLoadIdentity();
+            } },
+        { "perspective",
+            [&] {
+                glMatrixMode(GL_PROJECTION);
+                glLoadIdentity();
+                gluPerspective(45.0, aspect, 0.1, 100.0);
+                glMatrixMode(GL_MODELVIEW);
+                glLoadIdentity();
+                gluLookAt(0.3, -2.5, 1.2, 0.0, 0.3, 0.1, 0, 0, 1);
+                glTranslatef(0.01f, 0.0f, 0.0f);
+            } },
+    };
+    // Centred as labels are, at points between and on pixel edges, behind and before the wall, running off the
+    // window, with characters that have no glyph, and one point outside the view that draws nothing.
+    std::vector<RasterFont::PlacedText> texts;
+    const char* names[] = { "SALLY 12", "JAMES", "A:B", "lower x", "\xc3\x89MILE", "", "W" };
+    for (int i = 0; i < 21; ++i) {
+        const std::string name = names[i % 7];
+        const VECTOR3 at(
+            -1.2f + 0.117f * static_cast<float>(i), -0.9f + 0.093f * static_cast<float>(i), i % 3 == 0 ? 0.0f : 0.21f);
+        texts.push_back({ at, -static_cast<float>(name.size()) * RasterFont::kAdvance / 2.0f, -5.0f, name });
+    }
+    texts.push_back({ VECTOR3(40.0f, 40.0f, 0.0f), 0.0f, 0.0f, "GONE" });
+    // Just left of the window (and behind the perspective camera): half the text would fall inside.
+    texts.push_back({ VECTOR3(-1.3f * aspect - 0.01f, 0.3f, 0.0f), -30.0f, 0.0f, "CUT OFF" });
+    texts.push_back({ VECTOR3(0.3f, -3.0f, 1.2f), -30.0f, 0.0f, "BEHIND" });
+    texts.push_back({ VECTOR3(1.05f * aspect, 0.5f, 0.0f), 0.0f, 0.0f, "OFF THE EDGE" });
+    texts.push_back({ VECTOR3(0.0f, 0.0f, 0.0f), 0.25f, 0.5f, "HALF PIXEL" });
+    // Two texts of one depth over each other: their shared pixels take the colour once, as merged bitmaps do.
+    texts.push_back({ VECTOR3(0.5f, 0.5f, 0.0f), 0.0f, 0.0f, "OVERLAP" });
+    texts.push_back({ VECTOR3(0.5f, 0.5f, 0.0f), 3.0f, 0.0f, "OVERLAP" });
+    for (const Scene& scene : scenes) {
+        const Buffers bitmaps = Draw(scene.project, [&] { DrawAsBitmaps(texts); });
+        const Buffers batch = Draw(scene.project, [&] { font.PrintStrings(texts); });
+        const Buffers none = Draw(scene.project, [] {});
+        EXPECT_NE(bitmaps.colour, none.colour) << scene.name << ": the texts drew nothing to compare";
+        size_t differing = 0;
+        for (size_t i = 0; i < bitmaps.colour.size(); ++i)
+            differing += bitmaps.colour[i] != batch.colour[i];
+        EXPECT_EQ(differing, 0u) << scene.name << ": colour bytes differ";
+        EXPECT_TRUE(bitmaps.depth == batch.depth) << scene.name << ": depths differ";
+    }
+    // The batch leaves the state it found: no texture, the same matrices, alpha test off.
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
 }
 
 } // namespace

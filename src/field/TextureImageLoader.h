@@ -1,0 +1,42 @@
+#pragma once
+// Image files decoded on worker threads into RGBA mipmap chains, for textures that the GL thread uploads later:
+// the decoding of large pictures overlaps the rest of start-up instead of holding the first painted window.
+
+#include <wx/string.h>
+
+#include <future>
+#include <vector>
+
+class TextureImageLoader {
+public:
+    struct Level {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> rgba;
+    };
+    // An image's levels from its own size halving down to 1 x 1; none when its file did not load.
+    struct Image {
+        wxString path;
+        std::vector<Level> levels;
+    };
+
+    // Starts decoding every file at once, each on a thread of its own. The image handlers must be registered
+    // before (the program does so at start); an image without alpha is opaque.
+    explicit TextureImageLoader(const std::vector<wxString>& paths);
+    // Waits for any decoding still running.
+    ~TextureImageLoader();
+    TextureImageLoader(const TextureImageLoader&) = delete;
+    TextureImageLoader& operator=(const TextureImageLoader&) = delete;
+
+    // The images in the order of the paths, waiting for those not yet decoded; once only.
+    std::vector<Image> Take();
+
+    // The levels below an RGBA image, each texel the rounded mean of the two by two texels above it (of the
+    // one or two there are where a side is already 1).
+    static std::vector<Level> MipChain(Level top);
+
+private:
+    static Image prv_Decode(const wxString& path);
+
+    std::vector<std::future<Image>> m_pending;
+};

@@ -1,0 +1,108 @@
+// Pictures decoded on worker threads into mipmap chains: the texels of each level, the order of the images, a file
+// that does not load, and an image without alpha.
+
+#include "field/TextureImageLoader.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/image.h>
+
+#include <vector>
+
+namespace {
+
+using Level = TextureImageLoader::Level;
+
+Level Grey(int w, int h, const std::vector<int>& values)
+{
+    Level l { w, h, {} };
+    for (int v : values)
+        l.rgba.insert(l.rgba.end(),
+            { static_cast<unsigned char>(v), static_cast<unsigned char>(v), static_cast<unsigned char>(v),
+                static_cast<unsigned char>(255 - v) });
+    return l;
+}
+
+TEST(TextureImageLoader, EachLevelIsTheRoundedMeanOfTheTexelsAbove)
+{
+    struct Case {
+        const char* name;
+        Level top;
+        std::vector<std::pair<int, int>> sizes;
+        std::vector<int> second; // the grey values of the second level
+    };
+    const Case cases[] = {
+        { "square", Grey(4, 4, { 0, 2, 10, 20, 4, 5, 30, 40, 100, 100, 7, 7, 100, 101, 8, 9 }),
+            { { 4, 4 }, { 2, 2 }, { 1, 1 } }, { 3, 25, 100, 8 } },
+        { "wide", Grey(4, 1, { 1, 2, 200, 255 }), { { 4, 1 }, { 2, 1 }, { 1, 1 } }, { 2, 228 } },
+        { "tall", Grey(1, 2, { 9, 10 }), { { 1, 2 }, { 1, 1 } }, { 10 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Level> levels = TextureImageLoader::MipChain(c.top);
+        ASSERT_EQ(levels.size(), c.sizes.size());
+        for (size_t i = 0; i < levels.size(); ++i) {
+            EXPECT_EQ(levels[i].width, c.sizes[i].first) << i;
+            EXPECT_EQ(levels[i].height, c.sizes[i].second) << i;
+            EXPECT_EQ(levels[i].rgba.size(), static_cast<size_t>(levels[i].width) * levels[i].height * 4) << i;
+        }
+        EXPECT_EQ(levels[0].rgba, c.top.rgba);
+        std::vector<int> grey, alpha;
+        for (size_t i = 0; i < levels[1].rgba.size(); i += 4) {
+            grey.push_back(levels[1].rgba[i]);
+            alpha.push_back(levels[1].rgba[i + 3]);
+        }
+        EXPECT_EQ(grey, c.second);
+        // The alpha channel is averaged on its own.
+        for (size_t i = 0; i < grey.size(); ++i)
+            EXPECT_NEAR(alpha[i], 255 - grey[i], 1) << i;
+    }
+    EXPECT_TRUE(TextureImageLoader::MipChain(Level { 2, 2, std::vector<unsigned char>(3) }).empty())
+        << "texels that do not fill the size";
+}
+
+TEST(TextureImageLoader, ImagesComeInTheOrderAskedAndAFileThatDoesNotLoadHasNoLevels)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString dir = wxString::FromUTF8(crvtest::TempHome());
+    wxImage withAlpha(8, 4);
+    withAlpha.SetRGB(wxRect(0, 0, 8, 4), 10, 20, 30);
+    withAlpha.InitAlpha();
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 4; ++y)
+            withAlpha.SetAlpha(x, y, static_cast<unsigned char>(x * 30));
+    ASSERT_TRUE(withAlpha.SaveFile(dir + "/alpha.png", wxBITMAP_TYPE_PNG));
+    wxImage opaque(2, 2);
+    opaque.SetRGB(wxRect(0, 0, 2, 2), 200, 100, 50);
+    ASSERT_TRUE(opaque.SaveFile(dir + "/opaque.png", wxBITMAP_TYPE_PNG));
+    const wxString broken = dir + "/broken.png";
+    {
+        wxFile f(broken, wxFile::write);
+        ASSERT_TRUE(f.IsOpened());
+        f.Write("not a picture", 13);
+    }
+
+    TextureImageLoader loader({ dir + "/alpha.png", dir + "/missing.png", broken, dir + "/opaque.png" });
+    const std::vector<TextureImageLoader::Image> images = loader.Take();
+    ASSERT_EQ(images.size(), 4u);
+    EXPECT_EQ(images[0].path, dir + "/alpha.png");
+    EXPECT_EQ(images[3].path, dir + "/opaque.png");
+    EXPECT_TRUE(images[1].levels.empty());
+    EXPECT_TRUE(images[2].levels.empty());
+
+    ASSERT_EQ(images[0].levels.size(), 4u); // 8 x 4, 4 x 2, 2 x 1, 1 x 1
+    const Level& top = images[0].levels[0];
+    ASSERT_EQ(top.width, 8);
+    ASSERT_EQ(top.height, 4);
+    for (int x = 0; x < 8; ++x) {
+        const unsigned char* texel = &top.rgba[static_cast<size_t>(x) * 4];
+        EXPECT_EQ(std::vector<int>(texel, texel + 4), (std::vector<int> { 10, 20, 30, x * 30 })) << x;
+    }
+    ASSERT_EQ(images[3].levels.size(), 2u);
+    EXPECT_EQ(images[3].levels[1].rgba, (std::vector<unsigned char> { 200, 100, 50, 255 })) << "opaque";
+    EXPECT_TRUE(loader.Take().empty()) << "taken once";
+}
+
+} // namespace
