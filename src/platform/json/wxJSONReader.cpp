@@ -127,12 +127,20 @@ private:
     // Skips white space and, where allowed, comments (reported as errors in strict mode, then skipped).
     void prv_SkipBlanks()
     {
-        while (!prv_AtEnd() && !m_stopped) {
-            const char c = m_text[m_pos];
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                ++m_pos;
-            } else if (c == '/' && m_pos + 1 < m_text.size()
-                && (m_text[m_pos + 1] == '/' || m_text[m_pos + 1] == '*')) {
+        const char* text = m_text.data();
+        const size_t size = m_text.size();
+        while (m_pos < size && !m_stopped) {
+            // Styled files are mostly indentation: the blanks run in a loop of their own.
+            size_t pos = m_pos;
+            while (pos < size && (text[pos] == '\t' || text[pos] == '\n' || text[pos] == ' ' || text[pos] == '\r')) {
+                ++pos;
+            }
+            m_pos = pos;
+            if (pos >= size) {
+                break;
+            }
+            const char c = text[pos];
+            if (c == '/' && m_pos + 1 < m_text.size() && (m_text[m_pos + 1] == '/' || m_text[m_pos + 1] == '*')) {
                 if (!prv_Allowed(wxJSONREADER_ALLOW_COMMENTS)) {
                     prv_Error("comments are not allowed");
                 }
@@ -154,9 +162,9 @@ private:
         }
     }
 
+    // out is a new, null value.
     void prv_ParseValue(wxJSONValue& out, int depth)
     {
-        out = wxJSONValue();
         if (m_stopped) {
             return;
         }
@@ -211,9 +219,11 @@ private:
                 prv_Error(wxString::Format("literal '%s' must be written in lower case", word));
             }
             if (lower == "true") {
-                out = wxJSONValue(true);
+                out.m_type = wxJSONTYPE_BOOL;
+                out.m_bool = true;
             } else if (lower == "false") {
-                out = wxJSONValue(false);
+                out.m_type = wxJSONTYPE_BOOL;
+                out.m_bool = false;
             }
             return;
         }
@@ -246,14 +256,15 @@ private:
                 long long v = 0;
                 const auto r = std::from_chars(first, last, v);
                 if (r.ec == std::errc() && r.ptr == last) {
-                    out = wxJSONValue(v);
+                    out.m_type = wxJSONTYPE_INT;
+                    out.m_int = v;
                     return;
                 }
             } else {
                 unsigned long long v = 0;
                 const auto r = std::from_chars(first, last, v);
                 if (r.ec == std::errc() && r.ptr == last) {
-                    out = wxJSONValue(v);
+                    out.prv_SetUnsigned(v);
                     return;
                 }
             }
@@ -262,7 +273,8 @@ private:
         double d = 0.0;
         const auto r = std::from_chars(first, last, d);
         if (r.ec == std::errc() && r.ptr == last) {
-            out = wxJSONValue(d);
+            out.m_type = wxJSONTYPE_DOUBLE;
+            out.m_double = d;
             return;
         }
         if (r.ec == std::errc::result_out_of_range) {
@@ -474,7 +486,7 @@ private:
 
     void prv_ParseArray(wxJSONValue& out, int depth)
     {
-        out = wxJSONValue(wxJSONTYPE_ARRAY);
+        out.m_type = wxJSONTYPE_ARRAY;
         Scratch& scratch = prv_Scratch(depth);
         prv_ParseElements(scratch.items, depth);
         prv_MoveInto(scratch.items, out.m_items);
@@ -528,7 +540,7 @@ private:
 
     void prv_ParseObject(wxJSONValue& out, int depth)
     {
-        out = wxJSONValue(wxJSONTYPE_OBJECT);
+        out.m_type = wxJSONTYPE_OBJECT;
         Scratch& scratch = prv_Scratch(depth);
         prv_ParseMembers(scratch.keys, scratch.items, depth);
         prv_MoveInto(scratch.keys, out.m_keys);

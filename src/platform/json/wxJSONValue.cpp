@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -273,8 +274,11 @@ int wxJSONValue::prv_FindMember(std::string_view key) const
     if (m_type != wxJSONTYPE_OBJECT) {
         return -1;
     }
+    // Names are short and mostly differ in length or first letter: those are compared before the bytes.
+    const size_t n = key.size();
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_keys[i] == key) {
+        const std::string& k = m_keys[i];
+        if (k.size() == n && (n == 0 || (k[0] == key[0] && std::memcmp(k.data(), key.data(), n) == 0))) {
             return static_cast<int>(i);
         }
     }

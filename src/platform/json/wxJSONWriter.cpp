@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,15 @@ namespace {
 
 // Texts are kept as valid UTF-8; replace keeps a stray byte from ever throwing.
 constexpr auto kOnBadUtf8 = nlohmann::json::error_handler_t::replace;
+
+// The bytes a text cannot be copied with as they are: control characters, the quote, the backslash, and what is not
+// printable ASCII (for the library's handling of UTF-8).
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> table {};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<size_t>(c)] = c < 0x20 || c >= 0x7F || c == '"' || c == '\\';
+    return table;
+}();
 
 // Writes the tree as the JSON library lays out its own documents, without building the library's copy of the
 // whole tree: the structure, plain texts and integers are written here, doubles by the library's float formatter
@@ -177,8 +187,7 @@ private:
     void prv_Text(const std::string& text)
     {
         for (const char c : text) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\') {
+            if (kEscaped[static_cast<unsigned char>(c)]) {
                 m_escaped.clear();
                 m_serializer.dump(nlohmann::ordered_json(text), false, false, 0);
                 prv_Put(m_escaped.data(), m_escaped.size());
