@@ -106,20 +106,51 @@ bool DrillJson::WriteJsonFile(const wxString& path, const wxJSONValue& root)
     return ok;
 }
 
-wxJSONValue DrillJson::BuildDrill(const ProductionInfo& show)
+namespace {
+
+// Everything before the performers, which come last.
+wxJSONValue BuildDrillHead(const ProductionInfo& show)
 {
     wxJSONValue root(wxJSONTYPE_OBJECT);
     show.EmitJson(root);
     Gui::GetInstance()->EmitJson(root);
     crv::ports::Settings().WriteGridNamesJson(root);
     DrillSetListSingleton::GetInstance().EmitJson(root);
+    return root;
+}
+
+constexpr const char* kPositionData = "positionData";
+
+} // namespace
+
+wxJSONValue DrillJson::BuildDrill(const ProductionInfo& show)
+{
+    wxJSONValue root = BuildDrillHead(show);
     PerformerListSingleton::GetInstance().EmitJson(root);
     return root;
 }
 
 bool DrillJson::ExportDrill(const wxString& path, const ProductionInfo& show)
 {
-    return WriteJsonFile(WithJsonExtension(path), BuildDrill(show));
+    // The performers' position records are most of a drill: each is made as it is written and dropped after, so
+    // the tree of the whole drill is never held (the bytes are those of writing BuildDrill's tree).
+    const PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    const auto& list = performers.GetPerformerList();
+    wxJSONValue root = BuildDrillHead(show);
+    if (!list.empty()) {
+        performers.EmitEnsembleJson(root);
+        root[kPositionData] = wxJSONValue(wxJSONTYPE_ARRAY);
+    }
+    wxJSONWriter::StreamedArray positions;
+    positions.name = kPositionData;
+    positions.count = list.size();
+    positions.make = [&list](size_t i, wxJSONValue& record) { list[i]->EmitPositionJson(record); };
+    const wxString target = WithJsonExtension(path);
+    const bool ok = crv::misc::WriteStdFileSafely(
+        target, [&](std::ostream& os) { return wxJSONWriter().Write(root, os, positions); });
+    if (!ok)
+        wxLogError("DrillJson::WriteJsonFile cannot write '%s'", target);
+    return ok;
 }
 
 bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& message)

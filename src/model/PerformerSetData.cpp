@@ -238,7 +238,7 @@ void PerformerSetData::ConvertJson(const wxJSONValue& setObject)
             const float length
                 = static_cast<float>(crv::misc::JsonNumber(s, "labelLength", d.GetLabelLength() / 10.0) * 10.0);
             d.SetLabel(direction, length);
-            d.SetFormName(crv::misc::JsonText(s, "formName").ToStdString(wxConvUTF8));
+            d.SetFormName(s["formName"].StringUtf8());
             VECTOR3 start = d.GetStartPosition();
             if (crv::misc::FieldPointFromJson(s["position"], start))
                 d.SetStartPosition(subset == 0 ? GetPosition() : start);

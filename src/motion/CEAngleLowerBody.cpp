@@ -31,7 +31,7 @@ CEAngleLowerBody& CEAngleLowerBody::operator=(const CountEvent& rhs)
 
 void CEAngleLowerBody::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& a = object["angle"];
     if (a.IsNumber())
         angle = a.IsDouble() ? static_cast<float>(a.AsDouble()) : static_cast<float>(a.AsInt());
@@ -43,7 +43,7 @@ void CEAngleLowerBody::EmitJson(wxJSONValue& element) const
     wxJSONValue object(wxJSONTYPE_OBJECT);
     EmitCommonJson(object, false);
     object["angle"] = static_cast<double>(angle);
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEAngleLowerBody::Clone() const

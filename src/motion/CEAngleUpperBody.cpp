@@ -46,11 +46,11 @@ CEAngleUpperBody& CEAngleUpperBody::operator=(const CountEvent& rhs)
 
 void CEAngleUpperBody::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& facing = object["facingType"];
     if (facing.IsString()) {
         for (const auto& [text, code] : kFacings)
-            if (facing.AsString() == text) {
+            if (facing.StringUtf8() == text) {
                 facingType = code;
                 break;
             }
@@ -68,7 +68,7 @@ void CEAngleUpperBody::EmitJson(wxJSONValue& element) const
     EmitCommonJson(object, false);
     object["facingType"] = GetFacingTypeString();
     object["angle"] = static_cast<double>(angle);
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEAngleUpperBody::Clone() const

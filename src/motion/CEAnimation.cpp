@@ -39,7 +39,7 @@ bool CEAnimation::operator==(const CEAnimation& rhs) const
 
 void CEAnimation::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& name = object["animationName"];
     if (name.IsString())
         animationName = name.AsString();
@@ -55,7 +55,7 @@ void CEAnimation::EmitJson(wxJSONValue& element) const
     EmitCommonJson(object, true);
     object["animationName"] = animationName;
     object["fadeInTime"] = static_cast<double>(fadeInTime);
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEAnimation::Clone() const

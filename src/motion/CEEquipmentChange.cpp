@@ -32,7 +32,7 @@ CEEquipmentChange& CEEquipmentChange::operator=(const CountEvent& rhs)
 
 void CEEquipmentChange::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& name = object["equipment"];
     if (name.IsString())
         equipment = crv::ports::Equipment().GetEquipmentId(name.AsString());
@@ -44,7 +44,7 @@ void CEEquipmentChange::EmitJson(wxJSONValue& element) const
     wxJSONValue object(wxJSONTYPE_OBJECT);
     EmitCommonJson(object, false);
     object["equipment"] = crv::ports::Equipment().GetEquipmentName(equipment);
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEEquipmentChange::Clone() const

@@ -34,7 +34,7 @@ CEEquipmentTexture& CEEquipmentTexture::operator=(const CountEvent& rhs)
 
 void CEEquipmentTexture::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     // An unknown or missing type text keeps the type the event had.
     const wxJSONValue& type = object["eqType"];
     if (type.IsString()) {
@@ -54,7 +54,7 @@ void CEEquipmentTexture::EmitJson(wxJSONValue& element) const
     EmitCommonJson(object, false);
     object["eqType"] = EqTypeToString();
     object["name"] = name;
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEEquipmentTexture::Clone() const

@@ -39,7 +39,7 @@ bool CEInstrumentPose::operator==(const CEInstrumentPose& rhs) const
 
 void CEInstrumentPose::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& pose = object["poseType"];
     poseType = pose.IsString() ? GetPoseTypeFromString(pose.AsString()) : PoseType::other;
     const wxJSONValue& name = object["animationName"];
@@ -54,7 +54,7 @@ void CEInstrumentPose::EmitJson(wxJSONValue& element) const
     EmitCommonJson(object, true);
     object["poseType"] = GetPoseTypeString();
     object["animationName"] = animationName;
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEInstrumentPose::Clone() const

@@ -42,11 +42,11 @@ CEMarchingTechnique& CEMarchingTechnique::operator=(const CountEvent& rhs)
 
 void CEMarchingTechnique::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& s = object["style"];
     if (s.IsString()) {
         for (const auto& [text, code] : kStyles)
-            if (s.AsString() == text) {
+            if (s.StringUtf8() == text) {
                 style = code;
                 break;
             }
@@ -59,7 +59,7 @@ void CEMarchingTechnique::EmitJson(wxJSONValue& element) const
     wxJSONValue object(wxJSONTYPE_OBJECT);
     EmitCommonJson(object, false);
     object["style"] = GetStyleString();
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEMarchingTechnique::Clone() const

@@ -39,7 +39,7 @@ bool CEUniformChange::operator==(const CEUniformChange& rhs) const
 
 void CEUniformChange::ConvertJson(const wxJSONValue& element)
 {
-    const wxJSONValue object = prv_OwnObject(element);
+    const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& u = object["uniform"];
     if (u.IsString())
         uniform = std::string(u.AsString().mb_str(wxConvLibc));
@@ -51,7 +51,7 @@ void CEUniformChange::EmitJson(wxJSONValue& element) const
     wxJSONValue object(wxJSONTYPE_OBJECT);
     EmitCommonJson(object, false);
     object["uniform"] = wxString(uniform.c_str(), wxConvLibc);
-    element[GetTypeName()] = object;
+    element[GetJsonName()] = std::move(object);
 }
 
 std::unique_ptr<CountEvent> CEUniformChange::Clone() const

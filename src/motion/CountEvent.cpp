@@ -85,10 +85,19 @@ wxString CountEvent::GetTypeNameOf(int type)
     return wxString();
 }
 
-wxJSONValue CountEvent::prv_OwnObject(const wxJSONValue& element) const
+const char* CountEvent::GetJsonName() const
 {
-    const wxJSONValue& member = element[GetTypeName()];
-    return member.IsObject() ? member : wxJSONValue(wxJSONTYPE_OBJECT);
+    for (const auto& [name, code] : kTypeNames)
+        if (code == _type)
+            return name;
+    return "";
+}
+
+const wxJSONValue& CountEvent::prv_OwnObject(const wxJSONValue& element) const
+{
+    static const wxJSONValue empty(wxJSONTYPE_OBJECT);
+    const wxJSONValue& member = element[GetJsonName()];
+    return member.IsObject() ? member : empty;
 }
 
 template <class Archive> void CountEvent::serialize(Archive& ar, const unsigned int version)

@@ -52,13 +52,17 @@ public:
     static int GetCountEventType(const wxString& typeName);
     // The JSON type name of a type code; empty for a code of no kind.
     static wxString GetTypeNameOf(int type);
+    // GetTypeName() as UTF-8, found by the type code without building a wxString: the JSON of a large drill looks
+    // it up for every event of every set.
+    const char* GetJsonName() const;
 
 protected:
     CountEvent(const CountEvent&) = default;
     // The kind's own fields equal those of rhs, which has the same run-time kind.
     virtual bool prv_OwnFieldsEqual(const CountEvent& rhs) const = 0;
-    // The member named by this kind's type name, or an empty object when it is missing.
-    wxJSONValue prv_OwnObject(const wxJSONValue& element) const;
+    // The member named by this kind's type name, or an empty object when it is missing (read in place, not
+    // copied).
+    const wxJSONValue& prv_OwnObject(const wxJSONValue& element) const;
 
 private:
     friend class boost::serialization::access;

@@ -128,7 +128,7 @@ void CountEventState::ConvertJson(const wxJSONValue& eventState)
 {
     for (int i = 0; i < kSlots; ++i) {
         // A type the object does not name keeps its value rather than reading defaults from nothing.
-        if (!eventState.HasMember(events[i]->GetTypeName()))
+        if (!eventState.HasMember(events[i]->GetJsonName()))
             continue;
         events[i]->ConvertJson(eventState);
         prv_Stamp(i);

@@ -1002,7 +1002,7 @@ void MotionControl::ConvertJson(const wxJSONValue& setObject)
         if (!move.IsObject())
             continue;
         const wxJSONValue& pathValue = move["path"];
-        const wxString kind = pathValue["type"].IsString() ? pathValue["type"].AsString() : wxString();
+        const std::string& kind = pathValue["type"].StringUtf8();
         auto path = MotionObject::CreateMO(kind == "rotate" ? MotionObject::kRotate : MotionObject::kBezier);
         VECTOR3 begin, end;
         const bool hasBegin = JsonPoint(move["positionBegin"], begin);

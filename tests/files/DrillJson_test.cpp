@@ -9,6 +9,8 @@
 #include "platform/json/wxJSONWriter.h"
 #include "support/SaveFaultTable.h"
 
+#include <regex>
+
 using namespace filestest;
 
 namespace {
@@ -52,6 +54,24 @@ TEST_F(DrillJsonTest, ExportAndImportGiveBackTheDrill)
     ASSERT_EQ(hooks.gridNamesRead.size(), 1u);
     EXPECT_EQ(hooks.gridNamesRead[0], "Front Sideline");
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
+}
+
+// The export makes the performers' records one at a time as it writes them: the file must still hold the bytes of
+// writing the whole drill's tree, with and without performers.
+TEST_F(DrillJsonTest, StreamedExportWritesTheBytesOfTheWholeTree)
+{
+    const auto withoutDate = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("\"saveDate\": \"[^\"]*\""), "\"saveDate\": \"\"");
+    };
+    Sets().AddNewSet(8, -1, false, true);
+    for (const bool performers : { false, true }) {
+        if (performers)
+            BuildRichDrill();
+        ASSERT_TRUE(DrillJson::ExportDrill(Path("drill.json"), show));
+        const std::string whole = wxJSONWriter().WriteUtf8(DrillJson::BuildDrill(show));
+        EXPECT_EQ(whole.find("\"positionData\"") != std::string::npos, performers);
+        EXPECT_EQ(withoutDate(ReadBytes(Path("drill.json"))), withoutDate(whole)) << performers;
+    }
 }
 
 TEST_F(DrillJsonTest, DiskFailuresKeepTheOldExport)

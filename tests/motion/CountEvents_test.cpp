@@ -71,6 +71,7 @@ TEST(CountEvent, TypeNamesAndCodes)
         ASSERT_TRUE(made) << name;
         EXPECT_EQ(made->GetType(), code);
         EXPECT_EQ(made->GetTypeName(), name);
+        EXPECT_STREQ(made->GetJsonName(), name); // the JSON reads and writes members by this one
         EXPECT_EQ(made->GetDelay(), 0.0f);
         EXPECT_TRUE(made->GetPropagate());
     }

@@ -201,6 +201,38 @@ TEST(JsonWriter, WritesTheBytesOfTheLibrarysOwnDumpInEveryStyle)
     EXPECT_FALSE(wxJSONWriter().Write(doc, broken));
 }
 
+// A streamed member's elements are made while the text is written; the bytes are those of the whole tree.
+TEST(JsonWriter, StreamedArrayWritesTheBytesOfTheWholeTree)
+{
+    for (const size_t count : { size_t(0), size_t(1), size_t(3) }) {
+        auto make = [](size_t i, wxJSONValue& element) {
+            element["id"] = static_cast<int>(i);
+            element["sets"].Append(0.5 * static_cast<double>(i)).Append(wxJSONValue(wxJSONTYPE_OBJECT));
+        };
+        wxJSONValue whole;
+        whole["before"] = "x";
+        wxJSONValue& list = whole["list"];
+        list = wxJSONValue(wxJSONTYPE_ARRAY);
+        for (size_t i = 0; i < count; ++i) {
+            wxJSONValue element(wxJSONTYPE_OBJECT);
+            make(i, element);
+            list.Append(std::move(element));
+        }
+        whole["after"]["list"] = wxJSONValue(wxJSONTYPE_ARRAY); // only the root's member is streamed
+        wxJSONValue head = whole;
+        head["list"] = wxJSONValue(wxJSONTYPE_ARRAY);
+
+        const wxJSONWriter::StreamedArray streamed { "list", count, make };
+        for (const int style :
+            { int(wxJSONWRITER_STYLED | wxJSONWRITER_TAB_INDENT), int(wxJSONWRITER_STYLED), int(wxJSONWRITER_NONE) }) {
+            const wxJSONWriter writer(style);
+            std::ostringstream out;
+            EXPECT_TRUE(writer.Write(head, out, streamed));
+            EXPECT_EQ(out.str(), writer.WriteUtf8(whole)) << count << " " << style;
+        }
+    }
+}
+
 TEST(JsonReader, TolerantModeAcceptsWhatFilesContain)
 {
     const wxJSONValue v = ParseOk("// a comment\n{ /* block */ \"a\": TRUE, \"b\": Null, \"c\": \"ab\" \"cd\",\n"
@@ -289,6 +321,45 @@ TEST(JsonReader, DuplicateAndManyMembers)
     wxJSONValue back;
     EXPECT_EQ(reader.ParseUtf8(wxJSONWriter(wxJSONWRITER_NONE).WriteUtf8(v), &back), 0);
     EXPECT_EQ(back["k5"].AsInt(), 5);
+}
+
+// Small objects find a repeated name by a scan and larger ones through an index made when they grow past a
+// handful of members: a repeat of an early member must be found on both sides of that change.
+TEST(JsonReader, RepeatedNamesAreFoundInObjectsOfEverySize)
+{
+    for (const int members : { 3, 15, 16, 17, 40 }) {
+        std::string doc = "{";
+        for (int i = 0; i < members; ++i)
+            doc += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+        doc += "\"k0\": \"again\", \"k" + std::to_string(members - 1) + "\": \"last\"}";
+        wxJSONReader reader;
+        wxJSONValue v;
+        ASSERT_EQ(reader.ParseUtf8(doc, &v), 0) << members;
+        EXPECT_EQ(reader.GetWarningCount(), 2) << members;
+        EXPECT_EQ(v.Size(), members) << members;
+        EXPECT_EQ(v["k0"].AsString(), "again") << members;
+        EXPECT_EQ(v["k" + std::to_string(members - 1)].AsString(), "last") << members;
+        EXPECT_EQ(v.GetMemberNames()[0], "k0") << "a repeat keeps the member's place";
+    }
+}
+
+// Texts are held as UTF-8: what is not UTF-8 reads as wxString reads it (nothing from a C string, Latin-1 from a
+// document), in values and names alike, and the writer escapes only what the library escapes.
+TEST(JsonValue, TextsThatAreNotUtf8)
+{
+    EXPECT_EQ(wxJSONValue("Zo\xEB").AsString(), "");
+    EXPECT_EQ(wxJSONValue(std::string("Zo\xC3\xAB")).AsString(), wxString::FromUTF8("Zoë"));
+    wxJSONValue named;
+    named[wxString::FromUTF8("Zoë")] = 1;
+    EXPECT_EQ(named["Zo\xC3\xAB"].AsInt(), 1) << "a wide and a UTF-8 name are the same member";
+    EXPECT_TRUE(named.HasMember("Zo\xC3\xAB"));
+    EXPECT_FALSE(named.HasMember("Zo"));
+
+    wxJSONReader reader;
+    wxJSONValue v;
+    ASSERT_EQ(reader.ParseUtf8("{\"n\xEBme\": \"caf\xE9\", \"plain\": \"a\\\"b\"}", &v), 0);
+    EXPECT_EQ(v[wxString::FromUTF8("nëme")].AsString(), wxString::FromUTF8("café"));
+    EXPECT_EQ(wxJSONWriter(wxJSONWRITER_NONE).WriteUtf8(v), "{\"n\xC3\xABme\":\"caf\xC3\xA9\",\"plain\":\"a\\\"b\"}");
 }
 
 TEST(JsonReader, StreamInputHandlesBomAndLatin1)

@@ -1,30 +1,52 @@
 #include "platform/json/wxJSONReader.h"
 
-#include <wx/hashmap.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <string>
-
+#include <string_view>
 #include <unordered_map>
+
+namespace crv::json_detail {
+// Defined with the value: the UTF-8 text wxString reads from these bytes.
+std::string ValidUtf8(std::string_view bytes);
+} // namespace crv::json_detail
 
 namespace {
 
 // Deeper documents are refused: recursion must not exhaust the stack on hostile input.
 constexpr int kMaxDepth = 512;
 constexpr size_t kMaxWarnings = 100;
+// Objects up to this many members find a duplicate name by a scan; larger ones keep an index of their names.
+constexpr size_t kIndexedMembers = 16;
+
+bool prv_IsAscii(const std::string& bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bytes a string copies as they are: not the closing quote, not an escape, not a control character.
+bool prv_Plain(unsigned char c)
+{
+    return c != '"' && c != '\\' && c >= 0x20;
+}
 
 } // namespace
 
 // Recursive-descent parser over UTF-8 bytes. Every error advances at least one byte, so parsing always ends.
 class wxJSONReaderParser {
 public:
-    wxJSONReaderParser(
-        const std::string& text, int flags, int maxErrors, wxArrayString& errors, wxArrayString& warnings)
+    wxJSONReaderParser(std::string_view text, int flags, int maxErrors, wxArrayString& errors, wxArrayString& warnings)
         : m_text(text)
         , m_flags(flags)
         , m_maxErrors(maxErrors)
@@ -105,12 +127,20 @@ private:
     // Skips white space and, where allowed, comments (reported as errors in strict mode, then skipped).
     void prv_SkipBlanks()
     {
-        while (!prv_AtEnd() && !m_stopped) {
-            const char c = m_text[m_pos];
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                ++m_pos;
-            } else if (c == '/' && m_pos + 1 < m_text.size()
-                && (m_text[m_pos + 1] == '/' || m_text[m_pos + 1] == '*')) {
+        const char* text = m_text.data();
+        const size_t size = m_text.size();
+        while (m_pos < size && !m_stopped) {
+            // Styled files are mostly indentation: the blanks run in a loop of their own.
+            size_t pos = m_pos;
+            while (pos < size && (text[pos] == '\t' || text[pos] == '\n' || text[pos] == ' ' || text[pos] == '\r')) {
+                ++pos;
+            }
+            m_pos = pos;
+            if (pos >= size) {
+                break;
+            }
+            const char c = text[pos];
+            if (c == '/' && m_pos + 1 < m_text.size() && (m_text[m_pos + 1] == '/' || m_text[m_pos + 1] == '*')) {
                 if (!prv_Allowed(wxJSONREADER_ALLOW_COMMENTS)) {
                     prv_Error("comments are not allowed");
                 }
@@ -132,9 +162,9 @@ private:
         }
     }
 
+    // out is a new, null value.
     void prv_ParseValue(wxJSONValue& out, int depth)
     {
-        out = wxJSONValue();
         if (m_stopped) {
             return;
         }
@@ -149,9 +179,8 @@ private:
         } else if (c == '[') {
             prv_ParseArray(out, depth);
         } else if (c == '"') {
-            wxString s;
-            prv_ParseStringJoined(s);
-            out = wxJSONValue(s);
+            out.m_type = wxJSONTYPE_STRING;
+            prv_ParseStringJoined(out.m_string);
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             prv_ParseNumber(out);
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -180,7 +209,7 @@ private:
         while (!prv_AtEnd() && (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_')) {
             ++m_pos;
         }
-        const std::string word = m_text.substr(start, m_pos - start);
+        const std::string word(m_text.substr(start, m_pos - start));
         std::string lower = word;
         for (char& ch : lower) {
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -190,9 +219,11 @@ private:
                 prv_Error(wxString::Format("literal '%s' must be written in lower case", word));
             }
             if (lower == "true") {
-                out = wxJSONValue(true);
+                out.m_type = wxJSONTYPE_BOOL;
+                out.m_bool = true;
             } else if (lower == "false") {
-                out = wxJSONValue(false);
+                out.m_type = wxJSONTYPE_BOOL;
+                out.m_bool = false;
             }
             return;
         }
@@ -225,14 +256,15 @@ private:
                 long long v = 0;
                 const auto r = std::from_chars(first, last, v);
                 if (r.ec == std::errc() && r.ptr == last) {
-                    out = wxJSONValue(v);
+                    out.m_type = wxJSONTYPE_INT;
+                    out.m_int = v;
                     return;
                 }
             } else {
                 unsigned long long v = 0;
                 const auto r = std::from_chars(first, last, v);
                 if (r.ec == std::errc() && r.ptr == last) {
-                    out = wxJSONValue(v);
+                    out.prv_SetUnsigned(v);
                     return;
                 }
             }
@@ -241,7 +273,8 @@ private:
         double d = 0.0;
         const auto r = std::from_chars(first, last, d);
         if (r.ec == std::errc() && r.ptr == last) {
-            out = wxJSONValue(d);
+            out.m_type = wxJSONTYPE_DOUBLE;
+            out.m_double = d;
             return;
         }
         if (r.ec == std::errc::result_out_of_range) {
@@ -307,6 +340,16 @@ private:
             if (prv_AtEnd()) {
                 prv_Error("string not closed");
                 return;
+            }
+            // Most of a string is plain text: copied in one piece.
+            size_t run = m_pos;
+            while (run < m_text.size() && prv_Plain(static_cast<unsigned char>(m_text[run]))) {
+                ++run;
+            }
+            if (run > m_pos) {
+                out.append(m_text.data() + m_pos, run - m_pos);
+                m_pos = run;
+                continue;
             }
             const char c = m_text[m_pos];
             if (c == '"') {
@@ -390,7 +433,8 @@ private:
         }
     }
 
-    void prv_ParseStringJoined(wxString& result)
+    // The text is kept as UTF-8; bytes that are not UTF-8 are read as Latin-1.
+    void prv_ParseStringJoined(std::string& result)
     {
         std::string bytes;
         prv_ParseString(bytes);
@@ -406,15 +450,50 @@ private:
             }
             prv_ParseString(bytes);
         }
-        result = wxString::FromUTF8(bytes.data(), bytes.size());
+        result = prv_IsAscii(bytes) ? std::move(bytes) : crv::json_detail::ValidUtf8(bytes);
         if (result.empty() && !bytes.empty()) {
-            result = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+            result = wxString(bytes.data(), wxConvISO8859_1, bytes.size()).utf8_string();
         }
+    }
+
+    // The elements (and names) of the container being read at one depth. They are gathered here and moved into
+    // the value at its end, so each container's storage is allocated once at its final size.
+    struct Scratch {
+        std::vector<wxJSONValue> items;
+        std::vector<std::string> keys;
+    };
+
+    Scratch& prv_Scratch(int depth)
+    {
+        // A deque keeps the shallower depths' scratch in place while a deeper one is added.
+        while (m_scratch.size() <= static_cast<size_t>(depth)) {
+            m_scratch.emplace_back();
+        }
+        Scratch& s = m_scratch[static_cast<size_t>(depth)];
+        s.items.clear();
+        s.keys.clear();
+        return s;
+    }
+
+    template <class T> static void prv_MoveInto(std::vector<T>& from, std::vector<T>& to)
+    {
+        to.reserve(from.size());
+        for (T& v : from) {
+            to.push_back(std::move(v));
+        }
+        from.clear();
     }
 
     void prv_ParseArray(wxJSONValue& out, int depth)
     {
-        out = wxJSONValue(wxJSONTYPE_ARRAY);
+        out.m_type = wxJSONTYPE_ARRAY;
+        Scratch& scratch = prv_Scratch(depth);
+        prv_ParseElements(scratch.items, depth);
+        prv_MoveInto(scratch.items, out.m_items);
+    }
+
+    void prv_ParseElements(std::vector<wxJSONValue>& items, int depth)
+    {
         ++m_pos; // '['
         bool expectValue = true;
         bool any = false;
@@ -449,7 +528,8 @@ private:
                 prv_Error("missing ',' between array elements");
             }
             const size_t before = m_pos;
-            prv_ParseValue(out.Append(wxJSONValue()), depth + 1);
+            items.emplace_back();
+            prv_ParseValue(items.back(), depth + 1);
             any = true;
             expectValue = false;
             if (m_pos == before) {
@@ -460,8 +540,16 @@ private:
 
     void prv_ParseObject(wxJSONValue& out, int depth)
     {
-        out = wxJSONValue(wxJSONTYPE_OBJECT);
-        std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> index;
+        out.m_type = wxJSONTYPE_OBJECT;
+        Scratch& scratch = prv_Scratch(depth);
+        prv_ParseMembers(scratch.keys, scratch.items, depth);
+        prv_MoveInto(scratch.keys, out.m_keys);
+        prv_MoveInto(scratch.items, out.m_items);
+    }
+
+    void prv_ParseMembers(std::vector<std::string>& keys, std::vector<wxJSONValue>& items, int depth)
+    {
+        std::unordered_map<std::string, size_t> index;
         ++m_pos; // '{'
         bool expectMember = true;
         bool any = false;
@@ -504,13 +592,13 @@ private:
                 expectMember = false;
                 continue;
             }
-            wxString key;
+            std::string key;
             prv_ParseStringJoined(key);
             prv_SkipBlanks();
             if (prv_Peek() == ':') {
                 ++m_pos;
             } else {
-                prv_Error(wxString::Format("missing ':' after member name \"%s\"", key));
+                prv_Error(wxString::Format("missing ':' after member name \"%s\"", prv_Text(key)));
             }
             prv_SkipBlanks();
             if (prv_AtEnd()) {
@@ -520,22 +608,50 @@ private:
             wxJSONValue value;
             const char next = prv_Peek();
             if (next == ',' || next == '}') {
-                prv_Error(wxString::Format("member \"%s\" has no value", key));
+                prv_Error(wxString::Format("member \"%s\" has no value", prv_Text(key)));
             } else {
                 prv_ParseValue(value, depth + 1);
             }
-            const auto found = index.find(key);
-            if (found != index.end()) {
-                prv_Warning(wxString::Format("member \"%s\" given twice; the last one is kept", key));
-                out.m_items[found->second] = std::move(value);
+            const size_t found = prv_FindKey(keys, index, key);
+            if (found < keys.size()) {
+                prv_Warning(wxString::Format("member \"%s\" given twice; the last one is kept", prv_Text(key)));
+                items[found] = std::move(value);
             } else {
-                index.emplace(key, out.m_items.size());
-                out.m_keys.push_back(key);
-                out.m_items.push_back(std::move(value));
+                if (!index.empty()) {
+                    index.emplace(key, keys.size());
+                }
+                keys.push_back(std::move(key));
+                items.push_back(std::move(value));
             }
             any = true;
             expectMember = false;
         }
+    }
+
+    static wxString prv_Text(const std::string& utf8) { return wxString::FromUTF8(utf8.data(), utf8.size()); }
+
+    // Where the member called key is in keys, or keys' size when there is none. Small objects are scanned; a large
+    // one gets an index of its names the first time it grows past kIndexedMembers, so hostile documents with
+    // very many members still parse in linear time.
+    static size_t prv_FindKey(
+        const std::vector<std::string>& keys, std::unordered_map<std::string, size_t>& index, const std::string& key)
+    {
+        if (index.empty()) {
+            for (size_t i = 0; i < keys.size(); ++i) {
+                if (keys[i] == key) {
+                    return i;
+                }
+            }
+            if (keys.size() < kIndexedMembers) {
+                return keys.size();
+            }
+            for (size_t i = 0; i < keys.size(); ++i) {
+                index.emplace(keys[i], i);
+            }
+            return keys.size();
+        }
+        const auto found = index.find(key);
+        return found == index.end() ? keys.size() : found->second;
     }
 
     void prv_TrailingComma()
@@ -556,13 +672,14 @@ private:
         }
     }
 
-    const std::string& m_text;
+    std::string_view m_text;
     int m_flags;
     int m_maxErrors;
     wxArrayString& m_errors;
     wxArrayString& m_warnings;
     size_t m_pos = 0;
     bool m_stopped = false;
+    std::deque<Scratch> m_scratch;
 };
 
 namespace {
@@ -609,10 +726,11 @@ int wxJSONReader::ParseUtf8(const std::string& bytes, wxJSONValue* val)
 {
     m_errors.Clear();
     m_warnings.Clear();
-    std::string text = bytes;
+    // Read in place: a drill's JSON is tens of megabytes.
+    std::string_view text = bytes;
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB
         && static_cast<unsigned char>(text[2]) == 0xBF) {
-        text.erase(0, 3);
+        text.remove_prefix(3);
     }
     wxJSONValue root;
     wxJSONReaderParser(text, m_flags, m_maxErrors, m_errors, m_warnings).Run(root);

@@ -4,20 +4,39 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
+namespace crv::json_detail {
+// Defined below with the other text helpers the reader and writer share.
+std::string ValidUtf8(std::string_view bytes);
+} // namespace crv::json_detail
+
 namespace {
 
-// Reads a whole string as a number; false when it is not one.
-bool prv_ParseNumber(const wxString& text, double& out)
+bool prv_IsAscii(std::string_view text)
 {
-    const std::string s = text.Strip(wxString::both).ToStdString(wxConvUTF8);
-    if (s.empty()) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads a whole string as a number; false when it is not one.
+bool prv_ParseNumber(const std::string& text, double& out)
+{
+    // The blanks wxString::Strip removes.
+    const char* blanks = " \t\n\r\v\f";
+    const size_t begin = text.find_first_not_of(blanks);
+    if (begin == std::string::npos) {
         return false;
     }
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
+    const size_t end = text.find_last_not_of(blanks) + 1;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
     if (*first == '+') {
         ++first;
     }
@@ -37,6 +56,12 @@ wxJSONValue::wxJSONValue(float v)
     if (written.ec == std::errc() && std::from_chars(text, written.ptr, shortest).ec == std::errc()) {
         m_double = shortest;
     }
+}
+
+wxJSONValue::wxJSONValue(const char* v)
+    : m_type(wxJSONTYPE_STRING)
+    , m_string(crv::json_detail::ValidUtf8(v ? v : ""))
+{
 }
 
 wxJSONValue::wxJSONValue(wxJSONType type)
@@ -168,7 +193,7 @@ bool wxJSONValue::AsBool() const
     case wxJSONTYPE_DOUBLE:
         return m_double != 0.0;
     case wxJSONTYPE_STRING: {
-        if (m_string.CmpNoCase("true") == 0) {
+        if (wxString::FromUTF8(m_string.data(), m_string.size()).CmpNoCase("true") == 0) {
             return true;
         }
         double d = 0.0;
@@ -191,7 +216,7 @@ wxString wxJSONValue::AsString() const
     case wxJSONTYPE_NULL:
         return "null";
     case wxJSONTYPE_STRING:
-        return m_string;
+        return wxString::FromUTF8(m_string.data(), m_string.size());
     case wxJSONTYPE_BOOL:
         return m_bool ? "true" : "false";
     case wxJSONTYPE_INT:
@@ -203,6 +228,12 @@ wxString wxJSONValue::AsString() const
         return wxString::FromUTF8(text.data(), text.size());
     }
     }
+}
+
+const std::string& wxJSONValue::StringUtf8() const
+{
+    static const std::string empty;
+    return m_type == wxJSONTYPE_STRING ? m_string : empty;
 }
 
 int wxJSONValue::Size() const
@@ -238,56 +269,70 @@ const wxJSONValue& wxJSONValue::prv_ItemConst(long long index) const
     return m_items[static_cast<size_t>(index)];
 }
 
-int wxJSONValue::prv_FindMember(const wxString& key) const
+int wxJSONValue::prv_FindMember(std::string_view key) const
 {
     if (m_type != wxJSONTYPE_OBJECT) {
         return -1;
     }
+    // Names are short and mostly differ in length or first letter: those are compared before the bytes.
+    const size_t n = key.size();
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_keys[i] == key) {
+        const std::string& k = m_keys[i];
+        if (k.size() == n && (n == 0 || (k[0] == key[0] && std::memcmp(k.data(), key.data(), n) == 0))) {
             return static_cast<int>(i);
         }
     }
     return -1;
 }
 
-wxJSONValue& wxJSONValue::operator[](const wxString& key)
+wxJSONValue& wxJSONValue::prv_Member(std::string_view key)
 {
     if (m_type != wxJSONTYPE_OBJECT) {
         prv_MakeType(wxJSONTYPE_OBJECT);
     }
-    const int i = prv_FindMember(key);
+    std::string valid = crv::json_detail::ValidUtf8(key);
+    const int i = prv_FindMember(valid);
     if (i >= 0) {
         return m_items[static_cast<size_t>(i)];
     }
-    m_keys.push_back(key);
+    if (m_keys.empty()) {
+        // Records have a handful of members: skip the first steps of growing one at a time.
+        m_keys.reserve(4);
+        m_items.reserve(4);
+    }
+    m_keys.push_back(std::move(valid));
     m_items.emplace_back();
     return m_items.back();
 }
 
-const wxJSONValue& wxJSONValue::operator[](const wxString& key) const
+const wxJSONValue& wxJSONValue::prv_MemberConst(std::string_view key) const
 {
-    const int i = prv_FindMember(key);
+    const int i = prv_IsAscii(key) ? prv_FindMember(key) : prv_FindMember(crv::json_detail::ValidUtf8(key));
     return i >= 0 ? m_items[static_cast<size_t>(i)] : Null();
 }
 
 wxJSONValue wxJSONValue::Get(const wxString& key, const wxJSONValue& defaultValue) const
 {
-    const int i = prv_FindMember(key);
+    const int i = prv_FindMember(key.utf8_string());
     return i >= 0 ? m_items[static_cast<size_t>(i)] : defaultValue;
 }
 
 bool wxJSONValue::HasMember(const wxString& key) const
 {
-    return prv_FindMember(key) >= 0;
+    return prv_FindMember(key.utf8_string()) >= 0;
+}
+
+bool wxJSONValue::HasMember(const char* key) const
+{
+    return &prv_MemberConst(key ? key : "") != &Null();
 }
 
 wxArrayString wxJSONValue::GetMemberNames() const
 {
     wxArrayString names;
     if (m_type == wxJSONTYPE_OBJECT) {
-        for (const wxString& k : m_keys) {
-            names.Add(k);
+        for (const std::string& k : m_keys) {
+            names.Add(wxString::FromUTF8(k.data(), k.size()));
         }
     }
     return names;
@@ -304,14 +349,11 @@ wxJSONValue& wxJSONValue::Append(const wxJSONValue& value)
 
 wxJSONValue::wxJSONValue(wxJSONValue&& other) noexcept
     : m_type(other.m_type)
-    , m_int(other.m_int)
     , m_uint(other.m_uint)
-    , m_double(other.m_double)
-    , m_bool(other.m_bool)
+    , m_string(std::move(other.m_string))
     , m_items(std::move(other.m_items))
     , m_keys(std::move(other.m_keys))
 {
-    m_string.swap(other.m_string);
     other.prv_ResetMovedFrom();
 }
 
@@ -322,10 +364,7 @@ wxJSONValue& wxJSONValue::operator=(wxJSONValue&& other) noexcept
     // Taken out first: other may live inside this value's own tree, which the swap hands to moved.
     wxJSONValue moved(std::move(other));
     std::swap(m_type, moved.m_type);
-    std::swap(m_int, moved.m_int);
     std::swap(m_uint, moved.m_uint);
-    std::swap(m_double, moved.m_double);
-    std::swap(m_bool, moved.m_bool);
     m_string.swap(moved.m_string);
     m_items.swap(moved.m_items);
     m_keys.swap(moved.m_keys);
@@ -335,10 +374,7 @@ wxJSONValue& wxJSONValue::operator=(wxJSONValue&& other) noexcept
 void wxJSONValue::prv_ResetMovedFrom() noexcept
 {
     m_type = wxJSONTYPE_NULL;
-    m_int = 0;
     m_uint = 0;
-    m_double = 0.0;
-    m_bool = false;
     m_string.clear();
     m_items.clear();
     m_keys.clear();
@@ -349,13 +385,16 @@ wxJSONValue& wxJSONValue::Append(wxJSONValue&& value)
     if (m_type != wxJSONTYPE_ARRAY) {
         prv_MakeType(wxJSONTYPE_ARRAY);
     }
+    if (m_items.empty()) {
+        m_items.reserve(2); // most arrays are points
+    }
     m_items.push_back(std::move(value));
     return m_items.back();
 }
 
 bool wxJSONValue::Remove(const wxString& key)
 {
-    const int i = prv_FindMember(key);
+    const int i = prv_FindMember(key.utf8_string());
     if (i < 0) {
         return false;
     }
@@ -420,6 +459,15 @@ bool wxJSONValue::operator==(const wxJSONValue& other) const
 // The writer's conversion lives here too, so both the writer and AsString share one JSON text form.
 namespace crv::json_detail {
 
+std::string ValidUtf8(std::string_view bytes)
+{
+    if (prv_IsAscii(bytes)) {
+        return std::string(bytes);
+    }
+    // What wxString accepts as UTF-8, in its own re-encoding; the empty text when it accepts none.
+    return wxString::FromUTF8(bytes.data(), bytes.size()).utf8_string();
+}
+
 nlohmann::ordered_json ToNlohmann(const wxJSONValue& v)
 {
     switch (v.GetType()) {
@@ -433,10 +481,8 @@ nlohmann::ordered_json ToNlohmann(const wxJSONValue& v)
         return v.AsDouble();
     case wxJSONTYPE_BOOL:
         return v.AsBool();
-    case wxJSONTYPE_STRING: {
-        // utf8_str() of a temporary would dangle (the buffer lives in the string); utf8_string() copies.
-        return v.AsString().utf8_string();
-    }
+    case wxJSONTYPE_STRING:
+        return v.StringUtf8();
     case wxJSONTYPE_ARRAY: {
         nlohmann::ordered_json arr = nlohmann::ordered_json::array();
         for (int i = 0; i < v.Size(); ++i) {
@@ -450,9 +496,8 @@ nlohmann::ordered_json ToNlohmann(const wxJSONValue& v)
         auto& members = static_cast<std::vector<std::pair<const std::string, nlohmann::ordered_json>>&>(
             obj.get_ref<nlohmann::ordered_json::object_t&>());
         members.reserve(static_cast<size_t>(v.Size()));
-        v.ForEachMember([&](const wxString& name, const wxJSONValue& item) {
-            members.emplace_back(name.utf8_string(), ToNlohmann(item));
-        });
+        v.ForEachMember(
+            [&](const std::string& name, const wxJSONValue& item) { members.emplace_back(name, ToNlohmann(item)); });
         return obj;
     }
     }

@@ -7,7 +7,9 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 enum wxJSONType {
@@ -26,8 +28,7 @@ public:
     wxJSONValue() = default;
     wxJSONValue(const wxJSONValue&) = default;
     wxJSONValue& operator=(const wxJSONValue&) = default;
-    // wxString has no move of its own, so without these a move copies the text and, since it could throw, a
-    // growing array copies every element's whole tree instead of moving it. The moved-from value is null.
+    // A growing array moves its elements instead of copying their trees. The moved-from value is null.
     wxJSONValue(wxJSONValue&& other) noexcept;
     wxJSONValue& operator=(wxJSONValue&& other) noexcept;
     // An empty value of the given type (an empty array, an empty object, 0, false, "").
@@ -74,23 +75,17 @@ public:
     }
     wxJSONValue(const wxString& v)
         : m_type(wxJSONTYPE_STRING)
-        , m_string(v)
+        , m_string(v.utf8_string())
     {
     }
-    // Narrow texts are taken as UTF-8.
-    wxJSONValue(const char* v)
-        : m_type(wxJSONTYPE_STRING)
-        , m_string(wxString::FromUTF8(v ? v : ""))
-    {
-    }
+    // Narrow texts are taken as UTF-8 (a std::string up to its first NUL, as a C string would be).
+    wxJSONValue(const char* v);
     wxJSONValue(const std::string& v)
-        : m_type(wxJSONTYPE_STRING)
-        , m_string(wxString::FromUTF8(v.c_str()))
+        : wxJSONValue(v.c_str())
     {
     }
     wxJSONValue(const wchar_t* v)
-        : m_type(wxJSONTYPE_STRING)
-        , m_string(v ? v : L"")
+        : wxJSONValue(wxString(v ? v : L""))
     {
     }
 
@@ -124,6 +119,8 @@ public:
     // The text form: the string itself, "null", "true"/"false", the number as written in JSON,
     // or the compact JSON text of an array or object.
     wxString AsString() const;
+    // A string value's UTF-8 bytes (always valid UTF-8), without the conversion to wxString; empty for other types.
+    const std::string& StringUtf8() const;
 
     // Number of elements of an array or members of an object; 0 otherwise.
     int Size() const;
@@ -144,24 +141,39 @@ public:
 
     // Object member access. The non-const form turns a null (or any non-object) value into an object and creates
     // the member as null when missing; the const form gives a null value for a missing member.
-    wxJSONValue& operator[](const wxString& key);
-    wxJSONValue& operator[](const char* key) { return (*this)[wxString::FromUTF8(key)]; }
+    // Names are kept as UTF-8, so the narrow forms look a member up without converting its name.
+    wxJSONValue& operator[](const wxString& key) { return prv_Member(key.utf8_string()); }
+    wxJSONValue& operator[](const char* key) { return prv_Member(key ? key : ""); }
+    wxJSONValue& operator[](const std::string& key) { return prv_Member(key.c_str()); }
     wxJSONValue& operator[](const wchar_t* key) { return (*this)[wxString(key)]; }
-    const wxJSONValue& operator[](const wxString& key) const;
-    const wxJSONValue& operator[](const char* key) const { return (*this)[wxString::FromUTF8(key)]; }
+    const wxJSONValue& operator[](const wxString& key) const { return prv_MemberConst(key.utf8_string()); }
+    const wxJSONValue& operator[](const char* key) const { return prv_MemberConst(key ? key : ""); }
+    const wxJSONValue& operator[](const std::string& key) const { return prv_MemberConst(key.c_str()); }
     const wxJSONValue& operator[](const wchar_t* key) const { return (*this)[wxString(key)]; }
     // The member, or a copy of defaultValue when it is missing or this is not an object.
     wxJSONValue Get(const wxString& key, const wxJSONValue& defaultValue) const;
 
     bool HasMember(const wxString& key) const;
+    bool HasMember(const char* key) const;
     // Member names in the order the members were added.
     wxArrayString GetMemberNames() const;
-    // Calls f(name, value) for every member in that order (linear, unlike a lookup per name).
+    // Calls f(name, value) for every member in that order (linear, unlike a lookup per name); name is the UTF-8
+    // std::string.
     template <class F> void ForEachMember(F&& f) const
     {
         if (m_type == wxJSONTYPE_OBJECT) {
             for (size_t i = 0; i < m_keys.size(); ++i) {
                 f(m_keys[i], m_items[i]);
+            }
+        }
+    }
+
+    // Calls f(element) for every element of an array in order.
+    template <class F> void ForEachItem(F&& f) const
+    {
+        if (m_type == wxJSONTYPE_ARRAY) {
+            for (const wxJSONValue& item : m_items) {
+                f(item);
             }
         }
     }
@@ -192,15 +204,21 @@ private:
     void prv_SetUnsigned(unsigned long long v);
     void prv_MakeType(wxJSONType type);
     void prv_ResetMovedFrom() noexcept;
-    int prv_FindMember(const wxString& key) const;
+    int prv_FindMember(std::string_view key) const;
+    wxJSONValue& prv_Member(std::string_view key);
+    const wxJSONValue& prv_MemberConst(std::string_view key) const;
 
     wxJSONType m_type = wxJSONTYPE_NULL;
-    long long m_int = 0;
-    unsigned long long m_uint = 0;
-    double m_double = 0.0;
-    bool m_bool = false;
-    wxString m_string;
-    // Array elements, or object member values (with their names at the same index in m_keys).
+    // Only the member of m_type is meaningful.
+    union {
+        long long m_int = 0;
+        unsigned long long m_uint;
+        double m_double;
+        bool m_bool;
+    };
+    // UTF-8: the files are UTF-8, and a wide wxString costs four bytes a character and a conversion each way.
+    std::string m_string;
+    // Array elements, or object member values (with their names, UTF-8, at the same index in m_keys).
     std::vector<wxJSONValue> m_items;
-    std::vector<wxString> m_keys;
+    std::vector<std::string> m_keys;
 };

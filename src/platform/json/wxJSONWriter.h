@@ -6,6 +6,8 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -31,6 +33,17 @@ public:
     std::string WriteUtf8(const wxJSONValue& value) const;
     // The same bytes written into the stream as they are made, never held whole; false when the stream failed.
     bool Write(const wxJSONValue& value, std::ostream& os) const;
+
+    // An array member of the root object whose elements are made one at a time while the text is written, so a
+    // very large array is never held whole: the root holds it as an empty array at the place it is written, and
+    // make(i, element) fills element i, given as an empty object.
+    struct StreamedArray {
+        std::string name;
+        size_t count = 0;
+        std::function<void(size_t index, wxJSONValue& element)> make;
+    };
+    // Writes the bytes of value with the streamed array's elements in place of its empty member.
+    bool Write(const wxJSONValue& value, std::ostream& os, const StreamedArray& streamed) const;
 
 private:
     int m_style;
