@@ -21,6 +21,7 @@
 #include <wx/log.h>
 
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -223,6 +224,9 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
         return false;
     }
     ApplyDrill(root, show);
+    // The model keeps copies of what it read; freeing the millions of values of a large drill's tree is
+    // left to a worker, so the import is done when the model is.
+    std::thread([tree = std::move(root)] {}).detach();
     std::vector<wxString> instruments;
     for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
         instruments.push_back(p->GetInstrument());
