@@ -12,6 +12,7 @@
 #include "motion/CountControl.h"
 #include "motion/DelayedCountEvents.h"
 #include "motion/EquipmentPort.h"
+#include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/log.h>
@@ -63,6 +64,20 @@ int CountEventState::SlotOf(int type)
     if (type >= CE_ANIMATION && type <= CE_EQUIPMENT_TEXTURE)
         return type - 1701;
     return -1;
+}
+
+bool CountEventState::IsAsNew() const
+{
+    // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
+    static const CountEventState* const fresh = new CountEventState();
+    using crv::motion::SameBits;
+    for (int i = 0; i < kSlots; ++i)
+        if (!(*events[i] == *fresh->events[i]) || !SameBits(events[i]->GetDelay(), fresh->events[i]->GetDelay()))
+            return false;
+    // The kinds' equality takes -0 for 0; their float fields must match to the bit as well.
+    return SameBits(GetAngleUpperBody()->GetAngle(), fresh->GetAngleUpperBody()->GetAngle())
+        && SameBits(GetAngleLowerBody()->GetAngle(), fresh->GetAngleLowerBody()->GetAngle())
+        && SameBits(GetAnimation()->GetFadeInTime(), fresh->GetAnimation()->GetFadeInTime());
 }
 
 CountEvent* CountEventState::GetEvent(int type) const

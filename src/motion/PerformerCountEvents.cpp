@@ -10,8 +10,11 @@
 #include "motion/CEUniformChange.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
+
+#include <optional>
 
 PerformerCountEvents::PerformerCountEvents(const PerformerCountEvents& other)
     : control(other.control)
@@ -117,23 +120,74 @@ bool PerformerCountEvents::AddToEventTally(int count, Groups& tallyGroups) const
     return control.AddToEventTally(static_cast<short>(count), tallyGroups);
 }
 
+namespace {
+// Parts of the record its layout word says are left out because they are what a new set's count events hold:
+// the library's records of the control and of the eight start events are most of a plain drill's file.
+// The control holds only the empty entry at count 0.
+constexpr int kLayoutNewControl = 1;
+// The start state is a new one's.
+constexpr int kLayoutNewStartState = 2;
+constexpr int kLayoutKnown = kLayoutNewControl | kLayoutNewStartState;
+
+void SaveStartState(boost::archive::text_oarchive& ar, const CountEventState& state)
+{
+    ar << *state.GetAngleUpperBody() << *state.GetAngleLowerBody() << *state.GetEquipmentChange()
+       << *state.GetAnimation() << *state.GetInstrumentPose() << *state.GetMarchingTechnique()
+       << *state.GetUniformChange() << *state.GetEquipmentTexture();
+}
+
+void LoadStartState(boost::archive::text_iarchive& ar, CountEventState& state)
+{
+    ar >> *state.GetAngleUpperBody() >> *state.GetAngleLowerBody() >> *state.GetEquipmentChange()
+        >> *state.GetAnimation() >> *state.GetInstrumentPose() >> *state.GetMarchingTechnique()
+        >> *state.GetUniformChange() >> *state.GetEquipmentTexture();
+}
+} // namespace
+
 void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
 {
-    ar << control;
-    ar << *startState.GetAngleUpperBody() << *startState.GetAngleLowerBody() << *startState.GetEquipmentChange()
-       << *startState.GetAnimation() << *startState.GetInstrumentPose() << *startState.GetMarchingTechnique()
-       << *startState.GetUniformChange() << *startState.GetEquipmentTexture();
+    const int layout = (control.IsAsNew() ? kLayoutNewControl : 0) | (startState.IsAsNew() ? kLayoutNewStartState : 0);
+    ar << layout;
+    if (!(layout & kLayoutNewControl))
+        ar << control;
+    if (!(layout & kLayoutNewStartState))
+        SaveStartState(ar, startState);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 {
+    int layout = 0;
+    ar >> layout;
+    if (layout & ~kLayoutKnown)
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::other_exception, "count-event record of an unknown layout");
     // Read into scratch objects so that a broken record leaves this holder as it was.
+    std::optional<CountControl> readControl;
+    std::optional<CountEventState> readState;
+    if (!(layout & kLayoutNewControl)) {
+        readControl.emplace();
+        ar >> *readControl;
+    }
+    if (!(layout & kLayoutNewStartState)) {
+        readState.emplace();
+        LoadStartState(ar, *readState);
+    }
+    if (readControl)
+        control = *readControl;
+    else if (!control.IsAsNew())
+        control = CountControl();
+    if (readState)
+        startState = *readState;
+    else if (!startState.IsAsNew())
+        startState = CountEventState();
+}
+
+void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
+{
     CountControl readControl;
     CountEventState readState;
     ar >> readControl;
-    ar >> *readState.GetAngleUpperBody() >> *readState.GetAngleLowerBody() >> *readState.GetEquipmentChange()
-        >> *readState.GetAnimation() >> *readState.GetInstrumentPose() >> *readState.GetMarchingTechnique()
-        >> *readState.GetUniformChange() >> *readState.GetEquipmentTexture();
+    LoadStartState(ar, readState);
     control = readControl;
     startState = readState;
 }
