@@ -316,7 +316,10 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         if (n < 0 || n > kMaxSubsets)
             throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
                 "set data record with an impossible number of subsets");
-        // Grown as the records come: a crafted count ends the input long before it could ask for much memory.
+        // The vector a set data made for reading has already holds the usual one subset. Grown as the records
+        // come: a crafted count ends the input long before it could ask for much memory.
+        subsets.swap(m_subsets);
+        subsets.clear();
         subsets.reserve(std::min(n, 8));
         for (int i = 0; i < n; ++i) {
             int subset = 0;
