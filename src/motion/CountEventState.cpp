@@ -66,18 +66,34 @@ int CountEventState::SlotOf(int type)
     return -1;
 }
 
-bool CountEventState::IsAsNew() const
+bool CountEventState::IsSlotAsNew(int slot) const
 {
     // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
     static const CountEventState* const fresh = new CountEventState();
     using crv::motion::SameBits;
-    for (int i = 0; i < kSlots; ++i)
-        if (!(*events[i] == *fresh->events[i]) || !SameBits(events[i]->GetDelay(), fresh->events[i]->GetDelay()))
-            return false;
+    const CountEvent& mine = *events[slot];
+    const CountEvent& theirs = *fresh->events[slot];
+    if (!(mine == theirs) || !SameBits(mine.GetDelay(), theirs.GetDelay()))
+        return false;
     // The kinds' equality takes -0 for 0; their float fields must match to the bit as well.
-    return SameBits(GetAngleUpperBody()->GetAngle(), fresh->GetAngleUpperBody()->GetAngle())
-        && SameBits(GetAngleLowerBody()->GetAngle(), fresh->GetAngleLowerBody()->GetAngle())
-        && SameBits(GetAnimation()->GetFadeInTime(), fresh->GetAnimation()->GetFadeInTime());
+    switch (slot) {
+    case 0:
+        return SameBits(GetAngleUpperBody()->GetAngle(), fresh->GetAngleUpperBody()->GetAngle());
+    case 1:
+        return SameBits(GetAngleLowerBody()->GetAngle(), fresh->GetAngleLowerBody()->GetAngle());
+    case 3:
+        return SameBits(GetAnimation()->GetFadeInTime(), fresh->GetAnimation()->GetFadeInTime());
+    default:
+        return true;
+    }
+}
+
+bool CountEventState::IsAsNew() const
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (!IsSlotAsNew(i))
+            return false;
+    return true;
 }
 
 CountEvent* CountEventState::GetEvent(int type) const

@@ -121,37 +121,88 @@ bool PerformerCountEvents::AddToEventTally(int count, Groups& tallyGroups) const
 }
 
 namespace {
-// Parts of the record its layout word says are left out because they are what a new set's count events hold:
-// the library's records of the control and of the eight start events are most of a plain drill's file.
+// The layout word says which parts of the record follow; the others are what a new set's count events hold (the
+// library's records of the control and of the eight start events are most of a plain drill's file). A propagated
+// event changes one slot of the start states after it, so the slots are written one by one.
 // The control holds only the empty entry at count 0.
 constexpr int kLayoutNewControl = 1;
-// The start state is a new one's.
-constexpr int kLayoutNewStartState = 2;
-constexpr int kLayoutKnown = kLayoutNewControl | kLayoutNewStartState;
+// Slot s of the start state follows when bit kLayoutFirstSlot << s is set.
+constexpr int kLayoutFirstSlot = 2;
+constexpr int kLayoutKnown = kLayoutNewControl | (((1 << CountEventState::kSlots) - 1) * kLayoutFirstSlot);
 
-void SaveStartState(boost::archive::text_oarchive& ar, const CountEventState& state)
+void SaveSlot(boost::archive::text_oarchive& ar, const CountEventState& state, int slot)
 {
-    ar << *state.GetAngleUpperBody() << *state.GetAngleLowerBody() << *state.GetEquipmentChange()
-       << *state.GetAnimation() << *state.GetInstrumentPose() << *state.GetMarchingTechnique()
-       << *state.GetUniformChange() << *state.GetEquipmentTexture();
+    switch (slot) {
+    case 0:
+        ar << *state.GetAngleUpperBody();
+        break;
+    case 1:
+        ar << *state.GetAngleLowerBody();
+        break;
+    case 2:
+        ar << *state.GetEquipmentChange();
+        break;
+    case 3:
+        ar << *state.GetAnimation();
+        break;
+    case 4:
+        ar << *state.GetInstrumentPose();
+        break;
+    case 5:
+        ar << *state.GetMarchingTechnique();
+        break;
+    case 6:
+        ar << *state.GetUniformChange();
+        break;
+    default:
+        ar << *state.GetEquipmentTexture();
+        break;
+    }
 }
 
-void LoadStartState(boost::archive::text_iarchive& ar, CountEventState& state)
+void LoadSlot(boost::archive::text_iarchive& ar, CountEventState& state, int slot)
 {
-    ar >> *state.GetAngleUpperBody() >> *state.GetAngleLowerBody() >> *state.GetEquipmentChange()
-        >> *state.GetAnimation() >> *state.GetInstrumentPose() >> *state.GetMarchingTechnique()
-        >> *state.GetUniformChange() >> *state.GetEquipmentTexture();
+    switch (slot) {
+    case 0:
+        ar >> *state.GetAngleUpperBody();
+        break;
+    case 1:
+        ar >> *state.GetAngleLowerBody();
+        break;
+    case 2:
+        ar >> *state.GetEquipmentChange();
+        break;
+    case 3:
+        ar >> *state.GetAnimation();
+        break;
+    case 4:
+        ar >> *state.GetInstrumentPose();
+        break;
+    case 5:
+        ar >> *state.GetMarchingTechnique();
+        break;
+    case 6:
+        ar >> *state.GetUniformChange();
+        break;
+    default:
+        ar >> *state.GetEquipmentTexture();
+        break;
+    }
 }
 } // namespace
 
 void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
 {
-    const int layout = (control.IsAsNew() ? kLayoutNewControl : 0) | (startState.IsAsNew() ? kLayoutNewStartState : 0);
+    int layout = control.IsAsNew() ? kLayoutNewControl : 0;
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+        if (!startState.IsSlotAsNew(slot))
+            layout |= kLayoutFirstSlot << slot;
     ar << layout;
     if (!(layout & kLayoutNewControl))
         ar << control;
-    if (!(layout & kLayoutNewStartState))
-        SaveStartState(ar, startState);
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+        if (layout & (kLayoutFirstSlot << slot))
+            SaveSlot(ar, startState, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
@@ -168,9 +219,12 @@ void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
         readControl.emplace();
         ar >> *readControl;
     }
-    if (!(layout & kLayoutNewStartState)) {
-        readState.emplace();
-        LoadStartState(ar, *readState);
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot) {
+        if (!(layout & (kLayoutFirstSlot << slot)))
+            continue;
+        if (!readState)
+            readState.emplace();
+        LoadSlot(ar, *readState, slot);
     }
     if (readControl)
         control = *readControl;
@@ -187,7 +241,8 @@ void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
     CountControl readControl;
     CountEventState readState;
     ar >> readControl;
-    LoadStartState(ar, readState);
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+        LoadSlot(ar, readState, slot);
     control = readControl;
     startState = readState;
 }

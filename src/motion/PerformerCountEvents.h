@@ -35,8 +35,8 @@ public:
     void ApplyToStartState(const crv::CountEventBase& event) override;
     bool AddToEventTally(int count, Groups& tallyGroups) const override;
 
-    // Record: a layout word, then the count control's record unless it is a new one's, then the eight events of
-    // the start state in slot order unless they are a new state's.
+    // Record: a layout word, then the count control's record unless it is a new one's, then, in slot order, the
+    // events of the start state that are not a new state's.
     void Save(boost::archive::text_oarchive& ar) const override;
     void Load(boost::archive::text_iarchive& ar) override;
     // The record of set data before version 1: the control's record and the eight start events, always.

@@ -194,7 +194,7 @@ TEST_F(SetDataRecords, CraftedCountsAndLayoutWordsAreRefused)
     Performers().AddPerformer(12.375f, 7.625f);
     const std::string good = DrillDocument::WriteToString(show);
     const std::string record
-        = "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 3 ";
+        = "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 1 ";
     ASSERT_NE(good.find(record), std::string::npos) << good;
     const std::string before = Snapshot();
     struct Case {
@@ -202,15 +202,17 @@ TEST_F(SetDataRecords, CraftedCountsAndLayoutWordsAreRefused)
         const char* crafted;
     } cases[] = {
         { "negative number of subsets",
-            "12.375 7.625 0 -1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 3 " },
+            "12.375 7.625 0 -1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 1 " },
         { "huge number of subsets",
-            "12.375 7.625 0 2147483647 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 3 " },
+            "12.375 7.625 0 2147483647 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 1 " },
         { "unknown motion layout",
-            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 7 12.375 7.625 0 12.375 7.625 0 8 1 1 3 " },
+            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 7 12.375 7.625 0 12.375 7.625 0 8 1 1 1 " },
         { "negative motion layout",
-            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 -1 12.375 7.625 0 12.375 7.625 0 8 1 1 3 " },
+            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 -1 12.375 7.625 0 12.375 7.625 0 8 1 1 1 " },
         { "unknown count-event layout",
-            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 4 " },
+            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 1025 " },
+        { "negative count-event layout",
+            "12.375 7.625 0 1 0 0 1 40 0  12.375 7.625 0 1 0 1 3 12.375 7.625 0 12.375 7.625 0 8 1 1 -1 " },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
