@@ -87,9 +87,11 @@ public:
     // Removes the events at the count and later and returns them with their counts lowered by it (a set split).
     virtual std::unique_ptr<PerformerCountEventsBase> SplitOffAt(int count) = 0;
 
-    // The record inside the set data's archive record.
+    // The record inside the set data's archive record; set data records before version 1 hold the layout
+    // LoadFullLayout reads.
     virtual void Save(boost::archive::text_oarchive& ar) const = 0;
     virtual void Load(boost::archive::text_iarchive& ar) = 0;
+    virtual void LoadFullLayout(boost::archive::text_iarchive& ar) = 0;
     // Writes the set object's "countEvents" (the set object is passed); the reader adds what it finds there.
     virtual void EmitJson(wxJSONValue& setObject) const = 0;
     virtual void ConvertJson(const wxJSONValue& setObject) = 0;

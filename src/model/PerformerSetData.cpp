@@ -7,6 +7,7 @@
 
 #include <wx/log.h>
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/string.hpp>
@@ -265,11 +266,26 @@ bool PerformerSetData::IsValidSubset(int set, int subset)
     return DrillSetListSingleton::GetInstance().IsValidSubset(set, subset);
 }
 
+namespace {
+// More subsets than a set can have counts: a record claiming them is broken or crafted.
+constexpr int kMaxSubsets = 100000;
+} // namespace
+
 template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned int /*version*/) const
 {
-    const Position* position = m_position.get();
-    ar << position;
-    ar << m_subsets;
+    // The dot and the subset data as plain numbers and texts: the library's pointer, class and collection records
+    // version 0 spent on them cost many times the numbers they carry.
+    const VECTOR3 dot = m_position->GetPosition();
+    ar << dot.x << dot.y << dot.z;
+    const int subsets = static_cast<int>(m_subsets.size());
+    ar << subsets;
+    for (const auto& d : m_subsets) {
+        const int subset = d.GetSubset();
+        const VECTOR2& direction = d.GetLabelDirection();
+        const float length = d.GetLabelLength();
+        const VECTOR3& start = d.GetStartPosition();
+        ar << subset << direction.x << direction.y << length << d.GetFormName() << start.x << start.y << start.z;
+    }
     const bool hasMotion = m_motion != nullptr;
     ar << hasMotion;
     if (hasMotion)
@@ -282,14 +298,42 @@ template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned
 
 template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
+    if (version > 1)
         throw std::runtime_error(
             "PerformerSetData: record version " + std::to_string(version) + " is newer than this program");
-    Position* position = nullptr;
-    ar >> position;
-    m_position.reset(position ? position : new FieldPosition());
     std::vector<PerformerSubsetData> subsets;
-    ar >> subsets;
+    if (version == 0) {
+        Position* position = nullptr;
+        ar >> position;
+        m_position.reset(position ? position : new FieldPosition());
+        ar >> subsets;
+    } else {
+        VECTOR3 dot;
+        ar >> dot.x >> dot.y >> dot.z;
+        m_position->SetPosition(dot);
+        int n = 0;
+        ar >> n;
+        if (n < 0 || n > kMaxSubsets)
+            throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
+                "set data record with an impossible number of subsets");
+        // The vector a set data made for reading has already holds the usual one subset. Grown as the records
+        // come: a crafted count ends the input long before it could ask for much memory.
+        subsets.swap(m_subsets);
+        subsets.clear();
+        subsets.reserve(std::min(n, 8));
+        for (int i = 0; i < n; ++i) {
+            int subset = 0;
+            VECTOR2 direction;
+            float length = 0.0f;
+            std::string formName;
+            VECTOR3 start;
+            ar >> subset >> direction.x >> direction.y >> length >> formName >> start.x >> start.y >> start.z;
+            PerformerSubsetData& d = subsets.emplace_back(subset);
+            d.SetLabel(direction, length);
+            d.SetFormName(formName);
+            d.SetStartPosition(start);
+        }
+    }
     std::sort(
         subsets.begin(), subsets.end(), [](const auto& a, const auto& b) { return a.GetSubset() < b.GetSubset(); });
     subsets.erase(std::unique(subsets.begin(), subsets.end(),
@@ -318,7 +362,10 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         if (!m_countEvents)
             throw std::runtime_error(
                 "PerformerSetData: the file holds count events but count-event support is missing");
-        m_countEvents->Load(ar);
+        if (version >= 1)
+            m_countEvents->Load(ar);
+        else
+            m_countEvents->LoadFullLayout(ar);
     } else {
         m_countEvents.reset();
     }

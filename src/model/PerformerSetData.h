@@ -76,8 +76,10 @@ public:
     static int GetSetCountForSubset(int set, int subset);
     static bool IsValidSubset(int set, int subset);
 
-    // Record (version 0): the dot through a Position pointer ("FieldPosition"), the subset data, then a flag and
-    // the record of the motion paths, then a flag and the record of the count events.
+    // Record (version 1): the dot's three numbers, the number of subset data and each one's subset, label direction
+    // and length, form name and start, then a flag and the record of the motion paths, then a flag and the record
+    // of the count events. Version 0 held the dot through a Position pointer ("FieldPosition") and the subset data
+    // as the library's vector, and the count events in their full layout.
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
@@ -89,5 +91,5 @@ private:
     std::unique_ptr<crv::PerformerCountEventsBase> m_countEvents;
 };
 
-BOOST_CLASS_VERSION(PerformerSetData, 0)
+BOOST_CLASS_VERSION(PerformerSetData, 1)
 BOOST_CLASS_TRACKING(PerformerSetData, boost::serialization::track_never)

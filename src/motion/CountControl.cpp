@@ -242,6 +242,12 @@ bool CountControl::IsEmpty() const
     return true;
 }
 
+bool CountControl::IsAsNew() const
+{
+    return entries.size() == 1 && entries.begin()->first == 0 && entries.begin()->second
+        && entries.begin()->second->GetCount() == 0 && !entries.begin()->second->HasEvents();
+}
+
 void CountControl::GetCurrentStatus(short count, CountEventState* state, bool useDelay) const
 {
     auto it = entries.find(count);

@@ -55,6 +55,8 @@ public:
     short GetLastEventCount() const;
     // True when no entry holds an event.
     bool IsEmpty() const;
+    // True when the control holds what a new one does: only the empty entry at count 0.
+    bool IsAsNew() const;
     const std::map<short, std::unique_ptr<CountObject>>& GetEntries() const { return entries; }
 
     // Applies the events of the entry at exactly this count (nothing when there is none).

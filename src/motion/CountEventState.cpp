@@ -12,6 +12,7 @@
 #include "motion/CountControl.h"
 #include "motion/DelayedCountEvents.h"
 #include "motion/EquipmentPort.h"
+#include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/log.h>
@@ -63,6 +64,36 @@ int CountEventState::SlotOf(int type)
     if (type >= CE_ANIMATION && type <= CE_EQUIPMENT_TEXTURE)
         return type - 1701;
     return -1;
+}
+
+bool CountEventState::IsSlotAsNew(int slot) const
+{
+    // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
+    static const CountEventState* const fresh = new CountEventState();
+    using crv::motion::SameBits;
+    const CountEvent& mine = *events[slot];
+    const CountEvent& theirs = *fresh->events[slot];
+    if (!(mine == theirs) || !SameBits(mine.GetDelay(), theirs.GetDelay()))
+        return false;
+    // The kinds' equality takes -0 for 0; their float fields must match to the bit as well.
+    switch (slot) {
+    case 0:
+        return SameBits(GetAngleUpperBody()->GetAngle(), fresh->GetAngleUpperBody()->GetAngle());
+    case 1:
+        return SameBits(GetAngleLowerBody()->GetAngle(), fresh->GetAngleLowerBody()->GetAngle());
+    case 3:
+        return SameBits(GetAnimation()->GetFadeInTime(), fresh->GetAnimation()->GetFadeInTime());
+    default:
+        return true;
+    }
+}
+
+bool CountEventState::IsAsNew() const
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (!IsSlotAsNew(i))
+            return false;
+    return true;
 }
 
 CountEvent* CountEventState::GetEvent(int type) const

@@ -54,6 +54,10 @@ public:
     // Writes every slot, in slot order, into the caller's member "eventState".
     void EmitJson(wxJSONValue& owner) const;
 
+    // True when the slot (every slot) holds, bit for bit, what a new state's does.
+    bool IsSlotAsNew(int slot) const;
+    bool IsAsNew() const;
+
     // Slot of a type code; -1 for a code of no kind.
     static int SlotOf(int type);
 

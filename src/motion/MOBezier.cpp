@@ -195,6 +195,52 @@ void MOBezier::SetBezier(std::shared_ptr<Bezier> curve)
     bezier = std::move(curve);
 }
 
+bool MOBezier::IsPlainStraight() const
+{
+    using crv::motion::SameBits;
+    if (!bezier || GetSubset() != 0 || IsSubhold() || !SameBits(GetCountFactor(), 1.0f))
+        return false;
+    const Bezier& b = *bezier;
+    if (typeid(*this) != typeid(MOBezier) || b.GetNumberOfNodes() != 2 || b.GetNumberOfSegments() != 1
+        || b.GetSegmentType(0) != Bezier::kSegmentLine || b.GetNode(0)->IsSmooth() || b.GetNode(1)->IsSmooth())
+        return false;
+    if (b.GetState() != Bezier::kStateNormal || b.GetCurrentSegment() != 0 || !b.GetAutoControlPoints()
+        || !SameBits(b.GetLineWidth(), 1.0f))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!SameBits(b.GetColour()[i], 1.0f))
+            return false;
+    // A line keeps the control points a curve left it; only the untouched ones are implied.
+    for (int j = 0; j < 2; ++j) {
+        const VECTOR3& c = *b.GetSegment(0)->GetControlPoint(j);
+        if (!SameBits(c.x, 0.0f) || !SameBits(c.y, 0.0f) || !SameBits(c.z, 0.0f))
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<MOBezier> MOBezier::MakeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent)
+{
+    auto curve = std::make_shared<Bezier>(false);
+    curve->SetNodes({ start, end });
+    auto path = std::make_shared<MOBezier>(std::move(curve));
+    path->SetCounts(counts);
+    path->SetPercentOfSet(percent);
+    return path;
+}
+
+bool MOBezier::BecomeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent)
+{
+    if (!IsPlainStraight() || bezier.use_count() != 1)
+        return false;
+    bezier->GetNode(0)->SetPosition(start);
+    bezier->GetNode(1)->SetPosition(end);
+    bezier->Recalculate();
+    SetCounts(counts);
+    SetPercentOfSet(percent);
+    return true;
+}
+
 template <class Archive> void MOBezier::save(Archive& ar, const unsigned int /*version*/) const
 {
     ar << bezier;

@@ -37,6 +37,15 @@ public:
     MOBezier& operator=(const MotionObject& other) override;
     MOBezier& operator=(const MOBezier& other);
 
+    // True when the path is what a new set's move is, a straight line in every attribute at its defaults, so that
+    // its two ends, counts and share of the set are all a record needs (MakeStraight makes it again).
+    bool IsPlainStraight() const;
+    // The plain straight path between the points, as reading its full record would make it.
+    static std::shared_ptr<MOBezier> MakeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent);
+    // Turns a plain straight path whose curve no one else holds into what MakeStraight makes; false, and nothing
+    // changed, for any other path.
+    bool BecomeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent);
+
     std::shared_ptr<Bezier> GetBezier() const { return bezier; }
     // Shares the given curve; an empty pointer is refused with a log line.
     void SetBezier(std::shared_ptr<Bezier> curve);

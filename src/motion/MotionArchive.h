@@ -6,6 +6,9 @@
 
 #include <wx/log.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace crv::motion {
 
 // Drills from this version on hold the current layouts of the motion paths.
@@ -28,6 +31,16 @@ inline void RefuseNewerVersion(unsigned int stored, unsigned int current, const 
         return;
     wxLogError("%s: record of class version %u is newer than this program's %u", className, stored, current);
     throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_class_version, className);
+}
+
+// The same float, bit for bit: a compact record may stand for a value only when reading it back gives exactly
+// that value (0 == -0 and NaN != NaN would lose or refuse what the full record keeps).
+inline bool SameBits(float a, float b)
+{
+    uint32_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 
 } // namespace crv::motion

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -1103,9 +1104,33 @@ void MotionControl::Load(boost::archive::text_iarchive& ar)
     ar >> *this;
 }
 
+namespace {
+// Parts of a motion record (from version 1) that its layout word says are left out: most motions are a new set's,
+// and the library's records of their count control and straight path cost far more than the file's numbers.
+// The count control is the one a new motion has.
+constexpr int kLayoutNewCountControl = 1;
+// The one path is plain straight (MOBezier::IsPlainStraight): its ends, counts and share of the set follow.
+constexpr int kLayoutStraightMove = 2;
+constexpr int kLayoutKnown = kLayoutNewCountControl | kLayoutStraightMove;
+} // namespace
+
 template <class Archive> void MotionControl::save(Archive& ar, const unsigned int /*version*/) const
 {
-    ar << countControl;
+    const auto* straight = pathList.size() == 1 ? dynamic_cast<const MOBezier*>(pathList.front().get()) : nullptr;
+    const int layout = (countControl.IsAsNew() ? kLayoutNewCountControl : 0)
+        | (straight && straight->IsPlainStraight() ? kLayoutStraightMove : 0);
+    ar << layout;
+    if (!(layout & kLayoutNewCountControl))
+        ar << countControl;
+    if (layout & kLayoutStraightMove) {
+        const Bezier& line = *straight->GetBezier();
+        const VECTOR3& a = line.GetNode(0)->Position();
+        const VECTOR3& b = line.GetNode(1)->Position();
+        const int counts = straight->GetCounts();
+        const float percent = straight->GetPercentOfSet();
+        ar << a.x << a.y << a.z << b.x << b.y << b.z << counts << percent;
+        return;
+    }
     const int n = static_cast<int>(pathList.size());
     ar << n;
     for (const auto& p : pathList)
@@ -1114,23 +1139,53 @@ template <class Archive> void MotionControl::save(Archive& ar, const unsigned in
 
 template <class Archive> void MotionControl::load(Archive& ar, const unsigned int version)
 {
-    crv::motion::RefuseNewerVersion(version, 0, "MotionControl");
+    crv::motion::RefuseNewerVersion(version, 1, "MotionControl");
     // Read everything aside first, so that a broken record leaves this motion as it was.
-    CountControl readControl;
-    readControl.Clear();
-    ar >> readControl;
-    int n = 0;
-    ar >> n;
-    if (n < 0)
-        throw std::runtime_error("MotionControl::load: negative number of motion paths");
+    int layout = 0;
+    if (version >= 1) {
+        ar >> layout;
+        if (layout & ~kLayoutKnown)
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception, "motion record of an unknown layout");
+    }
+    std::optional<CountControl> readControl;
+    if (!(layout & kLayoutNewCountControl)) {
+        readControl.emplace();
+        readControl->Clear();
+        ar >> *readControl;
+    }
     PathList read;
-    for (int i = 0; i < n; ++i)
-        read.push_back(MotionObject::LoadThisMO(ar, version));
+    if (layout & kLayoutStraightMove) {
+        VECTOR3 a, b;
+        int counts = 0;
+        float percent = 0.0f;
+        ar >> a.x >> a.y >> a.z >> b.x >> b.y >> b.z >> counts >> percent;
+        // A motion made for reading holds a plain straight path of its own: taking it over spares making it again
+        // for every set of every performer.
+        auto* own = pathList.size() == 1 && pathList.front().use_count() == 1
+            ? dynamic_cast<MOBezier*>(pathList.front().get())
+            : nullptr;
+        if (own && own->BecomeStraight(a, b, counts, percent)) {
+            read.push_back(pathList.front());
+        } else {
+            read.push_back(MOBezier::MakeStraight(a, b, counts, percent));
+        }
+    } else {
+        int n = 0;
+        ar >> n;
+        if (n < 0)
+            throw std::runtime_error("MotionControl::load: negative number of motion paths");
+        for (int i = 0; i < n; ++i)
+            read.push_back(MotionObject::LoadThisMO(ar, version));
+    }
     if (read.empty()) {
         wxLogError("MotionControl::load: No MOs found to be loaded");
         read.push_back(MotionObject::CreateMO(MotionObject::kBezier));
     }
-    countControl = readControl;
+    if (readControl)
+        countControl = *readControl;
+    else if (!countControl.IsAsNew())
+        countControl = CountControl();
     pathList = std::move(read);
 }
 

@@ -127,6 +127,8 @@ public:
 
     std::unique_ptr<crv::PerformerMotionBase> Clone() const override;
     void Assign(const crv::PerformerMotionBase& other) override;
+    // Record (version 1): a layout word, the count control's record unless it is a new one's, then the paths, or
+    // for one plain straight path its ends, counts and share of the set. Version 0 holds both records in full.
     void Save(boost::archive::text_oarchive& ar) const override;
     void Load(boost::archive::text_iarchive& ar) override;
 
@@ -148,5 +150,5 @@ private:
     bool countEventsElsewhere = false;
 };
 
-BOOST_CLASS_VERSION(MotionControl, 0)
+BOOST_CLASS_VERSION(MotionControl, 1)
 BOOST_CLASS_TRACKING(MotionControl, boost::serialization::track_never)

@@ -10,8 +10,11 @@
 #include "motion/CEUniformChange.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
+
+#include <optional>
 
 PerformerCountEvents::PerformerCountEvents(const PerformerCountEvents& other)
     : control(other.control)
@@ -117,23 +120,129 @@ bool PerformerCountEvents::AddToEventTally(int count, Groups& tallyGroups) const
     return control.AddToEventTally(static_cast<short>(count), tallyGroups);
 }
 
+namespace {
+// The layout word says which parts of the record follow; the others are what a new set's count events hold (the
+// library's records of the control and of the eight start events are most of a plain drill's file). A propagated
+// event changes one slot of the start states after it, so the slots are written one by one.
+// The control holds only the empty entry at count 0.
+constexpr int kLayoutNewControl = 1;
+// Slot s of the start state follows when bit kLayoutFirstSlot << s is set.
+constexpr int kLayoutFirstSlot = 2;
+constexpr int kLayoutKnown = kLayoutNewControl | (((1 << CountEventState::kSlots) - 1) * kLayoutFirstSlot);
+
+void SaveSlot(boost::archive::text_oarchive& ar, const CountEventState& state, int slot)
+{
+    switch (slot) {
+    case 0:
+        ar << *state.GetAngleUpperBody();
+        break;
+    case 1:
+        ar << *state.GetAngleLowerBody();
+        break;
+    case 2:
+        ar << *state.GetEquipmentChange();
+        break;
+    case 3:
+        ar << *state.GetAnimation();
+        break;
+    case 4:
+        ar << *state.GetInstrumentPose();
+        break;
+    case 5:
+        ar << *state.GetMarchingTechnique();
+        break;
+    case 6:
+        ar << *state.GetUniformChange();
+        break;
+    default:
+        ar << *state.GetEquipmentTexture();
+        break;
+    }
+}
+
+void LoadSlot(boost::archive::text_iarchive& ar, CountEventState& state, int slot)
+{
+    switch (slot) {
+    case 0:
+        ar >> *state.GetAngleUpperBody();
+        break;
+    case 1:
+        ar >> *state.GetAngleLowerBody();
+        break;
+    case 2:
+        ar >> *state.GetEquipmentChange();
+        break;
+    case 3:
+        ar >> *state.GetAnimation();
+        break;
+    case 4:
+        ar >> *state.GetInstrumentPose();
+        break;
+    case 5:
+        ar >> *state.GetMarchingTechnique();
+        break;
+    case 6:
+        ar >> *state.GetUniformChange();
+        break;
+    default:
+        ar >> *state.GetEquipmentTexture();
+        break;
+    }
+}
+} // namespace
+
 void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
 {
-    ar << control;
-    ar << *startState.GetAngleUpperBody() << *startState.GetAngleLowerBody() << *startState.GetEquipmentChange()
-       << *startState.GetAnimation() << *startState.GetInstrumentPose() << *startState.GetMarchingTechnique()
-       << *startState.GetUniformChange() << *startState.GetEquipmentTexture();
+    int layout = control.IsAsNew() ? kLayoutNewControl : 0;
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+        if (!startState.IsSlotAsNew(slot))
+            layout |= kLayoutFirstSlot << slot;
+    ar << layout;
+    if (!(layout & kLayoutNewControl))
+        ar << control;
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+        if (layout & (kLayoutFirstSlot << slot))
+            SaveSlot(ar, startState, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 {
+    int layout = 0;
+    ar >> layout;
+    if (layout & ~kLayoutKnown)
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::other_exception, "count-event record of an unknown layout");
     // Read into scratch objects so that a broken record leaves this holder as it was.
+    std::optional<CountControl> readControl;
+    std::optional<CountEventState> readState;
+    if (!(layout & kLayoutNewControl)) {
+        readControl.emplace();
+        ar >> *readControl;
+    }
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot) {
+        if (!(layout & (kLayoutFirstSlot << slot)))
+            continue;
+        if (!readState)
+            readState.emplace();
+        LoadSlot(ar, *readState, slot);
+    }
+    if (readControl)
+        control = *readControl;
+    else if (!control.IsAsNew())
+        control = CountControl();
+    if (readState)
+        startState = *readState;
+    else if (!startState.IsAsNew())
+        startState = CountEventState();
+}
+
+void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
+{
     CountControl readControl;
     CountEventState readState;
     ar >> readControl;
-    ar >> *readState.GetAngleUpperBody() >> *readState.GetAngleLowerBody() >> *readState.GetEquipmentChange()
-        >> *readState.GetAnimation() >> *readState.GetInstrumentPose() >> *readState.GetMarchingTechnique()
-        >> *readState.GetUniformChange() >> *readState.GetEquipmentTexture();
+    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+        LoadSlot(ar, readState, slot);
     control = readControl;
     startState = readState;
 }

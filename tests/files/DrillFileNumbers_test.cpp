@@ -24,16 +24,6 @@ protected:
         P(3)->SetPosition(VECTOR3(-12.345678f, 1e-5f, 0.0f), 2, 0);
         Sets().SetCurrentSetAndCount(1, 0);
     }
-    // The model's JSON, without the moment it was taken; without the show's own data (a drill file holds only
-    // its segment) when asked.
-    static std::string Json(const ProductionInfo& read, bool withShow = true)
-    {
-        wxJSONValue root = DrillJson::BuildDrill(read);
-        root["productionData"].Remove("saveDate");
-        if (!withShow)
-            root.Remove("productionData");
-        return wxJSONWriter().WriteUtf8(root);
-    }
     static std::string Fixture(const char* name)
     {
         return ReadBytes(wxString(CORVANTA_TEST_SOURCE_DIR) + "/tests/fixtures/files/" + name);
@@ -81,7 +71,7 @@ TEST_F(DrillFileNumbers, ASavedDrillReadsBackBitForBitFromTheFileItWrote)
 TEST_F(DrillFileNumbers, ALargeDrillStreamedToDiskSurvivesTheDiskFailingMidway)
 {
     // Larger than the writer's buffers, so the file is written while the archive still runs.
-    BuildDrill(120, 12);
+    BuildDrill(120, 40);
     ASSERT_TRUE(DrillDocument::WriteFile(Path("big.drl"), show));
     ASSERT_GT(ReadBytes(Path("big.drl")).size(), 200u * 1024u);
     crvtest::ExpectFailedSavesKeepOldFile(

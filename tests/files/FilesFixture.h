@@ -5,6 +5,7 @@
 
 #include "equipment/ModelsPort.h"
 #include "field/Gui.h"
+#include "files/DrillJson.h"
 #include "files/FileDialogs.h"
 #include "files/ProductionInfo.h"
 #include "forms/FormLine.h"
@@ -23,6 +24,7 @@
 #include "motion/MotionControl.h"
 #include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONValue.h"
+#include "platform/json/wxJSONWriter.h"
 #include "support/PortOverrides.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
@@ -172,6 +174,16 @@ protected:
     static void BuildDrill(int performers, int sets);
     // The performer and set records: equal texts mean equal models.
     static std::string Snapshot();
+    // The model's JSON, without the moment it was taken; without the show's own data (a drill file holds only
+    // its segment) when asked.
+    static std::string Json(const ProductionInfo& read, bool withShow = true)
+    {
+        wxJSONValue root = DrillJson::BuildDrill(read);
+        root["productionData"].Remove("saveDate");
+        if (!withShow)
+            root.Remove("productionData");
+        return wxJSONWriter().WriteUtf8(root);
+    }
     // A path inside this test's own folder.
     wxString Path(const wxString& name) const { return m_folder + "/" + name; }
     static std::string ReadBytes(const wxString& path);

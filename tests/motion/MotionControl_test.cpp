@@ -423,6 +423,30 @@ TEST(MotionControl, RecordRoundTrip)
     EXPECT_EQ(back.GetCountControl().GetAngleUpperBody(4), 30);
 }
 
+TEST(MotionControl, AStraightMoveRecordReadsBackTheSameWhateverMotionTakesIt)
+{
+    // A new set's motion, whose record is its ends, counts and share of the set.
+    MotionControl straight;
+    straight.SetStartPosition(VECTOR3(1.5f, -2.0f, 0.0f));
+    straight.SetEndPosition(X8);
+    straight.RecalculatePercents(8);
+    const std::string record = motiontest::Save(straight);
+
+    MotionControl fresh;
+    MotionControl curved = Make({ { 0, 4, O, X8 }, { 1, 4, X8, O } });
+    curved.GetCountControl().SetEventAt(2, std::make_unique<CEAngleUpperBody>(30));
+    MotionControl sharing;
+    const std::shared_ptr<Bezier> held = std::dynamic_pointer_cast<MOBezier>(sharing.GetPathList()[0])->GetBezier();
+    for (MotionControl* into : { &fresh, &curved, &sharing }) {
+        motiontest::Load(record, *into);
+        EXPECT_EQ(motiontest::Save(*into), record);
+        EXPECT_FLOAT_EQ(into->GetLength(), straight.GetLength());
+        ExpectNear(into->GetPositionAtPercent(0.5f), straight.GetPositionAtPercent(0.5f));
+    }
+    // A curve another holder shares is left alone.
+    ExpectNear(*held->GetNodePosition(1), O);
+}
+
 TEST(MotionControl, OlderRecordsFromFixtures)
 {
     struct Case {
