@@ -11,7 +11,6 @@
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
 #include "foundation/MappedFile.h"
-#include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "foundation/TrailingNewlineTrimmer.h"
 #include "model/DrillSetListSingleton.h"
@@ -29,6 +28,7 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <locale>
 #include <memory>
 #include <new>
 #include <optional>
@@ -330,6 +330,8 @@ DrillReadResult DrillDocument::prv_ReadChecked(
     // drill's text is held whole by neither side.
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
+            // The header's numbers in the same form whatever the program's locale groups them into.
+            out.imbue(std::locale::classic());
             ProductionInfo scratch;
             scratch.Clear();
             DrillDocument document(scratch);
@@ -370,6 +372,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(
         return Damaged();
     }
     std::istringstream head(line);
+    head.imbue(std::locale::classic());
     std::string kind;
     long value = 0;
     head >> kind >> value;
@@ -444,9 +447,10 @@ void LogSegmentFailure(long code, const wxString& text)
 
 // The segment of a drill file whose preamble passed the check: past the document preamble, the drill version and
 // the format version. Lengths are bounded, so a crafted one is refused without allocating it.
-ProductionSegment ParseSegment(const std::string& bytes)
+ProductionSegment ParseSegment(std::string_view bytes)
 {
-    std::istringstream in(bytes);
+    crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
+    std::istream in(&view);
     crv::misc::BoundedTextIArchive ar(in);
     bool tracking = false;
     unsigned int classVersion = 0;
@@ -486,11 +490,14 @@ ProductionSegment ParseSegmentArchive(const std::string& bytes)
 
 bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment)
 {
-    std::string bytes;
     try {
-        if (!crv::misc::ReadFileBytes(path, bytes))
+        // Mapped, not copied, as for the whole drill: the child reads the segment over the file's pages.
+        crv::misc::MappedFile file;
+        std::string start;
+        if (!file.Open(path) || !file.Read(crv::DrillArchiveCheck::kHeadBytes, start))
             throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-        const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
+        const std::string_view bytes = file.Bytes();
+        const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(start, file.Size());
         if (!check.ok)
             throw boost::archive::archive_exception(
                 static_cast<boost::archive::archive_exception::exception_code>(check.errorCode));
@@ -503,7 +510,7 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
             // the child wrote it back.
             bool started = false;
             const std::optional<std::string> answer = crv::IsolatedReader::RunScaled(
-                [&bytes] {
+                [bytes] {
                     try {
                         return "OK 0\n" + SegmentArchive(ParseSegment(bytes));
                     } catch (const boost::archive::archive_exception& e) {
@@ -536,7 +543,11 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
             }
             wxLogWarning("DrillFrame::LoadProduction cannot start the reading process; reading directly");
         }
-        segment = ParseSegment(bytes);
+        // This process reads the file's bytes through the descriptor, never over the mapping.
+        std::string copy;
+        if (!file.Read(file.Size(), copy))
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+        segment = ParseSegment(copy);
         return true;
     } catch (const boost::archive::archive_exception& e) {
         LogSegmentFailure(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
