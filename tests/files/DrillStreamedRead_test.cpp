@@ -12,6 +12,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace filestest;
 
 namespace {
@@ -115,3 +118,32 @@ TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
 }
 
 } // namespace
+
+// With no descriptor left for the pipe no child can start: the drill is read here, directly, and says so.
+TEST_F(DrillStreamedRead, NoChildToStartMeansAReadHere)
+{
+    BuildRichDrill();
+    const std::string text = DrillDocument::WriteToString(show);
+    const std::string before = Snapshot();
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    const char* const warning = "DrillFrame::LoadDrl cannot start the reading process; reading directly";
+    const int told = log.Count(warning, wxLOG_Warning);
+
+    rlimit kept {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &kept), 0);
+    // Every descriptor below the lowest free one is taken, so a limit just above it leaves one: a pipe needs two.
+    const int lowest = dup(0);
+    ASSERT_GE(lowest, 0);
+    close(lowest);
+    rlimit tight = kept;
+    tight.rlim_cur = static_cast<rlim_t>(lowest) + 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    ProductionInfo read;
+    const DrillReadResult r = DrillDocument::ReadString(text, read);
+    setrlimit(RLIMIT_NOFILE, &kept);
+
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    EXPECT_EQ(log.Count(warning, wxLOG_Warning), told + 1);
+    EXPECT_TRUE(SameRecords(Snapshot(), before));
+}
