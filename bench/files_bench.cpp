@@ -1,8 +1,8 @@
 // Drill file costs for a large show: 500 performers and 100 sets, through the program's own path (the load with
 // its isolated first read of an outside file). Targets: save and load each at most 200 ms and at most five times
 // copying the file's bytes (measured in the same run: x_copy), the load's peak memory at most 1.3 times what the
-// loaded drill holds (peak_x_drill). The load without isolation is measured beside it to show what isolation
-// costs.
+// loaded drill holds (peak_x_drill). The load without isolation is measured first, so the isolated load can tell
+// what isolation costs (x_direct: its median over the direct one's).
 
 #include "LargeDrill.h"
 
@@ -45,6 +45,9 @@ void BM_SaveDrill500x100(benchmark::State& state)
 }
 BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The median of the load without isolation, once measured.
+double g_directMedian = 0.0;
+
 void LoadDrill(benchmark::State& state, bool isolated)
 {
     const RemoveAfter cleanup;
@@ -80,6 +83,10 @@ void LoadDrill(benchmark::State& state, bool isolated)
     }
     crv::IsolatedReader::SetEnabled(true);
     benchsupport::ReportAgainstCopy(state, runs, BenchPath());
+    if (!isolated)
+        g_directMedian = benchsupport::Median(runs);
+    else if (g_directMedian > 0)
+        state.counters["x_direct"] = benchsupport::Median(runs) / g_directMedian;
     state.counters["peak_MiB"] = peak;
     state.counters["drill_MiB"] = held;
     state.counters["peak_x_drill"] = held > 0 ? peak / held : 0.0;
@@ -90,16 +97,16 @@ void LoadDrill(benchmark::State& state, bool isolated)
     }
 }
 
-void BM_LoadDrill500x100(benchmark::State& state)
-{
-    LoadDrill(state, true);
-}
-BENCHMARK(BM_LoadDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 void BM_LoadDrill500x100_WithoutIsolation(benchmark::State& state)
 {
     LoadDrill(state, false);
 }
 BENCHMARK(BM_LoadDrill500x100_WithoutIsolation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadDrill500x100(benchmark::State& state)
+{
+    LoadDrill(state, true);
+}
+BENCHMARK(BM_LoadDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -21,11 +21,16 @@ DrillArchiveCheck Refuse(DrillArchiveCheck c, boost::archive::archive_exception:
 
 DrillArchiveCheck DrillArchiveCheck::Run(const std::string& bytes)
 {
+    return Run(std::string_view(bytes), bytes.size());
+}
+
+DrillArchiveCheck DrillArchiveCheck::Run(std::string_view head, size_t fileBytes)
+{
     using boost::archive::archive_exception;
     DrillArchiveCheck c;
-    if (bytes.size() > kMaxFileBytes)
+    if (fileBytes > kMaxFileBytes)
         return Refuse(c, archive_exception::input_stream_error, "the file is too large to be a drill");
-    std::istringstream in(bytes.substr(0, 256));
+    std::istringstream in(std::string(head.substr(0, kHeadBytes)));
     size_t signatureLength = 0;
     std::string signature;
     if (!(in >> signatureLength) || signatureLength != 22 || !(in >> signature)

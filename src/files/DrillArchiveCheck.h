@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 namespace crv {
 
@@ -21,7 +22,12 @@ struct DrillArchiveCheck {
     // Drill files above this size are refused before anything is allocated for them.
     static constexpr size_t kMaxFileBytes = size_t(1) << 30;
 
+    // The check reads no more than this of the file's start.
+    static constexpr size_t kHeadBytes = 256;
+
     static DrillArchiveCheck Run(const std::string& bytes);
+    // The same over the file's start (at least kHeadBytes of it, or all of a shorter file) and its size.
+    static DrillArchiveCheck Run(std::string_view head, size_t fileBytes);
 };
 
 } // namespace crv

@@ -5,11 +5,12 @@
 #include "files/DrillArchiveCheck.h"
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
+#include "files/IsolatedReaderStream.h"
 #include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
-#include "foundation/MiscFiles.h"
+#include "foundation/MappedFile.h"
 #include "foundation/SafeSave.h"
 #include "foundation/TrailingNewlineTrimmer.h"
 #include "model/DrillSetListSingleton.h"
@@ -27,6 +28,8 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <locale>
+#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -36,7 +39,7 @@ namespace {
 
 const char* const kNoCanvasFile = "NONE";
 
-DrillReadResult ArchiveFailure(long code, const wxString& text)
+DrillReadResult ArchiveFailureText(long code, const wxString& text)
 {
     DrillReadResult r;
     r.status = DrillReadResult::ArchiveError;
@@ -44,8 +47,32 @@ DrillReadResult ArchiveFailure(long code, const wxString& text)
     r.errorText = text;
     r.message = _("An Error occurred while trying to load this file") + "\n" + "Error code "
         + wxString::Format("%li", code) + ": " + text;
-    wxLogError("DrillFrame::LoadDrl EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s", code, text);
     return r;
+}
+
+DrillReadResult OtherFailureText(const wxString& text)
+{
+    DrillReadResult r;
+    r.status = DrillReadResult::OtherError;
+    r.errorText = text;
+    r.message = _("An unknown Error occurred while trying to load this file") + "\n";
+    return r;
+}
+
+// Logs a failed read, once its cause is known (a streamed read's failure may turn out to be the child's).
+DrillReadResult Reported(DrillReadResult r)
+{
+    if (r.status == DrillReadResult::ArchiveError)
+        wxLogError("DrillFrame::LoadDrl EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s", r.errorCode,
+            r.errorText);
+    else if (r.status == DrillReadResult::OtherError)
+        wxLogError("%s(%s)", r.message, r.errorText);
+    return r;
+}
+
+DrillReadResult ArchiveFailure(long code, const wxString& text)
+{
+    return Reported(ArchiveFailureText(code, text));
 }
 
 wxString NewerVersionMessage()
@@ -57,12 +84,7 @@ wxString NewerVersionMessage()
 
 DrillReadResult OtherFailure(const wxString& text)
 {
-    DrillReadResult r;
-    r.status = DrillReadResult::OtherError;
-    r.errorText = text;
-    r.message = _("An unknown Error occurred while trying to load this file") + "\n";
-    wxLogError("%s(%s)", r.message, text);
-    return r;
+    return Reported(OtherFailureText(text));
 }
 
 } // namespace
@@ -233,11 +255,23 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
 
 DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& show)
 {
-    std::string bytes;
-    if (!crv::misc::ReadFileBytes(path, bytes))
+    // The file is mapped, not copied: only the reading child touches its pages, so this process never holds the
+    // outside bytes, and a file shortened meanwhile costs only the child (it dies of the lost pages).
+    crv::misc::MappedFile file;
+    std::string head;
+    if (!file.Open(path) || !file.Read(crv::DrillArchiveCheck::kHeadBytes, head))
         return ArchiveFailure(
             boost::archive::archive_exception::input_stream_error, "input stream error (cannot open " + path + ")");
-    return ReadString(bytes, show);
+    const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(head, file.Size());
+    if (!check.ok)
+        return ArchiveFailure(check.errorCode, check.reason);
+    return prv_ReadChecked(file.Bytes(), show, [&file, &path, &show] {
+        std::string bytes;
+        if (!file.Read(file.Size(), bytes))
+            return ArchiveFailure(
+                boost::archive::archive_exception::input_stream_error, "input stream error (cannot read " + path + ")");
+        return prv_ReadTrusted(bytes, show, true);
+    });
 }
 
 DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
@@ -245,83 +279,147 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
     const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
     if (!check.ok)
         return ArchiveFailure(check.errorCode, check.reason);
+    return prv_ReadChecked(bytes, show, [&bytes, &show] { return prv_ReadTrusted(bytes, show, true); });
+}
+
+namespace {
+
+DrillReadResult Damaged()
+{
+    return ArchiveFailure(
+        boost::archive::archive_exception::input_stream_error, "the file is damaged: reading it failed or did not end");
+}
+
+// The child's first line; false when the reply ended (or ran on past any first line) before a line end.
+bool ReadReplyLine(std::istream& in, std::string& line)
+{
+    constexpr size_t kMaxLine = 256;
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (;;) {
+        const std::streambuf::int_type c = buffer.sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()) || line.size() == kMaxLine)
+            return false;
+        if (c == '\n')
+            return true;
+        line += std::streambuf::traits_type::to_char_type(c);
+    }
+}
+
+// The rest of a refusal: the archive library's or the reader's text.
+std::string ReadReplyText(std::istream& in)
+{
+    constexpr size_t kMaxText = 64 * 1024;
+    std::string text(kMaxText, '\0');
+    text.resize(static_cast<size_t>(in.rdbuf()->sgetn(&text[0], static_cast<std::streamsize>(kMaxText))));
+    return text;
+}
+
+} // namespace
+
+DrillReadResult DrillDocument::prv_ReadChecked(
+    std::string_view bytes, ProductionInfo& show, const std::function<DrillReadResult()>& readDirect)
+{
     if (!crv::IsolatedReader::IsEnabled() || crv::IsolatedReader::InChild())
-        return prv_ReadTrusted(bytes, show, true);
+        return readDirect();
 
     // The archive library trusts the class numbers, sizes and counts of the file; a crafted file can corrupt
     // memory inside it. So the file is read in a child process first, and this process reads only what the
-    // child wrote back with this program's own writer.
-    bool started = false;
-    const std::optional<std::string> answer = crv::IsolatedReader::Run(
-        [&bytes] {
-            std::string reply;
+    // child writes back with this program's own writer once its own read succeeded. The child streams that
+    // into the pipe and this process reads it as it arrives: the child's writing overlaps this read, and the
+    // drill's text is held whole by neither side.
+    const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
+        [bytes](std::ostream& out) {
+            // The header's numbers in the same form whatever the program's locale groups them into.
+            out.imbue(std::locale::classic());
+            ProductionInfo scratch;
+            scratch.Clear();
+            DrillDocument document(scratch);
             try {
                 crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
                 std::istream in(&view);
                 in.imbue(crv::misc::ArchiveNumberLocale());
                 boost::archive::text_iarchive ar(in);
-                ProductionInfo scratch;
-                scratch.Clear();
-                DrillDocument document(scratch);
                 ar >> document;
-                reply = "OK " + std::to_string(document.GetLoadFileVersion()) + " "
-                    + (scratch.GetSegmentCount() > 0 ? "1" : "0") + "\n";
-                if (document.GetLoadFileVersion() <= kDrillVersion)
-                    reply += WriteToString(scratch);
             } catch (const boost::archive::archive_exception& e) {
-                reply = "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
+                out << "ARCHIVE " << static_cast<int>(e.code) << "\n" << e.what();
+                return;
             } catch (const std::bad_alloc&) {
-                reply = "MEMORY 0\n";
+                out << "MEMORY 0\n";
+                return;
             } catch (const std::length_error&) {
-                reply = "MEMORY 0\n";
+                out << "MEMORY 0\n";
+                return;
             } catch (const std::exception& e) {
-                reply = "OTHER 0\n" + std::string(e.what());
+                out << "OTHER 0\n" << e.what();
+                return;
             }
-            return reply;
+            out << "OK " << document.GetLoadFileVersion() << " " << (scratch.GetSegmentCount() > 0 ? "1" : "0") << "\n";
+            // A failure from here on (the time or memory limit while writing) ends the child, which the reader
+            // learns from its exit.
+            if (document.GetLoadFileVersion() <= kDrillVersion)
+                prv_Write(out, scratch);
         },
-        bytes.size(), &started);
-    if (!started) {
+        bytes.size());
+    if (!child) {
         wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
-        return prv_ReadTrusted(bytes, show, true);
+        return readDirect();
     }
-    const std::string reply = answer.value_or(std::string());
-    const size_t eol = reply.find('\n');
-    if (reply.empty() || eol == std::string::npos)
-        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
-            "the file is damaged: reading it failed or did not end");
-    std::istringstream head(reply.substr(0, eol));
+    std::istream& reply = child->In();
+    std::string line;
+    if (!ReadReplyLine(reply, line)) {
+        child->Finish();
+        return Damaged();
+    }
+    std::istringstream head(line);
+    head.imbue(std::locale::classic());
     std::string kind;
     long value = 0;
     head >> kind >> value;
-    // The re-written drill is read where it lies in the reply.
-    const std::string_view rest = std::string_view(reply).substr(eol + 1);
-    if (kind == "ARCHIVE")
-        return ArchiveFailure(value, wxString::FromUTF8(rest.data(), rest.size()));
-    if (kind == "MEMORY")
-        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
-            "the file asks for more memory than a drill can need");
-    if (kind != "OK")
-        return OtherFailure(wxString::FromUTF8(rest.data(), rest.size()));
+    if (kind != "OK") {
+        const std::string text = ReadReplyText(reply);
+        if (!child->Finish())
+            return Damaged();
+        if (kind == "ARCHIVE")
+            return ArchiveFailure(value, wxString::FromUTF8(text.data(), text.size()));
+        if (kind == "MEMORY")
+            return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
+                "the file asks for more memory than a drill can need");
+        return OtherFailure(wxString::FromUTF8(text.data(), text.size()));
+    }
     int hasSegment = 0;
     head >> hasSegment;
     if (value > kDrillVersion) {
+        if (!child->Finish())
+            return Damaged();
         DrillReadResult r;
         r.status = DrillReadResult::NewerVersion;
         r.loadFileVersion = static_cast<int>(value);
         r.message = NewerVersionMessage();
         return r;
     }
-    DrillReadResult r = prv_ReadTrusted(rest, show, hasSegment != 0);
-    if (r.IsOk())
-        r.loadFileVersion = static_cast<int>(value);
+    DrillReadResult r = prv_ReadTrusted(reply, show, hasSegment != 0);
+    // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:
+    // only the child's exit tells, and it decides.
+    if (!child->Finish())
+        return Damaged();
+    if (!r.IsOk())
+        return Reported(std::move(r));
+    r.loadFileVersion = static_cast<int>(value);
     return r;
 }
 
 DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment)
 {
+    crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
+    std::istream in(&view);
+    DrillReadResult r = prv_ReadTrusted(in, show, mergeSegment);
+    return r.IsOk() ? r : Reported(std::move(r));
+}
+
+DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment)
+{
     try {
-        crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
-        std::istream in(&view);
         in.imbue(crv::misc::ArchiveNumberLocale());
         boost::archive::text_iarchive ar(in);
         DrillDocument document(show);
@@ -334,9 +432,9 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, Productio
             r.message = NewerVersionMessage();
         return r;
     } catch (const boost::archive::archive_exception& e) {
-        return ArchiveFailure(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+        return ArchiveFailureText(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
     } catch (const std::exception& e) {
-        return OtherFailure(wxString::FromUTF8(e.what()));
+        return OtherFailureText(wxString::FromUTF8(e.what()));
     }
 }
 
@@ -349,9 +447,10 @@ void LogSegmentFailure(long code, const wxString& text)
 
 // The segment of a drill file whose preamble passed the check: past the document preamble, the drill version and
 // the format version. Lengths are bounded, so a crafted one is refused without allocating it.
-ProductionSegment ParseSegment(const std::string& bytes)
+ProductionSegment ParseSegment(std::string_view bytes)
 {
-    std::istringstream in(bytes);
+    crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
+    std::istream in(&view);
     crv::misc::BoundedTextIArchive ar(in);
     bool tracking = false;
     unsigned int classVersion = 0;
@@ -391,11 +490,14 @@ ProductionSegment ParseSegmentArchive(const std::string& bytes)
 
 bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment)
 {
-    std::string bytes;
     try {
-        if (!crv::misc::ReadFileBytes(path, bytes))
+        // Mapped, not copied, as for the whole drill: the child reads the segment over the file's pages.
+        crv::misc::MappedFile file;
+        std::string start;
+        if (!file.Open(path) || !file.Read(crv::DrillArchiveCheck::kHeadBytes, start))
             throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-        const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
+        const std::string_view bytes = file.Bytes();
+        const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(start, file.Size());
         if (!check.ok)
             throw boost::archive::archive_exception(
                 static_cast<boost::archive::archive_exception::exception_code>(check.errorCode));
@@ -408,7 +510,7 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
             // the child wrote it back.
             bool started = false;
             const std::optional<std::string> answer = crv::IsolatedReader::RunScaled(
-                [&bytes] {
+                [bytes] {
                     try {
                         return "OK 0\n" + SegmentArchive(ParseSegment(bytes));
                     } catch (const boost::archive::archive_exception& e) {
@@ -441,7 +543,11 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
             }
             wxLogWarning("DrillFrame::LoadProduction cannot start the reading process; reading directly");
         }
-        segment = ParseSegment(bytes);
+        // This process reads the file's bytes through the descriptor, never over the mapping.
+        std::string copy;
+        if (!file.Read(file.Size(), copy))
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+        segment = ParseSegment(copy);
         return true;
     } catch (const boost::archive::archive_exception& e) {
         LogSegmentFailure(static_cast<long>(e.code), wxString::FromUTF8(e.what()));

@@ -11,6 +11,7 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -56,9 +57,10 @@ public:
     static DrillReadResult ReadFile(const wxString& path, ProductionInfo& show);
     static DrillReadResult ReadString(const std::string& bytes, ProductionInfo& show);
     // A drill file is first read in a short-lived child process (a copy of this one, with no port wired up to
-    // the windows), which writes the drill back with this program's writer; only that is read here. So a file
-    // crafted to corrupt memory inside the archive library, to exhaust memory or to hang is refused without
-    // harm. On by default; the timeline's record slots must only read and write the record (no window work).
+    // the windows), which writes the drill back with this program's writer; only that is read here, as it
+    // arrives. So a file crafted to corrupt memory inside the archive library, to exhaust memory or to hang is
+    // refused without harm. On by default; the timeline's record slots must only read and write the record
+    // (no window work).
     static void SetTrialReadEnabled(bool enabled);
     // Reads only the production segment a drill file stores; false for a newer or unreadable file. A file of class
     // version 0 stores none and leaves the segment as it was.
@@ -70,7 +72,12 @@ public:
 
 private:
     static void prv_Write(std::ostream& out, const ProductionInfo& show);
+    // The read of bytes that passed the check: in the isolated child, or with readDirect where there is none.
+    static DrillReadResult prv_ReadChecked(
+        std::string_view bytes, ProductionInfo& show, const std::function<DrillReadResult()>& readDirect);
+    // Reads what this program wrote; the stream form leaves the failure's logging to its caller.
     static DrillReadResult prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment);
+    static DrillReadResult prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment);
 
     ProductionInfo& m_show;
     int m_loadFileVersion = 0;

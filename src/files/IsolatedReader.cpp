@@ -1,6 +1,8 @@
 #include "files/IsolatedReader.h"
 
 #include "files/FileDialogs.h"
+#include "files/IsolatedReaderStream.h"
+#include "foundation/FdWriteBuffer.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/Port.h"
@@ -9,11 +11,11 @@
 
 #include <wx/log.h>
 
-#include <cerrno>
 #include <fstream>
+#include <ostream>
 
+#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace crv {
@@ -34,20 +36,6 @@ size_t CurrentAddressSpace()
     return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The timeline's record is all the child keeps of the program's wiring: it reads and writes the record only
 // (the older drills' second timeline section included, which the child's copy carries in the record), leaving
 // the music file to the program.
@@ -60,7 +48,7 @@ bool KeptInChild(const PortSlotBase& slot)
 
 // Only the calling thread exists in the child, and nothing may reach the windows, the display connection or
 // the parent's files.
-[[noreturn]] void RunChild(const std::function<std::string()>& work, size_t inputBytes, int out)
+[[noreturn]] void RunChild(const std::function<void(std::ostream&)>& work, size_t inputBytes, int out)
 {
     if (g_prepareChild)
         g_prepareChild();
@@ -73,53 +61,64 @@ bool KeptInChild(const PortSlotBase& slot)
     const rlimit as { limit, limit };
     setrlimit(RLIMIT_AS, &as);
     alarm(static_cast<unsigned>(g_seconds));
-    std::string reply;
+    misc::FdWriteBuffer buffer(out);
+    std::ostream reply(&buffer);
     try {
-        reply = work();
+        work(reply);
+        reply.flush();
     } catch (...) {
         _exit(2);
     }
     if (g_childFinished)
         g_childFinished();
-    _exit(WriteAll(out, reply) ? 0 : 1);
+    _exit(reply.good() ? 0 : 1);
 }
 
 } // namespace
+
+std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
+    const std::function<void(std::ostream&)>& work, size_t inputBytes)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return nullptr;
+    // A pipe of a megabyte lets the child write ahead of the reader in large steps (the usual 64 KiB makes both
+    // sides switch many times a megabyte); where the system refuses that size the default serves.
+    fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return nullptr;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        RunChild(work, inputBytes, fds[1]);
+    }
+    close(fds[1]);
+    return std::make_unique<IsolatedReaderStream>(child, fds[0]);
+}
 
 std::optional<std::string> IsolatedReader::Run(
     const std::function<std::string()>& work, size_t inputBytes, bool* started)
 {
     if (started)
         *started = false;
-    int fds[2];
-    if (pipe(fds) != 0)
+    const std::unique_ptr<IsolatedReaderStream> child = Start(
+        [&work](std::ostream& out) {
+            const std::string reply = work();
+            out.write(reply.data(), static_cast<std::streamsize>(reply.size()));
+        },
+        inputBytes);
+    if (!child)
         return std::nullopt;
-    const pid_t child = fork();
-    if (child < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        close(fds[0]);
-        RunChild(work, inputBytes, fds[1]);
-    }
     if (started)
         *started = true;
-    close(fds[1]);
     std::string reply;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n > 0)
-            reply.append(buffer, static_cast<size_t>(n));
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    close(fds[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    char block[65536];
+    for (std::streamsize n; (n = child->In().rdbuf()->sgetn(block, sizeof block)) > 0;)
+        reply.append(block, static_cast<size_t>(n));
+    if (!child->Finish())
         return std::nullopt;
     return reply;
 }

@@ -3,10 +3,14 @@
 // so a file that corrupts memory inside the archive library, exhausts memory or never ends harms only the child.
 
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace crv {
+
+class IsolatedReaderStream;
 
 class IsolatedReader {
 public:
@@ -15,6 +19,12 @@ public:
     // ran out of time or could not be started (started tells which).
     static std::optional<std::string> Run(
         const std::function<std::string()>& work, size_t inputBytes, bool* started = nullptr);
+    // As Run, for a reply too large to hold twice: the work writes its reply into the stream it is given (the pipe
+    // to this process), and this process reads it from the returned stream while the child still writes. The time
+    // limit covers the child's whole life, the writing of its reply included. Nothing when no child could be
+    // started.
+    static std::unique_ptr<IsolatedReaderStream> Start(
+        const std::function<void(std::ostream&)>& work, size_t inputBytes);
 
     // Called in every child, first and once the work returned: a harness whose own signal and crash handlers
     // would take the child's crash or time limit for its own (a fuzzer) puts the defaults back there, and may

@@ -1,0 +1,36 @@
+#pragma once
+// This process's end of a reading child started by IsolatedReader::Start: the child's reply is read from In()
+// while the child still writes it, so a reply as large as a drill is held by neither side.
+
+#include "foundation/FdReadBuffer.h"
+
+#include <istream>
+
+#include <sys/types.h>
+
+namespace crv {
+
+class IsolatedReaderStream {
+public:
+    // Takes the child's process id and the read end of the pipe from it.
+    IsolatedReaderStream(pid_t child, int fd);
+    // Closes the pipe (a child still writing then fails at once) and waits for the child, unless Finish did.
+    ~IsolatedReaderStream();
+    IsolatedReaderStream(const IsolatedReaderStream&) = delete;
+    IsolatedReaderStream& operator=(const IsolatedReaderStream&) = delete;
+
+    // The reply as it arrives. It ends when the child's writing ended, completely or not: only Finish tells.
+    std::istream& In() { return m_in; }
+    // Reads and drops what the reader left of the reply (the child's time limit bounds that), waits for the child
+    // and tells whether it wrote all of its reply and exited normally. Once only.
+    bool Finish();
+
+private:
+    pid_t m_child;
+    int m_fd;
+    misc::FdReadBuffer m_buffer;
+    std::istream m_in;
+    bool m_finished = false;
+};
+
+} // namespace crv

@@ -1,0 +1,75 @@
+#include "foundation/MappedFile.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace crv::misc {
+
+MappedFile::~MappedFile()
+{
+    if (m_data && m_size > 0)
+        munmap(const_cast<char*>(m_data), m_size);
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool MappedFile::Open(const wxString& path)
+{
+    if (m_fd >= 0)
+        return false;
+    const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        close(fd);
+        return false;
+    }
+    const size_t size = static_cast<size_t>(info.st_size);
+    // An empty file has nothing to map.
+    static const char kEmpty = 0;
+    const char* data = &kEmpty;
+    if (size > 0) {
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped == MAP_FAILED) {
+            close(fd);
+            return false;
+        }
+        data = static_cast<const char*>(mapped);
+    }
+    m_fd = fd;
+    m_data = data;
+    m_size = size;
+    return true;
+}
+
+bool MappedFile::Read(size_t count, std::string& bytes) const
+{
+    bytes.clear();
+    if (m_fd < 0)
+        return false;
+    if (count > m_size)
+        count = m_size;
+    bytes.resize(count);
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pread(m_fd, &bytes[done], count - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+} // namespace crv::misc

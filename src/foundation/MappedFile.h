@@ -1,0 +1,37 @@
+#pragma once
+// A file's bytes mapped read-only into memory instead of copied into a string: a drill of tens of megabytes then
+// costs this process nothing until its pages are touched, and a child process started afterwards reads the same
+// pages from the page cache.
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace crv::misc {
+
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // False (and nothing mapped) when the path names no regular file or it cannot be opened or mapped.
+    bool Open(const wxString& path);
+    size_t Size() const { return m_size; }
+    // The mapped bytes. If another program shortens the file meanwhile, touching the lost pages raises SIGBUS:
+    // the program itself reads through Read, and leaves the mapping to a child process whose death is a refusal.
+    std::string_view Bytes() const { return { m_data, m_size }; }
+    // Up to count bytes from the start of the file, read through the descriptor (a shortened file gives fewer);
+    // false when reading fails.
+    bool Read(size_t count, std::string& bytes) const;
+
+private:
+    int m_fd = -1;
+    const char* m_data = nullptr;
+    size_t m_size = 0;
+};
+
+} // namespace crv::misc

@@ -1,0 +1,107 @@
+// Opening a drill in the real main window when the reading child dies half-way through streaming it back: the
+// load error is shown and the window holds a new drill, as for any refused file, and the same file then opens
+// whole.
+
+#include "FilesFixture.h"
+
+#include "files/DrillDocument.h"
+#include "files/IsolatedReader.h"
+#include "frame/MainWindowSupport.h"
+#include "support/Screenshot.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace filestest;
+
+namespace {
+
+class DrillStreamedLoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::FileDialogs::Register(&dialogs);
+        crv::misc::SetMissingFileAsker([](wxString&) { return false; });
+        frame = frametest::OpenMainWindow(false);
+        ASSERT_NE(frame, nullptr);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = wxString::FromUTF8(crvtest::TempHome()) + "/files/" + info->test_suite_name() + "." + info->name();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+        m_limit = crv::IsolatedReader::GetTimeLimit();
+    }
+    void TearDown() override
+    {
+        crv::IsolatedReader::SetTimeLimit(m_limit);
+        frametest::CloseMainWindow(frame);
+        crv::misc::SetMissingFileAsker(nullptr);
+        crv::FileDialogs::Register(nullptr);
+    }
+    void Screenshot(const std::string& name)
+    {
+        crvtest::SaveScreenshot(name, [] {
+            for (int i = 0; i < 20; ++i)
+                wxTheApp->Yield();
+        });
+    }
+
+    ScriptedDialogs dialogs;
+    DrillFrame* frame = nullptr;
+    wxString folder;
+    int m_limit = 0;
+};
+
+TEST_F(DrillStreamedLoad, AChildDyingWhileItStreamsTheDrillGivesTheLoadErrorAndANewDrill)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    for (int s = 1; s < 30; ++s)
+        sets.AddNewSet(8, -1, false, true);
+    for (int i = 1; i <= 300; ++i) {
+        auto p = PerformerListSingleton::GetInstance().AddPerformer(i % 40 * 1.0f, i / 40 * 1.0f);
+        for (int s = 2; s <= 30; ++s)
+            p->SetPosition(VECTOR3(i % 40 + s * 0.5f, i / 40 * 1.0f, 0.0f), s, 0);
+    }
+    sets.SetCurrentSetAndCount(1, 0);
+    const wxString path = folder + "/big.drl";
+    {
+        ProductionInfo show;
+        show.EnsureCurrentSegment();
+        ASSERT_TRUE(DrillDocument::WriteFile(path, show));
+    }
+    ASSERT_EQ(sets.GetNumberOfSets(), 30);
+    frame->NewDrill();
+    {
+        crvtest::PortOverrides ports;
+        crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+        const auto save = timeline.SaveTimeline.GetWired();
+        ASSERT_TRUE(save);
+        ports.Wire(timeline.SaveTimeline, [&save](boost::archive::text_oarchive& ar) {
+            if (crv::IsolatedReader::InChild()) {
+                // Pushes all that came before through the child's block into the pipe, then outlives the limit.
+                ar << std::string(512 * 1024, 'x');
+                std::this_thread::sleep_for(std::chrono::seconds(4));
+            }
+            save(ar);
+        });
+        crv::IsolatedReader::SetTimeLimit(1);
+        EXPECT_FALSE(frame->Load(path, false));
+        crv::IsolatedReader::SetTimeLimit(m_limit);
+    }
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().StartsWith("Corvanta Error: An Error occurred while trying to load this file"))
+        << dialogs.messages.back();
+    EXPECT_TRUE(dialogs.messages.back().Contains("the file is damaged")) << dialogs.messages.back();
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0) << "nothing half-read stays";
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 1);
+    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
+    EXPECT_FALSE(frame->HasFile());
+    Screenshot("streamed-load-refused");
+
+    EXPECT_TRUE(frame->Load(path, false));
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 300);
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 30);
+    EXPECT_TRUE(frame->HasFile());
+    Screenshot("streamed-load-whole");
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The reading child's streamed reply: what the child writes arrives whole and in order while it writes, and only
+// a child that wrote all of it and exited normally counts; a reader that stops early neither hangs nor leaves
+// the child behind.
+
+#include "files/IsolatedReader.h"
+#include "files/IsolatedReaderStream.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <sys/wait.h>
+
+namespace {
+
+// Bytes that show a lost, doubled or reordered block: each position's byte depends on its position.
+char PatternAt(size_t i)
+{
+    return static_cast<char>('a' + (i * 7 + i / 4099) % 26);
+}
+
+void WritePattern(std::ostream& out, size_t bytes)
+{
+    std::string block(64 * 1024, '\0');
+    for (size_t done = 0; done < bytes;) {
+        const size_t n = std::min(block.size(), bytes - done);
+        for (size_t i = 0; i < n; ++i)
+            block[i] = PatternAt(done + i);
+        out.write(block.data(), static_cast<std::streamsize>(n));
+        done += n;
+    }
+}
+
+// How many bytes arrived, up to the first that breaks the pattern (or up to limit).
+size_t ReadPattern(std::istream& in, size_t limit = ~size_t(0))
+{
+    size_t n = 0;
+    for (int c; n < limit && (c = in.rdbuf()->sbumpc()) != std::char_traits<char>::eof(); ++n)
+        if (static_cast<char>(c) != PatternAt(n))
+            return n;
+    return n;
+}
+
+// Children of this process not yet waited for.
+bool ChildLeftBehind()
+{
+    return waitpid(-1, nullptr, WNOHANG) > 0;
+}
+
+class IsolatedReaderStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_limit = crv::IsolatedReader::GetTimeLimit(); }
+    void TearDown() override { crv::IsolatedReader::SetTimeLimit(m_limit); }
+    int m_limit = 0;
+};
+
+TEST_F(IsolatedReaderStreamTest, OnlyAWholeReplyOfANormalExitCounts)
+{
+    constexpr size_t kBig = 6u << 20; // well past the pipe and both sides' blocks
+    struct Case {
+        const char* name;
+        std::function<void(std::ostream&)> work;
+        size_t arrives;
+        bool whole;
+    };
+    const Case cases[] = {
+        { "a reply of megabytes", [](std::ostream& out) { WritePattern(out, kBig); }, kBig, true },
+        { "nothing", [](std::ostream&) {}, 0, true },
+        { "a failure after writing",
+            [](std::ostream& out) {
+                WritePattern(out, kBig);
+                out.flush();
+                throw std::runtime_error("late");
+            },
+            kBig, false },
+        { "killed by the time limit while writing",
+            [](std::ostream& out) {
+                WritePattern(out, kBig);
+                out.flush();
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                WritePattern(out, 10);
+            },
+            kBig, false },
+    };
+    crv::IsolatedReader::SetTimeLimit(1);
+    for (const Case& c : cases) {
+        const auto child = crv::IsolatedReader::Start(c.work, 0);
+        ASSERT_NE(child, nullptr) << c.name;
+        EXPECT_EQ(ReadPattern(child->In()), c.arrives) << c.name;
+        EXPECT_EQ(child->Finish(), c.whole) << c.name;
+        EXPECT_FALSE(ChildLeftBehind()) << c.name;
+    }
+}
+
+TEST_F(IsolatedReaderStreamTest, AReaderThatStopsEarlyNeitherHangsNorLeavesTheChild)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        // Finish reads what is left, so the child can write to its end and exit normally.
+        const auto child = crv::IsolatedReader::Start([](std::ostream& out) { WritePattern(out, 8u << 20); }, 0);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(ReadPattern(child->In(), 100), 100u);
+        EXPECT_TRUE(child->Finish());
+    }
+    {
+        // Without Finish the pipe closes under the writing child, whose stream then fails.
+        const auto child = crv::IsolatedReader::Start(
+            [](std::ostream& out) {
+                while (out)
+                    WritePattern(out, 1u << 20);
+            },
+            0);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(ReadPattern(child->In(), 100), 100u);
+    }
+    EXPECT_FALSE(ChildLeftBehind());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no wait for the time limit";
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// A drill file's bytes mapped instead of copied: only regular files map, and this process's own reads go through
+// the descriptor, so a file another program shortens meanwhile gives fewer bytes rather than a crash.
+
+#include "FilesFixture.h"
+
+#include "files/DrillDocument.h"
+#include "foundation/MappedFile.h"
+
+#include <unistd.h>
+
+using namespace filestest;
+
+namespace {
+
+class MappedFileTest : public FilesFixture { };
+
+TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
+{
+    WriteBytes(Path("empty.drl"), "");
+    WriteBytes(Path("some.drl"), "22 serialization::archive 18 0 5 30");
+    wxFileName::Mkdir(Path("folder.drl"));
+    struct Case {
+        const char* name;
+        bool opens;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "missing.drl", false, "" },
+        { "folder.drl", false, "" },
+        { "empty.drl", true, "" },
+        { "some.drl", true, "22 serialization::archive 18 0 5 30" },
+    };
+    for (const Case& c : cases) {
+        crv::misc::MappedFile file;
+        ASSERT_EQ(file.Open(Path(c.name)), c.opens) << c.name;
+        EXPECT_EQ(file.Bytes(), c.bytes) << c.name;
+        std::string read;
+        EXPECT_EQ(file.Read(10, read), c.opens) << c.name;
+        EXPECT_EQ(read, c.bytes.substr(0, 10)) << c.name;
+    }
+
+    crv::misc::MappedFile file;
+    ASSERT_TRUE(file.Open(Path("some.drl")));
+    ASSERT_EQ(truncate(Path("some.drl").fn_str(), 5), 0);
+    std::string read;
+    EXPECT_TRUE(file.Read(file.Size(), read));
+    EXPECT_EQ(read, "22 se") << "what is left of the shortened file";
+
+    ProductionInfo target;
+    EXPECT_EQ(DrillDocument::ReadFile(Path("folder.drl"), target).status, DrillReadResult::ArchiveError);
+}
+
+} // namespace
