@@ -1,14 +1,16 @@
-// Drill file costs for a large show: 500 performers and 100 sets, through the program's own path (the load with
-// its isolated first read of an outside file). Targets: save and load each at most 200 ms and at most five times
+// Drill file costs for a large show: 500 performers and 100 sets, through the program's own path: re-opening a
+// drill this program saved (known by its fingerprint, read directly) and opening the same bytes as an outside
+// drill (read through the isolated child). Targets: save and load each at most 200 ms and at most five times
 // copying the file's bytes (measured in the same run: x_copy), the load's peak memory at most 1.3 times what the
-// loaded drill holds (peak_x_drill). The load without isolation is measured first, so the isolated load can tell
-// what isolation costs (x_direct: its median over the direct one's).
+// loaded drill holds (peak_x_drill). The load with isolation switched off is measured first, so the others can
+// tell what their checks cost (x_direct: their median over its one).
 
 #include "LargeDrill.h"
 
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
 #include "files/ProductionInfo.h"
+#include "files/WrittenDrills.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +27,22 @@ wxString BenchPath()
     return path;
 }
 
+// The benchmark's fingerprints stay out of the user's store.
+wxString StorePath()
+{
+    static const wxString path = wxFileName::CreateTempFileName("corvanta-bench-written");
+    return path;
+}
+
 // The file the benchmark wrote is large and the disk small.
 struct RemoveAfter {
-    ~RemoveAfter() { wxRemoveFile(BenchPath()); }
+    RemoveAfter() { crv::WrittenDrills::SetStorePathForTesting(StorePath()); }
+    ~RemoveAfter()
+    {
+        wxRemoveFile(BenchPath());
+        wxRemoveFile(StorePath());
+        crv::WrittenDrills::SetStorePathForTesting("");
+    }
 };
 
 void BM_SaveDrill500x100(benchmark::State& state)
@@ -48,7 +63,9 @@ BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The median of the load without isolation, once measured.
 double g_directMedian = 0.0;
 
-void LoadDrill(benchmark::State& state, bool isolated)
+enum class Reading { Direct, OwnDrill, OutsideDrill };
+
+void LoadDrill(benchmark::State& state, Reading reading)
 {
     const RemoveAfter cleanup;
     benchsupport::BuildLargeDrill();
@@ -56,6 +73,10 @@ void LoadDrill(benchmark::State& state, bool isolated)
         ProductionInfo show;
         DrillDocument::WriteFile(BenchPath(), show);
     }
+    // The same bytes from elsewhere: this program holds no fingerprint of them.
+    if (reading == Reading::OutsideDrill)
+        wxRemoveFile(StorePath());
+    const bool isolated = reading != Reading::Direct;
     crv::IsolatedReader::SetEnabled(isolated);
     std::vector<double> runs;
     double peak = 0.0;
@@ -90,7 +111,7 @@ void LoadDrill(benchmark::State& state, bool isolated)
     state.counters["peak_MiB"] = peak;
     state.counters["drill_MiB"] = held;
     state.counters["peak_x_drill"] = held > 0 ? peak / held : 0.0;
-    if (isolated) {
+    if (reading == Reading::OutsideDrill) {
         rusage children {};
         getrusage(RUSAGE_CHILDREN, &children);
         state.counters["child_peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
@@ -99,14 +120,20 @@ void LoadDrill(benchmark::State& state, bool isolated)
 
 void BM_LoadDrill500x100_WithoutIsolation(benchmark::State& state)
 {
-    LoadDrill(state, false);
+    LoadDrill(state, Reading::Direct);
 }
 BENCHMARK(BM_LoadDrill500x100_WithoutIsolation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadDrill500x100(benchmark::State& state)
 {
-    LoadDrill(state, true);
+    LoadDrill(state, Reading::OwnDrill);
 }
 BENCHMARK(BM_LoadDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadOutsideDrill500x100(benchmark::State& state)
+{
+    LoadDrill(state, Reading::OutsideDrill);
+}
+BENCHMARK(BM_LoadOutsideDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
+#include "files/WrittenDrills.h"
 #include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
+#include "foundation/DigestingBuffer.h"
 #include "foundation/MappedFile.h"
 #include "foundation/SafeSave.h"
 #include "foundation/TrailingNewlineTrimmer.h"
@@ -226,8 +228,10 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
     bool written = save.IsOk();
     if (written) {
         std::ostream& file = save.StdStream();
+        // What reaches the file is hashed on its way, so re-opening it can trust exactly these bytes.
+        crv::misc::DigestingBuffer digest(*file.rdbuf());
         try {
-            crv::misc::TrailingNewlineTrimmer trimmer(*file.rdbuf());
+            crv::misc::TrailingNewlineTrimmer trimmer(digest);
             std::ostream out(&trimmer);
             prv_Write(out, show);
             written = out.flush().good() && file.flush().good() && save.IsOk();
@@ -243,6 +247,8 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
             written = false;
         }
         written = written && save.Commit();
+        if (written)
+            crv::WrittenDrills::Remember(digest.FinishHex(), digest.BytesPassed());
     }
     if (!written) {
         const wxString text = "cannot write the file " + path;
@@ -265,6 +271,14 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
     const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(head, file.Size());
     if (!check.ok)
         return ArchiveFailure(check.errorCode, check.reason);
+    // A drill this program wrote, unchanged since, is read as the child's re-written reply would be: directly.
+    // Only a file of a length this program wrote is read here to be hashed.
+    if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()
+        && crv::WrittenDrills::KnowsLength(file.Size())) {
+        std::string bytes;
+        if (file.Read(file.Size(), bytes) && crv::WrittenDrills::Wrote(bytes))
+            return prv_ReadTrusted(bytes, show, true);
+    }
     return prv_ReadChecked(file.Bytes(), show, [&file, &path, &show] {
         std::string bytes;
         if (!file.Read(file.Size(), bytes))

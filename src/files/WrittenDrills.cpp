@@ -79,6 +79,12 @@ bool WrittenDrills::Contains(const std::string& digest, uint64_t size)
     return std::find(kept.begin(), kept.end(), Fingerprint { digest, size }) != kept.end();
 }
 
+bool WrittenDrills::KnowsLength(uint64_t size)
+{
+    const std::vector<Fingerprint> kept = ReadStore();
+    return std::any_of(kept.begin(), kept.end(), [size](const Fingerprint& f) { return f.size == size; });
+}
+
 bool WrittenDrills::Wrote(std::string_view bytes)
 {
     return Contains(misc::Sha256::OfHex(bytes), bytes.size());

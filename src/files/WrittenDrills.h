@@ -20,6 +20,8 @@ public:
     // Whether these bytes are those of a drill file this program wrote.
     static bool Wrote(std::string_view bytes);
     static bool Contains(const std::string& digest, uint64_t size);
+    // Whether any drill this program wrote had this length: a file of another length needs no hashing.
+    static bool KnowsLength(uint64_t size);
 
     // How many fingerprints are kept: the most recent ones.
     static constexpr size_t kKept = 256;

@@ -9,6 +9,8 @@
 #include "frame/MainWindowSupport.h"
 #include "support/Screenshot.h"
 
+#include <wx/ffile.h>
+
 #include <chrono>
 #include <thread>
 
@@ -66,7 +68,10 @@ TEST_F(DrillStreamedLoad, AChildDyingWhileItStreamsTheDrillGivesTheLoadErrorAndA
     {
         ProductionInfo show;
         show.EnsureCurrentSegment();
-        ASSERT_TRUE(DrillDocument::WriteFile(path, show));
+        // A drill from elsewhere: this program holds no fingerprint of it, so it is read through the child.
+        wxFFile file(path, "wb");
+        const std::string bytes = DrillDocument::WriteToString(show);
+        ASSERT_TRUE(file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Close());
     }
     ASSERT_EQ(sets.GetNumberOfSets(), 30);
     frame->NewDrill();

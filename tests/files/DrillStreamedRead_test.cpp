@@ -38,8 +38,9 @@ protected:
 TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
 {
     // Large enough that most of it is in the pipe, and read here, before the child reaches the timeline.
-    BuildDrill(300, 30);
-    ASSERT_TRUE(DrillDocument::WriteFile(Path("big.drl"), show));
+    BuildDrill(400, 80);
+    // A drill from elsewhere: this program holds no fingerprint of it, so it is read through the child.
+    WriteBytes(Path("big.drl"), DrillDocument::WriteToString(show));
     const std::string good = ReadBytes(Path("big.drl"));
     ASSERT_GT(good.size(), 1u << 20);
     WriteBytes(Path("cut.drl"), good.substr(0, good.size() / 2));

@@ -3,10 +3,22 @@
 
 #include "FilesFixture.h"
 
+#include "files/DrillDocument.h"
+#include "files/IsolatedReader.h"
 #include "files/WrittenDrills.h"
 #include "foundation/Sha256.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// The reading child leaves a mark where this process can see it.
+std::string g_childMark;
+void MarkChild()
+{
+    ::close(::open(g_childMark.c_str(), O_CREAT | O_WRONLY, 0600));
+}
 
 class WrittenDrillsTest : public filestest::FilesFixture {
 protected:
@@ -85,6 +97,38 @@ TEST_F(WrittenDrillsTest, KeepsTheNewestWhenFull)
     const std::string store = ReadBytes(Path("written-drills"));
     EXPECT_EQ(std::count(store.begin(), store.end(), '\n'), static_cast<long>(crv::WrittenDrills::kKept));
     EXPECT_EQ(store.substr(0, 64), crv::misc::Sha256::OfHex(drill(1)));
+}
+
+TEST_F(WrittenDrillsTest, ADrillThisProgramWroteOpensWithoutTheChildAndAnyOtherThroughIt)
+{
+    g_childMark = std::string(Path("child-ran").utf8_str());
+    crv::IsolatedReader::SetChildHooks(&MarkChild, nullptr);
+    BuildRichDrill();
+    P(1)->SetPersonName("Aaaa");
+    ASSERT_TRUE(DrillDocument::WriteFile(Path("own.drl"), show));
+    const std::string own = Snapshot();
+    // The same length, other bytes: a drill from elsewhere, or this one changed since.
+    P(1)->SetPersonName("Bbbb");
+    const std::string outside = DrillDocument::WriteToString(show);
+    ASSERT_EQ(outside.size(), ReadBytes(Path("own.drl")).size());
+    WriteBytes(Path("outside.drl"), outside);
+    const std::string other = Snapshot();
+
+    struct Case {
+        const char* file;
+        bool throughChild;
+        const std::string& model;
+    };
+    for (const Case& c : { Case { "own.drl", false, own }, Case { "outside.drl", true, other } }) {
+        SCOPED_TRACE(c.file);
+        wxRemoveFile(Path("child-ran"));
+        ProductionInfo read;
+        const DrillReadResult r = DrillDocument::ReadFile(Path(c.file), read);
+        EXPECT_TRUE(r.IsOk()) << r.message;
+        EXPECT_EQ(Snapshot(), c.model);
+        EXPECT_EQ(wxFileName::FileExists(Path("child-ran")), c.throughChild);
+    }
+    crv::IsolatedReader::SetChildHooks(nullptr, nullptr);
 }
 
 } // namespace
