@@ -88,7 +88,7 @@ void wxJSONValue::prv_MakeType(wxJSONType type)
 
 const wxJSONValue& wxJSONValue::Null()
 {
-    static const wxJSONValue null;
+    static const wxJSONValue null {};
     return null;
 }
 
