@@ -130,62 +130,34 @@ constexpr int kLayoutNewControl = 1;
 constexpr int kLayoutFirstSlot = 2;
 constexpr int kLayoutKnown = kLayoutNewControl | (((1 << CountEventState::kSlots) - 1) * kLayoutFirstSlot);
 
-void SaveSlot(boost::archive::text_oarchive& ar, const CountEventState& state, int slot)
+// One slot of a start state, saved or loaded (the archive's & does either); the getters hand out the state's own
+// events, so the same walk serves both.
+template <class Archive> void TransferSlot(Archive& ar, const CountEventState& state, int slot)
 {
     switch (slot) {
     case 0:
-        ar << *state.GetAngleUpperBody();
+        ar&* state.GetAngleUpperBody();
         break;
     case 1:
-        ar << *state.GetAngleLowerBody();
+        ar&* state.GetAngleLowerBody();
         break;
     case 2:
-        ar << *state.GetEquipmentChange();
+        ar&* state.GetEquipmentChange();
         break;
     case 3:
-        ar << *state.GetAnimation();
+        ar&* state.GetAnimation();
         break;
     case 4:
-        ar << *state.GetInstrumentPose();
+        ar&* state.GetInstrumentPose();
         break;
     case 5:
-        ar << *state.GetMarchingTechnique();
+        ar&* state.GetMarchingTechnique();
         break;
     case 6:
-        ar << *state.GetUniformChange();
+        ar&* state.GetUniformChange();
         break;
     default:
-        ar << *state.GetEquipmentTexture();
-        break;
-    }
-}
-
-void LoadSlot(boost::archive::text_iarchive& ar, CountEventState& state, int slot)
-{
-    switch (slot) {
-    case 0:
-        ar >> *state.GetAngleUpperBody();
-        break;
-    case 1:
-        ar >> *state.GetAngleLowerBody();
-        break;
-    case 2:
-        ar >> *state.GetEquipmentChange();
-        break;
-    case 3:
-        ar >> *state.GetAnimation();
-        break;
-    case 4:
-        ar >> *state.GetInstrumentPose();
-        break;
-    case 5:
-        ar >> *state.GetMarchingTechnique();
-        break;
-    case 6:
-        ar >> *state.GetUniformChange();
-        break;
-    default:
-        ar >> *state.GetEquipmentTexture();
+        ar&* state.GetEquipmentTexture();
         break;
     }
 }
@@ -202,7 +174,7 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
         ar << control;
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         if (layout & (kLayoutFirstSlot << slot))
-            SaveSlot(ar, startState, slot);
+            TransferSlot(ar, startState, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
@@ -224,7 +196,7 @@ void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
             continue;
         if (!readState)
             readState.emplace();
-        LoadSlot(ar, *readState, slot);
+        TransferSlot(ar, *readState, slot);
     }
     if (readControl)
         control = *readControl;
@@ -242,7 +214,7 @@ void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
     CountEventState readState;
     ar >> readControl;
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
-        LoadSlot(ar, readState, slot);
+        TransferSlot(ar, readState, slot);
     control = readControl;
     startState = readState;
 }
