@@ -35,19 +35,10 @@ void UploadRGB(const wxImage& image, GLint level = 0)
 // RGB with the alpha channel interleaved; an image without alpha is taken as opaque.
 void UploadRGBA(const wxImage& image)
 {
-    const int n = image.GetWidth() * image.GetHeight();
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(n) * 4);
-    const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    for (int i = 0; i < n; ++i) {
-        rgba[4 * i] = rgb[3 * i];
-        rgba[4 * i + 1] = rgb[3 * i + 1];
-        rgba[4 * i + 2] = rgb[3 * i + 2];
-        rgba[4 * i + 3] = alpha ? alpha[i] : 255;
-    }
+    const TextureImageLoader::Level texels = TextureImageLoader::LevelOf(image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(
-        GL_TEXTURE_2D, 0, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        GL_TEXTURE_2D, 0, GL_RGBA, texels.width, texels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
 }
 
 bool LoadQuietly(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY)

@@ -48,21 +48,26 @@ TextureImageLoader::Image TextureImageLoader::prv_Decode(const wxString& path)
         if (!wxFileName::FileExists(path) || !image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk())
             return result;
     }
-    Level top;
-    top.width = image.GetWidth();
-    top.height = image.GetHeight();
-    const size_t n = static_cast<size_t>(top.width) * static_cast<size_t>(top.height);
-    top.rgba.resize(n * 4);
+    result.levels = MipChain(LevelOf(image));
+    return result;
+}
+
+TextureImageLoader::Level TextureImageLoader::LevelOf(const wxImage& image)
+{
+    Level level;
+    level.width = image.GetWidth();
+    level.height = image.GetHeight();
+    const size_t n = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
+    level.rgba.resize(n * 4);
     const unsigned char* rgb = image.GetData();
     const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
     for (size_t i = 0; i < n; ++i) {
-        top.rgba[4 * i] = rgb[3 * i];
-        top.rgba[4 * i + 1] = rgb[3 * i + 1];
-        top.rgba[4 * i + 2] = rgb[3 * i + 2];
-        top.rgba[4 * i + 3] = alpha ? alpha[i] : 255;
+        level.rgba[4 * i] = rgb[3 * i];
+        level.rgba[4 * i + 1] = rgb[3 * i + 1];
+        level.rgba[4 * i + 2] = rgb[3 * i + 2];
+        level.rgba[4 * i + 3] = alpha ? alpha[i] : 255;
     }
-    result.levels = MipChain(std::move(top));
-    return result;
+    return level;
 }
 
 std::vector<TextureImageLoader::Level> TextureImageLoader::MipChain(Level top)

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+class wxImage;
+
 #include <future>
 #include <vector>
 
@@ -34,6 +36,8 @@ public:
     // The levels below an RGBA image, each texel the rounded mean of the two by two texels above it (of the
     // one or two there are where a side is already 1).
     static std::vector<Level> MipChain(Level top);
+    // An image's texels as RGBA; an image without alpha is opaque.
+    static Level LevelOf(const wxImage& image);
 
 private:
     static Image prv_Decode(const wxString& path);
