@@ -435,6 +435,7 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo&
 {
     try {
         in.imbue(crv::misc::ArchiveNumberLocale());
+        crv::misc::ReadNumbersInPlace(in);
         boost::archive::text_iarchive ar(in);
         DrillDocument document(show);
         document.m_mergeSegment = mergeSegment;

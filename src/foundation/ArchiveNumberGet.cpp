@@ -1,5 +1,7 @@
 #include "foundation/ArchiveNumberGet.h"
 
+#include "foundation/ArchiveReadBuffer.h"
+
 #include <charconv>
 #include <limits>
 #include <type_traits>
@@ -13,6 +15,11 @@ using Iter = std::num_get<char>::iter_type;
 // Longer than any number the archive writes; a longer run of number characters is refused.
 constexpr size_t kMaxNumberChars = 64;
 
+bool IsNumberChar(char c, bool floating)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || (floating && (c == '.' || c == 'e' || c == 'E'));
+}
+
 // Gathers the characters a number can hold into buffer and tells how many; 0 when there were none or too many.
 // Reaching the end of the input sets eofbit, as the standard facet does.
 size_t Gather(Iter& in, const Iter& end, char (&buffer)[kMaxNumberChars], bool floating, std::ios_base::iostate& err)
@@ -20,10 +27,7 @@ size_t Gather(Iter& in, const Iter& end, char (&buffer)[kMaxNumberChars], bool f
     size_t n = 0;
     for (; in != end; ++in) {
         const char c = *in;
-        const bool digit = c >= '0' && c <= '9';
-        const bool sign = c == '-' || c == '+';
-        const bool point = floating && (c == '.' || c == 'e' || c == 'E');
-        if (!digit && !sign && !point)
+        if (!IsNumberChar(c, floating))
             break;
         if (n == kMaxNumberChars)
             return 0;
@@ -34,12 +38,8 @@ size_t Gather(Iter& in, const Iter& end, char (&buffer)[kMaxNumberChars], bool f
     return n;
 }
 
-template <class T> Iter GetInteger(Iter in, const Iter& end, std::ios_base::iostate& err, T& v)
+template <class T> void ParseInteger(const char* first, const char* last, std::ios_base::iostate& err, T& v)
 {
-    char buffer[kMaxNumberChars];
-    const size_t n = Gather(in, end, buffer, false, err);
-    const char* first = buffer;
-    const char* last = buffer + n;
     bool negative = false;
     if (first != last && (*first == '+' || *first == '-')) {
         negative = *first == '-';
@@ -54,33 +54,28 @@ template <class T> Iter GetInteger(Iter in, const Iter& end, std::ios_base::iost
     if (r.ec == std::errc::invalid_argument || r.ptr != last) {
         v = 0;
         err |= std::ios_base::failbit;
-        return in;
+        return;
     }
     if constexpr (std::is_signed_v<T>) {
         const Wide limit = negative ? Wide(std::numeric_limits<T>::max()) + 1 : Wide(std::numeric_limits<T>::max());
         if (r.ec == std::errc::result_out_of_range || magnitude > limit) {
             v = negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
             err |= std::ios_base::failbit;
-            return in;
+            return;
         }
         v = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
     } else {
         if (r.ec == std::errc::result_out_of_range || magnitude > std::numeric_limits<T>::max()) {
             v = std::numeric_limits<T>::max();
             err |= std::ios_base::failbit;
-            return in;
+            return;
         }
         v = negative ? static_cast<T>(0 - static_cast<T>(magnitude)) : static_cast<T>(magnitude);
     }
-    return in;
 }
 
-template <class T> Iter GetFloat(Iter in, const Iter& end, std::ios_base::iostate& err, T& v)
+template <class T> void ParseFloat(const char* first, const char* last, std::ios_base::iostate& err, T& v)
 {
-    char buffer[kMaxNumberChars];
-    const size_t n = Gather(in, end, buffer, true, err);
-    const char* first = buffer;
-    const char* last = buffer + n;
     if (first != last && *first == '+')
         ++first;
     // from_chars takes neither a second sign nor an empty text.
@@ -88,72 +83,123 @@ template <class T> Iter GetFloat(Iter in, const Iter& end, std::ios_base::iostat
         || (*first == '-' && (first + 1 == last || first[1] == '+' || first[1] == '-'))) {
         v = 0;
         err |= std::ios_base::failbit;
-        return in;
+        return;
     }
     T value = 0;
     const std::from_chars_result r = std::from_chars(first, last, value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         v = *first == '-' ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
         err |= std::ios_base::failbit;
-        return in;
+        return;
     }
     if (r.ec != std::errc() || r.ptr != last) {
         v = 0;
         err |= std::ios_base::failbit;
-        return in;
+        return;
     }
     v = value;
+}
+
+template <class T> void Parse(const char* first, const char* last, std::ios_base::iostate& err, T& v)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        ParseFloat(first, last, err, v);
+    else
+        ParseInteger(first, last, err, v);
+}
+
+int InPlaceSlot()
+{
+    static const int slot = std::ios_base::xalloc();
+    return slot;
+}
+
+// The number read from the stream's buffer in place, when the stream lets it be and the number ends within the
+// buffer's block; false, with nothing consumed, otherwise. Consumes what Gather would, so both ways fail alike.
+template <class T> bool GetInPlace(std::ios_base& io, std::ios_base::iostate& err, T& v, Iter& next)
+{
+    auto* buffer = static_cast<ArchiveReadBuffer*>(io.pword(InPlaceSlot()));
+    if (!buffer)
+        return false;
+    const char* first = buffer->Unread();
+    const char* end = buffer->UnreadEnd();
+    const char* last = first;
+    constexpr bool floating = std::is_floating_point_v<T>;
+    while (last != end && IsNumberChar(*last, floating) && last - first <= static_cast<long>(kMaxNumberChars))
+        ++last;
+    if (last == end || last - first > static_cast<long>(kMaxNumberChars))
+        return false;
+    Parse(first, last, err, v);
+    buffer->Consume(static_cast<size_t>(last - first));
+    next = Iter(buffer);
+    return true;
+}
+
+template <class T> Iter Get(Iter in, const Iter& end, std::ios_base& io, std::ios_base::iostate& err, T& v)
+{
+    Iter next;
+    if (GetInPlace(io, err, v, next))
+        return next;
+    char buffer[kMaxNumberChars];
+    const size_t n = Gather(in, end, buffer, std::is_floating_point_v<T>, err);
+    Parse(buffer, buffer + n, err, v);
     return in;
 }
 
 } // namespace
 
-ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, long& v) const
+void ReadNumbersInPlace(std::istream& in)
 {
-    return GetInteger(in, end, err, v);
+    if (auto* buffer = dynamic_cast<ArchiveReadBuffer*>(in.rdbuf()))
+        in.pword(InPlaceSlot()) = buffer;
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, unsigned short& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, long& v) const
 {
-    return GetInteger(in, end, err, v);
+    return Get(in, end, io, err, v);
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, unsigned int& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, unsigned short& v) const
 {
-    return GetInteger(in, end, err, v);
+    return Get(in, end, io, err, v);
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, unsigned long& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, unsigned int& v) const
 {
-    return GetInteger(in, end, err, v);
+    return Get(in, end, io, err, v);
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, long long& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, unsigned long& v) const
 {
-    return GetInteger(in, end, err, v);
+    return Get(in, end, io, err, v);
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, unsigned long long& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, long long& v) const
 {
-    return GetInteger(in, end, err, v);
+    return Get(in, end, io, err, v);
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, float& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, unsigned long long& v) const
 {
-    return GetFloat(in, end, err, v);
+    return Get(in, end, io, err, v);
 }
 
 ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
-    iter_type in, iter_type end, std::ios_base&, std::ios_base::iostate& err, double& v) const
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, float& v) const
 {
-    return GetFloat(in, end, err, v);
+    return Get(in, end, io, err, v);
+}
+
+ArchiveNumberGet::iter_type ArchiveNumberGet::do_get(
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, double& v) const
+{
+    return Get(in, end, io, err, v);
 }
 
 } // namespace crv::misc

@@ -2,12 +2,14 @@
 // A read-only stream buffer over bytes someone else owns, so a reader works over a file's bytes where they lie
 // instead of over a copy (a string stream copies them). It can seek, for readers that measure the input.
 
+#include "foundation/ArchiveReadBuffer.h"
+
 #include <cstddef>
 #include <streambuf>
 
 namespace crv::misc {
 
-class ByteViewBuffer : public std::streambuf {
+class ByteViewBuffer : public ArchiveReadBuffer {
 public:
     ByteViewBuffer(const char* data, size_t size);
 

@@ -4,6 +4,7 @@
 
 #include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ByteViewBuffer.h"
+#include "foundation/FdReadBuffer.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
@@ -15,7 +16,10 @@
 #include <cstring>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,26 +51,50 @@ std::string Write(const Numbers& n, bool fast)
     return out.str();
 }
 
-Numbers Read(const std::string& text)
+// How the reading stream gets its numbers: through the stream one character at a time, or in place from the
+// buffer's block — one block holding all of the text, or blocks of three bytes, so that numbers run on past a
+// block's end.
+enum class Way { ThroughStream, InPlace, InPlaceSmallBlocks };
+
+template <class T> T ReadWith(const std::string& text, Way way)
 {
-    crv::misc::ByteViewBuffer view(text.data(), text.size());
-    std::istream in(&view);
-    in.imbue(crv::misc::ArchiveNumberLocale());
-    boost::archive::text_iarchive ar(in, boost::archive::no_header);
-    Numbers n;
-    ar >> n;
-    return n;
+    auto read = [](std::istream& in, bool inPlace) {
+        in.imbue(crv::misc::ArchiveNumberLocale());
+        if (inPlace)
+            crv::misc::ReadNumbersInPlace(in);
+        boost::archive::text_iarchive ar(in, boost::archive::no_header);
+        T n;
+        ar >> n;
+        return n;
+    };
+    if (way != Way::InPlaceSmallBlocks) {
+        crv::misc::ByteViewBuffer view(text.data(), text.size());
+        std::istream in(&view);
+        return read(in, way == Way::InPlace);
+    }
+    int fds[2];
+    if (pipe(fds) != 0 || write(fds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        throw std::runtime_error("no pipe");
+    close(fds[1]);
+    crv::misc::FdReadBuffer blocks(fds[0], 3);
+    std::istream in(&blocks);
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer { fds[0] };
+    return read(in, true);
 }
 
-// The fields of one Numbers record, after the class information the archive puts before them.
-Numbers ReadFields(const std::string& fields)
-{
-    return Read("0 0 " + fields);
-}
+class ArchiveNumbers : public ::testing::TestWithParam<Way> {
+protected:
+    Numbers Read(const std::string& text) const { return ReadWith<Numbers>(text, GetParam()); }
+    // The fields of one Numbers record, after the class information the archive puts before them.
+    Numbers ReadFields(const std::string& fields) const { return Read("0 0 " + fields); }
+};
 
 } // namespace
 
-TEST(ArchiveNumbers, EveryValueReadsBackBitForBitInItsShortestForm)
+TEST_P(ArchiveNumbers, EveryValueReadsBackBitForBitInItsShortestForm)
 {
     const float floats[] = { 0.0f, -0.0f, 0.1f, 0.9f, 1.0f / 3.0f, -12.345678f, 1e-5f, 16777217.0f,
         std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), std::numeric_limits<float>::min(),
@@ -104,7 +132,7 @@ TEST(ArchiveNumbers, EveryValueReadsBackBitForBitInItsShortestForm)
     EXPECT_EQ(Write(tenth, true), "0 0 0.1 0.1 0 0 0 0 0\n");
 }
 
-TEST(ArchiveNumbers, TextThatIsNoNumberOrOutOfRangeFailsTheRead)
+TEST_P(ArchiveNumbers, TextThatIsNoNumberOrOutOfRangeFailsTheRead)
 {
     // float, double, int, unsigned, long long, short, bool
     const std::string bad[] = {
@@ -131,3 +159,11 @@ TEST(ArchiveNumbers, TextThatIsNoNumberOrOutOfRangeFailsTheRead)
     EXPECT_EQ(signs.i, 7);
     EXPECT_EQ(signs.u, std::numeric_limits<unsigned>::max());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ArchiveNumbers,
+    ::testing::Values(Way::ThroughStream, Way::InPlace, Way::InPlaceSmallBlocks),
+    [](const ::testing::TestParamInfo<Way>& info) {
+        return info.param == Way::ThroughStream ? "ThroughStream"
+            : info.param == Way::InPlace        ? "InPlace"
+                                                : "SmallBlocks";
+    });
