@@ -834,6 +834,9 @@ void Performer::ConvertPositionJson(const wxJSONValue& record)
     if (!sets.IsArray())
         return;
     const int drillSets = Sets().GetNumberOfSets();
+    // Grown once: growing a large drill's set lists step by step makes the allocator sort its freed blocks anew.
+    // (Records past the drill's sets are skipped, so its number of sets bounds the list.)
+    m_setData.reserve(static_cast<size_t>(drillSets));
     for (int i = 0; i < sets.Size(); ++i) {
         const wxJSONValue& setObject = sets[i];
         // Compared before the 1 is added, so the largest id cannot overflow.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -152,6 +153,48 @@ TEST(JsonValue, MovesHandOverTheWholeTreeAndLeaveNull)
     // A member moved over its own parent.
     root = std::move(root["positionData"][0]);
     EXPECT_EQ(root, expected);
+}
+
+// Values keep their elements in one block each and empty texts and containers in none: growing, removing and
+// appending a value's own element must keep every element and the order.
+TEST(JsonValue, EditingInPlaceKeepsElementsAndOrder)
+{
+    wxJSONValue list;
+    list.Append(wxJSONValue("first, long enough not to fit a short text"));
+    for (int i = 0; i < 40; ++i)
+        list.Append(list[0]); // copied before the block it lives in grows
+    ASSERT_EQ(list.Size(), 41);
+    EXPECT_EQ(list[40], list[0]);
+
+    wxJSONValue sparse;
+    sparse[5] = 3;
+    EXPECT_EQ(sparse.Size(), 6);
+    EXPECT_TRUE(sparse[4].IsNull());
+    EXPECT_TRUE(sparse.Remove(1));
+    EXPECT_EQ(sparse.Size(), 5);
+    EXPECT_EQ(sparse[4].AsInt(), 3);
+
+    wxJSONValue record;
+    for (int i = 0; i < 9; ++i)
+        record["k" + std::to_string(i)] = wxString::Format("v%d", i);
+    EXPECT_TRUE(record.Remove("k4"));
+    EXPECT_TRUE(record.Remove("k8"));
+    const wxArrayString names = record.GetMemberNames();
+    EXPECT_EQ(wxJoin(names, ','), "k0,k1,k2,k3,k5,k6,k7");
+    EXPECT_EQ(record["k5"].AsString(), "v5");
+    EXPECT_TRUE(record["k4"].IsNull());
+
+    // An empty text is a text, equal to one read or built from "".
+    EXPECT_EQ(wxJSONValue(wxJSONTYPE_STRING), wxJSONValue(""));
+    EXPECT_TRUE(wxJSONValue(wxJSONTYPE_STRING).IsString());
+    EXPECT_EQ(ParseOk(R"({"t": "", "a": [], "o": {}})"), ParseOk(R"({"o": {}, "a": [], "t": ""})"));
+
+    // A copy of the value's own descendant replaces it.
+    wxJSONValue nest;
+    nest["a"]["b"].Append("deep");
+    nest = nest["a"]["b"];
+    EXPECT_EQ(nest.Size(), 1);
+    EXPECT_EQ(nest[0].AsString(), "deep");
 }
 
 TEST(JsonWriter, WritesTheBytesOfTheLibrarysOwnDumpInEveryStyle)
@@ -340,6 +383,70 @@ TEST(JsonReader, RepeatedNamesAreFoundInObjectsOfEverySize)
         EXPECT_EQ(v["k0"].AsString(), "again") << members;
         EXPECT_EQ(v["k" + std::to_string(members - 1)].AsString(), "last") << members;
         EXPECT_EQ(v.GetMemberNames()[0], "k0") << "a repeat keeps the member's place";
+    }
+}
+
+// A document with a large array of records (as a drill's performers are) reads the same as a small one: the
+// same tree, and a fault anywhere in it reported once, at its own line.
+TEST(JsonReader, LargeArraysReadTheSameTreeAndFaults)
+{
+    wxJSONValue doc;
+    doc["type"] = "drill";
+    wxJSONValue& records = doc["positionData"];
+    for (int p = 0; p < 3000; ++p) {
+        wxJSONValue record;
+        record["id"] = std::to_string(p);
+        record["name"] = wxString::FromUTF8("Zoë \"quoted\" [not] {a} , bracket");
+        for (int s = 0; s < 6; ++s) {
+            wxJSONValue set;
+            set["setId"] = s;
+            set["dot"].Append(p * 0.5);
+            set["dot"].Append(-s * 1.25);
+            set["moves"] = wxJSONValue(wxJSONTYPE_ARRAY);
+            record["sets"].Append(std::move(set));
+        }
+        records.Append(std::move(record));
+    }
+    const std::string text = wxJSONWriter().WriteUtf8(doc);
+    ASSERT_GT(text.size(), size_t(3) << 19); // large enough to be split among threads
+
+    wxJSONReader reader;
+    wxJSONValue back;
+    ASSERT_EQ(reader.ParseUtf8(text, &back), 0);
+    EXPECT_EQ(reader.GetWarningCount(), 0);
+    EXPECT_EQ(back, doc);
+    EXPECT_EQ(back["positionData"][2999]["sets"][5]["dot"][1].AsDouble(), -6.25);
+
+    // Each fault put into the 2500th record, with what the reader must say about it.
+    const size_t record = text.find("\"id\": \"2500\"");
+    ASSERT_NE(record, std::string::npos);
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(record), '\n')) + 1;
+    const struct {
+        const char* insert;
+        int errors;
+        int warnings;
+        int faultLine;
+    } faults[] = {
+        { "\"bad\": 1.2.3, ", 1, 0, line },
+        { "\"id\": \"twice\", ", 0, 1, line },
+        { "// a comment\n", 0, 0, 0 },
+        { "\"open\": [1, 2}, ", 1, 0, line },
+        { "\"trailing\": [1, ], ", 0, 1, line },
+    };
+    for (const auto& f : faults) {
+        std::string faulty = text;
+        faulty.insert(record, f.insert);
+        wxJSONValue v;
+        EXPECT_EQ(reader.ParseUtf8(faulty, &v), f.errors) << f.insert << wxJoin(reader.GetErrors(), '\n');
+        EXPECT_EQ(reader.GetWarningCount(), f.warnings) << f.insert << wxJoin(reader.GetWarnings(), '\n');
+        const wxArrayString& said = f.errors ? reader.GetErrors() : reader.GetWarnings();
+        if (f.faultLine > 0 && !said.empty()) {
+            EXPECT_TRUE(said[0].Contains(wxString::Format("line %d,", f.faultLine))) << said[0];
+        }
+        if (f.errors == 0) {
+            EXPECT_EQ(v["positionData"].Size(), 3000) << f.insert;
+            EXPECT_EQ(v["positionData"][2999], doc["positionData"][2999]) << f.insert;
+        }
     }
 }
 

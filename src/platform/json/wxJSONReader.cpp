@@ -3,6 +3,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -10,7 +11,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace crv::json_detail {
 // Defined with the value: the UTF-8 text wxString reads from these bytes.
@@ -24,6 +28,11 @@ constexpr int kMaxDepth = 512;
 constexpr size_t kMaxWarnings = 100;
 // Objects up to this many members find a duplicate name by a scan; larger ones keep an index of their names.
 constexpr size_t kIndexedMembers = 16;
+// An array near the root with at least this many bytes of text from its start on (a drill's performers) has its
+// elements parsed on several threads, at most kMaxThreads.
+constexpr size_t kSplitBytes = size_t(1) << 20;
+constexpr int kSplitDepth = 2;
+constexpr unsigned kMaxThreads = 4;
 
 bool prv_IsAscii(const std::string& bytes)
 {
@@ -179,8 +188,10 @@ private:
         } else if (c == '[') {
             prv_ParseArray(out, depth);
         } else if (c == '"') {
+            std::string text;
+            prv_ParseStringJoined(text);
             out.m_type = wxJSONTYPE_STRING;
-            prv_ParseStringJoined(out.m_string);
+            out.prv_SetString(std::move(text));
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             prv_ParseNumber(out);
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -456,11 +467,13 @@ private:
         }
     }
 
-    // The elements (and names) of the container being read at one depth. They are gathered here and moved into
+    using Member = wxJSONValue::Member;
+
+    // The elements (or members) of the container being read at one depth. They are gathered here and moved into
     // the value at its end, so each container's storage is allocated once at its final size.
     struct Scratch {
         std::vector<wxJSONValue> items;
-        std::vector<std::string> keys;
+        std::vector<Member> members;
     };
 
     Scratch& prv_Scratch(int depth)
@@ -471,25 +484,152 @@ private:
         }
         Scratch& s = m_scratch[static_cast<size_t>(depth)];
         s.items.clear();
-        s.keys.clear();
+        s.members.clear();
         return s;
-    }
-
-    template <class T> static void prv_MoveInto(std::vector<T>& from, std::vector<T>& to)
-    {
-        to.reserve(from.size());
-        for (T& v : from) {
-            to.push_back(std::move(v));
-        }
-        from.clear();
     }
 
     void prv_ParseArray(wxJSONValue& out, int depth)
     {
         out.m_type = wxJSONTYPE_ARRAY;
+        if (m_mayFork && depth <= kSplitDepth && prv_ParseSplit(out, depth)) {
+            return;
+        }
         Scratch& scratch = prv_Scratch(depth);
         prv_ParseElements(scratch.items, depth);
-        prv_MoveInto(scratch.items, out.m_items);
+        out.prv_AdoptItems(scratch.items);
+    }
+
+    static bool prv_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    // Where elements of the array whose '[' is at open may start, one run a thread: the first element, then the
+    // first place after each equal share of the text where a line holds exactly the first element's indentation
+    // after a ','. Such a guess may be wrong (in another container, in a comment); prv_ParseSplit checks each.
+    std::vector<size_t> prv_GuessRuns(size_t open, unsigned threads) const
+    {
+        const size_t size = m_text.size();
+        size_t first = open + 1;
+        while (first < size && prv_Blank(m_text[first])) {
+            ++first;
+        }
+        const size_t eol = m_text.rfind('\n', first - 1);
+        if (first >= size || eol == std::string_view::npos || eol < open) {
+            return {}; // elements on the bracket's line: not laid out one a line
+        }
+        std::string separator = ",";
+        if (m_text[eol - 1] == '\r') {
+            separator += '\r';
+        }
+        separator.append(m_text.substr(eol, first - eol));
+        std::vector<size_t> begins { first };
+        for (unsigned t = 1; t < threads; ++t) {
+            size_t at = m_text.find(separator, std::max(begins.back(), open + (size - open) / threads * t));
+            while (at != std::string_view::npos && at + separator.size() < size
+                && prv_Blank(m_text[at + separator.size()])) {
+                at = m_text.find(separator, at + 1);
+            }
+            if (at == std::string_view::npos || at + separator.size() >= size) {
+                break;
+            }
+            begins.push_back(at + separator.size());
+        }
+        return begins;
+    }
+
+    // Parses a large array's elements on several threads, each with a parser of its own over the same text, from
+    // the guessed starts. Taken only when every run parses without an error or warning, each run's last element
+    // is followed by the next run's first and the last run ends the array: then, from the first element on, every
+    // guess was an element's true start and the tree is the one reading in order gives. Otherwise false with
+    // nothing read, and the array is read in order, so messages and their limits are those of one parser.
+    bool prv_ParseSplit(wxJSONValue& out, int depth)
+    {
+        const size_t open = m_pos;
+        const unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+        if (m_text.size() - open < kSplitBytes || threads < 2) {
+            return false;
+        }
+        const std::vector<size_t> begins = prv_GuessRuns(open, threads);
+        const size_t runs = begins.size();
+        if (runs < 2) {
+            return false;
+        }
+        std::vector<std::vector<wxJSONValue>> parts(runs);
+        size_t close = 0;
+        std::atomic<bool> failed { false };
+        auto parseRun = [&](size_t k) noexcept {
+            try {
+                wxArrayString errors;
+                wxArrayString warnings;
+                wxJSONReaderParser part(m_text, m_flags, m_maxErrors, errors, warnings);
+                part.m_mayFork = false;
+                part.m_pos = begins[k];
+                const bool last = k + 1 == runs;
+                while (!failed) {
+                    parts[k].emplace_back();
+                    part.prv_ParseValue(parts[k].back(), depth + 1);
+                    part.prv_SkipBlanks();
+                    if (!errors.empty() || !warnings.empty() || part.prv_AtEnd()) {
+                        break;
+                    }
+                    if (m_text[part.m_pos] == ']') {
+                        if (last) {
+                            close = part.m_pos;
+                            return;
+                        }
+                        break; // the array ended before the next run's guess
+                    }
+                    if (m_text[part.m_pos] != ',') {
+                        break;
+                    }
+                    ++part.m_pos;
+                    part.prv_SkipBlanks();
+                    if (!last && part.m_pos >= begins[k + 1]) {
+                        if (part.m_pos == begins[k + 1]) {
+                            return;
+                        }
+                        break;
+                    }
+                    if (part.prv_AtEnd() || m_text[part.m_pos] == ',' || m_text[part.m_pos] == ']') {
+                        break; // an empty element or a trailing ',': the reader in order says what it says
+                    }
+                }
+            } catch (...) {
+                // Out of memory on a worker: the reader in order reads the array again and reports it there.
+            }
+            failed = true;
+        };
+        std::vector<std::thread> workers;
+        size_t started = 1;
+        try {
+            for (; started < runs; ++started) {
+                workers.emplace_back(parseRun, started);
+            }
+        } catch (const std::system_error&) {
+            // No more threads to be had: this one reads the runs left over.
+        }
+        parseRun(0);
+        for (size_t k = started; k < runs; ++k) {
+            parseRun(k);
+        }
+        for (std::thread& w : workers) {
+            w.join();
+        }
+        if (failed) {
+            return false;
+        }
+        std::vector<wxJSONValue> items;
+        size_t total = 0;
+        for (const auto& p : parts) {
+            total += p.size();
+        }
+        items.reserve(total);
+        for (auto& p : parts) {
+            for (wxJSONValue& v : p) {
+                items.push_back(std::move(v));
+            }
+        }
+        out.prv_AdoptItems(items);
+        m_pos = close + 1;
+        return true;
     }
 
     void prv_ParseElements(std::vector<wxJSONValue>& items, int depth)
@@ -542,12 +682,11 @@ private:
     {
         out.m_type = wxJSONTYPE_OBJECT;
         Scratch& scratch = prv_Scratch(depth);
-        prv_ParseMembers(scratch.keys, scratch.items, depth);
-        prv_MoveInto(scratch.keys, out.m_keys);
-        prv_MoveInto(scratch.items, out.m_items);
+        prv_ParseMembers(scratch.members, depth);
+        out.prv_AdoptMembers(scratch.members);
     }
 
-    void prv_ParseMembers(std::vector<std::string>& keys, std::vector<wxJSONValue>& items, int depth)
+    void prv_ParseMembers(std::vector<Member>& members, int depth)
     {
         std::unordered_map<std::string, size_t> index;
         ++m_pos; // '{'
@@ -612,16 +751,15 @@ private:
             } else {
                 prv_ParseValue(value, depth + 1);
             }
-            const size_t found = prv_FindKey(keys, index, key);
-            if (found < keys.size()) {
+            const size_t found = prv_FindKey(members, index, key);
+            if (found < members.size()) {
                 prv_Warning(wxString::Format("member \"%s\" given twice; the last one is kept", prv_Text(key)));
-                items[found] = std::move(value);
+                members[found].value = std::move(value);
             } else {
                 if (!index.empty()) {
-                    index.emplace(key, keys.size());
+                    index.emplace(key, members.size());
                 }
-                keys.push_back(std::move(key));
-                items.push_back(std::move(value));
+                members.push_back(Member { std::move(key), std::move(value) });
             }
             any = true;
             expectMember = false;
@@ -630,28 +768,28 @@ private:
 
     static wxString prv_Text(const std::string& utf8) { return wxString::FromUTF8(utf8.data(), utf8.size()); }
 
-    // Where the member called key is in keys, or keys' size when there is none. Small objects are scanned; a large
+    // Where the member called key is in members, or their number when there is none. Small objects are scanned; a large
     // one gets an index of its names the first time it grows past kIndexedMembers, so hostile documents with
     // very many members still parse in linear time.
     static size_t prv_FindKey(
-        const std::vector<std::string>& keys, std::unordered_map<std::string, size_t>& index, const std::string& key)
+        const std::vector<Member>& members, std::unordered_map<std::string, size_t>& index, const std::string& key)
     {
         if (index.empty()) {
-            for (size_t i = 0; i < keys.size(); ++i) {
-                if (keys[i] == key) {
+            for (size_t i = 0; i < members.size(); ++i) {
+                if (members[i].name == key) {
                     return i;
                 }
             }
-            if (keys.size() < kIndexedMembers) {
-                return keys.size();
+            if (members.size() < kIndexedMembers) {
+                return members.size();
             }
-            for (size_t i = 0; i < keys.size(); ++i) {
-                index.emplace(keys[i], i);
+            for (size_t i = 0; i < members.size(); ++i) {
+                index.emplace(members[i].name, i);
             }
-            return keys.size();
+            return members.size();
         }
         const auto found = index.find(key);
-        return found == index.end() ? keys.size() : found->second;
+        return found == index.end() ? members.size() : found->second;
     }
 
     void prv_TrailingComma()
@@ -679,6 +817,8 @@ private:
     wxArrayString& m_warnings;
     size_t m_pos = 0;
     bool m_stopped = false;
+    // Only the reader of the whole document splits arrays among threads; the parsers it starts do not.
+    bool m_mayFork = true;
     std::deque<Scratch> m_scratch;
 };
 

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace crv::json_detail {
@@ -60,8 +62,125 @@ wxJSONValue::wxJSONValue(float v)
 
 wxJSONValue::wxJSONValue(const char* v)
     : m_type(wxJSONTYPE_STRING)
-    , m_string(crv::json_detail::ValidUtf8(v ? v : ""))
+    , m_string(nullptr)
 {
+    prv_SetString(crv::json_detail::ValidUtf8(v ? v : ""));
+}
+
+wxJSONValue::wxJSONValue(const wxString& v)
+    : m_type(wxJSONTYPE_STRING)
+    , m_string(nullptr)
+{
+    prv_SetString(v.utf8_string());
+}
+
+void wxJSONValue::prv_SetString(std::string&& text)
+{
+    m_string = text.empty() ? nullptr : new std::string(std::move(text));
+}
+
+const std::string& wxJSONValue::prv_Text() const
+{
+    static const std::string empty;
+    return m_string ? *m_string : empty;
+}
+
+template <class T> wxJSONValue::Block<T>* wxJSONValue::prv_Allocate(size_t capacity)
+{
+    static_assert(alignof(T) <= sizeof(Block<T>), "the elements follow the header");
+    auto* block = static_cast<Block<T>*>(::operator new(sizeof(Block<T>) + capacity * sizeof(T)));
+    block->size = 0;
+    block->capacity = static_cast<unsigned>(capacity);
+    return block;
+}
+
+template <class T, class It> wxJSONValue::Block<T>* wxJSONValue::prv_BlockOf(It first, It last)
+{
+    if (first == last) {
+        return nullptr;
+    }
+    Block<T>* block = prv_Allocate<T>(static_cast<size_t>(std::distance(first, last)));
+    for (; first != last; ++first) {
+        new (block->end()) T(*first);
+        ++block->size;
+    }
+    return block;
+}
+
+template <class T> void wxJSONValue::prv_Free(Block<T>* block) noexcept
+{
+    if (!block) {
+        return;
+    }
+    for (T& item : *block) {
+        item.~T();
+    }
+    ::operator delete(block);
+}
+
+template <class T> wxJSONValue::Block<T>* wxJSONValue::prv_Grow(Block<T>* block)
+{
+    if (block && block->size < block->capacity) {
+        return block;
+    }
+    // Most arrays are points and most objects small records: start at a few and double.
+    const size_t capacity = block ? size_t(block->capacity) * 2 : (std::is_same_v<T, Member> ? 4 : 2);
+    Block<T>* grown = prv_Allocate<T>(capacity);
+    if (block) {
+        T* to = grown->begin();
+        for (T& item : *block) {
+            new (to++) T(std::move(item));
+        }
+        grown->size = block->size;
+        prv_Free(block);
+    }
+    return grown;
+}
+
+void wxJSONValue::prv_Release() noexcept
+{
+    switch (m_type) {
+    case wxJSONTYPE_STRING:
+        delete m_string;
+        break;
+    case wxJSONTYPE_ARRAY:
+        prv_Free(m_items);
+        break;
+    case wxJSONTYPE_OBJECT:
+        prv_Free(m_members);
+        break;
+    default:
+        break;
+    }
+    m_type = wxJSONTYPE_NULL;
+    m_uint = 0;
+}
+
+wxJSONValue::wxJSONValue(const wxJSONValue& other)
+    : m_type(other.m_type)
+    , m_uint(other.m_uint)
+{
+    switch (m_type) {
+    case wxJSONTYPE_STRING:
+        m_string = other.m_string ? new std::string(*other.m_string) : nullptr;
+        break;
+    case wxJSONTYPE_ARRAY:
+        m_items = other.m_items ? prv_BlockOf<wxJSONValue>(other.m_items->begin(), other.m_items->end()) : nullptr;
+        break;
+    case wxJSONTYPE_OBJECT:
+        m_members = other.m_members ? prv_BlockOf<Member>(other.m_members->begin(), other.m_members->end()) : nullptr;
+        break;
+    default:
+        break;
+    }
+}
+
+wxJSONValue& wxJSONValue::operator=(const wxJSONValue& other)
+{
+    if (this != &other) {
+        *this = wxJSONValue(other);
+    }
+    return *this;
 }
 
 wxJSONValue::wxJSONValue(wxJSONType type)
@@ -84,6 +203,7 @@ void wxJSONValue::prv_MakeType(wxJSONType type)
 {
     *this = wxJSONValue();
     m_type = type;
+    m_uint = 0; // a null text or container pointer: empty
 }
 
 const wxJSONValue& wxJSONValue::Null()
@@ -116,7 +236,7 @@ long long wxJSONValue::AsInt64() const
     case wxJSONTYPE_DOUBLE:
     case wxJSONTYPE_STRING: {
         double d = m_double;
-        if (m_type == wxJSONTYPE_STRING && !prv_ParseNumber(m_string, d)) {
+        if (m_type == wxJSONTYPE_STRING && !prv_ParseNumber(prv_Text(), d)) {
             return 0;
         }
         if (!std::isfinite(d)) {
@@ -174,7 +294,7 @@ double wxJSONValue::AsDouble() const
         return m_bool ? 1.0 : 0.0;
     case wxJSONTYPE_STRING: {
         double d = 0.0;
-        return prv_ParseNumber(m_string, d) ? d : 0.0;
+        return prv_ParseNumber(prv_Text(), d) ? d : 0.0;
     }
     default:
         return 0.0;
@@ -193,11 +313,12 @@ bool wxJSONValue::AsBool() const
     case wxJSONTYPE_DOUBLE:
         return m_double != 0.0;
     case wxJSONTYPE_STRING: {
-        if (wxString::FromUTF8(m_string.data(), m_string.size()).CmpNoCase("true") == 0) {
+        const std::string& text = prv_Text();
+        if (wxString::FromUTF8(text.data(), text.size()).CmpNoCase("true") == 0) {
             return true;
         }
         double d = 0.0;
-        return prv_ParseNumber(m_string, d) && d != 0.0;
+        return prv_ParseNumber(text, d) && d != 0.0;
     }
     default:
         return false;
@@ -216,7 +337,7 @@ wxString wxJSONValue::AsString() const
     case wxJSONTYPE_NULL:
         return "null";
     case wxJSONTYPE_STRING:
-        return wxString::FromUTF8(m_string.data(), m_string.size());
+        return wxString::FromUTF8(prv_Text().data(), prv_Text().size());
     case wxJSONTYPE_BOOL:
         return m_bool ? "true" : "false";
     case wxJSONTYPE_INT:
@@ -233,13 +354,16 @@ wxString wxJSONValue::AsString() const
 const std::string& wxJSONValue::StringUtf8() const
 {
     static const std::string empty;
-    return m_type == wxJSONTYPE_STRING ? m_string : empty;
+    return m_type == wxJSONTYPE_STRING ? prv_Text() : empty;
 }
 
 int wxJSONValue::Size() const
 {
-    if (m_type == wxJSONTYPE_ARRAY || m_type == wxJSONTYPE_OBJECT) {
-        return static_cast<int>(m_items.size());
+    if (m_type == wxJSONTYPE_ARRAY) {
+        return m_items ? static_cast<int>(m_items->size) : 0;
+    }
+    if (m_type == wxJSONTYPE_OBJECT) {
+        return m_members ? static_cast<int>(m_members->size) : 0;
     }
     return 0;
 }
@@ -255,31 +379,54 @@ wxJSONValue& wxJSONValue::prv_Item(long long index)
         scratch = wxJSONValue();
         return scratch;
     }
-    if (static_cast<unsigned long long>(index) >= m_items.size()) {
-        m_items.resize(static_cast<size_t>(index) + 1);
+    // An index past what a block can count gives the scratch value too (the reader refuses documents that size).
+    if (index >= static_cast<long long>(std::numeric_limits<unsigned>::max())) {
+        static thread_local wxJSONValue scratch;
+        scratch = wxJSONValue();
+        return scratch;
     }
-    return m_items[static_cast<size_t>(index)];
+    const size_t wanted = static_cast<size_t>(index) + 1;
+    if (!m_items || m_items->size < wanted) {
+        if (!m_items || m_items->capacity < wanted) {
+            Items* grown = prv_Allocate<wxJSONValue>(std::max<size_t>(wanted, m_items ? m_items->capacity * 2 : 2));
+            if (m_items) {
+                for (wxJSONValue& item : *m_items) {
+                    new (grown->end()) wxJSONValue(std::move(item));
+                    ++grown->size;
+                }
+                prv_Free(m_items);
+            }
+            m_items = grown;
+        }
+        while (m_items->size < wanted) {
+            new (m_items->end()) wxJSONValue();
+            ++m_items->size;
+        }
+    }
+    return m_items->begin()[index];
 }
 
 const wxJSONValue& wxJSONValue::prv_ItemConst(long long index) const
 {
-    if (m_type != wxJSONTYPE_ARRAY || index < 0 || static_cast<unsigned long long>(index) >= m_items.size()) {
+    if (m_type != wxJSONTYPE_ARRAY || !m_items || index < 0
+        || static_cast<unsigned long long>(index) >= m_items->size) {
         return Null();
     }
-    return m_items[static_cast<size_t>(index)];
+    return m_items->begin()[index];
 }
 
 int wxJSONValue::prv_FindMember(std::string_view key) const
 {
-    if (m_type != wxJSONTYPE_OBJECT) {
+    if (m_type != wxJSONTYPE_OBJECT || !m_members) {
         return -1;
     }
     // Names are short and mostly differ in length or first letter: those are compared before the bytes.
     const size_t n = key.size();
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        const std::string& k = m_keys[i];
+    const Member* first = m_members->begin();
+    for (const Member* m = first; m != m_members->end(); ++m) {
+        const std::string& k = m->name;
         if (k.size() == n && (n == 0 || (k[0] == key[0] && std::memcmp(k.data(), key.data(), n) == 0))) {
-            return static_cast<int>(i);
+            return static_cast<int>(m - first);
         }
     }
     return -1;
@@ -293,28 +440,24 @@ wxJSONValue& wxJSONValue::prv_Member(std::string_view key)
     std::string valid = crv::json_detail::ValidUtf8(key);
     const int i = prv_FindMember(valid);
     if (i >= 0) {
-        return m_items[static_cast<size_t>(i)];
+        return m_members->begin()[i].value;
     }
-    if (m_keys.empty()) {
-        // Records have a handful of members: skip the first steps of growing one at a time.
-        m_keys.reserve(4);
-        m_items.reserve(4);
-    }
-    m_keys.push_back(std::move(valid));
-    m_items.emplace_back();
-    return m_items.back();
+    m_members = prv_Grow(m_members);
+    Member* added = new (m_members->end()) Member { std::move(valid), wxJSONValue() };
+    ++m_members->size;
+    return added->value;
 }
 
 const wxJSONValue& wxJSONValue::prv_MemberConst(std::string_view key) const
 {
     const int i = prv_IsAscii(key) ? prv_FindMember(key) : prv_FindMember(crv::json_detail::ValidUtf8(key));
-    return i >= 0 ? m_items[static_cast<size_t>(i)] : Null();
+    return i >= 0 ? m_members->begin()[i].value : Null();
 }
 
 wxJSONValue wxJSONValue::Get(const wxString& key, const wxJSONValue& defaultValue) const
 {
     const int i = prv_FindMember(key.utf8_string());
-    return i >= 0 ? m_items[static_cast<size_t>(i)] : defaultValue;
+    return i >= 0 ? m_members->begin()[i].value : defaultValue;
 }
 
 bool wxJSONValue::HasMember(const wxString& key) const
@@ -330,66 +473,59 @@ bool wxJSONValue::HasMember(const char* key) const
 wxArrayString wxJSONValue::GetMemberNames() const
 {
     wxArrayString names;
-    if (m_type == wxJSONTYPE_OBJECT) {
-        for (const std::string& k : m_keys) {
-            names.Add(wxString::FromUTF8(k.data(), k.size()));
-        }
-    }
+    ForEachMember(
+        [&names](const std::string& k, const wxJSONValue&) { names.Add(wxString::FromUTF8(k.data(), k.size())); });
     return names;
 }
 
 wxJSONValue& wxJSONValue::Append(const wxJSONValue& value)
 {
-    if (m_type != wxJSONTYPE_ARRAY) {
-        prv_MakeType(wxJSONTYPE_ARRAY);
-    }
-    m_items.push_back(value);
-    return m_items.back();
+    // Copied first: value may live inside this array, which growing moves.
+    return Append(wxJSONValue(value));
 }
 
 wxJSONValue::wxJSONValue(wxJSONValue&& other) noexcept
     : m_type(other.m_type)
     , m_uint(other.m_uint)
-    , m_string(std::move(other.m_string))
-    , m_items(std::move(other.m_items))
-    , m_keys(std::move(other.m_keys))
 {
-    other.prv_ResetMovedFrom();
+    other.m_type = wxJSONTYPE_NULL;
+    other.m_uint = 0;
 }
 
 wxJSONValue& wxJSONValue::operator=(wxJSONValue&& other) noexcept
 {
     if (this == &other)
         return *this;
-    // Taken out first: other may live inside this value's own tree, which the swap hands to moved.
+    // Taken out first: other may live inside this value's own tree, which releasing frees.
     wxJSONValue moved(std::move(other));
     std::swap(m_type, moved.m_type);
     std::swap(m_uint, moved.m_uint);
-    m_string.swap(moved.m_string);
-    m_items.swap(moved.m_items);
-    m_keys.swap(moved.m_keys);
     return *this;
-}
-
-void wxJSONValue::prv_ResetMovedFrom() noexcept
-{
-    m_type = wxJSONTYPE_NULL;
-    m_uint = 0;
-    m_string.clear();
-    m_items.clear();
-    m_keys.clear();
 }
 
 wxJSONValue& wxJSONValue::Append(wxJSONValue&& value)
 {
+    // Taken out first: value may live inside this value, which becoming an array or growing frees or moves.
+    wxJSONValue moved(std::move(value));
     if (m_type != wxJSONTYPE_ARRAY) {
         prv_MakeType(wxJSONTYPE_ARRAY);
     }
-    if (m_items.empty()) {
-        m_items.reserve(2); // most arrays are points
-    }
-    m_items.push_back(std::move(value));
-    return m_items.back();
+    m_items = prv_Grow(m_items);
+    wxJSONValue* added = new (m_items->end()) wxJSONValue(std::move(moved));
+    ++m_items->size;
+    return *added;
+}
+
+void wxJSONValue::prv_AdoptItems(std::vector<wxJSONValue>& from)
+{
+    m_items = prv_BlockOf<wxJSONValue>(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
+}
+
+void wxJSONValue::prv_AdoptMembers(std::vector<Member>& from)
+{
+    m_members = prv_BlockOf<Member>(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
 }
 
 bool wxJSONValue::Remove(const wxString& key)
@@ -398,17 +534,26 @@ bool wxJSONValue::Remove(const wxString& key)
     if (i < 0) {
         return false;
     }
-    m_keys.erase(m_keys.begin() + i);
-    m_items.erase(m_items.begin() + i);
+    Member* members = m_members->begin();
+    for (unsigned k = static_cast<unsigned>(i); k + 1 < m_members->size; ++k) {
+        members[k] = std::move(members[k + 1]);
+    }
+    members[m_members->size - 1].~Member();
+    --m_members->size;
     return true;
 }
 
 bool wxJSONValue::Remove(int index)
 {
-    if (m_type != wxJSONTYPE_ARRAY || index < 0 || static_cast<size_t>(index) >= m_items.size()) {
+    if (m_type != wxJSONTYPE_ARRAY || !m_items || index < 0 || static_cast<size_t>(index) >= m_items->size) {
         return false;
     }
-    m_items.erase(m_items.begin() + index);
+    wxJSONValue* items = m_items->begin();
+    for (unsigned k = static_cast<unsigned>(index); k + 1 < m_items->size; ++k) {
+        items[k] = std::move(items[k + 1]);
+    }
+    items[m_items->size - 1].~wxJSONValue();
+    --m_items->size;
     return true;
 }
 
@@ -437,16 +582,25 @@ bool wxJSONValue::operator==(const wxJSONValue& other) const
     case wxJSONTYPE_BOOL:
         return m_bool == other.m_bool;
     case wxJSONTYPE_STRING:
-        return m_string == other.m_string;
+        return prv_Text() == other.prv_Text();
     case wxJSONTYPE_ARRAY:
-        return m_items == other.m_items;
-    case wxJSONTYPE_OBJECT:
-        if (m_items.size() != other.m_items.size()) {
+        if (Size() != other.Size()) {
             return false;
         }
-        for (size_t i = 0; i < m_keys.size(); ++i) {
-            const int j = other.prv_FindMember(m_keys[i]);
-            if (j < 0 || !(m_items[i] == other.m_items[static_cast<size_t>(j)])) {
+        for (int i = 0; i < Size(); ++i) {
+            if (!(m_items->begin()[i] == other.m_items->begin()[i])) {
+                return false;
+            }
+        }
+        return true;
+    case wxJSONTYPE_OBJECT:
+        if (Size() != other.Size()) {
+            return false;
+        }
+        for (int i = 0; i < Size(); ++i) {
+            const Member& m = m_members->begin()[i];
+            const int j = other.prv_FindMember(m.name);
+            if (j < 0 || !(m.value == other.m_members->begin()[j].value)) {
                 return false;
             }
         }

@@ -26,11 +26,12 @@ enum wxJSONType {
 class wxJSONValue {
 public:
     wxJSONValue() = default;
-    wxJSONValue(const wxJSONValue&) = default;
-    wxJSONValue& operator=(const wxJSONValue&) = default;
+    wxJSONValue(const wxJSONValue& other);
+    wxJSONValue& operator=(const wxJSONValue& other);
     // A growing array moves its elements instead of copying their trees. The moved-from value is null.
     wxJSONValue(wxJSONValue&& other) noexcept;
     wxJSONValue& operator=(wxJSONValue&& other) noexcept;
+    ~wxJSONValue() { prv_Release(); }
     // An empty value of the given type (an empty array, an empty object, 0, false, "").
     explicit wxJSONValue(wxJSONType type);
     wxJSONValue(int v)
@@ -73,11 +74,7 @@ public:
         , m_bool(v)
     {
     }
-    wxJSONValue(const wxString& v)
-        : m_type(wxJSONTYPE_STRING)
-        , m_string(v.utf8_string())
-    {
-    }
+    wxJSONValue(const wxString& v);
     // Narrow texts are taken as UTF-8 (a std::string up to its first NUL, as a C string would be).
     wxJSONValue(const char* v);
     wxJSONValue(const std::string& v)
@@ -159,24 +156,10 @@ public:
     wxArrayString GetMemberNames() const;
     // Calls f(name, value) for every member in that order (linear, unlike a lookup per name); name is the UTF-8
     // std::string.
-    template <class F> void ForEachMember(F&& f) const
-    {
-        if (m_type == wxJSONTYPE_OBJECT) {
-            for (size_t i = 0; i < m_keys.size(); ++i) {
-                f(m_keys[i], m_items[i]);
-            }
-        }
-    }
+    template <class F> void ForEachMember(F&& f) const;
 
     // Calls f(element) for every element of an array in order.
-    template <class F> void ForEachItem(F&& f) const
-    {
-        if (m_type == wxJSONTYPE_ARRAY) {
-            for (const wxJSONValue& item : m_items) {
-                f(item);
-            }
-        }
-    }
+    template <class F> void ForEachItem(F&& f) const;
 
     // Appends to an array (a null or other non-array value becomes an empty array first); returns the new element.
     wxJSONValue& Append(const wxJSONValue& value);
@@ -199,26 +182,73 @@ private:
     // The reader adds members without a lookup each, so huge objects parse in linear time.
     friend class wxJSONReaderParser;
 
+    struct Member;
+    // Elements of an array or members of an object in one allocation: this header, then the elements.
+    template <class T> struct Block {
+        unsigned size;
+        unsigned capacity;
+        T* begin() { return reinterpret_cast<T*>(this + 1); }
+        T* end() { return begin() + size; }
+        const T* begin() const { return reinterpret_cast<const T*>(this + 1); }
+        const T* end() const { return begin() + size; }
+    };
+    using Items = Block<wxJSONValue>;
+    using Members = Block<Member>;
+
     wxJSONValue& prv_Item(long long index);
     const wxJSONValue& prv_ItemConst(long long index) const;
     void prv_SetUnsigned(unsigned long long v);
+    void prv_SetString(std::string&& text);
     void prv_MakeType(wxJSONType type);
-    void prv_ResetMovedFrom() noexcept;
+    void prv_Release() noexcept;
+    const std::string& prv_Text() const;
     int prv_FindMember(std::string_view key) const;
     wxJSONValue& prv_Member(std::string_view key);
     const wxJSONValue& prv_MemberConst(std::string_view key) const;
+    // Takes the elements (members), which leave from empty, into storage of exactly their number.
+    void prv_AdoptItems(std::vector<wxJSONValue>& from);
+    void prv_AdoptMembers(std::vector<Member>& from);
+    template <class T> static Block<T>* prv_Allocate(size_t capacity);
+    // A block of exactly the elements of the range, copied (or moved, from move iterators); null when empty.
+    template <class T, class It> static Block<T>* prv_BlockOf(It first, It last);
+    template <class T> static void prv_Free(Block<T>* block) noexcept;
+    // Makes room for one more element, moving the elements into a larger block when full.
+    template <class T> static Block<T>* prv_Grow(Block<T>* block);
 
+    // A value is 16 bytes: a drill's tree holds millions of them. Empty texts and containers allocate nothing.
     wxJSONType m_type = wxJSONTYPE_NULL;
-    // Only the member of m_type is meaningful.
+    // Only the member of m_type is meaningful; a null pointer is an empty text, array or object.
     union {
         long long m_int = 0;
         unsigned long long m_uint;
         double m_double;
         bool m_bool;
+        // UTF-8: the files are UTF-8, and a wide wxString costs four bytes a character and a conversion each way.
+        std::string* m_string;
+        Items* m_items;
+        Members* m_members;
     };
-    // UTF-8: the files are UTF-8, and a wide wxString costs four bytes a character and a conversion each way.
-    std::string m_string;
-    // Array elements, or object member values (with their names, UTF-8, at the same index in m_keys).
-    std::vector<wxJSONValue> m_items;
-    std::vector<std::string> m_keys;
 };
+
+struct wxJSONValue::Member {
+    std::string name; // UTF-8
+    wxJSONValue value;
+};
+
+template <class F> void wxJSONValue::ForEachMember(F&& f) const
+{
+    if (m_type == wxJSONTYPE_OBJECT && m_members) {
+        for (const Member& m : *m_members) {
+            f(m.name, m.value);
+        }
+    }
+}
+
+template <class F> void wxJSONValue::ForEachItem(F&& f) const
+{
+    if (m_type == wxJSONTYPE_ARRAY && m_items) {
+        for (const wxJSONValue& item : *m_items) {
+            f(item);
+        }
+    }
+}
