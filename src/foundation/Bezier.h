@@ -76,7 +76,7 @@ public:
     template <class Accumulator> int AddNodesToBounds(Accumulator& bounds) const
     {
         for (const auto& node : m_nodes)
-            bounds.AddPoint(node->Position());
+            bounds.AddPoint(node.Position());
         return GetNumberOfNodes();
     }
 
@@ -155,8 +155,10 @@ private:
     int prv_FindSegment(float fraction, float& distanceInSegment) const;
     int prv_SplitSegmentAt(int segment, float t);
 
-    std::vector<std::unique_ptr<BezierNode>> m_nodes;
-    std::vector<std::unique_ptr<BezierSegment>> m_segments;
+    // Held in place: nothing keeps a node or a segment across a change of their number, and a drill has a path
+    // per performer and set.
+    std::vector<BezierNode> m_nodes;
+    std::vector<BezierSegment> m_segments;
     VECTOR4 m_colour { 1.0f, 1.0f, 1.0f, 1.0f };
     float m_lineWidth = 1.0f;
     int m_state = kStateNormal;

@@ -50,7 +50,7 @@ void PerformerCountEvents::StateAt(int count, crv::PerformerEventStateBase& out)
     *state = startState;
     const auto& entries = control.GetEntries();
     for (auto it = entries.lower_bound(0); it != entries.end() && it->first <= count; ++it)
-        it->second->GetCurrentStatus(state, false);
+        it->second.GetCurrentStatus(state, false);
 }
 
 void PerformerCountEvents::ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const
@@ -101,7 +101,7 @@ const crv::CountEventBase* PerformerCountEvents::GetEventAt(int type, int count)
 {
     const auto& entries = control.GetEntries();
     const auto it = entries.find(static_cast<short>(count));
-    return it == entries.end() ? nullptr : it->second->GetEvent(type);
+    return it == entries.end() ? nullptr : it->second.GetEvent(type);
 }
 
 bool PerformerCountEvents::HasLaterEvent(int type, int count) const

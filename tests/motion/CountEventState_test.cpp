@@ -71,6 +71,35 @@ TEST(CountEventState, SlotsAndAssignment)
     EXPECT_EQ(Upper(s), 90.0f);
 }
 
+// A copy, made or cloned, has events of its own: editing either state leaves the other as it was.
+TEST(CountEventState, CopiesHaveEventsOfTheirOwn)
+{
+    CountEventState original;
+    original.ApplyEvent(CEAngleUpperBody(90.0f));
+    original.ApplyEvent(CEUniformChange("Red"));
+    const CountEventState copied(original);
+    const std::unique_ptr<crv::PerformerEventStateBase> cloned = original.Clone();
+    const auto& clone = dynamic_cast<const CountEventState&>(*cloned);
+    for (const CountEventState* copy : { &copied, &clone }) {
+        for (int type : { 1700, 1701, 1702, 1704, 1705, 1706, 1707, 1708 }) {
+            EXPECT_NE(copy->GetEvent(type), original.GetEvent(type)) << type;
+            EXPECT_EQ(*copy->GetEvent(type), *original.GetEvent(type)) << type;
+        }
+    }
+
+    original.ApplyEvent(CEUniformChange("Blue"));
+    original.GetAngleUpperBody()->SetAngle(10.0f);
+    EXPECT_EQ(copied.GetUniformChange()->GetUniform(), "Red");
+    EXPECT_EQ(Upper(clone), 90.0f);
+
+    CountEventState edited(copied);
+    edited.ApplyEvent(CEAngleUpperBody(45.0f));
+    EXPECT_EQ(Upper(copied), 90.0f);
+    EXPECT_EQ(Upper(original), 10.0f);
+    EXPECT_FALSE(copied.IsAsNew());
+    EXPECT_TRUE(CountEventState().IsAsNew());
+}
+
 TEST(CountEventState, JsonWritesEverySlotAndReadsItBack)
 {
     CountEventState s;
