@@ -381,11 +381,23 @@ void Bezier::SetNodes(int n, std::vector<VECTOR3*> points)
 
 void Bezier::SetNodes(const std::vector<VECTOR3>& points)
 {
+    prv_SetNodes(points.data(), points.size());
+}
+
+void Bezier::SetNodes(std::initializer_list<VECTOR3> points)
+{
+    prv_SetNodes(points.begin(), points.size());
+}
+
+void Bezier::prv_SetNodes(const VECTOR3* points, std::size_t n)
+{
     prv_Clear();
-    for (const VECTOR3& p : points) {
+    m_nodes.reserve(n);
+    m_segments.reserve(n > 0 ? n - 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
         if (!m_nodes.empty())
             m_segments.push_back(BezierSegment(kSegmentLine));
-        m_nodes.push_back(BezierNode(p));
+        m_nodes.push_back(BezierNode(points[i]));
     }
     m_currentSegment = 0;
     Recalculate();

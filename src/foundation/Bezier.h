@@ -13,6 +13,8 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -92,6 +94,8 @@ public:
     // Rebuilds the path from n points (taken over and deleted) joined by straight segments; recalculates.
     void SetNodes(int n, std::vector<VECTOR3*> points);
     void SetNodes(const std::vector<VECTOR3>& points);
+    // The same from a list in braces, without building a vector first (every new straight move is made so).
+    void SetNodes(std::initializer_list<VECTOR3> points);
     // Deletes node i and the segment after it (the last node takes the one before it); never below 2 nodes.
     void DeleteNode(int i);
     // Moves node i to (x, y, 0); a missing node 0 or 1 is created, any other missing node is logged and ignored.
@@ -148,6 +152,7 @@ public:
 
 private:
     void prv_Clear();
+    void prv_SetNodes(const VECTOR3* points, std::size_t n);
     void prv_CopyFrom(const Bezier& other);
     void prv_ComputeAutoControlPoints();
     void prv_ComputeGeometry();

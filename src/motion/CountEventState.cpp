@@ -66,8 +66,7 @@ int CountEventState::SlotOf(int type)
 
 bool CountEventState::IsSlotAsNew(int slot) const
 {
-    // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
-    static const CountEventState* const fresh = new CountEventState();
+    const CountEventState* const fresh = &Fresh();
     using crv::motion::SameBits;
     const CountEvent& mine = prv_Slot(slot);
     const CountEvent& theirs = fresh->prv_Slot(slot);
@@ -84,6 +83,13 @@ bool CountEventState::IsSlotAsNew(int slot) const
     default:
         return true;
     }
+}
+
+const CountEventState& CountEventState::Fresh()
+{
+    // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
+    static const CountEventState* const fresh = new CountEventState();
+    return *fresh;
 }
 
 bool CountEventState::IsAsNew() const

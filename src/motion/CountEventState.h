@@ -59,6 +59,9 @@ public:
     bool IsSlotAsNew(int slot) const;
     bool IsAsNew() const;
 
+    // The values of a new state, shared (never changed, and never destroyed: see IsSlotAsNew).
+    static const CountEventState& Fresh();
+
     // Slot of a type code; -1 for a code of no kind.
     static int SlotOf(int type);
 
