@@ -103,11 +103,8 @@ void Bezier::prv_Clear()
 
 void Bezier::prv_CopyFrom(const Bezier& other)
 {
-    prv_Clear();
-    for (const auto& node : other.m_nodes)
-        m_nodes.push_back(std::make_unique<BezierNode>(*node));
-    for (const auto& seg : other.m_segments)
-        m_segments.push_back(std::make_unique<BezierSegment>(*seg));
+    m_nodes = other.m_nodes;
+    m_segments = other.m_segments;
     m_colour = other.m_colour;
     m_lineWidth = other.m_lineWidth;
     m_state = other.m_state;
@@ -117,12 +114,12 @@ void Bezier::prv_CopyFrom(const Bezier& other)
 
 BezierNode* Bezier::GetNode(int i)
 {
-    return i >= 0 && i < GetNumberOfNodes() ? m_nodes[i].get() : nullptr;
+    return i >= 0 && i < GetNumberOfNodes() ? &m_nodes[i] : nullptr;
 }
 
 const BezierNode* Bezier::GetNode(int i) const
 {
-    return i >= 0 && i < GetNumberOfNodes() ? m_nodes[i].get() : nullptr;
+    return i >= 0 && i < GetNumberOfNodes() ? &m_nodes[i] : nullptr;
 }
 
 VECTOR3* Bezier::GetNodePosition(int i)
@@ -139,12 +136,12 @@ const VECTOR3* Bezier::GetNodePosition(int i) const
 
 BezierSegment* Bezier::GetSegment(int i)
 {
-    return i >= 0 && i < GetNumberOfSegments() ? m_segments[i].get() : nullptr;
+    return i >= 0 && i < GetNumberOfSegments() ? &m_segments[i] : nullptr;
 }
 
 const BezierSegment* Bezier::GetSegment(int i) const
 {
-    return i >= 0 && i < GetNumberOfSegments() ? m_segments[i].get() : nullptr;
+    return i >= 0 && i < GetNumberOfSegments() ? &m_segments[i] : nullptr;
 }
 
 int Bezier::GetSegmentType(int i) const
@@ -157,7 +154,7 @@ float Bezier::GetLength() const
 {
     float total = 0.0f;
     for (const auto& seg : m_segments)
-        total += seg->GetLength();
+        total += seg.GetLength();
     return total;
 }
 
@@ -167,7 +164,7 @@ int Bezier::prv_FindSegment(float fraction, float& distanceInSegment) const
     float start = 0.0f;
     int last = -1;
     for (int i = 0; i < GetNumberOfSegments(); ++i) {
-        const float len = m_segments[i]->GetLength();
+        const float len = m_segments[i].GetLength();
         if (len <= 0.0f)
             continue;
         last = i;
@@ -179,7 +176,7 @@ int Bezier::prv_FindSegment(float fraction, float& distanceInSegment) const
     }
     // Rounding can leave the target a hair past the end: it belongs to the last piece with a length.
     if (last >= 0)
-        distanceInSegment = m_segments[last]->GetLength();
+        distanceInSegment = m_segments[last].GetLength();
     return last;
 }
 
@@ -187,18 +184,18 @@ VECTOR3 Bezier::GetPointAt(float fraction) const
 {
     if (m_nodes.empty())
         return VECTOR3();
-    const VECTOR3& first = m_nodes.front()->Position();
+    const VECTOR3& first = m_nodes.front().Position();
     if (!(fraction >= 0.0f && fraction <= 1.0f) || m_segments.empty())
         return first;
     if (fraction == 1.0f)
-        return m_nodes.back()->Position();
+        return m_nodes.back().Position();
     float distance = 0.0f;
     const int s = prv_FindSegment(fraction, distance);
     if (s < 0)
         return first;
-    const BezierSegment& seg = *m_segments[s];
+    const BezierSegment& seg = m_segments[s];
     const float t = seg.ParameterAtDistance(distance);
-    return seg.PointAt(m_nodes[s]->Position(), m_nodes[s + 1]->Position(), t);
+    return seg.PointAt(m_nodes[s].Position(), m_nodes[s + 1].Position(), t);
 }
 
 float Bezier::GetAngleAt(float fraction) const
@@ -210,9 +207,9 @@ float Bezier::GetAngleAt(float fraction) const
     const int s = prv_FindSegment(fraction, distance);
     if (s < 0)
         return 0.0f;
-    const BezierSegment& seg = *m_segments[s];
+    const BezierSegment& seg = m_segments[s];
     const VECTOR3 d
-        = seg.DirectionAt(m_nodes[s]->Position(), m_nodes[s + 1]->Position(), seg.ParameterAtDistance(distance));
+        = seg.DirectionAt(m_nodes[s].Position(), m_nodes[s + 1].Position(), seg.ParameterAtDistance(distance));
     if (d.x == 0.0f && d.y == 0.0f)
         return 0.0f;
     return AngleOfDirection(d);
@@ -239,7 +236,7 @@ float Bezier::GetPercentNearest(const VECTOR3& point) const
     float bestAlong = 0.0f;
     float start = 0.0f;
     for (const auto& seg : m_segments) {
-        const auto& samples = seg->GetSamples();
+        const BezierSamples samples = seg.GetSamples();
         float along = start;
         for (size_t k = 1; k < samples.size(); ++k) {
             const VECTOR2 a(samples[k - 1]);
@@ -255,7 +252,7 @@ float Bezier::GetPercentNearest(const VECTOR3& point) const
             }
             along += len;
         }
-        start += seg->GetLength();
+        start += seg.GetLength();
     }
     return std::clamp(bestAlong / total, 0.0f, 1.0f);
 }
@@ -272,7 +269,7 @@ void Bezier::Recalculate()
 void Bezier::prv_ComputeAutoControlPoints()
 {
     const int n = GetNumberOfNodes();
-    auto pos = [this](int i) -> const VECTOR3& { return m_nodes[i]->Position(); };
+    auto pos = [this](int i) -> const VECTOR3& { return m_nodes[i].Position(); };
     const bool closed = n > 2 && pos(0) == pos(n - 1);
     // Catmull-Rom tangents: each curve leaves and reaches an inner node along the line through its neighbours.
     // At an open end the control point aims at the segment's other control point instead, and a lone curve
@@ -284,7 +281,7 @@ void Bezier::prv_ComputeAutoControlPoints()
     };
     auto inner = [&](int i) { return closed || (i > 0 && i < n - 1); };
     for (int i = 0; i < GetNumberOfSegments(); ++i) {
-        BezierSegment& seg = *m_segments[i];
+        BezierSegment& seg = m_segments[i];
         if (!seg.IsCurve())
             continue;
         const bool innerStart = inner(i);
@@ -304,19 +301,21 @@ void Bezier::prv_ComputeGeometry()
 {
     const int n = GetNumberOfNodes();
     float total = 0.0f;
-    std::vector<float> along(n, 0.0f);
     for (int i = 0; i < GetNumberOfSegments(); ++i) {
-        m_segments[i]->Compute(m_nodes[i]->Position(), m_nodes[i + 1]->Position());
-        total += m_segments[i]->GetLength();
-        along[i + 1] = total;
+        m_segments[i].Compute(m_nodes[i].Position(), m_nodes[i + 1].Position());
+        total += m_segments[i].GetLength();
     }
+    // The running lengths are summed again in the same order (the same floats) rather than kept in a list.
+    float along = 0.0f;
     for (int i = 0; i < n; ++i) {
         float percent = 0.0f;
         if (total > 0.0f)
-            percent = along[i] / total;
+            percent = (i <= GetNumberOfSegments() ? along : 0.0f) / total;
         else if (n > 1)
             percent = static_cast<float>(i) / (n - 1);
-        m_nodes[i]->SetPercent(percent);
+        m_nodes[i].SetPercent(percent);
+        if (i < GetNumberOfSegments())
+            along += m_segments[i].GetLength();
     }
 }
 
@@ -324,29 +323,29 @@ void Bezier::AddNode(const VECTOR3& point, int after)
 {
     const int n = GetNumberOfNodes();
     if (n == 0) {
-        m_nodes.push_back(std::make_unique<BezierNode>(point));
+        m_nodes.push_back(BezierNode(point));
         return;
     }
     if (after < 0 || after >= n - 1) {
-        m_nodes.push_back(std::make_unique<BezierNode>(point));
-        m_segments.push_back(std::make_unique<BezierSegment>(kSegmentLine));
+        m_nodes.push_back(BezierNode(point));
+        m_segments.push_back(BezierSegment(kSegmentLine));
     } else {
-        m_nodes.insert(m_nodes.begin() + after + 1, std::make_unique<BezierNode>(point));
-        m_segments.insert(m_segments.begin() + after + 1, std::make_unique<BezierSegment>(kSegmentLine));
+        m_nodes.insert(m_nodes.begin() + after + 1, BezierNode(point));
+        m_segments.insert(m_segments.begin() + after + 1, BezierSegment(kSegmentLine));
     }
     Recalculate();
 }
 
 int Bezier::prv_SplitSegmentAt(int segment, float t)
 {
-    BezierSegment& seg = *m_segments[segment];
-    const VECTOR3 start = m_nodes[segment]->Position();
-    const VECTOR3 end = m_nodes[segment + 1]->Position();
+    BezierSegment& seg = m_segments[segment];
+    const VECTOR3 start = m_nodes[segment].Position();
+    const VECTOR3 end = m_nodes[segment + 1].Position();
     const VECTOR3 cut = seg.PointAt(start, end, t);
-    auto second = std::make_unique<BezierSegment>(seg.SplitAt(start, end, t));
-    auto node = std::make_unique<BezierNode>(cut);
+    BezierSegment second = seg.SplitAt(start, end, t);
+    BezierNode node(cut);
     // A node cut into a curve lies inside it: its two sides stay tangent.
-    node->SetSmooth(seg.IsCurve());
+    node.SetSmooth(seg.IsCurve());
     m_nodes.insert(m_nodes.begin() + segment + 1, std::move(node));
     m_segments.insert(m_segments.begin() + segment + 1, std::move(second));
     // Only the geometry: an automatic refit here would bend the curve the cut is meant to keep.
@@ -365,7 +364,7 @@ int Bezier::AddNodeAt(float percent)
     if (s < 0)
         s = 0;
     else
-        t = m_segments[s]->ParameterAtDistance(distance);
+        t = m_segments[s].ParameterAtDistance(distance);
     return prv_SplitSegmentAt(s, t);
 }
 
@@ -382,11 +381,23 @@ void Bezier::SetNodes(int n, std::vector<VECTOR3*> points)
 
 void Bezier::SetNodes(const std::vector<VECTOR3>& points)
 {
+    prv_SetNodes(points.data(), points.size());
+}
+
+void Bezier::SetNodes(std::initializer_list<VECTOR3> points)
+{
+    prv_SetNodes(points.begin(), points.size());
+}
+
+void Bezier::prv_SetNodes(const VECTOR3* points, std::size_t n)
+{
     prv_Clear();
-    for (const VECTOR3& p : points) {
+    m_nodes.reserve(n);
+    m_segments.reserve(n > 0 ? n - 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
         if (!m_nodes.empty())
-            m_segments.push_back(std::make_unique<BezierSegment>(kSegmentLine));
-        m_nodes.push_back(std::make_unique<BezierNode>(p));
+            m_segments.push_back(BezierSegment(kSegmentLine));
+        m_nodes.push_back(BezierNode(points[i]));
     }
     m_currentSegment = 0;
     Recalculate();
@@ -414,11 +425,11 @@ void Bezier::MoveNode(float x, float y, int node, bool recalculate)
         wxLogStatus("Bezier::MoveNode node at position %i can't be found, creating.", node);
         while (GetNumberOfNodes() <= node) {
             if (!m_nodes.empty())
-                m_segments.push_back(std::make_unique<BezierSegment>(kSegmentLine));
-            m_nodes.push_back(std::make_unique<BezierNode>(VECTOR3(x, y, 0.0f)));
+                m_segments.push_back(BezierSegment(kSegmentLine));
+            m_nodes.push_back(BezierNode(VECTOR3(x, y, 0.0f)));
         }
     }
-    m_nodes[node]->SetPosition(VECTOR3(x, y, 0.0f));
+    m_nodes[node].SetPosition(VECTOR3(x, y, 0.0f));
     if (recalculate)
         Recalculate();
 }
@@ -451,8 +462,8 @@ void Bezier::MoveHandle(int nameCount, const int* names, const VECTOR3& point, b
     // neighbouring segment's handle mirrors the dragged one.
     const int nodeIndex = index + j;
     BezierSegment* neighbour = GetSegment(j == 0 ? index - 1 : index + 1);
-    if (m_nodes[nodeIndex]->IsSmooth() && neighbour && neighbour->IsCurve()) {
-        const VECTOR3& centre = m_nodes[nodeIndex]->Position();
+    if (m_nodes[nodeIndex].IsSmooth() && neighbour && neighbour->IsCurve()) {
+        const VECTOR3& centre = m_nodes[nodeIndex].Position();
         neighbour->SetControlPoint(j == 0 ? 1 : 0, centre * 2.0f - point);
     }
     if (recalculate)
@@ -470,7 +481,7 @@ void Bezier::Mirror(int axis, const VECTOR3* centre)
         float lo = std::numeric_limits<float>::max();
         float hi = std::numeric_limits<float>::lowest();
         for (const auto& node : m_nodes) {
-            const float v = axis == 0 ? node->Position().x : node->Position().y;
+            const float v = axis == 0 ? node.Position().x : node.Position().y;
             lo = std::min(lo, v);
             hi = std::max(hi, v);
         }
@@ -481,11 +492,11 @@ void Bezier::Mirror(int axis, const VECTOR3* centre)
         v = 2.0f * c - v;
     };
     for (auto& node : m_nodes)
-        flip(*node->GetPosition());
+        flip(*node.GetPosition());
     for (auto& seg : m_segments) {
-        if (seg->IsCurve()) {
-            flip(*seg->GetControlPoint(0));
-            flip(*seg->GetControlPoint(1));
+        if (seg.IsCurve()) {
+            flip(*seg.GetControlPoint(0));
+            flip(*seg.GetControlPoint(1));
         }
     }
     Recalculate();
@@ -498,7 +509,7 @@ bool Bezier::SplitSegment(int i)
         return false;
     }
     // Halfway along the segment's length is halfway between the percents of its two nodes.
-    const BezierSegment& seg = *m_segments[i];
+    const BezierSegment& seg = m_segments[i];
     const float t = seg.GetLength() > 0.0f ? seg.ParameterAtDistance(seg.GetLength() * 0.5f) : 0.5f;
     prv_SplitSegmentAt(i, t);
     m_currentSegment = i;
@@ -527,7 +538,7 @@ std::shared_ptr<Bezier> Bezier::SplitAt(float fraction)
     if (fraction > 0.0f && total > 0.0f) {
         // A cut that falls on a node (within a micro-unit) uses that node instead of adding a twin beside it.
         for (int i = 1; i + 1 < GetNumberOfNodes(); ++i) {
-            if (std::fabs(m_nodes[i]->GetPercent() - fraction) * total < 1e-6f)
+            if (std::fabs(m_nodes[i].GetPercent() - fraction) * total < 1e-6f)
                 cut = i;
         }
         if (cut < 0)
@@ -535,14 +546,14 @@ std::shared_ptr<Bezier> Bezier::SplitAt(float fraction)
     }
     if (cut <= 0) {
         // Nothing lies before the cut: the front is a standstill at the first node.
-        const VECTOR3 first = m_nodes.front()->Position();
+        const VECTOR3 first = m_nodes.front().Position();
         front->SetNodes({ first, first });
         return front;
     }
     for (int i = 0; i <= cut; ++i)
-        front->m_nodes.push_back(std::make_unique<BezierNode>(*m_nodes[i]));
+        front->m_nodes.push_back(m_nodes[i]);
     for (int i = 0; i < cut; ++i)
-        front->m_segments.push_back(std::move(m_segments[i]));
+        front->m_segments.push_back(m_segments[i]);
     m_nodes.erase(m_nodes.begin(), m_nodes.begin() + cut);
     m_segments.erase(m_segments.begin(), m_segments.begin() + cut);
     front->m_currentSegment = std::clamp(m_currentSegment, 0, cut - 1);
@@ -566,7 +577,7 @@ void Bezier::SetSegmentTypeAfter(int kind, int segment)
     }
     if (kind == kSegmentCurve && !seg->IsCurve()) {
         seg->SetType(kSegmentCurve);
-        DefaultCurveControlPoints(*seg, m_nodes[s]->Position(), m_nodes[s + 1]->Position());
+        DefaultCurveControlPoints(*seg, m_nodes[s].Position(), m_nodes[s + 1].Position());
     } else if (kind == kSegmentLine) {
         seg->SetType(kSegmentLine);
     }
@@ -580,10 +591,10 @@ void Bezier::SetAllSegmentTypes(int kind)
         return;
     }
     for (int s = 0; s < GetNumberOfSegments(); ++s) {
-        BezierSegment& seg = *m_segments[s];
+        BezierSegment& seg = m_segments[s];
         if (kind == kSegmentCurve && !seg.IsCurve()) {
             seg.SetType(kSegmentCurve);
-            DefaultCurveControlPoints(seg, m_nodes[s]->Position(), m_nodes[s + 1]->Position());
+            DefaultCurveControlPoints(seg, m_nodes[s].Position(), m_nodes[s + 1].Position());
         } else if (kind == kSegmentLine) {
             seg.SetType(kSegmentLine);
         }
@@ -623,7 +634,7 @@ void Bezier::HandlePick(int nameCount, const int* names, const VECTOR3& point, i
     if (names[0] == kPickControlPoint && nameCount >= 3) {
         if (modifiers == wxMOD_CONTROL || (names[2] != 0 && names[2] != 1) || !GetSegment(index))
             return;
-        BezierNode& node = *m_nodes[index + names[2]];
+        BezierNode& node = m_nodes[index + names[2]];
         node.SetSmooth(!node.IsSmooth());
     }
 }
@@ -635,14 +646,14 @@ std::shared_ptr<std::vector<float>> Bezier::GetCrossings(int axis, float value, 
     if (n < 2 || (axis != 0 && axis != 1))
         return result;
     // The outline is closed: a last node repeating the first is the closing corner, not a node of its own.
-    if (n > 2 && m_nodes[n - 1]->Position() == m_nodes[0]->Position())
+    if (n > 2 && m_nodes[n - 1].Position() == m_nodes[0].Position())
         --n;
     auto across = [&](int i) { // the coordinate tested against the line
-        const VECTOR3& p = m_nodes[i]->Position();
+        const VECTOR3& p = m_nodes[i].Position();
         return axis == 0 ? p.x : p.y;
     };
     auto along = [&](int i) { // the coordinate reported
-        const VECTOR3& p = m_nodes[i]->Position();
+        const VECTOR3& p = m_nodes[i].Position();
         return axis == 0 ? p.y : p.x;
     };
     auto side = [&](int i) {
@@ -736,7 +747,7 @@ bool Bezier::ConvertJson(const wxJSONValue& path)
     }
     if (path["type"].AsString() == "line") {
         if (GetNumberOfNodes() >= 2)
-            SetNodes({ m_nodes.front()->Position(), m_nodes.back()->Position() });
+            SetNodes({ m_nodes.front().Position(), m_nodes.back().Position() });
         return true;
     }
     const wxJSONValue& nodes = path["nodes"];
@@ -762,7 +773,7 @@ bool Bezier::ConvertJson(const wxJSONValue& path)
         const wxJSONValue& seg = segments[s];
         if (seg["type"].AsInt() != kSegmentCurve)
             continue;
-        BezierSegment& target = *read.m_segments[s];
+        BezierSegment& target = read.m_segments[s];
         target.SetType(kSegmentCurve);
         VECTOR3 c0, c1;
         const wxJSONValue& cps = seg["controlPoints"];
@@ -775,7 +786,7 @@ bool Bezier::ConvertJson(const wxJSONValue& path)
         }
     }
     for (int i = 0; i < read.GetNumberOfNodes(); ++i)
-        read.m_nodes[i]->SetSmooth(smooth[i].IsBool() && smooth[i].AsBool());
+        read.m_nodes[i].SetSmooth(smooth[i].IsBool() && smooth[i].AsBool());
     // Control points given in the file are kept unless the file asks for automatic ones.
     bool autoControls = path["autoControlPoints"].IsBool() ? path["autoControlPoints"].AsBool()
                                                            : (explicitControls ? false : m_autoControlPoints);
@@ -791,8 +802,7 @@ bool Bezier::ConvertJson(const wxJSONValue& path)
 void Bezier::EmitJson(wxJSONValue& move) const
 {
     wxJSONValue path(wxJSONTYPE_OBJECT);
-    const bool straight
-        = std::all_of(m_segments.begin(), m_segments.end(), [](const auto& s) { return !s->IsCurve(); });
+    const bool straight = std::all_of(m_segments.begin(), m_segments.end(), [](const auto& s) { return !s.IsCurve(); });
     if (GetNumberOfNodes() == 2 && straight) {
         path["type"] = "line";
         move["path"] = path;
@@ -803,19 +813,19 @@ void Bezier::EmitJson(wxJSONValue& move) const
     wxJSONValue smooth(wxJSONTYPE_ARRAY);
     bool anySmooth = false;
     for (const auto& node : m_nodes) {
-        nodes.Append(PointToJson(node->Position()));
-        smooth.Append(node->IsSmooth());
-        anySmooth = anySmooth || node->IsSmooth();
+        nodes.Append(PointToJson(node.Position()));
+        smooth.Append(node.IsSmooth());
+        anySmooth = anySmooth || node.IsSmooth();
     }
     path["nodes"] = nodes;
     wxJSONValue segments(wxJSONTYPE_ARRAY);
     for (const auto& seg : m_segments) {
         wxJSONValue s(wxJSONTYPE_OBJECT);
-        s["type"] = seg->GetType();
-        if (seg->IsCurve()) {
+        s["type"] = seg.GetType();
+        if (seg.IsCurve()) {
             wxJSONValue cps(wxJSONTYPE_ARRAY);
-            cps.Append(PointToJson(*seg->GetControlPoint(0)));
-            cps.Append(PointToJson(*seg->GetControlPoint(1)));
+            cps.Append(PointToJson(*seg.GetControlPoint(0)));
+            cps.Append(PointToJson(*seg.GetControlPoint(1)));
             s["controlPoints"] = cps;
         }
         segments.Append(s);
@@ -833,12 +843,12 @@ template <class Archive> void Bezier::save(Archive& ar, const unsigned int /*ver
     const int n = GetNumberOfNodes();
     ar << n;
     for (const auto& node : m_nodes) {
-        const bool smooth = node->IsSmooth();
-        ar << node->Position() << smooth;
+        const bool smooth = node.IsSmooth();
+        ar << node.Position() << smooth;
     }
     for (const auto& seg : m_segments) {
-        const int type = seg->GetType();
-        ar << type << *seg->GetControlPoint(0) << *seg->GetControlPoint(1);
+        const int type = seg.GetType();
+        ar << type << *seg.GetControlPoint(0) << *seg.GetControlPoint(1);
     }
 }
 
@@ -855,26 +865,28 @@ template <class Archive> void Bezier::load(Archive& ar, const unsigned int /*ver
     if (n < 0 || n > kMaxArchiveNodes)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::other_exception, "Bezier record with an impossible node count");
-    std::vector<std::unique_ptr<BezierNode>> nodes;
+    // Grown as the records come beyond the first few: a crafted count ends the input long before it could ask
+    // for much memory.
+    std::vector<BezierNode> nodes;
+    nodes.reserve(std::min(n, 8));
     for (int i = 0; i < n; ++i) {
         VECTOR3 p;
         bool smooth = false;
         ar >> p >> smooth;
-        nodes.push_back(std::make_unique<BezierNode>(p));
-        nodes.back()->SetSmooth(smooth);
+        nodes.emplace_back(p).SetSmooth(smooth);
     }
-    std::vector<std::unique_ptr<BezierSegment>> segments;
+    std::vector<BezierSegment> segments;
+    segments.reserve(std::min(std::max(n - 1, 0), 8));
     for (int i = 0; i + 1 < n; ++i) {
         int type = 0;
         VECTOR3 c0, c1;
         ar >> type >> c0 >> c1;
-        auto seg = std::make_unique<BezierSegment>();
-        if (!seg->SetType(type))
+        BezierSegment& seg = segments.emplace_back();
+        if (!seg.SetType(type))
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "Bezier record with an unknown segment kind");
-        seg->SetControlPoint(0, c0);
-        seg->SetControlPoint(1, c1);
-        segments.push_back(std::move(seg));
+        seg.SetControlPoint(0, c0);
+        seg.SetControlPoint(1, c1);
     }
     m_nodes.swap(nodes);
     m_segments.swap(segments);

@@ -13,6 +13,8 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -76,7 +78,7 @@ public:
     template <class Accumulator> int AddNodesToBounds(Accumulator& bounds) const
     {
         for (const auto& node : m_nodes)
-            bounds.AddPoint(node->Position());
+            bounds.AddPoint(node.Position());
         return GetNumberOfNodes();
     }
 
@@ -92,6 +94,8 @@ public:
     // Rebuilds the path from n points (taken over and deleted) joined by straight segments; recalculates.
     void SetNodes(int n, std::vector<VECTOR3*> points);
     void SetNodes(const std::vector<VECTOR3>& points);
+    // The same from a list in braces, without building a vector first (every new straight move is made so).
+    void SetNodes(std::initializer_list<VECTOR3> points);
     // Deletes node i and the segment after it (the last node takes the one before it); never below 2 nodes.
     void DeleteNode(int i);
     // Moves node i to (x, y, 0); a missing node 0 or 1 is created, any other missing node is logged and ignored.
@@ -148,6 +152,7 @@ public:
 
 private:
     void prv_Clear();
+    void prv_SetNodes(const VECTOR3* points, std::size_t n);
     void prv_CopyFrom(const Bezier& other);
     void prv_ComputeAutoControlPoints();
     void prv_ComputeGeometry();
@@ -155,8 +160,10 @@ private:
     int prv_FindSegment(float fraction, float& distanceInSegment) const;
     int prv_SplitSegmentAt(int segment, float t);
 
-    std::vector<std::unique_ptr<BezierNode>> m_nodes;
-    std::vector<std::unique_ptr<BezierSegment>> m_segments;
+    // Held in place: nothing keeps a node or a segment across a change of their number, and a drill has a path
+    // per performer and set.
+    std::vector<BezierNode> m_nodes;
+    std::vector<BezierSegment> m_segments;
     VECTOR4 m_colour { 1.0f, 1.0f, 1.0f, 1.0f };
     float m_lineWidth = 1.0f;
     int m_state = kStateNormal;

@@ -56,11 +56,30 @@ void BezierSegment::SetControlPoint(int j, const VECTOR3& point)
         m_control[j] = point;
 }
 
+BezierSamples BezierSegment::GetSamples() const
+{
+    if (m_samplesInPlace)
+        return BezierSamples(m_placeSamples, 2);
+    return BezierSamples(m_samples.data(), m_samples.size());
+}
+
 void BezierSegment::Compute(const VECTOR3& start, const VECTOR3& end)
 {
+    if (!IsCurve()) {
+        m_samples.clear();
+        m_distances.clear();
+        m_samplesInPlace = true;
+        m_placeSamples[0] = start;
+        m_placeSamples[1] = end;
+        m_length = VectorLength(end - start);
+        m_placeDistances[0] = 0.0f;
+        m_placeDistances[1] = m_length;
+        return;
+    }
+    m_samplesInPlace = false;
     m_samples.clear();
     m_distances.clear();
-    const int steps = IsCurve() ? kCurveSamples : 1;
+    const int steps = kCurveSamples;
     m_samples.reserve(steps + 1);
     m_distances.reserve(steps + 1);
     float total = 0.0f;
@@ -77,17 +96,19 @@ void BezierSegment::Compute(const VECTOR3& start, const VECTOR3& end)
 
 float BezierSegment::ParameterAtDistance(float distance) const
 {
-    if (m_length <= 0.0f || m_distances.size() < 2)
+    const float* distances = m_samplesInPlace ? m_placeDistances : m_distances.data();
+    const int count = m_samplesInPlace ? 2 : static_cast<int>(m_distances.size());
+    if (m_length <= 0.0f || count < 2)
         return 0.0f;
     if (distance <= 0.0f)
         return 0.0f;
     if (distance >= m_length)
         return 1.0f;
-    const auto it = std::upper_bound(m_distances.begin(), m_distances.end(), distance);
-    const int k = static_cast<int>(it - m_distances.begin()) - 1;
-    const float span = m_distances[k + 1] - m_distances[k];
-    const float local = span > 0.0f ? (distance - m_distances[k]) / span : 0.0f;
-    const int steps = static_cast<int>(m_distances.size()) - 1;
+    const float* it = std::upper_bound(distances, distances + count, distance);
+    const int k = static_cast<int>(it - distances) - 1;
+    const float span = distances[k + 1] - distances[k];
+    const float local = span > 0.0f ? (distance - distances[k]) / span : 0.0f;
+    const int steps = count - 1;
     return (static_cast<float>(k) + local) / steps;
 }
 

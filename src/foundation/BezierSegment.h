@@ -5,7 +5,29 @@
 #include "foundation/BezierPart.h"
 #include "foundation/VECTOR3.h"
 
+#include <cstddef>
 #include <vector>
+
+// A read-only run of sample points, iterable like the vector it stands for.
+class BezierSamples {
+public:
+    BezierSamples(const VECTOR3* first, std::size_t size)
+        : m_first(first)
+        , m_size(size)
+    {
+    }
+    const VECTOR3* begin() const { return m_first; }
+    const VECTOR3* end() const { return m_first + m_size; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const VECTOR3& operator[](std::size_t i) const { return m_first[i]; }
+    const VECTOR3& front() const { return m_first[0]; }
+    const VECTOR3& back() const { return m_first[m_size - 1]; }
+
+private:
+    const VECTOR3* m_first;
+    std::size_t m_size;
+};
 
 class BezierSegment : public BezierPart {
 public:
@@ -35,8 +57,9 @@ public:
     // Recomputes the samples and the length from the two end nodes.
     void Compute(const VECTOR3& start, const VECTOR3& end);
     float GetLength() const { return m_length; }
-    // The points along the segment, from its start node to its end node (two for a line).
-    const std::vector<VECTOR3>& GetSamples() const { return m_samples; }
+    // The points along the segment, from its start node to its end node (two for a line); valid until the segment
+    // is computed again, copied or destroyed.
+    BezierSamples GetSamples() const;
 
     // Curve parameter (0 to 1) at a distance from the start along the segment (clamped to the segment).
     float ParameterAtDistance(float distance) const;
@@ -52,7 +75,11 @@ private:
     int m_type;
     VECTOR3 m_control[2];
     float m_length = 0.0f;
+    // Which storage the last Compute filled: a line's two samples stay in place (nearly every segment of a drill
+    // is a line), a curve's go to the vectors. Distance from the start to each sample beside it.
+    bool m_samplesInPlace = false;
+    VECTOR3 m_placeSamples[2];
+    float m_placeDistances[2] = { 0.0f, 0.0f };
     std::vector<VECTOR3> m_samples;
-    // Distance from the start to each sample.
     std::vector<float> m_distances;
 };

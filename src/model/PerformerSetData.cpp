@@ -30,7 +30,7 @@ PerformerSetData::PerformerSetData()
 }
 
 PerformerSetData::PerformerSetData(const VECTOR3& dot)
-    : m_position(std::make_unique<FieldPosition>(dot))
+    : m_position(dot)
     , m_motion(crv::ModelExtensions::MakeMotion())
     , m_countEvents(crv::ModelExtensions::MakeCountEvents())
 {
@@ -43,7 +43,6 @@ PerformerSetData::PerformerSetData(const VECTOR3& dot)
 }
 
 PerformerSetData::PerformerSetData(ForReading)
-    : m_position(std::make_unique<FieldPosition>())
 {
     m_subsets.emplace_back(0);
 }
@@ -57,7 +56,7 @@ PerformerSetData& PerformerSetData::operator=(const PerformerSetData& other)
 {
     if (this == &other)
         return *this;
-    m_position.reset(other.m_position ? other.m_position->Clone() : new FieldPosition());
+    m_position = other.m_position;
     m_subsets = other.m_subsets;
     m_motion = other.m_motion ? other.m_motion->Clone() : nullptr;
     m_countEvents = other.m_countEvents ? other.m_countEvents->Clone() : nullptr;
@@ -68,12 +67,12 @@ PerformerSetData::~PerformerSetData() = default;
 
 VECTOR3 PerformerSetData::GetPosition() const
 {
-    return m_position->GetPosition();
+    return m_position.GetPosition();
 }
 
 void PerformerSetData::SetPosition(const VECTOR3& point)
 {
-    m_position->SetPosition(point);
+    m_position.SetPosition(point);
     InsertSubset(0).SetStartPosition(point);
 }
 
@@ -192,7 +191,7 @@ void PerformerSetData::CopyFrom(int set, int firstSubset, int firstCount, const 
         else
             mine.SetStartPosition(d.GetStartPosition());
         if (d.GetSubset() == 0)
-            m_position->SetPosition(source.GetPosition());
+            m_position.SetPosition(source.GetPosition());
     }
     if (firstSubset == 0 && copyPaths && m_countEvents && source.m_countEvents)
         m_countEvents->GetStartState().Assign(source.m_countEvents->GetStartState());
@@ -275,7 +274,7 @@ template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned
 {
     // The dot and the subset data as plain numbers and texts: the library's pointer, class and collection records
     // version 0 spent on them cost many times the numbers they carry.
-    const VECTOR3 dot = m_position->GetPosition();
+    const VECTOR3 dot = m_position.GetPosition();
     ar << dot.x << dot.y << dot.z;
     const int subsets = static_cast<int>(m_subsets.size());
     ar << subsets;
@@ -305,12 +304,13 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
     if (version == 0) {
         Position* position = nullptr;
         ar >> position;
-        m_position.reset(position ? position : new FieldPosition());
+        const std::unique_ptr<Position> read(position);
+        m_position.SetPosition(read ? read->GetPosition() : VECTOR3());
         ar >> subsets;
     } else {
         VECTOR3 dot;
         ar >> dot.x >> dot.y >> dot.z;
-        m_position->SetPosition(dot);
+        m_position.SetPosition(dot);
         int n = 0;
         ar >> n;
         if (n < 0 || n > kMaxSubsets)
@@ -342,7 +342,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
     subsets.erase(
         std::remove_if(subsets.begin(), subsets.end(), [](const auto& d) { return d.GetSubset() < 0; }), subsets.end());
     m_subsets.swap(subsets);
-    InsertSubset(0).SetStartPosition(m_position->GetPosition());
+    InsertSubset(0).SetStartPosition(m_position.GetPosition());
 
     g_readingContext = this;
     bool hasMotion = false;

@@ -1,9 +1,9 @@
 #pragma once
 // A performer's data for one set: its dot, its subset data, and the set's motion paths and count events.
 
+#include "model/FieldPosition.h"
 #include "model/ModelExtensions.h"
 #include "model/PerformerSubsetData.h"
-#include "model/Position.h"
 
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/tracking.hpp>
@@ -30,7 +30,7 @@ public:
     VECTOR3 GetPosition() const;
     // Sets the dot (and subset 0's start); the caller carries it into the motion paths.
     void SetPosition(const VECTOR3& point);
-    const Position& GetFieldPosition() const { return *m_position; }
+    const Position& GetFieldPosition() const { return m_position; }
 
     // Subset data, kept in subset order; subset 0 is always there.
     const std::vector<PerformerSubsetData>& GetSubsetDataList() const { return m_subsets; }
@@ -85,7 +85,8 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    std::unique_ptr<Position> m_position;
+    // Held in place: the dot is always a FieldPosition, and a drill has one per performer and set.
+    FieldPosition m_position;
     std::vector<PerformerSubsetData> m_subsets;
     std::unique_ptr<crv::PerformerMotionBase> m_motion;
     std::unique_ptr<crv::PerformerCountEventsBase> m_countEvents;

@@ -52,27 +52,24 @@ const char* const kReaderOrder[] = { "marchingTechnique", "equipmentChange", "eq
 
 CountControl::CountControl()
 {
-    entries.emplace(0, std::make_unique<CountObject>(0));
+    entries.emplace(0, CountObject(0));
 }
 
 void CountControl::KeepEmptyEntryAt(short count)
 {
     if (!entries.count(count))
-        entries.emplace(count, std::make_unique<CountObject>(count));
+        entries.emplace(count, CountObject(count));
 }
 
 CountControl::CountControl(const CountControl& other)
+    : entries(other.entries)
 {
-    for (const auto& [c, obj] : other.entries)
-        entries.emplace(c, std::make_unique<CountObject>(*obj));
 }
 
 CountControl& CountControl::operator=(const CountControl& other)
 {
     if (this != &other) {
-        Clear();
-        for (const auto& [c, obj] : other.entries)
-            entries.emplace(c, std::make_unique<CountObject>(*obj));
+        entries = other.entries;
     }
     return *this;
 }
@@ -88,7 +85,7 @@ void CountControl::CopyRange(short first, short last, const CountControl& from)
         entries.erase(key);
         auto it = from.entries.find(key);
         if (it != from.entries.end())
-            entries.emplace(key, std::make_unique<CountObject>(*it->second));
+            entries.emplace(key, it->second);
     }
 }
 
@@ -100,11 +97,11 @@ void CountControl::AppendShifted(const CountControl& other, int offset)
         const short shifted = static_cast<short>(c + offset);
         // An entry without events means nothing; the appended control's empty start entry would only stay behind
         // as a stray entry inside this one (and make a split followed by a join differ from the drill before).
-        if (!obj->HasEvents() && !entries.count(shifted))
+        if (!obj.HasEvents() && !entries.count(shifted))
             continue;
-        auto copy = std::make_unique<CountObject>(*obj);
-        copy->SetCount(shifted);
-        entries[shifted] = std::move(copy);
+        CountObject copy(obj);
+        copy.SetCount(shifted);
+        entries.insert_or_assign(shifted, std::move(copy));
     }
 }
 
@@ -114,15 +111,13 @@ std::unique_ptr<CountControl> CountControl::SplitOffAt(short count)
     rest->Clear();
     for (auto it = entries.lower_bound(count); it != entries.end();) {
         const short shifted = static_cast<short>(it->first - count);
-        it->second->SetCount(shifted);
-        rest->entries[shifted] = std::move(it->second);
+        it->second.SetCount(shifted);
+        rest->entries.insert_or_assign(shifted, std::move(it->second));
         it = entries.erase(it);
     }
     // Both halves keep the entry at count 0 that a new control has.
-    if (!rest->entries.count(0))
-        rest->entries.emplace(0, std::make_unique<CountObject>(0));
-    if (!entries.count(0))
-        entries.emplace(0, std::make_unique<CountObject>(0));
+    rest->KeepEmptyEntryAt(0);
+    KeepEmptyEntryAt(0);
     return rest;
 }
 
@@ -136,7 +131,7 @@ void CountControl::MoveEventTo(short count, int type, int index)
 {
     const auto it = entries.find(count);
     if (it != entries.end())
-        it->second->MoveEventTo(type, index);
+        it->second.MoveEventTo(type, index);
 }
 
 int CountControl::GetEventPlace(short count, int type) const
@@ -144,7 +139,7 @@ int CountControl::GetEventPlace(short count, int type) const
     const auto it = entries.find(count);
     int index = -1;
     if (it != entries.end())
-        it->second->FindEvent(type, index);
+        it->second.FindEvent(type, index);
     return index;
 }
 
@@ -158,16 +153,16 @@ void CountControl::RemoveCountEvent(int type, short count)
     auto it = entries.find(count);
     if (it == entries.end())
         return;
-    it->second->RemoveEvent(type);
+    it->second.RemoveEvent(type);
     prv_EraseIfEmpty(count);
 }
 
 void CountControl::RemoveAllEventsOfType(int type)
 {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (it->second->HasEventOfType(type)) {
-            it->second->RemoveEvent(type);
-            if (!it->second->HasEvents()) {
+        if (it->second.HasEventOfType(type)) {
+            it->second.RemoveEvent(type);
+            if (!it->second.HasEvents()) {
                 it = entries.erase(it);
                 continue;
             }
@@ -203,7 +198,7 @@ int CountControl::GetEquipmentChange(short count) const
 bool CountControl::HasCountEvent(int type, short count) const
 {
     auto it = entries.find(count);
-    return it != entries.end() && it->second->HasEventOfType(type);
+    return it != entries.end() && it->second.HasEventOfType(type);
 }
 
 bool CountControl::HasLaterEventOfType(int type, short count) const
@@ -211,7 +206,7 @@ bool CountControl::HasLaterEventOfType(int type, short count) const
     if (entries.empty() || count >= entries.rbegin()->first)
         return false;
     for (auto it = entries.upper_bound(count); it != entries.end(); ++it)
-        if (it->second->HasEventOfType(type))
+        if (it->second.HasEventOfType(type))
             return true;
     return false;
 }
@@ -222,7 +217,7 @@ bool CountControl::FindPreviousEventCount(int type, short limit, short& found) c
         return false;
     const int bound = limit == -1 ? entries.rbegin()->first + 1 : limit;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if (it->first < bound && it->second->HasEventOfType(type)) {
+        if (it->first < bound && it->second.HasEventOfType(type)) {
             found = it->first;
             return true;
         }
@@ -237,28 +232,28 @@ short CountControl::GetLastEventCount() const
 bool CountControl::IsEmpty() const
 {
     for (const auto& [c, obj] : entries)
-        if (obj->HasEvents())
+        if (obj.HasEvents())
             return false;
     return true;
 }
 
 bool CountControl::IsAsNew() const
 {
-    return entries.size() == 1 && entries.begin()->first == 0 && entries.begin()->second
-        && entries.begin()->second->GetCount() == 0 && !entries.begin()->second->HasEvents();
+    return entries.size() == 1 && entries.begin()->first == 0 && entries.begin()->second.GetCount() == 0
+        && !entries.begin()->second.HasEvents();
 }
 
 void CountControl::GetCurrentStatus(short count, CountEventState* state, bool useDelay) const
 {
     auto it = entries.find(count);
     if (it != entries.end())
-        it->second->GetCurrentStatus(state, useDelay);
+        it->second.GetCurrentStatus(state, useDelay);
 }
 
 bool CountControl::AddToEventTally(short count, Groups& tallyGroups) const
 {
     auto it = entries.find(count);
-    return it != entries.end() && it->second->AddToEventTally(tallyGroups);
+    return it != entries.end() && it->second.AddToEventTally(tallyGroups);
 }
 
 std::unique_ptr<CountEvent> CountControl::CreateCountEvent(const wxString& typeName)
@@ -300,12 +295,12 @@ void CountControl::ConvertJson(const wxJSONValue& array)
 void CountControl::EmitJson(wxJSONValue& value) const
 {
     for (const auto& [c, obj] : entries) {
-        if (!obj->HasEvents())
+        if (!obj.HasEvents())
             continue;
         wxJSONValue entry(wxJSONTYPE_OBJECT);
         entry["count"] = static_cast<int>(c);
         wxJSONValue list(wxJSONTYPE_ARRAY);
-        obj->EmitJson(list);
+        obj.EmitJson(list);
         entry["events"] = std::move(list);
         value.Append(std::move(entry));
     }
@@ -316,21 +311,18 @@ const CountObject* CountControl::prv_GetCountObjectInEffect(short count) const
     auto it = entries.upper_bound(count);
     if (it == entries.begin())
         return nullptr;
-    return std::prev(it)->second.get();
+    return &std::prev(it)->second;
 }
 
 CountObject& CountControl::prv_GetOrCreateCountObject(short count)
 {
-    auto& slot = entries[count];
-    if (!slot)
-        slot = std::make_unique<CountObject>(count);
-    return *slot;
+    return entries.try_emplace(count, count).first->second;
 }
 
 void CountControl::prv_EraseIfEmpty(short count)
 {
     auto it = entries.find(count);
-    if (it != entries.end() && !it->second->HasEvents())
+    if (it != entries.end() && !it->second.HasEvents())
         entries.erase(it);
 }
 
@@ -344,7 +336,7 @@ template <class Archive> void CountControl::save(Archive& ar, const unsigned int
     // The library's map form of the map from count to count-object pointer.
     std::map<short, CountObject*> raw;
     for (const auto& [c, obj] : entries)
-        raw.emplace(c, obj.get());
+        raw.emplace(c, const_cast<CountObject*>(&obj));
     ar << raw;
 }
 
@@ -362,8 +354,10 @@ template <class Archive> void CountControl::load(Archive& ar, const unsigned int
         }
         entries.clear();
         for (auto& [c, obj] : raw)
-            if (obj)
-                entries[c].reset(obj);
+            if (obj) {
+                const std::unique_ptr<CountObject> read(obj);
+                entries.insert_or_assign(c, std::move(*read));
+            }
         return;
     }
     // Version 0 kept a list of count objects, each under its own count.
@@ -376,8 +370,10 @@ template <class Archive> void CountControl::load(Archive& ar, const unsigned int
         throw;
     }
     for (CountObject* obj : raw)
-        if (obj)
-            entries[obj->GetCount()].reset(obj);
+        if (obj) {
+            const std::unique_ptr<CountObject> read(obj);
+            entries.insert_or_assign(read->GetCount(), std::move(*read));
+        }
 }
 
 template void CountControl::save(boost::archive::text_oarchive&, const unsigned int) const;

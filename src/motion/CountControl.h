@@ -57,7 +57,7 @@ public:
     bool IsEmpty() const;
     // True when the control holds what a new one does: only the empty entry at count 0.
     bool IsAsNew() const;
-    const std::map<short, std::unique_ptr<CountObject>>& GetEntries() const { return entries; }
+    const std::map<short, CountObject>& GetEntries() const { return entries; }
 
     // Applies the events of the entry at exactly this count (nothing when there is none).
     void GetCurrentStatus(short count, CountEventState* state, bool useDelay) const;
@@ -80,7 +80,8 @@ private:
     CountObject& prv_GetOrCreateCountObject(short count);
     void prv_EraseIfEmpty(short count);
 
-    std::map<short, std::unique_ptr<CountObject>> entries;
+    // The entries in place: a drill has two controls per performer and set, most holding the one empty entry.
+    std::map<short, CountObject> entries;
 };
 
 // A new event with the same kind and values, owned by the caller.

@@ -23,29 +23,27 @@ const int kSlotTypes[CountEventState::kSlots] = { CE_ANGLE_UPPER_BODY, CE_ANGLE_
     CE_ANIMATION, CE_INSTRUMENT_POSE, CE_MARCHING_TECHNIQUE, CE_UNIFORM_CHANGE, CE_EQUIPMENT_TEXTURE };
 } // namespace
 
-CountEventState::CountEventState()
-{
-    events[0] = std::make_unique<CEAngleUpperBody>();
-    events[1] = std::make_unique<CEAngleLowerBody>();
-    events[2] = std::make_unique<CEEquipmentChange>();
-    events[3] = std::make_unique<CEAnimation>();
-    events[4] = std::make_unique<CEInstrumentPose>();
-    events[5] = std::make_unique<CEMarchingTechnique>();
-    events[6] = std::make_unique<CEUniformChange>();
-    events[7] = std::make_unique<CEEquipmentTexture>();
-}
+CountEventState::CountEventState() = default;
 
+// A copy's slots carry no stamps: nothing delayed is on its way to it yet.
 CountEventState::CountEventState(const CountEventState& other)
+    : crv::PerformerEventStateBase(other)
+    , angleUpperBody(other.angleUpperBody)
+    , angleLowerBody(other.angleLowerBody)
+    , equipmentChange(other.equipmentChange)
+    , animation(other.animation)
+    , instrumentPose(other.instrumentPose)
+    , marchingTechnique(other.marchingTechnique)
+    , uniformChange(other.uniformChange)
+    , equipmentTexture(other.equipmentTexture)
 {
-    for (int i = 0; i < kSlots; ++i)
-        events[i] = other.events[i]->Clone();
 }
 
 CountEventState& CountEventState::operator=(const CountEventState& other)
 {
     if (this != &other) {
         for (int i = 0; i < kSlots; ++i) {
-            *events[i] = *other.events[i];
+            prv_Slot(i) = other.prv_Slot(i);
             prv_Stamp(i);
         }
     }
@@ -68,11 +66,10 @@ int CountEventState::SlotOf(int type)
 
 bool CountEventState::IsSlotAsNew(int slot) const
 {
-    // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
-    static const CountEventState* const fresh = new CountEventState();
+    const CountEventState* const fresh = &Fresh();
     using crv::motion::SameBits;
-    const CountEvent& mine = *events[slot];
-    const CountEvent& theirs = *fresh->events[slot];
+    const CountEvent& mine = prv_Slot(slot);
+    const CountEvent& theirs = fresh->prv_Slot(slot);
     if (!(mine == theirs) || !SameBits(mine.GetDelay(), theirs.GetDelay()))
         return false;
     // The kinds' equality takes -0 for 0; their float fields must match to the bit as well.
@@ -86,6 +83,13 @@ bool CountEventState::IsSlotAsNew(int slot) const
     default:
         return true;
     }
+}
+
+const CountEventState& CountEventState::Fresh()
+{
+    // Never destroyed: a state's destructor reaches for the delayed events, which may be gone at exit.
+    static const CountEventState* const fresh = new CountEventState();
+    return *fresh;
 }
 
 bool CountEventState::IsAsNew() const
@@ -103,47 +107,47 @@ CountEvent* CountEventState::GetEvent(int type) const
         wxLogDebug("CountEventState::GetEvent: no slot for type %d", type);
         return nullptr;
     }
-    return events[slot].get();
+    return &prv_Slot(slot);
 }
 
 CEAngleUpperBody* CountEventState::GetAngleUpperBody() const
 {
-    return static_cast<CEAngleUpperBody*>(events[0].get());
+    return &angleUpperBody;
 }
 
 CEAngleLowerBody* CountEventState::GetAngleLowerBody() const
 {
-    return static_cast<CEAngleLowerBody*>(events[1].get());
+    return &angleLowerBody;
 }
 
 CEEquipmentChange* CountEventState::GetEquipmentChange() const
 {
-    return static_cast<CEEquipmentChange*>(events[2].get());
+    return &equipmentChange;
 }
 
 CEAnimation* CountEventState::GetAnimation() const
 {
-    return static_cast<CEAnimation*>(events[3].get());
+    return &animation;
 }
 
 CEInstrumentPose* CountEventState::GetInstrumentPose() const
 {
-    return static_cast<CEInstrumentPose*>(events[4].get());
+    return &instrumentPose;
 }
 
 CEMarchingTechnique* CountEventState::GetMarchingTechnique() const
 {
-    return static_cast<CEMarchingTechnique*>(events[5].get());
+    return &marchingTechnique;
 }
 
 CEUniformChange* CountEventState::GetUniformChange() const
 {
-    return static_cast<CEUniformChange*>(events[6].get());
+    return &uniformChange;
 }
 
 CEEquipmentTexture* CountEventState::GetEquipmentTexture() const
 {
-    return static_cast<CEEquipmentTexture*>(events[7].get());
+    return &equipmentTexture;
 }
 
 void CountEventState::ApplyEvent(const CountEvent& event)
@@ -151,7 +155,7 @@ void CountEventState::ApplyEvent(const CountEvent& event)
     const int slot = SlotOf(event.GetType());
     if (slot < 0)
         return;
-    *events[slot] = event;
+    prv_Slot(slot) = event;
     prv_Stamp(slot);
 }
 
@@ -159,9 +163,10 @@ void CountEventState::ConvertJson(const wxJSONValue& eventState)
 {
     for (int i = 0; i < kSlots; ++i) {
         // A type the object does not name keeps its value rather than reading defaults from nothing.
-        if (!eventState.HasMember(events[i]->GetJsonName()))
+        CountEvent& event = prv_Slot(i);
+        if (!eventState.HasMember(event.GetJsonName()))
             continue;
-        events[i]->ConvertJson(eventState);
+        event.ConvertJson(eventState);
         prv_Stamp(i);
     }
 }
@@ -171,8 +176,8 @@ void CountEventState::EmitJson(wxJSONValue& owner) const
     wxJSONValue& target = owner["eventState"];
     if (!target.IsObject())
         target = wxJSONValue(wxJSONTYPE_OBJECT);
-    for (const auto& e : events)
-        e->EmitJson(target);
+    for (int i = 0; i < kSlots; ++i)
+        prv_Slot(i).EmitJson(target);
 }
 
 std::unique_ptr<crv::PerformerEventStateBase> CountEventState::Clone() const
@@ -202,7 +207,7 @@ bool CountEventState::prv_Land(int slot, const CountEvent& event, uint64_t stamp
 {
     if (slot < 0 || stamp < stamps[slot])
         return false;
-    *events[slot] = event;
+    prv_Slot(slot) = event;
     stamps[slot] = stamp;
     return true;
 }
@@ -210,4 +215,26 @@ bool CountEventState::prv_Land(int slot, const CountEvent& event, uint64_t stamp
 void CountEventState::prv_Stamp(int slot)
 {
     stamps[slot] = crv::DelayedCountEvents::NextStamp();
+}
+
+CountEvent& CountEventState::prv_Slot(int slot) const
+{
+    switch (slot) {
+    case 0:
+        return angleUpperBody;
+    case 1:
+        return angleLowerBody;
+    case 2:
+        return equipmentChange;
+    case 3:
+        return animation;
+    case 4:
+        return instrumentPose;
+    case 5:
+        return marchingTechnique;
+    case 6:
+        return uniformChange;
+    default:
+        return equipmentTexture;
+    }
 }

@@ -1,26 +1,27 @@
 #pragma once
 // The value of every count-event type a performer has at one moment: one event of each of the eight kinds, whose
-// values are overwritten (never the objects replaced) as the drill moves on.
+// values are overwritten (never the objects replaced) as the drill moves on. The events live inside the state: a
+// drill holds a state per performer and set, and one allocation each beats nine.
 //
 // Delayed events reach a state through DelayedCountEvents on the GUI thread. An event applied to a slot makes any
 // delayed event of that slot scheduled before it stale, so a late event never overwrites a newer one; assigning
 // a whole state (a jump to another moment) makes every pending event of the state stale.
 
 #include "model/ModelExtensions.h"
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
 #include "motion/CountEvent.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-class CEAngleLowerBody;
-class CEAngleUpperBody;
-class CEAnimation;
-class CEEquipmentChange;
-class CEEquipmentTexture;
-class CEInstrumentPose;
-class CEMarchingTechnique;
-class CEUniformChange;
 class wxJSONValue;
 namespace crv {
 class DelayedCountEvents;
@@ -58,6 +59,9 @@ public:
     bool IsSlotAsNew(int slot) const;
     bool IsAsNew() const;
 
+    // The values of a new state, shared (never changed, and never destroyed: see IsSlotAsNew).
+    static const CountEventState& Fresh();
+
     // Slot of a type code; -1 for a code of no kind.
     static int SlotOf(int type);
 
@@ -72,8 +76,17 @@ private:
     // Applies a delayed event scheduled with the stamp; false when a newer value is already in the slot.
     bool prv_Land(int slot, const CountEvent& event, uint64_t stamp);
     void prv_Stamp(int slot);
+    CountEvent& prv_Slot(int slot) const;
 
-    std::array<std::unique_ptr<CountEvent>, kSlots> events;
+    // Mutable: the getters hand out the events of a const state for change, as callers have always used them.
+    mutable CEAngleUpperBody angleUpperBody;
+    mutable CEAngleLowerBody angleLowerBody;
+    mutable CEEquipmentChange equipmentChange;
+    mutable CEAnimation animation;
+    mutable CEInstrumentPose instrumentPose;
+    mutable CEMarchingTechnique marchingTechnique;
+    mutable CEUniformChange uniformChange;
+    mutable CEEquipmentTexture equipmentTexture;
     // Sequence number of the event last applied to each slot (see DelayedCountEvents).
     std::array<uint64_t, kSlots> stamps {};
 };

@@ -18,6 +18,8 @@ public:
     // Copies the count and a clone of every event.
     CountObject(const CountObject& other);
     CountObject& operator=(const CountObject& other);
+    CountObject(CountObject&& other) noexcept = default;
+    CountObject& operator=(CountObject&& other) noexcept = default;
     // Entries are identified by their count.
     bool operator==(const CountObject& other) const { return count == other.count; }
 

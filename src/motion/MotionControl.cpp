@@ -49,7 +49,7 @@ MotionControl::MotionControl()
 
 MotionControl::MotionControl(const MotionControl& other)
     : crv::PerformerMotionBase()
-    , countControl(other.countControl)
+    , countControl(other.countControl ? std::make_unique<CountControl>(*other.countControl) : nullptr)
     , countEventsElsewhere(other.countEventsElsewhere)
 {
     for (const auto& p : other.pathList)
@@ -60,7 +60,10 @@ MotionControl& MotionControl::operator=(const MotionControl& other)
 {
     if (this == &other)
         return *this;
-    countControl = other.countControl;
+    if (countControl)
+        *countControl = other.GetCountControl();
+    else if (other.countControl)
+        countControl = std::make_unique<CountControl>(*other.countControl);
     pathList.clear();
     for (const auto& p : other.pathList)
         pathList.push_back(p->Clone());
@@ -68,6 +71,19 @@ MotionControl& MotionControl::operator=(const MotionControl& other)
 }
 
 MotionControl::~MotionControl() = default;
+
+CountControl& MotionControl::GetCountControl()
+{
+    if (!countControl)
+        countControl = std::make_unique<CountControl>();
+    return *countControl;
+}
+
+const CountControl& MotionControl::GetCountControl() const
+{
+    static const CountControl fresh;
+    return countControl ? *countControl : fresh;
+}
 
 // ---- moment to position ----
 
@@ -919,8 +935,10 @@ void MotionControl::CopyFrom(int /*set*/, int firstSubset, int firstCount, const
             --lastSubset;
         source.FindSubset(lastSubset, sourceEnd);
     }
-    if (firstCount <= lastCount)
-        countControl.CopyRange(static_cast<short>(firstCount), static_cast<short>(lastCount), source.countControl);
+    // Between two new controls the copy changes nothing.
+    if (firstCount <= lastCount && (countControl || source.countControl))
+        GetCountControl().CopyRange(
+            static_cast<short>(firstCount), static_cast<short>(lastCount), source.GetCountControl());
     if (!copyPaths) {
         SetSubsetStartPosition(firstSubset, source.GetSubsetStartPosition(firstSubset));
         return;
@@ -949,7 +967,8 @@ void MotionControl::AppendFrom(const MotionControl& other, int lastSubset)
 {
     if (&other == this)
         return;
-    countControl.AppendShifted(other.countControl, GetTotalCounts());
+    if (countControl || other.countControl)
+        GetCountControl().AppendShifted(other.GetCountControl(), GetTotalCounts());
     for (const auto& p : other.pathList) {
         auto copy = p->Clone();
         copy->SetSubset(copy->GetSubset() + lastSubset + 1);
@@ -985,7 +1004,9 @@ std::unique_ptr<crv::PerformerMotionBase> MotionControl::SplitOffFromSubset(int 
     pathList.erase(pathList.begin() + index, pathList.end());
     for (auto& p : rest->pathList)
         p->SetSubset(p->GetSubset() - subset);
-    rest->countControl = *countControl.SplitOffAt(static_cast<short>(startCount));
+    // A new control splits into two new ones.
+    if (countControl)
+        rest->GetCountControl() = std::move(*countControl->SplitOffAt(static_cast<short>(startCount)));
     RecalculatePercents(GetTotalCounts());
     rest->RecalculatePercents(rest->GetTotalCounts());
     return rest;
@@ -1048,8 +1069,9 @@ void MotionControl::ConvertJson(const wxJSONValue& setObject)
         pathList = std::move(read);
         RecalculatePercents(setCounts);
     }
-    if (!countEventsElsewhere)
-        countControl.ConvertJson(setObject["countEvents"]);
+    const wxJSONValue& events = setObject["countEvents"];
+    if (!countEventsElsewhere && events.IsArray() && events.Size() > 0)
+        GetCountControl().ConvertJson(events);
 }
 
 void MotionControl::EmitJson(wxJSONValue& setObject) const
@@ -1078,7 +1100,7 @@ void MotionControl::EmitJson(wxJSONValue& setObject) const
 
 void MotionControl::EmitCountEventsJson(wxJSONValue& value) const
 {
-    countControl.EmitJson(value);
+    GetCountControl().EmitJson(value);
 }
 
 // ---- the drill model's view, and the record ----
@@ -1117,11 +1139,11 @@ constexpr int kLayoutKnown = kLayoutNewCountControl | kLayoutStraightMove;
 template <class Archive> void MotionControl::save(Archive& ar, const unsigned int /*version*/) const
 {
     const auto* straight = pathList.size() == 1 ? dynamic_cast<const MOBezier*>(pathList.front().get()) : nullptr;
-    const int layout = (countControl.IsAsNew() ? kLayoutNewCountControl : 0)
+    const int layout = (GetCountControl().IsAsNew() ? kLayoutNewCountControl : 0)
         | (straight && straight->IsPlainStraight() ? kLayoutStraightMove : 0);
     ar << layout;
     if (!(layout & kLayoutNewCountControl))
-        ar << countControl;
+        ar << GetCountControl();
     if (layout & kLayoutStraightMove) {
         const Bezier& line = *straight->GetBezier();
         const VECTOR3& a = line.GetNode(0)->Position();
@@ -1183,9 +1205,9 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
         read.push_back(MotionObject::CreateMO(MotionObject::kBezier));
     }
     if (readControl)
-        countControl = *readControl;
-    else if (!countControl.IsAsNew())
-        countControl = CountControl();
+        GetCountControl() = std::move(*readControl);
+    else if (countControl && !countControl->IsAsNew())
+        *countControl = CountControl();
     pathList = std::move(read);
 }
 

@@ -83,8 +83,9 @@ public:
     void SetColour(const VECTOR4& colour);
     void LogSubsets() const;
 
-    CountControl& GetCountControl() { return countControl; }
-    const CountControl& GetCountControl() const { return countControl; }
+    // Made on first use for change; until then a new control's entries are read.
+    CountControl& GetCountControl();
+    const CountControl& GetCountControl() const;
     // Set when the drill model keeps the performer's count events apart (PerformerCountEvents): the JSON of the
     // set then leaves "countEvents" to it, and this control stays empty.
     void SetCountEventsKeptElsewhere(bool elsewhere) { countEventsElsewhere = elsewhere; }
@@ -146,7 +147,9 @@ private:
     static float prv_StepSize(const MotionObject& path);
 
     PathList pathList;
-    CountControl countControl;
+    // Null while the control is a new one: in the drill model the count events live in PerformerCountEvents and
+    // this control stays new for every set. Once made it stays, so that a reference handed out stays good.
+    std::unique_ptr<CountControl> countControl;
     bool countEventsElsewhere = false;
 };
 

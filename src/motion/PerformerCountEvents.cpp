@@ -18,7 +18,7 @@
 
 PerformerCountEvents::PerformerCountEvents(const PerformerCountEvents& other)
     : control(other.control)
-    , startState(other.startState)
+    , startState(other.startState ? std::make_unique<CountEventState>(*other.startState) : nullptr)
 {
 }
 
@@ -26,9 +26,32 @@ PerformerCountEvents& PerformerCountEvents::operator=(const PerformerCountEvents
 {
     if (this != &other) {
         control = other.control;
-        startState = other.startState;
+        if (startState)
+            *startState = other.GetStartStateValues();
+        else if (other.startState)
+            startState = std::make_unique<CountEventState>(*other.startState);
     }
     return *this;
+}
+
+const CountEventState& PerformerCountEvents::GetStartStateValues() const
+{
+    return startState ? *startState : CountEventState::Fresh();
+}
+
+CountEventState& PerformerCountEvents::prv_OwnStartState()
+{
+    if (!startState)
+        startState = std::make_unique<CountEventState>();
+    return *startState;
+}
+
+void PerformerCountEvents::prv_SetStartState(const CountEventState& state)
+{
+    if (startState)
+        *startState = state;
+    else if (!state.IsAsNew())
+        startState = std::make_unique<CountEventState>(state);
 }
 
 std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::Clone() const
@@ -47,10 +70,10 @@ void PerformerCountEvents::StateAt(int count, crv::PerformerEventStateBase& out)
     auto* state = dynamic_cast<CountEventState*>(&out);
     if (!state)
         return;
-    *state = startState;
+    *state = GetStartStateValues();
     const auto& entries = control.GetEntries();
     for (auto it = entries.lower_bound(0); it != entries.end() && it->first <= count; ++it)
-        it->second->GetCurrentStatus(state, false);
+        it->second.GetCurrentStatus(state, false);
 }
 
 void PerformerCountEvents::ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const
@@ -76,10 +99,12 @@ std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::SplitOffAt(
     auto rest = std::make_unique<PerformerCountEvents>();
     rest->control = *control.SplitOffAt(static_cast<short>(count));
     // The later part starts from the state this part reaches just before the split.
-    if (count > 0)
-        StateAt(count - 1, rest->startState);
-    else
-        rest->startState = startState;
+    if (count > 0) {
+        CountEventState reached;
+        StateAt(count - 1, reached);
+        rest->prv_SetStartState(reached);
+    } else
+        rest->prv_SetStartState(GetStartStateValues());
     return rest;
 }
 
@@ -101,7 +126,7 @@ const crv::CountEventBase* PerformerCountEvents::GetEventAt(int type, int count)
 {
     const auto& entries = control.GetEntries();
     const auto it = entries.find(static_cast<short>(count));
-    return it == entries.end() ? nullptr : it->second->GetEvent(type);
+    return it == entries.end() ? nullptr : it->second.GetEvent(type);
 }
 
 bool PerformerCountEvents::HasLaterEvent(int type, int count) const
@@ -112,7 +137,7 @@ bool PerformerCountEvents::HasLaterEvent(int type, int count) const
 void PerformerCountEvents::ApplyToStartState(const crv::CountEventBase& event)
 {
     if (const auto* e = dynamic_cast<const CountEvent*>(&event))
-        startState.ApplyEvent(*e);
+        prv_OwnStartState().ApplyEvent(*e);
 }
 
 bool PerformerCountEvents::AddToEventTally(int count, Groups& tallyGroups) const
@@ -166,15 +191,16 @@ template <class Archive> void TransferSlot(Archive& ar, const CountEventState& s
 void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
 {
     int layout = control.IsAsNew() ? kLayoutNewControl : 0;
+    const CountEventState& start = GetStartStateValues();
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
-        if (!startState.IsSlotAsNew(slot))
+        if (!start.IsSlotAsNew(slot))
             layout |= kLayoutFirstSlot << slot;
     ar << layout;
     if (!(layout & kLayoutNewControl))
         ar << control;
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         if (layout & (kLayoutFirstSlot << slot))
-            TransferSlot(ar, startState, slot);
+            TransferSlot(ar, start, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
@@ -203,9 +229,9 @@ void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
     else if (!control.IsAsNew())
         control = CountControl();
     if (readState)
-        startState = *readState;
-    else if (!startState.IsAsNew())
-        startState = CountEventState();
+        prv_OwnStartState() = *readState;
+    else if (startState && !startState->IsAsNew())
+        *startState = CountEventState::Fresh();
 }
 
 void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
@@ -216,7 +242,7 @@ void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         TransferSlot(ar, readState, slot);
     control = readControl;
-    startState = readState;
+    prv_SetStartState(readState);
 }
 
 void PerformerCountEvents::EmitJson(wxJSONValue& setObject) const
@@ -224,12 +250,19 @@ void PerformerCountEvents::EmitJson(wxJSONValue& setObject) const
     wxJSONValue list(wxJSONTYPE_ARRAY);
     control.EmitJson(list);
     setObject["countEvents"] = list;
-    startState.EmitJson(setObject);
+    GetStartStateValues().EmitJson(setObject);
 }
 
 void PerformerCountEvents::ConvertJson(const wxJSONValue& setObject)
 {
     control.ConvertJson(setObject["countEvents"]);
-    if (setObject.HasMember("eventState"))
-        startState.ConvertJson(setObject["eventState"]);
+    if (!setObject.HasMember("eventState"))
+        return;
+    if (startState) {
+        startState->ConvertJson(setObject["eventState"]);
+        return;
+    }
+    CountEventState read;
+    read.ConvertJson(setObject["eventState"]);
+    prv_SetStartState(read);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The count events of one performer in one set as the drill model holds them: the set's count control and the
-// count-event state at the start of the set.
+// count-event state at the start of the set. The start state is made when something changes it or asks for it to
+// change it: most sets start from a new state, and a state is most of a set's bytes.
 
 #include "model/ModelExtensions.h"
 #include "motion/CountControl.h"
 #include "motion/CountEventState.h"
+
+#include <memory>
 
 class PerformerCountEvents : public crv::PerformerCountEventsBase {
 public:
@@ -21,7 +24,9 @@ public:
     void StateAt(int count, crv::PerformerEventStateBase& out) const override;
     // Only the events at exactly this count, each after its delay (a count reached during playback).
     void ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const override;
-    crv::PerformerEventStateBase& GetStartState() override { return startState; }
+    crv::PerformerEventStateBase& GetStartState() override { return prv_OwnStartState(); }
+    // The start state to read: a new state's values until the set has one of its own.
+    const CountEventState& GetStartStateValues() const;
     bool IsEmpty() const override { return control.IsEmpty(); }
     void CopyRange(int firstCount, int lastCount, const crv::PerformerCountEventsBase& source) override;
     void AppendShifted(const crv::PerformerCountEventsBase& other, int shift) override;
@@ -46,6 +51,11 @@ public:
     void ConvertJson(const wxJSONValue& setObject) override;
 
 private:
+    CountEventState& prv_OwnStartState();
+    // Takes the values of the state as the start state, making one only when they are not a new state's.
+    void prv_SetStartState(const CountEventState& state);
+
     CountControl control;
-    CountEventState startState;
+    // Null while the start state is a new state; once made it stays, so that a pointer handed out stays good.
+    std::unique_ptr<CountEventState> startState;
 };

@@ -37,7 +37,7 @@ void UAPerformanceEvents::Capture(const Group& group)
                 if ((set == start.GetSet() && count < start.GetCount())
                     || (set == end.GetSet() && count > end.GetCount()))
                     continue;
-                for (const auto& event : object->GetEventList())
+                for (const auto& event : object.GetEventList())
                     if (event)
                         m_events->AddUndo(std::make_unique<UACreatePerformerEvent>(set, count, p, *event, false));
             }

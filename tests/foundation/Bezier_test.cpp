@@ -381,6 +381,43 @@ TEST(Bezier, CopyIsDeep)
     EXPECT_FALSE(b.GetAutoControlPoints());
 }
 
+// A line's samples are its two ends, a curve's many: they follow the segment when its kind changes, when it is
+// split and when the path is copied.
+TEST(Bezier, SamplesFollowTheSegmentsKindSplitAndCopy)
+{
+    Bezier b = MixedPath();
+    const Bezier before = b;
+    auto ends = [](const Bezier& path, int s) {
+        const BezierSamples samples = path.GetSegment(s)->GetSamples();
+        return std::vector<VECTOR3> { samples.front(), samples.back() };
+    };
+    ASSERT_EQ(b.GetSegment(0)->GetSamples().size(), BezierSegment::kCurveSamples + 1u);
+    ASSERT_EQ(b.GetSegment(1)->GetSamples().size(), 2u);
+
+    b.SetSegmentTypeAfter(Bezier::kSegmentLine, 0);
+    b.SetSegmentTypeAfter(Bezier::kSegmentCurve, 1);
+    EXPECT_EQ(b.GetSegment(0)->GetSamples().size(), 2u);
+    EXPECT_EQ(ends(b, 0), (std::vector<VECTOR3> { { 0, 0, 0 }, { 4, 0, 0 } }));
+    EXPECT_FLOAT_EQ(b.GetSegment(0)->GetLength(), 4.0f);
+    EXPECT_EQ(b.GetSegment(1)->GetSamples().size(), BezierSegment::kCurveSamples + 1u);
+    EXPECT_EQ(ends(b, 1), (std::vector<VECTOR3> { { 4, 0, 0 }, { 4, 3, 0 } }));
+    // The copy taken before keeps its own samples.
+    EXPECT_EQ(before.GetSegment(0)->GetSamples().size(), BezierSegment::kCurveSamples + 1u);
+    EXPECT_EQ(ends(before, 1), (std::vector<VECTOR3> { { 4, 0, 0 }, { 4, 3, 0 } }));
+    EXPECT_EQ(before.GetSegment(1)->GetSamples().size(), 2u);
+
+    // Splitting the line leaves two lines meeting at the cut, and the path measures as before.
+    b.SetSegmentTypeAfter(Bezier::kSegmentLine, 1);
+    ASSERT_TRUE(b.SplitSegment(0));
+    ASSERT_EQ(b.GetNumberOfSegments(), 3);
+    EXPECT_EQ(ends(b, 0), (std::vector<VECTOR3> { { 0, 0, 0 }, { 2, 0, 0 } }));
+    EXPECT_EQ(ends(b, 1), (std::vector<VECTOR3> { { 2, 0, 0 }, { 4, 0, 0 } }));
+    EXPECT_FLOAT_EQ(b.GetLength(), 7.0f);
+    ExpectNear(b.GetPointAt(3.0f / 7.0f), { 3, 0, 0 });
+    EXPECT_NEAR(b.GetPercentNearest({ 4, 1.5f, 0 }), 5.5f / 7.0f, 1e-6f);
+    EXPECT_NEAR(b.GetSegment(1)->ParameterAtDistance(0.5f), 0.25f, 1e-6f);
+}
+
 TEST(Bezier, CrossingsOfADiamond)
 {
     // The block form's outline: a closed diamond, its last node repeating the first.

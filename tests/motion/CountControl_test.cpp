@@ -17,7 +17,7 @@ std::vector<short> Counts(const CountControl& c)
 {
     std::vector<short> counts;
     for (const auto& [count, obj] : c.GetEntries()) {
-        EXPECT_EQ(obj->GetCount(), count);
+        EXPECT_EQ(obj.GetCount(), count);
         counts.push_back(count);
     }
     return counts;
@@ -82,7 +82,7 @@ TEST(CountControl, SetReplacesAndRemoveDropsEmptyEntries)
     CountControl c;
     c.SetEventAt(4, Upper(10));
     c.SetEventAt(4, Upper(20));
-    ASSERT_EQ(c.GetEntries().at(4)->GetEventList().size(), 1u);
+    ASSERT_EQ(c.GetEntries().at(4).GetEventList().size(), 1u);
     EXPECT_EQ(c.GetAngleUpperBody(4), 20);
 
     c.SetEventAt(2, Upper(5));
@@ -163,7 +163,7 @@ TEST(CountControl, JsonReadsEveryTypeMemberAndWritesInOrderSet)
         {"count": 5, "events": []}, {"events": [{"angleLowerBody": {}}]}])"));
     // 65537 keeps its low 16 bits; the element without a count is skipped; an empty list gives no entry.
     EXPECT_EQ(Counts(c), std::vector<short>({ 0, 1, 2 }));
-    const auto& list = c.GetEntries().at(2)->GetEventList();
+    const auto& list = c.GetEntries().at(2).GetEventList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->GetType(), 1706);
     EXPECT_EQ(list[1]->GetType(), 1700);

@@ -20,6 +20,19 @@ float Upper(const CountEventState& s)
     return s.GetAngleUpperBody()->GetAngle();
 }
 
+// The holder's record written and read back into another holder.
+void RoundTrip(const PerformerCountEvents& from, PerformerCountEvents& to)
+{
+    std::ostringstream os;
+    {
+        boost::archive::text_oarchive ar(os);
+        from.Save(ar);
+    }
+    std::istringstream is(os.str());
+    boost::archive::text_iarchive ar(is);
+    to.Load(ar);
+}
+
 // Playback with a fake clock: 500 ms a count (tempo 120) unless a test says otherwise.
 class DelayedEvents : public ::testing::Test {
 protected:
@@ -69,6 +82,35 @@ TEST(CountEventState, SlotsAndAssignment)
     EXPECT_EQ(s.GetEvent(1707), before);
     EXPECT_EQ(s.GetUniformChange()->GetUniform(), "Red");
     EXPECT_EQ(Upper(s), 90.0f);
+}
+
+// A copy, made or cloned, has events of its own: editing either state leaves the other as it was.
+TEST(CountEventState, CopiesHaveEventsOfTheirOwn)
+{
+    CountEventState original;
+    original.ApplyEvent(CEAngleUpperBody(90.0f));
+    original.ApplyEvent(CEUniformChange("Red"));
+    const CountEventState copied(original);
+    const std::unique_ptr<crv::PerformerEventStateBase> cloned = original.Clone();
+    const auto& clone = dynamic_cast<const CountEventState&>(*cloned);
+    for (const CountEventState* copy : { &copied, &clone }) {
+        for (int type : { 1700, 1701, 1702, 1704, 1705, 1706, 1707, 1708 }) {
+            EXPECT_NE(copy->GetEvent(type), original.GetEvent(type)) << type;
+            EXPECT_EQ(*copy->GetEvent(type), *original.GetEvent(type)) << type;
+        }
+    }
+
+    original.ApplyEvent(CEUniformChange("Blue"));
+    original.GetAngleUpperBody()->SetAngle(10.0f);
+    EXPECT_EQ(copied.GetUniformChange()->GetUniform(), "Red");
+    EXPECT_EQ(Upper(clone), 90.0f);
+
+    CountEventState edited(copied);
+    edited.ApplyEvent(CEAngleUpperBody(45.0f));
+    EXPECT_EQ(Upper(copied), 90.0f);
+    EXPECT_EQ(Upper(original), 10.0f);
+    EXPECT_FALSE(copied.IsAsNew());
+    EXPECT_TRUE(CountEventState().IsAsNew());
 }
 
 TEST(CountEventState, JsonWritesEverySlotAndReadsItBack)
@@ -122,14 +164,7 @@ TEST(PerformerCountEvents, StateAtACountAppliesEveryCountUpToIt)
     }
 
     PerformerCountEvents back;
-    std::ostringstream os;
-    {
-        boost::archive::text_oarchive ar(os);
-        events.Save(ar);
-    }
-    std::istringstream is(os.str());
-    boost::archive::text_iarchive ar(is);
-    back.Load(ar);
+    RoundTrip(events, back);
     back.StateAt(5, at);
     EXPECT_EQ(at.GetUniformChange()->GetUniform(), "Red");
     back.StateAt(0, at);
@@ -140,6 +175,39 @@ TEST(PerformerCountEvents, StateAtACountAppliesEveryCountUpToIt)
     rest->StateAt(1, restAt);
     EXPECT_EQ(Upper(restAt), 90.0f);
     EXPECT_EQ(restAt.GetUniformChange()->GetUniform(), "Red");
+}
+
+// A holder reads a new state's values until its start state is changed; once handed out, its start state stays
+// the same object, and copying, assigning and reading records give it the values of the source.
+TEST(PerformerCountEvents, StartStateIsNewUntilChangedAndStaysOnceHandedOut)
+{
+    PerformerCountEvents plain;
+    EXPECT_TRUE(plain.GetStartStateValues().IsAsNew());
+
+    PerformerCountEvents edited;
+    edited.ApplyToStartState(CEUniformChange("Red"));
+    auto* state = &static_cast<CountEventState&>(edited.GetStartState());
+    EXPECT_EQ(state->GetUniformChange()->GetUniform(), "Red");
+
+    PerformerCountEvents copy(edited);
+    copy.ApplyToStartState(CEUniformChange("Blue"));
+    EXPECT_EQ(state->GetUniformChange()->GetUniform(), "Red");
+
+    // Assigning a holder that never had a start state of its own puts the new values back in the same object.
+    edited = plain;
+    EXPECT_EQ(&edited.GetStartState(), state);
+    EXPECT_TRUE(state->IsAsNew());
+    edited = copy;
+    EXPECT_EQ(state->GetUniformChange()->GetUniform(), "Blue");
+    EXPECT_TRUE(plain.GetStartStateValues().IsAsNew());
+
+    RoundTrip(plain, edited);
+    EXPECT_EQ(&edited.GetStartState(), state);
+    EXPECT_TRUE(state->IsAsNew());
+    PerformerCountEvents read;
+    RoundTrip(copy, read);
+    EXPECT_EQ(read.GetStartStateValues().GetUniformChange()->GetUniform(), "Blue");
+    EXPECT_TRUE(CountEventState::Fresh().IsAsNew());
 }
 
 TEST_F(DelayedEvents, WithoutDelaysEverythingLandsAtOnce)

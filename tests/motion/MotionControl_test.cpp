@@ -423,6 +423,31 @@ TEST(MotionControl, RecordRoundTrip)
     EXPECT_EQ(back.GetCountControl().GetAngleUpperBody(4), 30);
 }
 
+// A motion's count control reads as a new one until it is asked for to change; once handed out it stays the same
+// object, and copying, assigning and reading records give it the values of the source.
+TEST(MotionControl, CountControlIsNewUntilAskedForAndStaysOnceHandedOut)
+{
+    const MotionControl plain;
+    EXPECT_TRUE(plain.GetCountControl().IsAsNew());
+
+    MotionControl edited;
+    CountControl* control = &edited.GetCountControl();
+    control->SetEventAt(3, std::make_unique<CEAngleUpperBody>(30));
+    MotionControl copy(edited);
+    copy.GetCountControl().SetEventAt(3, std::make_unique<CEAngleUpperBody>(60));
+    EXPECT_EQ(control->GetAngleUpperBody(3), 30);
+
+    edited = plain;
+    EXPECT_EQ(&edited.GetCountControl(), control);
+    EXPECT_TRUE(control->IsAsNew());
+    edited = copy;
+    EXPECT_EQ(control->GetAngleUpperBody(3), 60);
+    motiontest::Load(motiontest::Save(plain), edited);
+    EXPECT_EQ(&edited.GetCountControl(), control);
+    EXPECT_TRUE(control->IsAsNew());
+    EXPECT_TRUE(plain.GetCountControl().IsAsNew());
+}
+
 TEST(MotionControl, AStraightMoveRecordReadsBackTheSameWhateverMotionTakesIt)
 {
     // A new set's motion, whose record is its ends, counts and share of the set.

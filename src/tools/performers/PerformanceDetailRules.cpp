@@ -120,7 +120,7 @@ int SpreadCountEvent(
             continue;
         event.SetDelay(rule.withDelay ? delay : 0.0f);
         const auto at = events->GetEntries().find(static_cast<short>(count));
-        if (at != events->GetEntries().end() && !at->second->HasEvents())
+        if (at != events->GetEntries().end() && !at->second.HasEvents())
             keptEntries->Add(performer->GetName(), set, count);
         // The event it replaces is recorded first, so that undo (last first) takes the new one away before
         // putting the old one back.

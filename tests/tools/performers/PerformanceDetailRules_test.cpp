@@ -128,19 +128,19 @@ TEST_F(PerformanceDetailRules, UndoKeepsTheEmptyEntryTheEventWasAddedInto)
 {
     const auto& entries = crv::misc::CountEventsOf(*P(3), 2)->GetEntries();
     ASSERT_EQ(entries.count(0), 1u);
-    ASSERT_FALSE(entries.at(0)->HasEvents());
+    ASSERT_FALSE(entries.at(0).HasEvents());
     auto group = GroupOf({ 3 });
     auto step = std::make_unique<UAMultipleUndos>();
     CEEquipmentChange change(1801);
     pd::SpreadCountEvent(*group, CountSpread(CountPosition(2, 0), CountPosition(2, 0), 1), change, *step);
-    ASSERT_TRUE(entries.at(0)->HasEvents());
+    ASSERT_TRUE(entries.at(0).HasEvents());
     Stack().AddUndo(std::move(step));
     for (int round = 0; round < 2; ++round) {
         Stack().Undo();
         ASSERT_EQ(entries.count(0), 1u) << round;
-        EXPECT_FALSE(entries.at(0)->HasEvents()) << round;
+        EXPECT_FALSE(entries.at(0).HasEvents()) << round;
         Stack().Redo();
-        EXPECT_TRUE(entries.at(0)->HasEvents()) << round;
+        EXPECT_TRUE(entries.at(0).HasEvents()) << round;
     }
 }
 
