@@ -266,7 +266,9 @@ public:
     // Lets a reader write the list on while it still reads it (the reading child, whose reply then overlaps its
     // read). While one is set, load hands it the record's head and then each performer as soon as its record was
     // read whole, and save writes the head and the performers it hands back in place of the list's own; the rest
-    // of the record is the list's, written once the stream says the list holds it.
+    // of the record is the list's, written once the stream says the list holds it. The save of one performer
+    // then runs on another thread while the load reads the next: a performer's record must be read and written
+    // without state that the other changes.
     class Stream {
     public:
         virtual ~Stream() = default;
