@@ -3,6 +3,7 @@
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/DrillArchiveCheck.h"
+#include "files/DrillDocumentStream.h"
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
@@ -32,7 +33,6 @@
 
 #include <locale>
 #include <memory>
-#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -329,6 +329,31 @@ std::string ReadReplyText(std::istream& in)
     return text;
 }
 
+// The child's refusal ("KIND value" and the archive library's or the reader's text) as the load error.
+DrillReadResult Refused(const std::string& kind, long value, const std::string& text)
+{
+    if (kind == "ARCHIVE")
+        return ArchiveFailure(value, wxString::FromUTF8(text.data(), text.size()));
+    if (kind == "MEMORY")
+        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
+            "the file asks for more memory than a drill can need");
+    return OtherFailure(wxString::FromUTF8(text.data(), text.size()));
+}
+
+// A refusal told apart from the reply: its first line, then its text.
+DrillReadResult RefusedLate(const std::string& refusal)
+{
+    const size_t eol = refusal.find('\n');
+    std::istringstream head(refusal.substr(0, eol));
+    head.imbue(std::locale::classic());
+    std::string kind;
+    long value = 0;
+    head >> kind >> value;
+    if (eol == std::string::npos || (kind != "ARCHIVE" && kind != "MEMORY" && kind != "OTHER"))
+        return Damaged();
+    return Refused(kind, value, refusal.substr(eol + 1));
+}
+
 } // namespace
 
 DrillReadResult DrillDocument::prv_ReadChecked(
@@ -339,40 +364,15 @@ DrillReadResult DrillDocument::prv_ReadChecked(
 
     // The archive library trusts the class numbers, sizes and counts of the file; a crafted file can corrupt
     // memory inside it. So the file is read in a child process first, and this process reads only what the
-    // child writes back with this program's own writer once its own read succeeded. The child streams that
-    // into the pipe and this process reads it as it arrives: the child's writing overlaps this read, and the
-    // drill's text is held whole by neither side.
+    // child writes back with this program's own writer from records it read whole. The child writes while it
+    // still reads (each performer as soon as its record was read) into the pipe, and this process reads that as
+    // it arrives: the child's read, its writing and this read overlap, and the drill's text is held whole by
+    // neither side. Only the child's exit tells that it read the file to its end.
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
-            // The header's numbers in the same form whatever the program's locale groups them into.
-            out.imbue(std::locale::classic());
             ProductionInfo scratch;
             scratch.Clear();
-            DrillDocument document(scratch);
-            try {
-                crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
-                std::istream in(&view);
-                in.imbue(crv::misc::ArchiveNumberLocale());
-                boost::archive::text_iarchive ar(in);
-                ar >> document;
-            } catch (const boost::archive::archive_exception& e) {
-                out << "ARCHIVE " << static_cast<int>(e.code) << "\n" << e.what();
-                return;
-            } catch (const std::bad_alloc&) {
-                out << "MEMORY 0\n";
-                return;
-            } catch (const std::length_error&) {
-                out << "MEMORY 0\n";
-                return;
-            } catch (const std::exception& e) {
-                out << "OTHER 0\n" << e.what();
-                return;
-            }
-            out << "OK " << document.GetLoadFileVersion() << " " << (scratch.GetSegmentCount() > 0 ? "1" : "0") << "\n";
-            // A failure from here on (the time or memory limit while writing) ends the child, which the reader
-            // learns from its exit.
-            if (document.GetLoadFileVersion() <= kDrillVersion)
-                prv_Write(out, scratch);
+            DrillDocumentStream::Reply(bytes, scratch, out);
         },
         bytes.size());
     if (!child) {
@@ -394,12 +394,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(
         const std::string text = ReadReplyText(reply);
         if (!child->Finish())
             return Damaged();
-        if (kind == "ARCHIVE")
-            return ArchiveFailure(value, wxString::FromUTF8(text.data(), text.size()));
-        if (kind == "MEMORY")
-            return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
-                "the file asks for more memory than a drill can need");
-        return OtherFailure(wxString::FromUTF8(text.data(), text.size()));
+        return Refused(kind, value, text);
     }
     int hasSegment = 0;
     head >> hasSegment;
@@ -414,9 +409,10 @@ DrillReadResult DrillDocument::prv_ReadChecked(
     }
     DrillReadResult r = prv_ReadTrusted(reply, show, hasSegment != 0);
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:
-    // only the child's exit tells, and it decides.
+    // only the child's exit tells, and it decides. A child whose read failed once it had begun its reply tells
+    // why apart from the reply, as it would have told it in place of the reply.
     if (!child->Finish())
-        return Damaged();
+        return child->GetRefusal().empty() ? Damaged() : RefusedLate(child->GetRefusal());
     if (!r.IsOk())
         return Reported(std::move(r));
     r.loadFileVersion = static_cast<int>(value);

@@ -71,6 +71,9 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
+    // The reading child's streamed reply writes the drill as this class does.
+    friend class DrillDocumentStream;
+
     static void prv_Write(std::ostream& out, const ProductionInfo& show);
     // The read of bytes that passed the check: in the isolated child, or with readDirect where there is none.
     static DrillReadResult prv_ReadChecked(

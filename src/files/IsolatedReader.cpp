@@ -11,6 +11,9 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 
@@ -46,9 +49,24 @@ bool KeptInChild(const PortSlotBase& slot)
         || &slot == &timeline.LoadLegacyTimeline;
 }
 
-// Only the calling thread exists in the child, and nothing may reach the windows, the display connection or
-// the parent's files.
-[[noreturn]] void RunChild(const std::function<void(std::ostream&)>& work, size_t inputBytes, int out)
+// Tells the refusal through its own pipe. It fits the emptiest pipe the system makes (one page), and the
+// descriptor does not block: the child never waits on a parent that stopped reading.
+void TellRefusal(int fd, const char* text)
+{
+    const size_t size = std::min(std::strlen(text), IsolatedReader::kMaxRefusal);
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = write(fd, text + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+// Only the calling thread exists in the child (a work may start its own), and nothing may reach the windows,
+// the display connection or the parent's files.
+[[noreturn]] void RunChild(const std::function<void(std::ostream&)>& work, size_t inputBytes, int out, int refusal)
 {
     if (g_prepareChild)
         g_prepareChild();
@@ -66,6 +84,11 @@ bool KeptInChild(const PortSlotBase& slot)
     try {
         work(reply);
         reply.flush();
+    } catch (const IsolatedReader::Refusal& r) {
+        TellRefusal(refusal, r.what());
+        if (g_childFinished)
+            g_childFinished();
+        _exit(3);
     } catch (...) {
         _exit(2);
     }
@@ -82,21 +105,30 @@ std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return nullptr;
-    // A pipe of a megabyte lets the child write ahead of the reader in large steps (the usual 64 KiB makes both
-    // sides switch many times a megabyte); where the system refuses that size the default serves.
-    fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
-    const pid_t child = fork();
-    if (child < 0) {
+    int refusal[2];
+    if (pipe2(refusal, O_CLOEXEC) != 0) {
         close(fds[0]);
         close(fds[1]);
         return nullptr;
     }
+    // A pipe of a megabyte lets the child write ahead of the reader in large steps (the usual 64 KiB makes both
+    // sides switch many times a megabyte); where the system refuses that size the default serves.
+    fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+    fcntl(refusal[1], F_SETFL, O_NONBLOCK);
+    const pid_t child = fork();
+    if (child < 0) {
+        for (const int fd : { fds[0], fds[1], refusal[0], refusal[1] })
+            close(fd);
+        return nullptr;
+    }
     if (child == 0) {
         close(fds[0]);
-        RunChild(work, inputBytes, fds[1]);
+        close(refusal[0]);
+        RunChild(work, inputBytes, fds[1], refusal[1]);
     }
     close(fds[1]);
-    return std::make_unique<IsolatedReaderStream>(child, fds[0]);
+    close(refusal[1]);
+    return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0]);
 }
 
 std::optional<std::string> IsolatedReader::Run(

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace crv {
@@ -26,9 +27,17 @@ public:
     static std::unique_ptr<IsolatedReaderStream> Start(
         const std::function<void(std::ostream&)>& work, size_t inputBytes);
 
-    // Called in every child, first and once the work returned: a harness whose own signal and crash handlers
-    // would take the child's crash or time limit for its own (a fuzzer) puts the defaults back there, and may
-    // hand back what it measured of the work. Nothing by default.
+    // Thrown by a work of Start that fails once part of its reply went out: the child exits with failure, and
+    // the text reaches this process apart from the cut reply (IsolatedReaderStream::GetRefusal), at most
+    // kMaxRefusal bytes of it.
+    struct Refusal : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    static constexpr size_t kMaxRefusal = 4096;
+
+    // Called in every child, first and once the work returned (also with a Refusal): a harness whose own signal and
+    // crash handlers would take the child's crash or time limit for its own (a fuzzer) puts the defaults back there,
+    // and may hand back what it measured of the work. Nothing by default.
     static void SetChildHooks(void (*prepare)(), void (*finished)());
 
     // True inside the child.

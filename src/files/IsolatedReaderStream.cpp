@@ -1,5 +1,8 @@
 #include "files/IsolatedReaderStream.h"
 
+#include "files/IsolatedReader.h"
+
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/wait.h>
@@ -21,9 +24,10 @@ bool WaitFor(pid_t child)
 
 } // namespace
 
-IsolatedReaderStream::IsolatedReaderStream(pid_t child, int fd)
+IsolatedReaderStream::IsolatedReaderStream(pid_t child, int fd, int refusalFd)
     : m_child(child)
     , m_fd(fd)
+    , m_refusalFd(refusalFd)
     , m_buffer(fd)
     , m_in(&m_buffer)
 {
@@ -34,6 +38,7 @@ IsolatedReaderStream::~IsolatedReaderStream()
     if (m_finished)
         return;
     close(m_fd);
+    close(m_refusalFd);
     WaitFor(m_child);
 }
 
@@ -46,7 +51,19 @@ bool IsolatedReaderStream::Finish()
     char rest[65536];
     while (m_buffer.sgetn(rest, sizeof rest) > 0) { }
     close(m_fd);
-    return WaitFor(m_child);
+    const bool whole = WaitFor(m_child);
+    // The child is gone, so its end of the pipe is closed: what it told is there, and then the pipe's end.
+    for (ssize_t n; (n = read(m_refusalFd, rest, sizeof rest)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || m_refusal.size() >= IsolatedReader::kMaxRefusal)
+            break;
+        m_refusal.append(rest, std::min(static_cast<size_t>(n), IsolatedReader::kMaxRefusal - m_refusal.size()));
+    }
+    close(m_refusalFd);
+    if (whole)
+        m_refusal.clear();
+    return whole;
 }
 
 } // namespace crv

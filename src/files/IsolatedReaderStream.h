@@ -5,6 +5,7 @@
 #include "foundation/FdReadBuffer.h"
 
 #include <istream>
+#include <string>
 
 #include <sys/types.h>
 
@@ -12,8 +13,8 @@ namespace crv {
 
 class IsolatedReaderStream {
 public:
-    // Takes the child's process id and the read end of the pipe from it.
-    IsolatedReaderStream(pid_t child, int fd);
+    // Takes the child's process id, the read end of the pipe of its reply and that of the pipe of its refusal.
+    IsolatedReaderStream(pid_t child, int fd, int refusalFd);
     // Closes the pipe (a child still writing then fails at once) and waits for the child, unless Finish did.
     ~IsolatedReaderStream();
     IsolatedReaderStream(const IsolatedReaderStream&) = delete;
@@ -24,10 +25,14 @@ public:
     // Reads and drops what the reader left of the reply (the child's time limit bounds that), waits for the child
     // and tells whether it wrote all of its reply and exited normally. Once only.
     bool Finish();
+    // After Finish: the text of the IsolatedReader::Refusal the child failed with, empty for none.
+    const std::string& GetRefusal() const { return m_refusal; }
 
 private:
     pid_t m_child;
     int m_fd;
+    int m_refusalFd;
+    std::string m_refusal;
     misc::FdReadBuffer m_buffer;
     std::istream m_in;
     bool m_finished = false;

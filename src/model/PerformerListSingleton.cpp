@@ -50,6 +50,8 @@ long NameNumber(const std::string& name)
 // Numbers the playbacks of the whole process, so that a list made anew never repeats a number a clock has seen.
 unsigned g_playbackRuns = 0;
 
+PerformerListSingleton::Stream* g_stream = nullptr;
+
 constexpr const char* kDrawCallback = "DrawAllPerformers";
 constexpr const char* kTickCallback = "update";
 
@@ -1052,13 +1054,29 @@ void PerformerListSingleton::LoadFromArchive(boost::archive::text_iarchive& ar)
     ar >> *this;
 }
 
+void PerformerListSingleton::SetStream(Stream* stream)
+{
+    g_stream = stream;
+}
+
 template <class Archive> void PerformerListSingleton::save(Archive& ar, const unsigned int /*version*/) const
 {
-    ar << m_lastPerformerNumber;
-    const int count = GetPerformerCount();
-    ar << count;
-    for (const auto& p : m_performers)
-        ar << *p;
+    if (Stream* const stream = g_stream) {
+        int last = 0;
+        int count = 0;
+        stream->WrittenHead(last, count);
+        ar << last;
+        ar << count;
+        for (int i = 0; i < count; ++i)
+            ar << *stream->NextPerformer();
+        stream->BeforeTail();
+    } else {
+        ar << m_lastPerformerNumber;
+        const int count = GetPerformerCount();
+        ar << count;
+        for (const auto& p : m_performers)
+            ar << *p;
+    }
     Groups permanent = m_groups;
     permanent.RemoveGroup(kCallbackGroupName);
     permanent.RemoveSubsetGroups();
@@ -1081,12 +1099,19 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
     ar >> count;
     if (count < 0 || count > 1000000)
         throw std::runtime_error("PerformerListSingleton: bad number of performers " + std::to_string(count));
+    Stream* const stream = g_stream;
+    if (stream)
+        stream->HeadRead(last, count);
     std::vector<std::shared_ptr<Performer>> performers;
     for (int i = 0; i < count; ++i) {
         auto p = std::make_shared<Performer>();
         ar >> *p;
+        if (stream)
+            stream->PerformerRead(p);
         performers.push_back(std::move(p));
     }
+    if (stream)
+        stream->PerformersRead();
     Groups groups;
     ar >> groups;
     std::vector<std::string> selection;

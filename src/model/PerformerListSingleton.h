@@ -263,6 +263,31 @@ public:
     void SaveToArchive(boost::archive::text_oarchive& ar) const;
     void LoadFromArchive(boost::archive::text_iarchive& ar);
 
+    // Lets a reader write the list on while it still reads it (the reading child, whose reply then overlaps its
+    // read). While one is set, load hands it the record's head and then each performer as soon as its record was
+    // read whole, and save writes the head and the performers it hands back in place of the list's own; the rest
+    // of the record is the list's, written once the stream says the list holds it. The save of one performer
+    // then runs on another thread while the load reads the next: a performer's record must be read and written
+    // without state that the other changes.
+    class Stream {
+    public:
+        virtual ~Stream() = default;
+        // Load: the last performer number and the number of performer records the file gives.
+        virtual void HeadRead(int last, int count) = 0;
+        // Load: one performer, read whole. The list leaves it as it is until PerformersRead returned.
+        virtual void PerformerRead(const std::shared_ptr<const Performer>& performer) = 0;
+        // Load: every performer record was read; returns once the performers handed over may change.
+        virtual void PerformersRead() = 0;
+        // Save: the head HeadRead was given.
+        virtual void WrittenHead(int& last, int& count) = 0;
+        // Save: the next performer handed over (a throw gives the write up).
+        virtual std::shared_ptr<const Performer> NextPerformer() = 0;
+        // Save: returns once the list holds what the rest of its record is written from (a throw gives it up).
+        virtual void BeforeTail() = 0;
+    };
+    // Null for none (the default); the reading child sets one for the one read and write it streams.
+    static void SetStream(Stream* stream);
+
     // Record layout (version 7): last performer number, number of performers, each Performer record, the
     // permanent groups (Groups record, without "PLS" and subset-group copies), the selection's member names,
     // the label font, draw-performers and draw-props flags.

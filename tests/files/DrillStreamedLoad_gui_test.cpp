@@ -47,6 +47,47 @@ protected:
         });
     }
 
+    // A drill of 300 performers and 30 sets, written as from elsewhere: this program holds no fingerprint of it,
+    // so it is read through the child. Performer 250's record is broken when asked.
+    wxString WriteOutsideDrill(bool broken)
+    {
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        for (int s = 1; s < 30; ++s)
+            sets.AddNewSet(8, -1, false, true);
+        for (int i = 1; i <= 300; ++i) {
+            auto p = PerformerListSingleton::GetInstance().AddPerformer(i % 40 * 1.0f, i / 40 * 1.0f);
+            for (int s = 2; s <= 30; ++s)
+                p->SetPosition(VECTOR3(i % 40 + s * 0.5f, i / 40 * 1.0f, 0.0f), s, 0);
+        }
+        PerformerListSingleton::GetInstance().FindPerformer("250")->SetPersonName("BROKEN-RECORD");
+        sets.SetCurrentSetAndCount(1, 0);
+        const wxString path = folder + (broken ? "/broken.drl" : "/big.drl");
+        ProductionInfo show;
+        show.EnsureCurrentSegment();
+        std::string bytes = DrillDocument::WriteToString(show);
+        // The name claims 3 bytes: the rest of it is read as the next field, which it cannot be.
+        const size_t at = bytes.find(" 13 BROKEN-RECORD ");
+        EXPECT_NE(at, std::string::npos);
+        if (broken && at != std::string::npos)
+            bytes.replace(at, 3, " 3");
+        wxFFile file(path, "wb");
+        EXPECT_TRUE(file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Close());
+        return path;
+    }
+
+    // The load error told with its cause, and the window on a new drill, as for any refused file.
+    void ExpectTheLoadErrorAndANewDrill(const char* cause)
+    {
+        ASSERT_FALSE(dialogs.messages.empty());
+        const wxString& told = dialogs.messages.back();
+        EXPECT_TRUE(told.StartsWith("Corvanta Error: An Error occurred while trying to load this file")) << told;
+        EXPECT_TRUE(told.Contains(cause)) << told;
+        EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0) << "nothing half-read stays";
+        EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 1);
+        EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
+        EXPECT_FALSE(frame->HasFile());
+    }
+
     ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     wxString folder;
@@ -56,23 +97,7 @@ protected:
 TEST_F(DrillStreamedLoad, AChildDyingWhileItStreamsTheDrillGivesTheLoadErrorAndANewDrill)
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    for (int s = 1; s < 30; ++s)
-        sets.AddNewSet(8, -1, false, true);
-    for (int i = 1; i <= 300; ++i) {
-        auto p = PerformerListSingleton::GetInstance().AddPerformer(i % 40 * 1.0f, i / 40 * 1.0f);
-        for (int s = 2; s <= 30; ++s)
-            p->SetPosition(VECTOR3(i % 40 + s * 0.5f, i / 40 * 1.0f, 0.0f), s, 0);
-    }
-    sets.SetCurrentSetAndCount(1, 0);
-    const wxString path = folder + "/big.drl";
-    {
-        ProductionInfo show;
-        show.EnsureCurrentSegment();
-        // A drill from elsewhere: this program holds no fingerprint of it, so it is read through the child.
-        wxFFile file(path, "wb");
-        const std::string bytes = DrillDocument::WriteToString(show);
-        ASSERT_TRUE(file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Close());
-    }
+    const wxString path = WriteOutsideDrill(false);
     ASSERT_EQ(sets.GetNumberOfSets(), 30);
     frame->NewDrill();
     {
@@ -92,14 +117,7 @@ TEST_F(DrillStreamedLoad, AChildDyingWhileItStreamsTheDrillGivesTheLoadErrorAndA
         EXPECT_FALSE(frame->Load(path, false));
         crv::IsolatedReader::SetTimeLimit(m_limit);
     }
-    ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_TRUE(dialogs.messages.back().StartsWith("Corvanta Error: An Error occurred while trying to load this file"))
-        << dialogs.messages.back();
-    EXPECT_TRUE(dialogs.messages.back().Contains("the file is damaged")) << dialogs.messages.back();
-    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0) << "nothing half-read stays";
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 1);
-    EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
-    EXPECT_FALSE(frame->HasFile());
+    ExpectTheLoadErrorAndANewDrill("the file is damaged");
     Screenshot("streamed-load-refused");
 
     EXPECT_TRUE(frame->Load(path, false));
@@ -107,6 +125,17 @@ TEST_F(DrillStreamedLoad, AChildDyingWhileItStreamsTheDrillGivesTheLoadErrorAndA
     EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 30);
     EXPECT_TRUE(frame->HasFile());
     Screenshot("streamed-load-whole");
+}
+
+// The child's read fails at performer 250, after it streamed the performers before: the window tells the error
+// the child met, not the cut reply's, and holds a new drill.
+TEST_F(DrillStreamedLoad, ARecordBrokenAfterManyPerformersStreamedGivesItsLoadErrorAndANewDrill)
+{
+    const wxString path = WriteOutsideDrill(true);
+    frame->NewDrill();
+    EXPECT_FALSE(frame->Load(path, false));
+    ExpectTheLoadErrorAndANewDrill("input stream error");
+    Screenshot("streamed-load-broken-record");
 }
 
 } // namespace

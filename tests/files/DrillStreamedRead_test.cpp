@@ -1,11 +1,16 @@
 // The drill as this process reads it from the reading child, which streams it back while this process reads:
 // a child that dies half-way through its reply, a failure of this process's own read and a refusal by the child
-// each give their load error, told once, and the next read of the same file is whole.
+// each give their load error, told once, and the next read of the same file is whole. The child writes its reply
+// while it still reads: the bytes are the drill as this program writes what the child read, they leave before
+// the child's read ends, a read that fails once they began to leave still gives its own load error, and what the
+// child wrote before its read's fix-ups gives the drill a direct read gives.
 
 #include "FilesFixture.h"
 
 #include "files/DrillDocument.h"
+#include "files/DrillDocumentStream.h"
 #include "files/IsolatedReader.h"
+#include "files/IsolatedReaderStream.h"
 
 #include <chrono>
 #include <functional>
@@ -34,6 +39,20 @@ protected:
     }
     int m_limit = 0;
 };
+
+void ClearDrill()
+{
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+}
+
+// The reading child's work for the drill text, as the program gives it.
+void StreamReply(const std::string& text, std::ostream& out)
+{
+    ProductionInfo scratch;
+    scratch.Clear();
+    DrillDocumentStream::Reply(text, scratch, out);
+}
 
 TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
 {
@@ -147,4 +166,156 @@ TEST_F(DrillStreamedRead, NoChildToStartMeansAReadHere)
     ASSERT_TRUE(r.IsOk()) << r.errorText;
     EXPECT_EQ(log.Count(warning, wxLOG_Warning), told + 1);
     EXPECT_TRUE(SameRecords(Snapshot(), before));
+}
+
+TEST_F(DrillStreamedRead, TheReplyIsTheDrillThisProgramWritesOfWhatTheChildRead)
+{
+    const std::function<void()> drills[] = { [this] { BuildRichDrill(); }, [] { BuildDrill(60, 12); } };
+    for (const auto& build : drills) {
+        ClearDrill();
+        build();
+        const std::string text = DrillDocument::WriteToString(show);
+        // In a reading child, as in the program: its reply, then the child's model as this program writes it.
+        const std::optional<std::string> answer = crv::IsolatedReader::Run(
+            [&text] {
+                ProductionInfo scratch;
+                scratch.Clear();
+                std::ostringstream reply;
+                DrillDocumentStream::Reply(text, scratch, reply);
+                const std::string streamed = reply.str();
+                return std::to_string(streamed.size()) + "\n" + streamed + DrillDocument::WriteToString(scratch);
+            },
+            text.size());
+        ASSERT_TRUE(answer.has_value());
+        const size_t eol = answer->find('\n');
+        const size_t size = std::stoul(answer->substr(0, eol));
+        std::string streamed = answer->substr(eol + 1, size);
+        const std::string rewritten = answer->substr(eol + 1 + size);
+        const std::string head = "OK " + std::to_string(DrillDocument::kDrillVersion) + " 1\n";
+        ASSERT_EQ(streamed.compare(0, head.size(), head), 0) << streamed.substr(0, 40);
+        // The file ends right after its last token; the archive ends its stream with a line end.
+        ASSERT_EQ(streamed.back(), '\n');
+        streamed.pop_back();
+        EXPECT_TRUE(SameRecords(streamed.substr(head.size()), rewritten));
+        EXPECT_TRUE(SameRecords(rewritten, text));
+    }
+}
+
+TEST_F(DrillStreamedRead, ThePerformersLeaveBeforeTheChildsReadEnds)
+{
+    BuildDrill(400, 80);
+    const std::string text = DrillDocument::WriteToString(show);
+    ASSERT_GT(text.size(), 1u << 20) << "well past the child's block";
+    // The child's read stops at the timeline, the drill's last record, until this process has half of the drill.
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    const auto load = timeline.LoadTimeline.GetWired();
+    ASSERT_TRUE(load);
+    ports.Wire(timeline.LoadTimeline, [&load, &gate](boost::archive::text_iarchive& ar) {
+        char go = 0;
+        if (crv::IsolatedReader::InChild() && read(gate[0], &go, 1) != 1)
+            throw std::runtime_error("no word to go on");
+        load(ar);
+    });
+    // A child that held its reply back would be ended by this limit, and the half would never come.
+    crv::IsolatedReader::SetTimeLimit(5);
+    const auto child = crv::IsolatedReader::Start([&text](std::ostream& out) { StreamReply(text, out); }, text.size());
+    ASSERT_NE(child, nullptr);
+    std::string arrived(text.size() / 2, '\0');
+    const std::streamsize n = child->In().rdbuf()->sgetn(&arrived[0], static_cast<std::streamsize>(arrived.size()));
+    EXPECT_EQ(write(gate[1], "g", 1), 1);
+    EXPECT_EQ(static_cast<size_t>(n), arrived.size());
+    EXPECT_TRUE(child->Finish());
+    close(gate[0]);
+    close(gate[1]);
+}
+
+TEST_F(DrillStreamedRead, AReadFailingOnceThePerformersStreamedGivesItsOwnLoadError)
+{
+    BuildDrill(400, 80);
+    P(301)->SetPersonName("BROKEN-RECORD");
+    const std::string good = DrillDocument::WriteToString(show);
+    // Performer 301's name claims 3 bytes: the rest of it is read as the next field, which it cannot be.
+    std::string broken = good;
+    const size_t at = broken.find(" 13 BROKEN-RECORD ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_GT(at, (1u << 20) + (256u << 10)) << "past what the pipe and the child's block hold";
+    broken.replace(at, 3, " 3");
+    WriteBytes(Path("broken.drl"), broken);
+    WriteBytes(Path("good.drl"), good);
+    ClearDrill();
+    BuildRichDrill();
+    const std::string before = Snapshot();
+
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    const auto load = timeline.LoadTimeline.GetWired();
+    ASSERT_TRUE(load);
+    struct Case {
+        const char* name;
+        const char* file;
+        bool timelineRefused;
+        DrillReadResult::Status status;
+        bool unchanged; // the failure came before this process had the whole list of performers
+    };
+    const Case cases[] = {
+        { "a performer's record broken after 300 were streamed", "broken.drl", false, DrillReadResult::ArchiveError,
+            true },
+        { "the timeline refused once the performers and sets were streamed", "good.drl", true,
+            DrillReadResult::OtherError, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        crvtest::PortOverrides refusing;
+        if (c.timelineRefused)
+            refusing.Wire(timeline.LoadTimeline,
+                [](boost::archive::text_iarchive&) { throw std::runtime_error("the timeline refused"); });
+        DrillReadResult results[2];
+        for (const bool isolated : { false, true }) {
+            crv::IsolatedReader::SetEnabled(isolated);
+            const int told = log.Count("", wxLOG_Error);
+            ProductionInfo read;
+            results[isolated] = DrillDocument::ReadFile(Path(c.file), read);
+            EXPECT_EQ(log.Count("", wxLOG_Error), told + 1) << "told once";
+            if (c.unchanged)
+                EXPECT_TRUE(SameRecords(Snapshot(), before)) << "isolated " << isolated;
+        }
+        crv::IsolatedReader::SetEnabled(true);
+        // The child's own error, as a direct read gives it, not the cut reply's.
+        EXPECT_EQ(results[1].status, c.status);
+        EXPECT_EQ(results[1].status, results[0].status);
+        EXPECT_EQ(results[1].errorCode, results[0].errorCode);
+        EXPECT_EQ(results[1].errorText, results[0].errorText);
+        EXPECT_EQ(results[1].message, results[0].message);
+        ClearDrill();
+        BuildRichDrill();
+    }
+    EXPECT_TRUE(DrillDocument::ReadFile(Path("good.drl"), show).IsOk());
+    EXPECT_EQ(Performers().GetPerformerCount(), 400);
+}
+
+TEST_F(DrillStreamedRead, SetDataNoSetHasIsDroppedAsADirectReadDropsIt)
+{
+    BuildDrill(6, 10);
+    // Performers with data for sets 11 and 12 and for a subset of set 2, none of which the drill has.
+    for (int i = 1; i <= 6; ++i)
+        for (int extra = 0; extra < 2; ++extra)
+            P(i)->AppendSetData(std::make_unique<PerformerSetData>(P(i)->GetSetData(10)->GetPosition()));
+    P(1)->GetSetData(2)->InsertSubset(1);
+    ASSERT_EQ(P(1)->GetSetDataCount(), 12);
+    const std::string orphaned = DrillDocument::WriteToString(show);
+
+    std::string json[2];
+    for (const bool isolated : { false, true }) {
+        ClearDrill();
+        crv::IsolatedReader::SetEnabled(isolated);
+        ProductionInfo read;
+        const DrillReadResult r = DrillDocument::ReadString(orphaned, read);
+        ASSERT_TRUE(r.IsOk()) << r.errorText;
+        ASSERT_EQ(Sets().GetNumberOfSets(), 10);
+        EXPECT_EQ(P(1)->GetSetDataCount(), 10) << "isolated " << isolated;
+        EXPECT_FALSE(P(1)->GetSetData(2)->HasSubset(1)) << "isolated " << isolated;
+        json[isolated] = Json(read, false);
+    }
+    EXPECT_TRUE(SameRecords(json[1], json[0]));
 }

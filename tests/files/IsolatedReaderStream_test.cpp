@@ -97,6 +97,41 @@ TEST_F(IsolatedReaderStreamTest, OnlyAWholeReplyOfANormalExitCounts)
     }
 }
 
+TEST_F(IsolatedReaderStreamTest, ARefusalAfterPartOfTheReplyComesApartFromItAndFailsTheChild)
+{
+    constexpr size_t kBig = 3u << 20;
+    const std::string longText(crv::IsolatedReader::kMaxRefusal + 100, 'r');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string told;
+    };
+    const Case cases[] = {
+        { "a refusal", "ARCHIVE 3\ninput stream error", "ARCHIVE 3\ninput stream error" },
+        { "one longer than told", longText, longText.substr(0, crv::IsolatedReader::kMaxRefusal) },
+    };
+    for (const Case& c : cases) {
+        const auto child = crv::IsolatedReader::Start(
+            [&c](std::ostream& out) {
+                WritePattern(out, kBig);
+                out.flush();
+                throw crv::IsolatedReader::Refusal(c.text);
+            },
+            0);
+        ASSERT_NE(child, nullptr) << c.name;
+        // The reply ends where it was cut, untouched by the refusal.
+        EXPECT_EQ(ReadPattern(child->In()), kBig) << c.name;
+        EXPECT_EQ(child->In().rdbuf()->sgetc(), std::char_traits<char>::eof()) << c.name;
+        EXPECT_FALSE(child->Finish()) << c.name;
+        EXPECT_EQ(child->GetRefusal(), c.told) << c.name;
+    }
+    // A child that exits normally told nothing.
+    const auto child = crv::IsolatedReader::Start([](std::ostream& out) { WritePattern(out, 10); }, 0);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->Finish());
+    EXPECT_TRUE(child->GetRefusal().empty());
+}
+
 TEST_F(IsolatedReaderStreamTest, AReaderThatStopsEarlyNeitherHangsNorLeavesTheChild)
 {
     const auto start = std::chrono::steady_clock::now();
