@@ -48,6 +48,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
         crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
         std::istream in(&view);
         in.imbue(crv::misc::ArchiveNumberLocale());
+        crv::misc::ReadNumbersInPlace(in);
         boost::archive::text_iarchive ar(in);
         ar >> document;
     } catch (const boost::archive::archive_exception& e) {
