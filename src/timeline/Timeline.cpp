@@ -17,6 +17,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
@@ -155,23 +156,50 @@ void Timeline::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
+namespace {
+
+// Copies the first period columns of the bitmap across the rest of it. The strip's rows are images one or two
+// pixels wide repeated along the width: drawn once and copied, instead of once per column (thousands of toolkit
+// drawing calls each time the strip is sized).
+void RepeatColumns(wxBitmap& bitmap, int period)
+{
+    wxImage image = bitmap.ConvertToImage();
+    const int width = image.GetWidth();
+    if (width <= period)
+        return;
+    unsigned char* data = image.GetData();
+    const size_t stride = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        unsigned char* row = data + stride * static_cast<size_t>(y);
+        for (size_t x = static_cast<size_t>(period) * 3; x < stride; ++x)
+            row[x] = row[x - static_cast<size_t>(period) * 3];
+    }
+    bitmap = wxBitmap(image, 24);
+}
+
+} // namespace
+
 std::unique_ptr<wxBitmap> Timeline::MakeBackground(int width, int height) const
 {
     auto background = std::make_unique<wxBitmap>(std::max(width, 1), std::max(height, 1), 24);
-    wxMemoryDC dc(*background);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    // Every row is 16 pixels of image and two separator lines; dark rows from y 18, light rows from y 36.
-    for (int x = 0; x < width; ++x) {
-        if (m_timeRow.IsOk())
-            dc.DrawBitmap(m_timeRow, x, 0);
-        for (int y = 18; y < height; y += 36) {
+    {
+        wxMemoryDC dc(*background);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        // Every row is 16 pixels of a one-pixel-wide image and two separator lines; dark rows from y 18, light
+        // rows from y 36. The first column is drawn and repeated across.
+        if (width > 0 && m_timeRow.IsOk())
+            dc.DrawBitmap(m_timeRow, 0, 0);
+        for (int y = 18; width > 0 && y < height; y += 36) {
             if (m_darkRow.IsOk())
-                dc.DrawBitmap(m_darkRow, x, y);
+                dc.DrawBitmap(m_darkRow, 0, y);
             if (m_lightRow.IsOk())
-                dc.DrawBitmap(m_lightRow, x, y + 18);
+                dc.DrawBitmap(m_lightRow, 0, y + 18);
         }
+        dc.SelectObject(wxNullBitmap);
     }
+    RepeatColumns(*background, 1);
+    wxMemoryDC dc(*background);
     dc.SetPen(*wxMEDIUM_GREY_PEN);
     dc.DrawLine(0, 16, width, 16);
     dc.SetPen(*wxGREY_PEN);
@@ -191,13 +219,17 @@ std::unique_ptr<wxBitmap> Timeline::MakeBackground(int width, int height) const
 std::unique_ptr<wxBitmap> Timeline::MakeFadeStrip(int width) const
 {
     auto fade = std::make_unique<wxBitmap>(std::max(width, 1), 8, 24);
-    wxMemoryDC dc(*fade);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
+    {
+        wxMemoryDC dc(*fade);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        // The fade image is two pixels wide, repeated every two.
+        if (width > 0 && m_fadeImage.IsOk())
+            dc.DrawBitmap(m_fadeImage, 0, 0);
+        dc.SelectObject(wxNullBitmap);
+    }
     if (m_fadeImage.IsOk())
-        for (int x = 0; x < width; x += 2)
-            dc.DrawBitmap(m_fadeImage, x, 0);
-    dc.SelectObject(wxNullBitmap);
+        RepeatColumns(*fade, 2);
     return fade;
 }
 

@@ -428,4 +428,62 @@ TEST_F(TimelineBarsTest, TheBarsDrawTheirImages)
     EXPECT_GT(colours.size(), 8u);
 }
 
+// The strip's background and the music's fade are the row images repeated across, exactly as drawing them column
+// by column makes them (the separator lines included), at every width the pane may take.
+TEST_F(TimelineBarsTest, TheStripBackgroundAndFadeAreTheirImagesRepeatedAcross)
+{
+    auto load = [](const char* path) {
+        wxImage image;
+        EXPECT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_GIF)) << path;
+        return wxBitmap(image);
+    };
+    const wxBitmap timeRow = load("bitmaps/Timeline/TimeRow.gif");
+    const wxBitmap darkRow = load("bitmaps/Timeline/DarkRow.gif");
+    const wxBitmap lightRow = load("bitmaps/Timeline/LightRow.gif");
+    const wxBitmap fadeImage = load("bitmaps/Timeline/MediaFade.gif");
+    auto bytes = [](const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        return std::string(reinterpret_cast<const char*>(image.GetData()),
+            static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
+    };
+    for (const auto& [width, height] : { std::pair { 1, 20 }, std::pair { 2, 90 }, std::pair { 3, 18 },
+             std::pair { 640, 130 }, std::pair { 1601, 200 } }) {
+        wxBitmap background(width, height, 24);
+        {
+            wxMemoryDC dc(background);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            for (int x = 0; x < width; ++x) {
+                dc.DrawBitmap(timeRow, x, 0);
+                for (int y = 18; y < height; y += 36) {
+                    dc.DrawBitmap(darkRow, x, y);
+                    dc.DrawBitmap(lightRow, x, y + 18);
+                }
+            }
+            dc.SetPen(*wxMEDIUM_GREY_PEN);
+            dc.DrawLine(0, 16, width, 16);
+            dc.SetPen(*wxGREY_PEN);
+            dc.DrawLine(0, 17, width, 17);
+            for (int y = 18; y < height; y += 36) {
+                dc.SetPen(*wxMEDIUM_GREY_PEN);
+                dc.DrawLine(0, y + 16, width, y + 16);
+                dc.DrawLine(0, y + 34, width, y + 34);
+                dc.SetPen(*wxGREY_PEN);
+                dc.DrawLine(0, y + 17, width, y + 17);
+                dc.DrawLine(0, y + 35, width, y + 35);
+            }
+        }
+        wxBitmap fade(width, 8, 24);
+        {
+            wxMemoryDC dc(fade);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            for (int x = 0; x < width; x += 2)
+                dc.DrawBitmap(fadeImage, x, 0);
+        }
+        EXPECT_EQ(bytes(*pane->GetStrip()->MakeBackground(width, height)), bytes(background)) << width;
+        EXPECT_EQ(bytes(*pane->GetStrip()->MakeFadeStrip(width)), bytes(fade)) << width;
+    }
+}
+
 } // namespace
