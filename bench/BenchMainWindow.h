@@ -29,6 +29,10 @@ inline DrillFrame* OpenMainWindow(char* programName)
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    // A user's start reads the plugin list GStreamer keeps in their cache folder; in a throwaway home every start
+    // would scan all plugins first. One list in the temporary folder serves every run after the first.
+    const std::string registry = (std::filesystem::temp_directory_path() / "corvanta-bench-gstreamer.bin").string();
+    setenv("GST_REGISTRY", registry.c_str(), 0);
     wxLog::EnableLogging(false);
     wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
     dir.RemoveLastDir();
