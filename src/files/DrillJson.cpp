@@ -20,7 +20,10 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,15 +32,23 @@ namespace {
 // JSON files larger than this are not drills; they are refused before being read into memory.
 constexpr wxFileOffset kMaxJsonBytes = wxFileOffset(256) << 20;
 
-bool ReadBytes(const wxString& path, std::string& bytes)
+// A file's bytes, in a buffer that is not zero-filled first (a drill's JSON is tens of megabytes).
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view View() const { return { data.get(), size }; }
+};
+
+bool ReadBytes(const wxString& path, FileBytes& bytes)
 {
     if (!wxFileName::FileExists(path))
         return false;
     wxFFile file(path, "rb");
-    if (!file.IsOpened() || file.Length() > kMaxJsonBytes)
+    if (!file.IsOpened() || file.Length() < 0 || file.Length() > kMaxJsonBytes)
         return false;
-    bytes.resize(static_cast<size_t>(file.Length()));
-    return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
+    bytes.size = static_cast<size_t>(file.Length());
+    bytes.data.reset(new char[std::max<size_t>(bytes.size, 1)]);
+    return bytes.size == 0 || file.Read(bytes.data.get(), bytes.size) == bytes.size;
 }
 
 // An absent member is allowed; a present one must be an object.
@@ -156,7 +167,7 @@ bool DrillJson::ExportDrill(const wxString& path, const ProductionInfo& show)
 
 bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& message)
 {
-    std::string bytes;
+    FileBytes bytes;
     if (!ReadBytes(path, bytes)) {
         message = _("An Error occurred while trying to load this file") + "\n" + "Cannot open file" + path;
         wxLogError("DrillJson::ParseFile cannot open '%s'", path);
@@ -164,7 +175,7 @@ bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& mes
     }
     wxJSONReader reader;
     wxJSONValue parsed;
-    if (reader.ParseUtf8(bytes, &parsed) > 0 || !parsed.IsObject()) {
+    if (reader.ParseUtf8(bytes.View(), &parsed) > 0 || !parsed.IsObject()) {
         wxLogError("ERROR: the JSON document is not well-formed");
         for (const wxString& e : reader.GetErrors())
             wxLogError("%s", e);
@@ -250,14 +261,14 @@ bool DrillJson::SaveEnsemble(const wxString& path)
 
 std::shared_ptr<PerformerMetadataList> DrillJson::LoadEnsemble(const wxString& path)
 {
-    std::string bytes;
+    FileBytes bytes;
     if (!ReadBytes(path, bytes)) {
         crv::FileDialogs::Get().ShowMessage("Cannot open file" + path, _("Message"));
         return nullptr;
     }
     wxJSONReader reader;
     wxJSONValue root;
-    if (reader.ParseUtf8(bytes, &root) > 0) {
+    if (reader.ParseUtf8(bytes.View(), &root) > 0) {
         wxLogError("ERROR: the JSON document is not well-formed");
         for (const wxString& e : reader.GetErrors())
             wxLogError("%s", e);

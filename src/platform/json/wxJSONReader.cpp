@@ -862,7 +862,7 @@ wxJSONReader::wxJSONReader(int flags, int maxErrors)
 {
 }
 
-int wxJSONReader::ParseUtf8(const std::string& bytes, wxJSONValue* val)
+int wxJSONReader::ParseUtf8(std::string_view bytes, wxJSONValue* val)
 {
     m_errors.Clear();
     m_warnings.Clear();

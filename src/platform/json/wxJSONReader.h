@@ -7,6 +7,8 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <string_view>
+
 enum {
     // Only strict JSON: every deviation is an error.
     wxJSONREADER_STRICT = 0,
@@ -34,7 +36,7 @@ public:
     // as Latin-1 with a warning) and parses it.
     int Parse(wxInputStream& is, wxJSONValue* val);
     // Parses UTF-8 bytes.
-    int ParseUtf8(const std::string& bytes, wxJSONValue* val);
+    int ParseUtf8(std::string_view bytes, wxJSONValue* val);
 
     // Texts of the errors and warnings of the last Parse, each with its line and column.
     const wxArrayString& GetErrors() const { return m_errors; }
