@@ -4,6 +4,7 @@
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
 
+#include <wx/debug.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 
@@ -524,4 +525,23 @@ TEST(JsonWriter, RoundTripKeepsTypesAndText)
     wxStringOutputStream out;
     wxJSONWriter().Write(root["text"], out);
     EXPECT_EQ(out.GetString(), "\"" + wxString::FromUTF8("小号 \\\"quoted\\\"\\n\\ttab \\\\ back") + "\"");
+}
+
+// An escape before a byte of a multi-byte character is warned about by the byte's value: formatting the byte as a
+// character of its own would trip the toolkit's assertion (a dialog in the program) on a crafted file.
+TEST(JsonReader, AnUnknownEscapeBeforeANonAsciiByteIsWarnedAboutByItsValue)
+{
+    static int asserts = 0;
+    asserts = 0;
+    const wxAssertHandler_t kept = wxSetAssertHandler(
+        [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++asserts; });
+    wxJSONReader reader;
+    wxJSONValue v;
+    const int errors = reader.ParseUtf8("[\"a\\\xC3\xA9\"]", &v);
+    wxSetAssertHandler(kept);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(asserts, 0);
+    ASSERT_EQ(reader.GetWarnings().size(), 1u);
+    EXPECT_NE(reader.GetWarnings()[0].Find("0xC3"), wxNOT_FOUND) << reader.GetWarnings()[0];
+    EXPECT_EQ(v[0].StringUtf8(), "a\xC3\xA9");
 }

@@ -425,7 +425,12 @@ private:
                         prv_Error("string not closed");
                         return;
                     }
-                    prv_Warning(wxString::Format("unknown escape '\\%c' in string kept as '%c'", e, e));
+                    // A byte past ASCII is part of a character the locale may not know: it is named by its value.
+                    if (static_cast<unsigned char>(e) < 0x80)
+                        prv_Warning(wxString::Format("unknown escape '\\%c' in string kept as '%c'", e, e));
+                    else
+                        prv_Warning(wxString::Format("unknown escape '\\' before byte 0x%02X in string kept as it is",
+                            static_cast<unsigned char>(e)));
                     out += e;
                     break;
                 }
