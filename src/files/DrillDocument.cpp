@@ -273,10 +273,10 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
         return ArchiveFailure(check.errorCode, check.reason);
     // A drill this program wrote, unchanged since, is read as the child's re-written reply would be: directly.
     // Only a file of a length this program wrote is read here to be hashed.
-    if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()
-        && crv::WrittenDrills::KnowsLength(file.Size())) {
+    if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
+        const std::vector<std::string> digests = crv::WrittenDrills::DigestsOfLength(file.Size());
         std::string bytes;
-        if (file.Read(file.Size(), bytes) && crv::WrittenDrills::Wrote(bytes))
+        if (!digests.empty() && file.Read(file.Size(), bytes) && crv::WrittenDrills::WroteOneOf(bytes, digests))
             return prv_ReadTrusted(bytes, show, true);
     }
     return prv_ReadChecked(file.Bytes(), show, [&file, &path, &show] {

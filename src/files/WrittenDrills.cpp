@@ -81,8 +81,21 @@ bool WrittenDrills::Contains(const std::string& digest, uint64_t size)
 
 bool WrittenDrills::KnowsLength(uint64_t size)
 {
-    const std::vector<Fingerprint> kept = ReadStore();
-    return std::any_of(kept.begin(), kept.end(), [size](const Fingerprint& f) { return f.size == size; });
+    return !DigestsOfLength(size).empty();
+}
+
+std::vector<std::string> WrittenDrills::DigestsOfLength(uint64_t size)
+{
+    std::vector<std::string> digests;
+    for (Fingerprint& f : ReadStore())
+        if (f.size == size)
+            digests.push_back(std::move(f.digest));
+    return digests;
+}
+
+bool WrittenDrills::WroteOneOf(std::string_view bytes, const std::vector<std::string>& digests)
+{
+    return !digests.empty() && std::find(digests.begin(), digests.end(), misc::Sha256::OfHex(bytes)) != digests.end();
 }
 
 bool WrittenDrills::Wrote(std::string_view bytes)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace crv {
 
@@ -22,6 +23,10 @@ public:
     static bool Contains(const std::string& digest, uint64_t size);
     // Whether any drill this program wrote had this length: a file of another length needs no hashing.
     static bool KnowsLength(uint64_t size);
+    // The digests of the drills this program wrote that had this length, from one read of the store.
+    static std::vector<std::string> DigestsOfLength(uint64_t size);
+    // Whether the bytes' digest is one of these digests of drills of the bytes' length.
+    static bool WroteOneOf(std::string_view bytes, const std::vector<std::string>& digests);
 
     // How many fingerprints are kept: the most recent ones.
     static constexpr size_t kKept = 256;

@@ -57,6 +57,17 @@ TEST_F(WrittenDrillsTest, KnowsExactlyTheBytesItWasTold)
     EXPECT_FALSE(crv::WrittenDrills::Wrote(drill + " "));
     // The same digest under another length is another file.
     EXPECT_FALSE(crv::WrittenDrills::Contains(crv::misc::Sha256::OfHex(drill), drill.size() + 1));
+    // Opening asks the store once for the digests of a length, then hashes the bytes against them.
+    const std::string other = drill.substr(0, drill.size() - 1) + "7";
+    crv::WrittenDrills::Remember(crv::misc::Sha256::OfHex(other), other.size());
+    crv::WrittenDrills::Remember(crv::misc::Sha256::OfHex(drill + "0"), drill.size() + 1);
+    const std::vector<std::string> digests = crv::WrittenDrills::DigestsOfLength(drill.size());
+    EXPECT_EQ(digests.size(), 2u);
+    EXPECT_TRUE(crv::WrittenDrills::WroteOneOf(drill, digests));
+    EXPECT_TRUE(crv::WrittenDrills::WroteOneOf(other, digests));
+    EXPECT_FALSE(crv::WrittenDrills::WroteOneOf(changed, digests));
+    EXPECT_FALSE(crv::WrittenDrills::WroteOneOf(drill, {}));
+    EXPECT_TRUE(crv::WrittenDrills::DigestsOfLength(drill.size() + 2).empty());
 }
 
 TEST_F(WrittenDrillsTest, AStoreOfAnyOtherShapeTrustsNothingAndIsMendedByTheNextSave)
