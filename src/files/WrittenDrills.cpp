@@ -79,11 +79,6 @@ bool WrittenDrills::Contains(const std::string& digest, uint64_t size)
     return std::find(kept.begin(), kept.end(), Fingerprint { digest, size }) != kept.end();
 }
 
-bool WrittenDrills::KnowsLength(uint64_t size)
-{
-    return !DigestsOfLength(size).empty();
-}
-
 std::vector<std::string> WrittenDrills::DigestsOfLength(uint64_t size)
 {
     std::vector<std::string> digests;
@@ -100,7 +95,7 @@ bool WrittenDrills::WroteOneOf(std::string_view bytes, const std::vector<std::st
 
 bool WrittenDrills::Wrote(std::string_view bytes)
 {
-    return Contains(misc::Sha256::OfHex(bytes), bytes.size());
+    return WroteOneOf(bytes, DigestsOfLength(bytes.size()));
 }
 
 void WrittenDrills::Remember(const std::string& digest, uint64_t size)

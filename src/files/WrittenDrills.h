@@ -21,9 +21,8 @@ public:
     // Whether these bytes are those of a drill file this program wrote.
     static bool Wrote(std::string_view bytes);
     static bool Contains(const std::string& digest, uint64_t size);
-    // Whether any drill this program wrote had this length: a file of another length needs no hashing.
-    static bool KnowsLength(uint64_t size);
-    // The digests of the drills this program wrote that had this length, from one read of the store.
+    // The digests of the drills this program wrote that had this length, from one read of the store: a file of a
+    // length none had needs no hashing.
     static std::vector<std::string> DigestsOfLength(uint64_t size);
     // Whether the bytes' digest is one of these digests of drills of the bytes' length.
     static bool WroteOneOf(std::string_view bytes, const std::vector<std::string>& digests);
