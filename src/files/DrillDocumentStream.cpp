@@ -25,6 +25,12 @@ namespace {
 // Ends a write whose read failed: the reply is cut where it stands.
 struct WriteGivenUp { };
 
+// The reply's first line: the drill's version and whether the file held a segment.
+void WriteAccepted(std::ostream& out, int version, bool hasSegment)
+{
+    out << "OK " << version << " " << (hasSegment ? "1" : "0") << "\n";
+}
+
 } // namespace
 
 // The child reads on this (the forking) thread, as it always did, and writes on a thread of its own. A forked
@@ -75,7 +81,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
         out << refusal;
         return;
     }
-    out << "OK " << document.GetLoadFileVersion() << " " << (show.GetSegmentCount() > 0 ? "1" : "0") << "\n";
+    WriteAccepted(out, document.GetLoadFileVersion(), show.GetSegmentCount() > 0);
     // A failure from here on (the time or memory limit while writing) ends the child, which the reader learns
     // from its exit.
     if (document.GetLoadFileVersion() <= DrillDocument::kDrillVersion)
@@ -104,7 +110,7 @@ void DrillDocumentStream::HeadRead(int last, int count)
     // What the reply's first line tells is known here: the drill version and the segment come before the
     // performers, and nothing after them changes either.
     m_version = m_document.GetLoadFileVersion();
-    m_hasSegment = m_show.GetSegmentCount() > 0 ? 1 : 0;
+    m_hasSegment = m_show.GetSegmentCount() > 0;
     try {
         m_writer = std::thread([this] { prv_Write(); });
     } catch (const std::system_error&) {
@@ -169,7 +175,7 @@ void DrillDocumentStream::prv_Write()
     wxLog::EnableLogging(false);
     bool ok = false;
     try {
-        m_out << "OK " << m_version << " " << m_hasSegment << "\n";
+        WriteAccepted(m_out, m_version, m_hasSegment);
         // The performers are written as they were read, before the read's own fix-ups after them (sets past the
         // drill's, subsets no set has, form names). The fix-ups see only what the reply carries too, so this
         // process's read of the reply makes them again, as a direct read of the file would.

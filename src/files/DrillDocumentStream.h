@@ -50,7 +50,7 @@ private:
     int m_last = 0;
     int m_count = 0;
     int m_version = 0;
-    int m_hasSegment = 0;
+    bool m_hasSegment = false;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
