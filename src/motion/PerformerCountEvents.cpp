@@ -26,10 +26,7 @@ PerformerCountEvents& PerformerCountEvents::operator=(const PerformerCountEvents
 {
     if (this != &other) {
         control = other.control;
-        if (startState)
-            *startState = other.GetStartStateValues();
-        else if (other.startState)
-            startState = std::make_unique<CountEventState>(*other.startState);
+        prv_SetStartState(other.GetStartStateValues());
     }
     return *this;
 }
