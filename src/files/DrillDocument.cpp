@@ -9,6 +9,7 @@
 #include "files/IsolatedReaderStream.h"
 #include "files/WrittenDrills.h"
 #include "foundation/ArchiveNumberLocale.h"
+#include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
@@ -205,6 +206,8 @@ void DrillDocument::prv_Write(std::ostream& out, const ProductionInfo& show)
     // Numbers in their shortest exact form: a third of the file's size and of the time to write it.
     out.imbue(crv::misc::ArchiveNumberLocale());
     boost::archive::text_oarchive ar(out);
+    // The set data records write their tokens to the stream in runs: most of the file is theirs.
+    const crv::misc::ArchiveStreamScope direct(ar, out);
     const DrillDocument document(const_cast<ProductionInfo&>(show));
     ar << document;
 }
@@ -433,6 +436,7 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo&
         in.imbue(crv::misc::ArchiveNumberLocale());
         crv::misc::ReadNumbersInPlace(in);
         boost::archive::text_iarchive ar(in);
+        const crv::misc::ArchiveStreamScope direct(ar, in);
         DrillDocument document(show);
         document.m_mergeSegment = mergeSegment;
         ar >> document;

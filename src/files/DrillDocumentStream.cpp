@@ -4,6 +4,7 @@
 #include "files/IsolatedReader.h"
 #include "files/ProductionInfo.h"
 #include "foundation/ArchiveNumberLocale.h"
+#include "foundation/ArchiveStreamScope.h"
 #include "foundation/ByteViewBuffer.h"
 #include "model/Performer.h"
 
@@ -56,6 +57,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
         in.imbue(crv::misc::ArchiveNumberLocale());
         crv::misc::ReadNumbersInPlace(in);
         boost::archive::text_iarchive ar(in);
+        const crv::misc::ArchiveStreamScope direct(ar, in);
         ar >> document;
     } catch (const boost::archive::archive_exception& e) {
         refusal = "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();

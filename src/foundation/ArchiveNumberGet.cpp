@@ -108,6 +108,19 @@ template <class T> void Parse(const char* first, const char* last, std::ios_base
         ParseInteger(first, last, err, v);
 }
 
+// Consumes what Gather would, so both ways fail alike.
+template <class T> const char* ParseInPlace(const char* first, const char* end, std::ios_base::iostate& err, T& v)
+{
+    const char* last = first;
+    constexpr bool floating = std::is_floating_point_v<T>;
+    while (last != end && IsNumberChar(*last, floating) && last - first <= static_cast<long>(kMaxNumberChars))
+        ++last;
+    if (last == end || last - first > static_cast<long>(kMaxNumberChars))
+        return nullptr;
+    Parse(first, last, err, v);
+    return last;
+}
+
 int InPlaceSlot()
 {
     static const int slot = std::ios_base::xalloc();
@@ -115,21 +128,16 @@ int InPlaceSlot()
 }
 
 // The number read from the stream's buffer in place, when the stream lets it be and the number ends within the
-// buffer's block; false, with nothing consumed, otherwise. Consumes what Gather would, so both ways fail alike.
+// buffer's block; false, with nothing consumed, otherwise.
 template <class T> bool GetInPlace(std::ios_base& io, std::ios_base::iostate& err, T& v, Iter& next)
 {
     auto* buffer = static_cast<ArchiveReadBuffer*>(io.pword(InPlaceSlot()));
     if (!buffer)
         return false;
     const char* first = buffer->Unread();
-    const char* end = buffer->UnreadEnd();
-    const char* last = first;
-    constexpr bool floating = std::is_floating_point_v<T>;
-    while (last != end && IsNumberChar(*last, floating) && last - first <= static_cast<long>(kMaxNumberChars))
-        ++last;
-    if (last == end || last - first > static_cast<long>(kMaxNumberChars))
+    const char* last = ParseInPlace(first, buffer->UnreadEnd(), err, v);
+    if (!last)
         return false;
-    Parse(first, last, err, v);
     buffer->Consume(static_cast<size_t>(last - first));
     next = Iter(buffer);
     return true;
@@ -147,6 +155,17 @@ template <class T> Iter Get(Iter in, const Iter& end, std::ios_base& io, std::io
 }
 
 } // namespace
+
+template <class T> const char* ParseArchiveNumber(const char* first, const char* end, std::ios_base::iostate& err, T& v)
+{
+    return ParseInPlace(first, end, err, v);
+}
+
+template const char* ParseArchiveNumber(const char*, const char*, std::ios_base::iostate&, long&);
+template const char* ParseArchiveNumber(const char*, const char*, std::ios_base::iostate&, unsigned int&);
+template const char* ParseArchiveNumber(const char*, const char*, std::ios_base::iostate&, unsigned long&);
+template const char* ParseArchiveNumber(const char*, const char*, std::ios_base::iostate&, float&);
+template const char* ParseArchiveNumber(const char*, const char*, std::ios_base::iostate&, double&);
 
 void ReadNumbersInPlace(std::istream& in)
 {

@@ -8,6 +8,14 @@
 
 namespace crv::misc {
 
+// Reads the number that starts at first as the facet reads it from a stream's unread bytes in place: its
+// characters must end before end. Returns the end of its characters, with the value in v and failbit in err when
+// they are no number of type T; nullptr, with nothing read, when they run to end or are longer than the facet
+// takes in place (the stream's own read then decides). Only for long, unsigned int, unsigned long,
+// float and double.
+template <class T>
+const char* ParseArchiveNumber(const char* first, const char* end, std::ios_base::iostate& err, T& v);
+
 class ArchiveNumberGet : public std::num_get<char> {
 public:
     explicit ArchiveNumberGet(size_t refs = 0)

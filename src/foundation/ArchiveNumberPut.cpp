@@ -18,14 +18,48 @@ bool PlainInteger(const std::ios_base& io)
         && !(f & (std::ios_base::showpos | std::ios_base::showbase));
 }
 
+template <class T> char* Format(char* first, T v)
+{
+    return std::to_chars(first, first + kArchiveNumberChars, v).ptr;
+}
+
 template <class T> std::num_put<char>::iter_type PutChars(std::num_put<char>::iter_type out, T v)
 {
-    char buffer[48];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::copy(buffer, r.ptr, out);
+    char buffer[kArchiveNumberChars];
+    return std::copy(buffer, FormatArchiveNumber(buffer, v), out);
 }
 
 } // namespace
+
+char* FormatArchiveNumber(char* first, long v)
+{
+    return Format(first, v);
+}
+
+char* FormatArchiveNumber(char* first, unsigned long v)
+{
+    return Format(first, v);
+}
+
+char* FormatArchiveNumber(char* first, long long v)
+{
+    return Format(first, v);
+}
+
+char* FormatArchiveNumber(char* first, unsigned long long v)
+{
+    return Format(first, v);
+}
+
+char* FormatArchiveNumber(char* first, float v)
+{
+    return Format(first, v);
+}
+
+char* FormatArchiveNumber(char* first, double v)
+{
+    return Format(first, v);
+}
 
 ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(iter_type out, std::ios_base& io, char fill, long v) const
 {

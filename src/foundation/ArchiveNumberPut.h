@@ -5,9 +5,20 @@
 // reaches num_put as a double; the archive asks for float precision (max_digits10 of float) when it writes one,
 // and such a value is written as the float it was.
 
+#include <cstddef>
 #include <locale>
 
 namespace crv::misc {
+
+// The text the facet writes for v (for a float: what it writes for a float the archive hands it), into first
+// onwards; returns its end. kArchiveNumberChars characters are always room enough.
+constexpr size_t kArchiveNumberChars = 48;
+char* FormatArchiveNumber(char* first, long v);
+char* FormatArchiveNumber(char* first, unsigned long v);
+char* FormatArchiveNumber(char* first, long long v);
+char* FormatArchiveNumber(char* first, unsigned long long v);
+char* FormatArchiveNumber(char* first, float v);
+char* FormatArchiveNumber(char* first, double v);
 
 class ArchiveNumberPut : public std::num_put<char> {
 public:

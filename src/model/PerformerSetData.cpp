@@ -1,5 +1,7 @@
 #include "model/PerformerSetData.h"
 
+#include "foundation/ArchiveTokenReader.h"
+#include "foundation/ArchiveTokenWriter.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPosition.h"
 #include "model/ModelJson.h"
@@ -274,25 +276,26 @@ template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned
 {
     // The dot and the subset data as plain numbers and texts: the library's pointer, class and collection records
     // version 0 spent on them cost many times the numbers they carry.
+    crv::misc::ArchiveTokenWriter out(ar);
     const VECTOR3 dot = m_position.GetPosition();
-    ar << dot.x << dot.y << dot.z;
+    out << dot.x << dot.y << dot.z;
     const int subsets = static_cast<int>(m_subsets.size());
-    ar << subsets;
+    out << subsets;
     for (const auto& d : m_subsets) {
         const int subset = d.GetSubset();
         const VECTOR2& direction = d.GetLabelDirection();
         const float length = d.GetLabelLength();
         const VECTOR3& start = d.GetStartPosition();
-        ar << subset << direction.x << direction.y << length << d.GetFormName() << start.x << start.y << start.z;
+        out << subset << direction.x << direction.y << length << d.GetFormName() << start.x << start.y << start.z;
     }
     const bool hasMotion = m_motion != nullptr;
-    ar << hasMotion;
+    out << hasMotion;
     if (hasMotion)
-        m_motion->Save(ar);
+        m_motion->Save(out.Archive());
     const bool hasEvents = m_countEvents != nullptr;
-    ar << hasEvents;
+    out << hasEvents;
     if (hasEvents)
-        m_countEvents->Save(ar);
+        m_countEvents->Save(out.Archive());
 }
 
 template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned int version)
@@ -300,6 +303,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
     if (version > 1)
         throw std::runtime_error(
             "PerformerSetData: record version " + std::to_string(version) + " is newer than this program");
+    crv::misc::ArchiveTokenReader in(ar);
     std::vector<PerformerSubsetData> subsets;
     if (version == 0) {
         Position* position = nullptr;
@@ -309,10 +313,10 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         ar >> subsets;
     } else {
         VECTOR3 dot;
-        ar >> dot.x >> dot.y >> dot.z;
+        in >> dot.x >> dot.y >> dot.z;
         m_position.SetPosition(dot);
         int n = 0;
-        ar >> n;
+        in >> n;
         if (n < 0 || n > kMaxSubsets)
             throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
                 "set data record with an impossible number of subsets");
@@ -327,7 +331,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
             float length = 0.0f;
             std::string formName;
             VECTOR3 start;
-            ar >> subset >> direction.x >> direction.y >> length >> formName >> start.x >> start.y >> start.z;
+            in >> subset >> direction.x >> direction.y >> length >> formName >> start.x >> start.y >> start.z;
             PerformerSubsetData& d = subsets.emplace_back(subset);
             d.SetLabel(direction, length);
             d.SetFormName(formName);
@@ -346,7 +350,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
 
     g_readingContext = this;
     bool hasMotion = false;
-    ar >> hasMotion;
+    in >> hasMotion;
     if (hasMotion) {
         m_motion = crv::ModelExtensions::MakeMotion();
         if (!m_motion)
@@ -356,7 +360,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         m_motion.reset();
     }
     bool hasEvents = false;
-    ar >> hasEvents;
+    in >> hasEvents;
     if (hasEvents) {
         m_countEvents = crv::ModelExtensions::MakeCountEvents();
         if (!m_countEvents)

@@ -1,5 +1,7 @@
 #include "motion/MotionControl.h"
 
+#include "foundation/ArchiveTokenReader.h"
+#include "foundation/ArchiveTokenWriter.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "motion/MOBezier.h"
@@ -1141,31 +1143,33 @@ template <class Archive> void MotionControl::save(Archive& ar, const unsigned in
     const auto* straight = pathList.size() == 1 ? dynamic_cast<const MOBezier*>(pathList.front().get()) : nullptr;
     const int layout = (GetCountControl().IsAsNew() ? kLayoutNewCountControl : 0)
         | (straight && straight->IsPlainStraight() ? kLayoutStraightMove : 0);
-    ar << layout;
+    crv::misc::ArchiveTokenWriter out(ar);
+    out << layout;
     if (!(layout & kLayoutNewCountControl))
-        ar << GetCountControl();
+        out << GetCountControl();
     if (layout & kLayoutStraightMove) {
         const Bezier& line = *straight->GetBezier();
         const VECTOR3& a = line.GetNode(0)->Position();
         const VECTOR3& b = line.GetNode(1)->Position();
         const int counts = straight->GetCounts();
         const float percent = straight->GetPercentOfSet();
-        ar << a.x << a.y << a.z << b.x << b.y << b.z << counts << percent;
+        out << a.x << a.y << a.z << b.x << b.y << b.z << counts << percent;
         return;
     }
     const int n = static_cast<int>(pathList.size());
-    ar << n;
+    out << n;
     for (const auto& p : pathList)
-        p->SaveThisMO(ar, 0);
+        p->SaveThisMO(out.Archive(), 0);
 }
 
 template <class Archive> void MotionControl::load(Archive& ar, const unsigned int version)
 {
     crv::motion::RefuseNewerVersion(version, 1, "MotionControl");
     // Read everything aside first, so that a broken record leaves this motion as it was.
+    crv::misc::ArchiveTokenReader in(ar);
     int layout = 0;
     if (version >= 1) {
-        ar >> layout;
+        in >> layout;
         if (layout & ~kLayoutKnown)
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "motion record of an unknown layout");
@@ -1174,14 +1178,14 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
     if (!(layout & kLayoutNewCountControl)) {
         readControl.emplace();
         readControl->Clear();
-        ar >> *readControl;
+        in >> *readControl;
     }
     PathList read;
     if (layout & kLayoutStraightMove) {
         VECTOR3 a, b;
         int counts = 0;
         float percent = 0.0f;
-        ar >> a.x >> a.y >> a.z >> b.x >> b.y >> b.z >> counts >> percent;
+        in >> a.x >> a.y >> a.z >> b.x >> b.y >> b.z >> counts >> percent;
         // A motion made for reading holds a plain straight path of its own: taking it over spares making it again
         // for every set of every performer.
         auto* own = pathList.size() == 1 && pathList.front().use_count() == 1
@@ -1194,7 +1198,7 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
         }
     } else {
         int n = 0;
-        ar >> n;
+        in >> n;
         if (n < 0)
             throw std::runtime_error("MotionControl::load: negative number of motion paths");
         for (int i = 0; i < n; ++i)

@@ -1,5 +1,7 @@
 #include "motion/PerformerCountEvents.h"
 
+#include "foundation/ArchiveTokenReader.h"
+#include "foundation/ArchiveTokenWriter.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -192,18 +194,20 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         if (!start.IsSlotAsNew(slot))
             layout |= kLayoutFirstSlot << slot;
-    ar << layout;
+    crv::misc::ArchiveTokenWriter out(ar);
+    out << layout;
     if (!(layout & kLayoutNewControl))
-        ar << control;
+        out << control;
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         if (layout & (kLayoutFirstSlot << slot))
-            TransferSlot(ar, start, slot);
+            TransferSlot(out.Archive(), start, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 {
+    crv::misc::ArchiveTokenReader in(ar);
     int layout = 0;
-    ar >> layout;
+    in >> layout;
     if (layout & ~kLayoutKnown)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::other_exception, "count-event record of an unknown layout");

@@ -1,0 +1,137 @@
+#include "foundation/ArchiveTokenReader.h"
+
+#include "foundation/ArchiveNumberGet.h"
+#include "foundation/ArchiveReadBuffer.h"
+#include "foundation/ArchiveStreamScope.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/serialization/string.hpp>
+
+#include <istream>
+#include <limits>
+
+namespace crv::misc {
+
+namespace {
+
+// The classic table's blanks, the ones the stream skips before a token.
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+ArchiveTokenReader::ArchiveTokenReader(boost::archive::text_iarchive& ar)
+    : m_ar(ar)
+    , m_in(ArchiveStreamScope::InputOf(ar, m_buffer))
+{
+}
+
+const char* ArchiveTokenReader::prv_Token() const
+{
+    // A stream that failed or ended fails the next token, which the archive tells.
+    if (!m_in || !m_in->good())
+        return nullptr;
+    const char* p = m_buffer->Unread();
+    const char* end = m_buffer->UnreadEnd();
+    while (p != end && IsBlank(*p))
+        ++p;
+    return p == end ? nullptr : p;
+}
+
+void ArchiveTokenReader::prv_Refuse(const char* to)
+{
+    m_buffer->Consume(static_cast<size_t>(to - m_buffer->Unread()));
+    m_in->setstate(std::ios_base::failbit);
+    throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+}
+
+template <class Read, class T> ArchiveTokenReader& ArchiveTokenReader::prv_Number(T& v)
+{
+    const char* first = prv_Token();
+    std::ios_base::iostate err = std::ios_base::goodbit;
+    Read read = 0;
+    const char* last = first ? ParseArchiveNumber(first, m_buffer->UnreadEnd(), err, read) : nullptr;
+    if (!last) {
+        m_ar >> v;
+        return *this;
+    }
+    if constexpr (!std::is_same_v<Read, T>)
+        if (read < std::numeric_limits<T>::min() || read > std::numeric_limits<T>::max())
+            err |= std::ios_base::failbit;
+    if (err & std::ios_base::failbit)
+        prv_Refuse(last);
+    m_buffer->Consume(static_cast<size_t>(last - m_buffer->Unread()));
+    v = static_cast<T>(read);
+    return *this;
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(bool& v)
+{
+    // Only a lone 0 or 1 is taken here; the stream reads a flag as a long and refuses any other value.
+    const char* first = prv_Token();
+    if (first && (*first == '0' || *first == '1') && first + 1 != m_buffer->UnreadEnd() && !IsDigit(first[1])) {
+        v = *first == '1';
+        m_buffer->Consume(static_cast<size_t>(first + 1 - m_buffer->Unread()));
+    } else {
+        m_ar >> v;
+    }
+    return *this;
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(int& v)
+{
+    return prv_Number<long>(v);
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(long& v)
+{
+    return prv_Number<long>(v);
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(unsigned int& v)
+{
+    return prv_Number<unsigned int>(v);
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(unsigned long& v)
+{
+    return prv_Number<unsigned long>(v);
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(float& v)
+{
+    return prv_Number<float>(v);
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(double& v)
+{
+    return prv_Number<double>(v);
+}
+
+ArchiveTokenReader& ArchiveTokenReader::operator>>(std::string& v)
+{
+    // The archive reads a text as its length, one byte (the blank), and that many bytes.
+    const char* first = prv_Token();
+    std::ios_base::iostate err = std::ios_base::goodbit;
+    unsigned long size = 0;
+    const char* end = first ? m_buffer->UnreadEnd() : nullptr;
+    const char* last = first ? ParseArchiveNumber(first, end, err, size) : nullptr;
+    if (last && (err & std::ios_base::failbit))
+        prv_Refuse(last);
+    if (!last || size > static_cast<unsigned long>(end - last - 1)) {
+        m_ar >> v;
+        return *this;
+    }
+    v.assign(last + 1, size);
+    m_buffer->Consume(static_cast<size_t>(last + 1 + size - m_buffer->Unread()));
+    return *this;
+}
+
+} // namespace crv::misc
