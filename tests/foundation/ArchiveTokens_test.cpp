@@ -6,6 +6,7 @@
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/ByteViewBuffer.h"
 #include "support/BlockReadBuffer.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -219,4 +220,45 @@ TEST(ArchiveTokens, TheReaderRefusesWhatTheArchiveRefusesAndTakesWhatItTakes)
     }
     EXPECT_FALSE(Read(texts[2], 1, true, Input::Whole).second);
     EXPECT_TRUE(Read(texts[4], 1, true, Input::Whole).second);
+}
+
+TEST(ArchiveTokens, AStreamIsLentOnlyWhereTheDirectWayGivesTheSameText)
+{
+    std::ostringstream fast;
+    fast.imbue(crv::misc::ArchiveNumberLocale());
+    std::ostringstream plain;
+    boost::archive::text_oarchive fastOut(fast, boost::archive::no_header);
+    boost::archive::text_oarchive plainOut(plain, boost::archive::no_header);
+    {
+        const crv::misc::ArchiveStreamScope a(fastOut, fast);
+        const crv::misc::ArchiveStreamScope b(plainOut, plain);
+        EXPECT_EQ(crv::misc::ArchiveStreamScope::OutputOf(fastOut), &fast);
+        // The library's own number text is not what the writer makes.
+        EXPECT_EQ(crv::misc::ArchiveStreamScope::OutputOf(plainOut), nullptr);
+        fast << std::showpos;
+        EXPECT_EQ(crv::misc::ArchiveStreamScope::OutputOf(fastOut), nullptr);
+        fast << std::noshowpos;
+    }
+    EXPECT_EQ(crv::misc::ArchiveStreamScope::OutputOf(fastOut), nullptr);
+
+    const std::string text = "1 2 3";
+    crv::misc::ByteViewBuffer view(text.data(), text.size());
+    std::istream inPlace(&view);
+    inPlace.imbue(crv::misc::ArchiveNumberLocale());
+    std::istringstream copied(text);
+    copied.imbue(crv::misc::ArchiveNumberLocale());
+    boost::archive::text_iarchive inPlaceIn(inPlace, boost::archive::no_header);
+    boost::archive::text_iarchive copiedIn(copied, boost::archive::no_header);
+    crv::misc::ArchiveReadBuffer* buffer = nullptr;
+    {
+        const crv::misc::ArchiveStreamScope a(inPlaceIn, inPlace);
+        const crv::misc::ArchiveStreamScope b(copiedIn, copied);
+        EXPECT_EQ(crv::misc::ArchiveStreamScope::InputOf(inPlaceIn, buffer), &inPlace);
+        EXPECT_EQ(buffer, &view);
+        EXPECT_EQ(crv::misc::ArchiveStreamScope::InputOf(copiedIn, buffer), nullptr);
+        inPlace >> std::noskipws;
+        EXPECT_EQ(crv::misc::ArchiveStreamScope::InputOf(inPlaceIn, buffer), nullptr);
+        inPlace >> std::skipws;
+    }
+    EXPECT_EQ(crv::misc::ArchiveStreamScope::InputOf(inPlaceIn, buffer), nullptr);
 }
