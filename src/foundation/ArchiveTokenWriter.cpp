@@ -15,6 +15,9 @@ namespace crv::misc {
 ArchiveTokenWriter::ArchiveTokenWriter(boost::archive::text_oarchive& ar)
     : m_ar(ar)
     , m_out(ArchiveStreamScope::OutputOf(ar))
+    // Once the archive wrote its header, a blank comes before each of its tokens: it puts a newline only before
+    // an object's id, which it writes right after (and after binary data, which these records never hold).
+    , m_separatorKnown(m_out && !(ar.get_flags() & boost::archive::no_header))
     , m_exceptions(std::uncaught_exceptions())
 {
 }
@@ -33,7 +36,6 @@ ArchiveTokenWriter::~ArchiveTokenWriter()
 boost::archive::text_oarchive& ArchiveTokenWriter::Archive()
 {
     prv_Flush();
-    m_separatorKnown = false;
     return m_ar;
 }
 

@@ -3,7 +3,7 @@
 // same bytes, but gathered and handed to the stream in one write: the archive's per-token stream calls cost many
 // times the numbers of the drill's set data. Without a stream lent by an ArchiveStreamScope every token goes
 // through the archive. Objects (anything but numbers, flags and texts) always go through the archive; so does
-// the first token after it wrote, since only then is its separator known.
+// the first token of an archive made without its header, since only then is the separator before it known.
 
 #include <boost/archive/text_oarchive.hpp>
 
