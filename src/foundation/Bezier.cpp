@@ -93,6 +93,8 @@ Bezier& Bezier::operator=(const Bezier& other)
     return *this;
 }
 
+Bezier::Bezier(Bezier&& other) noexcept = default;
+Bezier& Bezier::operator=(Bezier&& other) noexcept = default;
 Bezier::~Bezier() = default;
 
 void Bezier::prv_Clear()

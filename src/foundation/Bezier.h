@@ -40,7 +40,9 @@ public:
     // n nodes at the given points joined by straight segments; the points are taken over and deleted.
     Bezier(int n, std::vector<VECTOR3*> points);
     Bezier(const Bezier& other);
+    Bezier(Bezier&& other) noexcept;
     Bezier& operator=(const Bezier& other);
+    Bezier& operator=(Bezier&& other) noexcept;
     ~Bezier();
 
     int GetNumberOfNodes() const { return static_cast<int>(m_nodes.size()); }
