@@ -93,6 +93,8 @@ Bezier& Bezier::operator=(const Bezier& other)
     return *this;
 }
 
+Bezier::Bezier(Bezier&& other) noexcept = default;
+Bezier& Bezier::operator=(Bezier&& other) noexcept = default;
 Bezier::~Bezier() = default;
 
 void Bezier::prv_Clear()
@@ -867,7 +869,7 @@ template <class Archive> void Bezier::load(Archive& ar, const unsigned int /*ver
             boost::archive::archive_exception::other_exception, "Bezier record with an impossible node count");
     // Grown as the records come beyond the first few: a crafted count ends the input long before it could ask
     // for much memory.
-    std::vector<BezierNode> nodes;
+    NodeList nodes;
     nodes.reserve(std::min(n, 8));
     for (int i = 0; i < n; ++i) {
         VECTOR3 p;
@@ -875,7 +877,7 @@ template <class Archive> void Bezier::load(Archive& ar, const unsigned int /*ver
         ar >> p >> smooth;
         nodes.emplace_back(p).SetSmooth(smooth);
     }
-    std::vector<BezierSegment> segments;
+    SegmentList segments;
     segments.reserve(std::min(std::max(n - 1, 0), 8));
     for (int i = 0; i + 1 < n; ++i) {
         int type = 0;

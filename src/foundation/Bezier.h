@@ -4,6 +4,7 @@
 
 #include "foundation/BezierNode.h"
 #include "foundation/BezierSegment.h"
+#include "foundation/SmallVector.h"
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 #include "foundation/VECTOR4.h"
@@ -39,7 +40,9 @@ public:
     // n nodes at the given points joined by straight segments; the points are taken over and deleted.
     Bezier(int n, std::vector<VECTOR3*> points);
     Bezier(const Bezier& other);
+    Bezier(Bezier&& other) noexcept;
     Bezier& operator=(const Bezier& other);
+    Bezier& operator=(Bezier&& other) noexcept;
     ~Bezier();
 
     int GetNumberOfNodes() const { return static_cast<int>(m_nodes.size()); }
@@ -160,10 +163,12 @@ private:
     int prv_FindSegment(float fraction, float& distanceInSegment) const;
     int prv_SplitSegmentAt(int segment, float t);
 
-    // Held in place: nothing keeps a node or a segment across a change of their number, and a drill has a path
-    // per performer and set.
-    std::vector<BezierNode> m_nodes;
-    std::vector<BezierSegment> m_segments;
+    // A straight line's two nodes and one segment held inside the path: nothing keeps a node or a segment across
+    // a change of their number or a copy of the path, and a drill has a path per performer and set.
+    using NodeList = crv::SmallVector<BezierNode, 2>;
+    using SegmentList = crv::SmallVector<BezierSegment, 1>;
+    NodeList m_nodes;
+    SegmentList m_segments;
     VECTOR4 m_colour { 1.0f, 1.0f, 1.0f, 1.0f };
     float m_lineWidth = 1.0f;
     int m_state = kStateNormal;

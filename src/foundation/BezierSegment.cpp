@@ -30,6 +30,43 @@ bool IsZero(const VECTOR3& v)
 
 } // namespace
 
+BezierSegment::BezierSegment(const BezierSegment& other)
+    : BezierPart(other)
+    , m_type(other.m_type)
+    , m_samplesInPlace(other.m_samplesInPlace)
+    , m_length(other.m_length)
+    , m_curve(other.m_curve ? std::make_unique<CurveSamples>(*other.m_curve) : nullptr)
+{
+    m_control[0] = other.m_control[0];
+    m_control[1] = other.m_control[1];
+    m_placeSamples[0] = other.m_placeSamples[0];
+    m_placeSamples[1] = other.m_placeSamples[1];
+}
+
+BezierSegment& BezierSegment::operator=(const BezierSegment& other)
+{
+    if (this == &other)
+        return *this;
+    if (!other.m_curve)
+        m_curve.reset();
+    else if (m_curve)
+        *m_curve = *other.m_curve;
+    else
+        m_curve = std::make_unique<CurveSamples>(*other.m_curve);
+    m_type = other.m_type;
+    m_samplesInPlace = other.m_samplesInPlace;
+    m_control[0] = other.m_control[0];
+    m_control[1] = other.m_control[1];
+    m_length = other.m_length;
+    m_placeSamples[0] = other.m_placeSamples[0];
+    m_placeSamples[1] = other.m_placeSamples[1];
+    return *this;
+}
+
+BezierSegment::BezierSegment(BezierSegment&& other) noexcept = default;
+BezierSegment& BezierSegment::operator=(BezierSegment&& other) noexcept = default;
+BezierSegment::~BezierSegment() = default;
+
 bool BezierSegment::SetType(int type)
 {
     if (type != kLine && type != kCurve)
@@ -60,44 +97,42 @@ BezierSamples BezierSegment::GetSamples() const
 {
     if (m_samplesInPlace)
         return BezierSamples(m_placeSamples, 2);
-    return BezierSamples(m_samples.data(), m_samples.size());
+    if (!m_curve)
+        return BezierSamples(nullptr, 0);
+    return BezierSamples(m_curve->points, kCurveSamples + 1);
 }
 
 void BezierSegment::Compute(const VECTOR3& start, const VECTOR3& end)
 {
     if (!IsCurve()) {
-        m_samples.clear();
-        m_distances.clear();
+        m_curve.reset();
         m_samplesInPlace = true;
         m_placeSamples[0] = start;
         m_placeSamples[1] = end;
         m_length = VectorLength(end - start);
-        m_placeDistances[0] = 0.0f;
-        m_placeDistances[1] = m_length;
         return;
     }
     m_samplesInPlace = false;
-    m_samples.clear();
-    m_distances.clear();
+    if (!m_curve)
+        m_curve = std::make_unique<CurveSamples>();
     const int steps = kCurveSamples;
-    m_samples.reserve(steps + 1);
-    m_distances.reserve(steps + 1);
     float total = 0.0f;
-    m_samples.push_back(start);
-    m_distances.push_back(0.0f);
+    m_curve->points[0] = start;
+    m_curve->distances[0] = 0.0f;
     for (int k = 1; k <= steps; ++k) {
         const VECTOR3 p = k == steps ? end : PointAt(start, end, static_cast<float>(k) / steps);
-        total += VectorLength(p - m_samples.back());
-        m_samples.push_back(p);
-        m_distances.push_back(total);
+        total += VectorLength(p - m_curve->points[k - 1]);
+        m_curve->points[k] = p;
+        m_curve->distances[k] = total;
     }
     m_length = total;
 }
 
 float BezierSegment::ParameterAtDistance(float distance) const
 {
-    const float* distances = m_samplesInPlace ? m_placeDistances : m_distances.data();
-    const int count = m_samplesInPlace ? 2 : static_cast<int>(m_distances.size());
+    const float lineDistances[2] = { 0.0f, m_length };
+    const float* distances = m_samplesInPlace ? lineDistances : (m_curve ? m_curve->distances : nullptr);
+    const int count = m_samplesInPlace ? 2 : (m_curve ? kCurveSamples + 1 : 0);
     if (m_length <= 0.0f || count < 2)
         return 0.0f;
     if (distance <= 0.0f)

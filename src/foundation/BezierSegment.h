@@ -6,7 +6,7 @@
 #include "foundation/VECTOR3.h"
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 // A read-only run of sample points, iterable like the vector it stands for.
 class BezierSamples {
@@ -41,6 +41,11 @@ public:
         : m_type(type)
     {
     }
+    BezierSegment(const BezierSegment& other);
+    BezierSegment(BezierSegment&& other) noexcept;
+    BezierSegment& operator=(const BezierSegment& other);
+    BezierSegment& operator=(BezierSegment&& other) noexcept;
+    ~BezierSegment() override;
 
     bool IsNode() const override { return false; }
 
@@ -72,14 +77,18 @@ public:
     BezierSegment SplitAt(const VECTOR3& start, const VECTOR3& end, float t);
 
 private:
+    // A curve's samples and the distance from the start to each.
+    struct CurveSamples {
+        VECTOR3 points[kCurveSamples + 1];
+        float distances[kCurveSamples + 1];
+    };
+
     int m_type;
+    // Which storage the last Compute filled: a line's two samples stay in place (nearly every segment of a drill
+    // is a line, and its distances are 0 and its length), a curve's go to a block of their own.
+    bool m_samplesInPlace = false;
     VECTOR3 m_control[2];
     float m_length = 0.0f;
-    // Which storage the last Compute filled: a line's two samples stay in place (nearly every segment of a drill
-    // is a line), a curve's go to the vectors. Distance from the start to each sample beside it.
-    bool m_samplesInPlace = false;
     VECTOR3 m_placeSamples[2];
-    float m_placeDistances[2] = { 0.0f, 0.0f };
-    std::vector<VECTOR3> m_samples;
-    std::vector<float> m_distances;
+    std::unique_ptr<CurveSamples> m_curve;
 };

@@ -729,7 +729,7 @@ void PerformerListSingleton::SwitchPerformers(const PerformerGroup& group, int r
             PerformerSetData* psd = p->GetSetData(s);
             if (!psd)
                 continue;
-            for (const auto& d : std::vector<PerformerSubsetData>(psd->GetSubsetDataList())) {
+            for (const auto& d : PerformerSetData::SubsetList(psd->GetSubsetDataList())) {
                 const int u = d.GetSubset();
                 if ((s == sSet && u <= sSub) || (s == eSet && u > eSub) || !psd->GetMotionControl())
                     continue;

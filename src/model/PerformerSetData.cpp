@@ -26,6 +26,18 @@ namespace {
 PerformerSetData* g_readingContext = nullptr;
 } // namespace
 
+namespace crv {
+// Version 0 records held the subset data as the library's vector: read it as one, then keep it in place.
+template <class Archive>
+void serialize(Archive& ar, SmallVector<PerformerSubsetData, 1>& subsets, const unsigned int version)
+{
+    static_assert(Archive::is_loading::value, "subset data are written as plain numbers");
+    std::vector<PerformerSubsetData> read;
+    boost::serialization::load(ar, read, version);
+    subsets.assign(read.begin(), read.end());
+}
+} // namespace crv
+
 PerformerSetData::PerformerSetData()
     : PerformerSetData(VECTOR3())
 {
@@ -304,7 +316,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         throw std::runtime_error(
             "PerformerSetData: record version " + std::to_string(version) + " is newer than this program");
     crv::misc::ArchiveTokenReader in(ar);
-    std::vector<PerformerSubsetData> subsets;
+    SubsetList subsets;
     if (version == 0) {
         Position* position = nullptr;
         ar >> position;

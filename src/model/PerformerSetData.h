@@ -1,6 +1,7 @@
 #pragma once
 // A performer's data for one set: its dot, its subset data, and the set's motion paths and count events.
 
+#include "foundation/SmallVector.h"
 #include "model/FieldPosition.h"
 #include "model/ModelExtensions.h"
 #include "model/PerformerSubsetData.h"
@@ -16,6 +17,9 @@ class wxJSONValue;
 
 class PerformerSetData {
 public:
+    // Nearly every set data has the one subset: it is held inside the set data.
+    using SubsetList = crv::SmallVector<PerformerSubsetData, 1>;
+
     // A dot at the origin, subset 0, and the registered motion and count events (null without them).
     PerformerSetData();
     explicit PerformerSetData(const VECTOR3& dot);
@@ -33,7 +37,7 @@ public:
     const Position& GetFieldPosition() const { return m_position; }
 
     // Subset data, kept in subset order; subset 0 is always there.
-    const std::vector<PerformerSubsetData>& GetSubsetDataList() const { return m_subsets; }
+    const SubsetList& GetSubsetDataList() const { return m_subsets; }
     PerformerSubsetData* GetSubsetData(int subset);
     const PerformerSubsetData* GetSubsetData(int subset) const;
     bool HasSubset(int subset) const { return GetSubsetData(subset) != nullptr; }
@@ -87,7 +91,7 @@ public:
 private:
     // Held in place: the dot is always a FieldPosition, and a drill has one per performer and set.
     FieldPosition m_position;
-    std::vector<PerformerSubsetData> m_subsets;
+    SubsetList m_subsets;
     std::unique_ptr<crv::PerformerMotionBase> m_motion;
     std::unique_ptr<crv::PerformerCountEventsBase> m_countEvents;
 };

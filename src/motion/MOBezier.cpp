@@ -24,14 +24,57 @@ const BezierRenderer& Renderer()
 
 MOBezier::MOBezier()
     : MotionObject(kBezier)
-    , bezier(std::make_shared<Bezier>(true))
+    , ownCurve(true)
+    , bezier(&ownCurve)
 {
 }
 
 MOBezier::MOBezier(std::shared_ptr<Bezier> curve)
     : MotionObject(kBezier)
-    , bezier(std::move(curve))
+    , sharedCurve(std::move(curve))
+    , bezier(sharedCurve.get())
 {
+}
+
+MOBezier::MOBezier(const MOBezier& other)
+    : MotionObject(other)
+    , std::enable_shared_from_this<MOBezier>()
+{
+    if (other.bezier) {
+        ownCurve = *other.bezier;
+        bezier = &ownCurve;
+    }
+}
+
+std::shared_ptr<Bezier> MOBezier::GetBezier() const
+{
+    if (!bezier)
+        return nullptr;
+    if (sharedCurve)
+        return sharedCurve;
+    if (auto self = weak_from_this().lock())
+        return std::shared_ptr<Bezier>(std::move(self), bezier);
+    sharedCurve = std::make_shared<Bezier>(std::move(ownCurve));
+    ownCurve = Bezier();
+    bezier = sharedCurve.get();
+    return sharedCurve;
+}
+
+void MOBezier::prv_UseOwnCurve()
+{
+    if (bezier == &ownCurve)
+        return;
+    if (ownCurve.GetNumberOfNodes() == 0)
+        ownCurve = Bezier(true);
+    sharedCurve.reset();
+    bezier = &ownCurve;
+}
+
+bool MOBezier::prv_CurveHeldElsewhere() const
+{
+    if (sharedCurve)
+        return sharedCurve.use_count() != 1;
+    return weak_from_this().use_count() > 1;
 }
 
 void MOBezier::Recalculate()
@@ -86,10 +129,11 @@ std::shared_ptr<MotionObject> MOBezier::SplitAt(float fraction)
         return std::make_shared<MOBezier>();
     if (fraction >= 1.0f) {
         // The curve would hand over everything and be left without nodes; keep it as a point at the end instead.
-        auto whole = std::make_shared<Bezier>(*bezier);
+        auto whole = std::make_shared<MOBezier>();
+        whole->ownCurve = *bezier;
         const VECTOR3 end = bezier->GetPointAt(1.0f);
         bezier->SetNodes(std::vector<VECTOR3> { end, end });
-        return std::make_shared<MOBezier>(whole);
+        return whole;
     }
     return std::make_shared<MOBezier>(bezier->SplitAt(fraction));
 }
@@ -154,7 +198,7 @@ void MOBezier::LoadFromArchive(boost::archive::text_iarchive& ar)
     }
     // Older drills: the curve as a plain record, then subset, counts and percent; no type code, no base record.
     if (!bezier)
-        bezier = std::make_shared<Bezier>(true);
+        prv_UseOwnCurve();
     bezier->LoadFromArchive(ar);
     int s = 0, c = 0;
     float p = 0.0f;
@@ -179,7 +223,7 @@ MOBezier& MOBezier::operator=(const MOBezier& other)
     if (this == &other)
         return *this;
     if (!bezier)
-        bezier = std::make_shared<Bezier>(true);
+        prv_UseOwnCurve();
     if (other.bezier)
         *bezier = *other.bezier;
     MotionObject::operator=(other);
@@ -192,7 +236,8 @@ void MOBezier::SetBezier(std::shared_ptr<Bezier> curve)
         wxLogError("MOBezier::SetBezier New path is NULL");
         return;
     }
-    bezier = std::move(curve);
+    sharedCurve = std::move(curve);
+    bezier = sharedCurve.get();
 }
 
 bool MOBezier::IsPlainStraight() const
@@ -221,9 +266,8 @@ bool MOBezier::IsPlainStraight() const
 
 std::shared_ptr<MOBezier> MOBezier::MakeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent)
 {
-    auto curve = std::make_shared<Bezier>(false);
-    curve->SetNodes({ start, end });
-    auto path = std::make_shared<MOBezier>(std::move(curve));
+    auto path = std::make_shared<MOBezier>();
+    path->ownCurve.SetNodes({ start, end });
     path->SetCounts(counts);
     path->SetPercentOfSet(percent);
     return path;
@@ -231,7 +275,7 @@ std::shared_ptr<MOBezier> MOBezier::MakeStraight(const VECTOR3& start, const VEC
 
 bool MOBezier::BecomeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent)
 {
-    if (!IsPlainStraight() || bezier.use_count() != 1)
+    if (!IsPlainStraight() || prv_CurveHeldElsewhere())
         return false;
     bezier->GetNode(0)->SetPosition(start);
     bezier->GetNode(1)->SetPosition(end);
@@ -243,7 +287,9 @@ bool MOBezier::BecomeStraight(const VECTOR3& start, const VECTOR3& end, int coun
 
 template <class Archive> void MOBezier::save(Archive& ar, const unsigned int /*version*/) const
 {
-    ar << bezier;
+    // The record of a held curve, whichever of the two it is; only read through here, so it owns nothing.
+    const std::shared_ptr<Bezier> curve(std::shared_ptr<Bezier>(), bezier);
+    ar << curve;
     ar << boost::serialization::base_object<MotionObject>(*this);
 }
 
@@ -253,10 +299,13 @@ template <class Archive> void MOBezier::load(Archive& ar, const unsigned int ver
     if (version >= 1) {
         std::shared_ptr<Bezier> read;
         ar >> read;
-        bezier = read ? read : std::make_shared<Bezier>(true);
+        // The curve read is the path's own from now on.
+        ownCurve = read ? std::move(*read) : Bezier(true);
+        sharedCurve.reset();
+        bezier = &ownCurve;
     } else {
         if (!bezier)
-            bezier = std::make_shared<Bezier>(true);
+            prv_UseOwnCurve();
         ar >> *bezier;
     }
     ar >> boost::serialization::base_object<MotionObject>(*this);

@@ -1,18 +1,25 @@
 #pragma once
 // The motion path that carries a performer along a Bezier curve: the default and most common path (every sub-hold
 // is one, a straight path whose two nodes coincide). The curve may be shared with whoever handed it in.
+//
+// A path made here keeps its curve inside itself, so that a drill's paths, one per performer and set, cost one
+// allocation each; that curve is handed out as part of the path, which it keeps alive while held.
 
 #include "foundation/Bezier.h"
 #include "motion/MotionObject.h"
 
 #include <boost/serialization/export.hpp>
 
-class MOBezier : public MotionObject {
+#include <memory>
+
+class MOBezier : public MotionObject, public std::enable_shared_from_this<MOBezier> {
 public:
     // Two nodes at the origin joined by a straight segment.
     MOBezier();
     // Shares the given curve (not copied).
     explicit MOBezier(std::shared_ptr<Bezier> curve);
+    // The copy owns a copy of the curve.
+    MOBezier(const MOBezier& other);
 
     void Recalculate() override;
     void ConvertJson(const wxJSONValue& path) override;
@@ -46,7 +53,9 @@ public:
     // changed, for any other path.
     bool BecomeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent);
 
-    std::shared_ptr<Bezier> GetBezier() const { return bezier; }
+    // The curve in use (empty for a path made without one). A path held through a shared pointer hands out its own
+    // curve as part of itself; any other path moves its curve out to a shared one first.
+    std::shared_ptr<Bezier> GetBezier() const;
     // Shares the given curve; an empty pointer is refused with a log line.
     void SetBezier(std::shared_ptr<Bezier> curve);
 
@@ -56,7 +65,16 @@ private:
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
-    std::shared_ptr<Bezier> bezier;
+    // The own curve comes into use again (as a straight path at the origin when it is empty).
+    void prv_UseOwnCurve();
+    // Whether anyone besides the path's one holder has the curve in hand.
+    bool prv_CurveHeldElsewhere() const;
+
+    // GetBezier may move the own curve out to a shared one, hence mutable.
+    mutable Bezier ownCurve;
+    mutable std::shared_ptr<Bezier> sharedCurve;
+    // The curve in use: the own one, the shared one, or none.
+    mutable Bezier* bezier = nullptr;
 };
 
 BOOST_CLASS_VERSION(MOBezier, 1)

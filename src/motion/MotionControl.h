@@ -7,6 +7,7 @@
 // contiguous (optional start hold, the moving path, optional end hold); each path ends where the next begins; the
 // counts add up to the set's counts and the last path has percentOfSet 1.
 
+#include "foundation/SmallVector.h"
 #include "model/ModelExtensions.h"
 #include "motion/CountControl.h"
 #include "motion/MotionObject.h"
@@ -18,7 +19,8 @@
 
 class MotionControl : public crv::PerformerMotionBase {
 public:
-    using PathList = std::vector<std::shared_ptr<MotionObject>>;
+    // Nearly every motion is one path: it is held inside the list.
+    using PathList = crv::SmallVector<std::shared_ptr<MotionObject>, 1>;
 
     // One default straight path (subset 0, 8 counts, at the origin) and an empty count control.
     MotionControl();

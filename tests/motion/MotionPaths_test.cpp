@@ -87,6 +87,38 @@ TEST(MOBezier, CloneOwnsItsCurveAndSetBezierShares)
     EXPECT_EQ(log.Count("MotionObject::operator= - bad_cast:"), 1);
 }
 
+// The path's curve is handed out as part of the path: the same curve each time, and it keeps the path alive.
+TEST(MOBezier, AHandedOutCurveStaysGoodAfterItsPathIsGone)
+{
+    auto path = Line({ 0, 0, 0 }, { 4, 0, 0 });
+    std::shared_ptr<Bezier> curve = path->GetBezier();
+    EXPECT_EQ(path->GetBezier(), curve);
+    curve->MoveNode(6.0f, 0.0f, 1, true);
+    ExpectNear(path->PointAt(1), { 6, 0, 0 });
+    const std::weak_ptr<MOBezier> watched = path;
+    path.reset();
+    EXPECT_FALSE(watched.expired());
+    EXPECT_FLOAT_EQ(curve->GetLength(), 6.0f);
+    curve.reset();
+    EXPECT_TRUE(watched.expired());
+
+    // A path not held through a shared pointer hands out a curve that outlives it; a copy owns a copy.
+    std::shared_ptr<Bezier> outliving;
+    {
+        MOBezier local;
+        local.SetEndPoint({ 2, 0, 0 });
+        outliving = local.GetBezier();
+        outliving->MoveNode(3.0f, 0.0f, 1, true);
+        ExpectNear(local.PointAt(1), { 3, 0, 0 });
+        MOBezier copy(local);
+        copy.SetEndPoint({ 9, 0, 0 });
+        ExpectNear(local.PointAt(1), { 3, 0, 0 });
+        ExpectNear(copy.PointAt(1), { 9, 0, 0 });
+    }
+    EXPECT_EQ(outliving.use_count(), 1);
+    EXPECT_FLOAT_EQ(outliving->GetLength(), 3.0f);
+}
+
 TEST(MORotate, QuarterCircleSamples)
 {
     auto r = QuarterTurn();
