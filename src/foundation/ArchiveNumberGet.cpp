@@ -3,6 +3,7 @@
 #include "foundation/ArchiveReadBuffer.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -74,6 +75,44 @@ template <class T> void ParseInteger(const char* first, const char* last, std::i
     }
 }
 
+// A plain decimal of few digits ("-12.75", "47"), as most of a drill's numbers are: its digits as a whole number
+// and the power of ten below them are both exact in T, so one division rounds exactly as from_chars does
+// (the classic fast path). False for any other text, which from_chars then reads.
+template <class T> bool ParseShortDecimal(const char* first, const char* last, T& v)
+{
+    // Whole numbers up to the mantissa's range, and the powers of ten T holds exactly.
+    constexpr std::uint64_t kMaxDigits = std::uint64_t(1) << std::numeric_limits<T>::digits;
+    constexpr int kMaxFraction = std::is_same_v<T, float> ? 10 : 22;
+    static constexpr T kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    const bool negative = first != last && *first == '-';
+    if (negative)
+        ++first;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; first != last; ++first) {
+        const char c = *first;
+        if (c >= '0' && c <= '9') {
+            // Fifteen digits stay far below 2^53, so the sum cannot wrap.
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || digits > kMaxDigits || fraction > kMaxFraction)
+        return false;
+    const T value = static_cast<T>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+    v = negative ? -value : value;
+    return true;
+}
+
 template <class T> void ParseFloat(const char* first, const char* last, std::ios_base::iostate& err, T& v)
 {
     if (first != last && *first == '+')
@@ -85,6 +124,8 @@ template <class T> void ParseFloat(const char* first, const char* last, std::ios
         err |= std::ios_base::failbit;
         return;
     }
+    if (ParseShortDecimal(first, last, v))
+        return;
     T value = 0;
     const std::from_chars_result r = std::from_chars(first, last, value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

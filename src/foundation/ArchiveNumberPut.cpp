@@ -23,6 +23,19 @@ template <class T> char* Format(char* first, T v)
     return std::to_chars(first, first + kArchiveNumberChars, v).ptr;
 }
 
+// A whole number below 10^5 in size, as most of a drill's numbers are: its digits are the shortest text that
+// reads back (no other text that short lies within half a unit), and its fixed form is never longer than the
+// exponent form, so to_chars would write just them; written as an integer, without the shortest-digits search.
+template <class T> char* FormatFloat(char* first, T v)
+{
+    if (v > T(-1e5) && v < T(1e5)) {
+        const long whole = static_cast<long>(v);
+        if (static_cast<T>(whole) == v && !(whole == 0 && std::signbit(v)))
+            return Format(first, whole);
+    }
+    return Format(first, v);
+}
+
 template <class T> std::num_put<char>::iter_type PutChars(std::num_put<char>::iter_type out, T v)
 {
     char buffer[kArchiveNumberChars];
@@ -53,12 +66,12 @@ char* FormatArchiveNumber(char* first, unsigned long long v)
 
 char* FormatArchiveNumber(char* first, float v)
 {
-    return Format(first, v);
+    return FormatFloat(first, v);
 }
 
 char* FormatArchiveNumber(char* first, double v)
 {
-    return Format(first, v);
+    return FormatFloat(first, v);
 }
 
 ArchiveNumberPut::iter_type ArchiveNumberPut::do_put(iter_type out, std::ios_base& io, char fill, long v) const

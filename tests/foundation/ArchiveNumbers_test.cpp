@@ -2,7 +2,9 @@
 // the text older files hold (scientific, max_digits10) reads as before, and what is no number or out of range
 // still fails the read.
 
+#include "foundation/ArchiveNumberGet.h"
 #include "foundation/ArchiveNumberLocale.h"
+#include "foundation/ArchiveNumberPut.h"
 #include "foundation/ByteViewBuffer.h"
 #include "foundation/FdReadBuffer.h"
 
@@ -12,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -167,3 +171,89 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ArchiveNumbers,
             : info.param == Way::InPlace        ? "InPlace"
                                                 : "SmallBlocks";
     });
+
+namespace {
+
+// The number's text as the archive has it read: a number ends where the next blank begins.
+template <class T> bool ParseText(const std::string& text, T& v)
+{
+    const std::string token = text + " ";
+    std::ios_base::iostate err = std::ios_base::goodbit;
+    const char* last = crv::misc::ParseArchiveNumber(token.data(), token.data() + token.size(), err, v);
+    return last == token.data() + text.size() && !(err & std::ios_base::failbit);
+}
+
+template <class T> void ExpectFormattedAsToChars(T v)
+{
+    char mine[crv::misc::kArchiveNumberChars];
+    char theirs[crv::misc::kArchiveNumberChars];
+    const std::string a(mine, crv::misc::FormatArchiveNumber(mine, v));
+    const std::string b(theirs, std::to_chars(theirs, theirs + sizeof theirs, v).ptr);
+    ASSERT_EQ(a, b) << "for " << b;
+}
+
+template <class T> void ExpectParsedAsFromChars(const std::string& text)
+{
+    T mine = 0;
+    T theirs = 0;
+    const bool mineOk = ParseText(text, mine);
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), theirs, std::chars_format::general);
+    const bool theirsOk = r.ec == std::errc() && r.ptr == text.data() + text.size();
+    ASSERT_EQ(mineOk, theirsOk) << text;
+    if (theirsOk)
+        ASSERT_TRUE(SameBits(mine, theirs)) << text << ": " << mine << " against " << theirs;
+}
+
+} // namespace
+
+// Whole numbers and short decimals take shortcuts past the shortest-digits search and from_chars; every value on
+// either side of the shortcuts' limits must give the very text and bits the general way gives.
+TEST(ArchiveNumberShortcuts, WholeNumbersAreWrittenAsToCharsWritesThem)
+{
+    for (long n = -100010; n <= 100010; ++n) {
+        ExpectFormattedAsToChars(static_cast<float>(n));
+        ExpectFormattedAsToChars(static_cast<double>(n));
+    }
+    for (const double v : { -0.0, 0.5, -99999.5, 99999.75, 1e5, 1e6, 1.2e6, 16777217.0, 1e-30, 3.0e9 }) {
+        ExpectFormattedAsToChars(static_cast<float>(v));
+        ExpectFormattedAsToChars(v);
+    }
+    ExpectFormattedAsToChars(std::numeric_limits<float>::quiet_NaN());
+    ExpectFormattedAsToChars(-std::numeric_limits<double>::infinity());
+}
+
+TEST(ArchiveNumberShortcuts, ShortDecimalsReadBitForBitAsFromCharsReadsThem)
+{
+    // Shortest texts of many floats and doubles, and digit strings around the shortcut's limits.
+    std::uint64_t seed = 88172645463325252ull;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    char text[crv::misc::kArchiveNumberChars];
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t r = next();
+        const int scale = static_cast<int>(r % 12);
+        const double v = static_cast<double>(static_cast<std::int64_t>(r >> 20) % 100000000) / std::pow(10.0, scale);
+        ExpectParsedAsFromChars<float>(std::string(text, std::to_chars(text, text + sizeof text, float(v)).ptr));
+        ExpectParsedAsFromChars<double>(std::string(text, std::to_chars(text, text + sizeof text, v).ptr));
+        // Random digits with a point anywhere, up to 18 of them.
+        std::string digits = (r & 1) ? "-" : "";
+        const int count = 1 + static_cast<int>((r >> 8) % 18);
+        const int point = static_cast<int>((r >> 16) % (count + 2));
+        for (int d = 0; d < count; ++d) {
+            if (d == point)
+                digits += '.';
+            digits += static_cast<char>('0' + next() % 10);
+        }
+        ExpectParsedAsFromChars<float>(digits);
+        ExpectParsedAsFromChars<double>(digits);
+    }
+    for (const char* t : { "16777216", "16777217", "16777218", "-16777217", "0.0000000001", "1.0000000001",
+             "9007199254740993", "0.1", "-0", "-0.0", "5.", ".5", "-.5", ".", "-", "-.", "1.2.3", "00012.500" }) {
+        ExpectParsedAsFromChars<float>(t);
+        ExpectParsedAsFromChars<double>(t);
+    }
+}
