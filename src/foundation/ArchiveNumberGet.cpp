@@ -83,8 +83,8 @@ template <class T> bool ParseShortDecimal(const char* first, const char* last, T
     // Whole numbers up to the mantissa's range, and the powers of ten T holds exactly.
     constexpr std::uint64_t kMaxDigits = std::uint64_t(1) << std::numeric_limits<T>::digits;
     constexpr int kMaxFraction = std::is_same_v<T, float> ? 10 : 22;
-    static constexpr T kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    static constexpr T kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+        1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
     const bool negative = first != last && *first == '-';
     if (negative)
         ++first;

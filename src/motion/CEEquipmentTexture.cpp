@@ -38,7 +38,7 @@ void CEEquipmentTexture::ConvertJson(const wxJSONValue& element)
     // An unknown or missing type text keeps the type the event had.
     const wxJSONValue& type = object["eqType"];
     if (type.IsString()) {
-        const int code = StringToEqType(type.AsString());
+        const int code = StringToEqType(std::string_view(type.StringUtf8()));
         if (code >= 0)
             eqType = code;
     }
@@ -70,6 +70,11 @@ wxString CEEquipmentTexture::EqTypeToString() const
 }
 
 int CEEquipmentTexture::StringToEqType(const wxString& text)
+{
+    return StringToEqType(std::string_view(text.utf8_string()));
+}
+
+int CEEquipmentTexture::StringToEqType(std::string_view text)
 {
     if (text == "flag")
         return EQ_TEXTURE_FLAG;

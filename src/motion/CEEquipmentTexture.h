@@ -5,6 +5,8 @@
 
 #include <boost/serialization/export.hpp>
 
+#include <string_view>
+
 class CEEquipmentTexture : public CountEvent {
 public:
     CEEquipmentTexture(const wxString& name = wxString(), int eqType = EQ_TEXTURE_FLAG, float delay = 0.0f);
@@ -25,6 +27,7 @@ public:
     wxString EqTypeToString() const;
     // 0 for "flag", 1 for "drumset"; -1 for any other text.
     static int StringToEqType(const wxString& text);
+    static int StringToEqType(std::string_view utf8);
 
 protected:
     bool prv_OwnFieldsEqual(const CountEvent& rhs) const override;

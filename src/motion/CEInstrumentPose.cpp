@@ -41,7 +41,7 @@ void CEInstrumentPose::ConvertJson(const wxJSONValue& element)
 {
     const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& pose = object["poseType"];
-    poseType = pose.IsString() ? GetPoseTypeFromString(pose.AsString()) : PoseType::other;
+    poseType = pose.IsString() ? GetPoseTypeFromString(std::string_view(pose.StringUtf8())) : PoseType::other;
     const wxJSONValue& name = object["animationName"];
     if (name.IsString())
         animationName = name.AsString();
@@ -79,6 +79,11 @@ wxString CEInstrumentPose::GetPoseTypeString() const
 }
 
 PoseType CEInstrumentPose::GetPoseTypeFromString(const wxString& text)
+{
+    return GetPoseTypeFromString(std::string_view(text.utf8_string()));
+}
+
+PoseType CEInstrumentPose::GetPoseTypeFromString(std::string_view text)
 {
     if (text == "attention")
         return PoseType::attention;

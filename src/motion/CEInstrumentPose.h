@@ -6,6 +6,8 @@
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/split_member.hpp>
 
+#include <string_view>
+
 class CEInstrumentPose : public CountEvent {
 public:
     CEInstrumentPose(PoseType poseType = PoseType::attention, float delay = 0.0f,
@@ -31,6 +33,7 @@ public:
     // "attention", "playing", "pop", and "other3" for every other code.
     wxString GetPoseTypeString() const;
     static PoseType GetPoseTypeFromString(const wxString& text);
+    static PoseType GetPoseTypeFromString(std::string_view utf8);
 
 protected:
     bool prv_OwnFieldsEqual(const CountEvent& rhs) const override;

@@ -10,6 +10,8 @@
 
 #include <wx/strconv.h>
 
+#include <algorithm>
+
 CEUniformChange::CEUniformChange(const std::string& u, float d)
     : CountEvent(CE_UNIFORM_CHANGE, d, true)
     , uniform(u)
@@ -41,8 +43,16 @@ void CEUniformChange::ConvertJson(const wxJSONValue& element)
 {
     const wxJSONValue& object = prv_OwnObject(element);
     const wxJSONValue& u = object["uniform"];
-    if (u.IsString())
-        uniform = std::string(u.AsString().mb_str(wxConvLibc));
+    if (u.IsString()) {
+        // The name in the program's own encoding; ASCII is the same bytes in every one of them (a NUL ends the
+        // name there, so it takes the conversion too).
+        const std::string& text = u.StringUtf8();
+        if (std::all_of(
+                text.begin(), text.end(), [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 0x80; }))
+            uniform = text;
+        else
+            uniform = std::string(u.AsString().mb_str(wxConvLibc));
+    }
     ConvertCommonJson(object);
 }
 

@@ -52,12 +52,13 @@ bool CountEvent::operator==(const CountEvent& rhs) const
 
 void CountEvent::ConvertCommonJson(const wxJSONValue& object)
 {
-    if (object.HasMember("propagate"))
-        propagate = object["propagate"].AsBool();
-    if (object.HasMember("delay")) {
-        const wxJSONValue& d = object["delay"];
+    // Each name looked up once: a member that is there, even as null, is never the shared null value.
+    const wxJSONValue& p = object["propagate"];
+    if (&p != &wxJSONValue::Null())
+        propagate = p.AsBool();
+    const wxJSONValue& d = object["delay"];
+    if (&d != &wxJSONValue::Null())
         delay = d.IsDouble() ? static_cast<float>(d.AsDouble()) : static_cast<float>(d.AsInt());
-    }
 }
 
 void CountEvent::EmitCommonJson(wxJSONValue& object, bool writePropagate) const

@@ -336,8 +336,13 @@ wxString wxJSONValue::AsString() const
     switch (m_type) {
     case wxJSONTYPE_NULL:
         return "null";
-    case wxJSONTYPE_STRING:
-        return wxString::FromUTF8(prv_Text().data(), prv_Text().size());
+    case wxJSONTYPE_STRING: {
+        // Most texts are ASCII: each byte is its own character, without the UTF-8 decoder.
+        const std::string& text = prv_Text();
+        if (prv_IsAscii(text))
+            return wxString(std::wstring(text.begin(), text.end()));
+        return wxString::FromUTF8(text.data(), text.size());
+    }
     case wxJSONTYPE_BOOL:
         return m_bool ? "true" : "false";
     case wxJSONTYPE_INT:
