@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -425,12 +424,22 @@ int wxJSONValue::prv_FindMember(std::string_view key) const
     if (m_type != wxJSONTYPE_OBJECT || !m_members) {
         return -1;
     }
-    // Names are short and mostly differ in length or first letter: those are compared before the bytes.
+    // Names are short and mostly differ in length: the length first, then the bytes in place (a library call
+    // per name cost more than the few bytes it compares).
     const size_t n = key.size();
+    const char* wanted = key.data();
     const Member* first = m_members->begin();
-    for (const Member* m = first; m != m_members->end(); ++m) {
-        const std::string& k = m->name;
-        if (k.size() == n && (n == 0 || (k[0] == key[0] && std::memcmp(k.data(), key.data(), n) == 0))) {
+    const Member* end = m_members->end();
+    for (const Member* m = first; m != end; ++m) {
+        if (m->name.size() != n) {
+            continue;
+        }
+        const char* name = m->name.data();
+        size_t i = 0;
+        while (i < n && name[i] == wanted[i]) {
+            ++i;
+        }
+        if (i == n) {
             return static_cast<int>(m - first);
         }
     }
