@@ -191,9 +191,11 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
 {
     int layout = control.IsAsNew() ? kLayoutNewControl : 0;
     const CountEventState& start = GetStartStateValues();
-    for (int slot = 0; slot < CountEventState::kSlots; ++slot)
-        if (!start.IsSlotAsNew(slot))
-            layout |= kLayoutFirstSlot << slot;
+    // A set whose start state was never made reads the new one itself: every slot is as new, nothing to compare.
+    if (&start != &CountEventState::Fresh())
+        for (int slot = 0; slot < CountEventState::kSlots; ++slot)
+            if (!start.IsSlotAsNew(slot))
+                layout |= kLayoutFirstSlot << slot;
     crv::misc::ArchiveTokenWriter out(ar);
     out << layout;
     if (!(layout & kLayoutNewControl))
