@@ -332,6 +332,24 @@ std::string ReadReplyText(std::istream& in)
     return text;
 }
 
+// The child's first line: "OK version segment", or a refusal's "KIND value".
+struct ReplyHead {
+    std::string kind;
+    long value = 0;
+    int hasSegment = 0;
+};
+
+ReplyHead ParseReplyHead(const std::string& line)
+{
+    std::istringstream in(line);
+    in.imbue(std::locale::classic());
+    ReplyHead head;
+    in >> head.kind >> head.value;
+    if (head.kind == "OK")
+        in >> head.hasSegment;
+    return head;
+}
+
 // The child's refusal ("KIND value" and the archive library's or the reader's text) as the load error.
 DrillReadResult Refused(const std::string& kind, long value, const std::string& text)
 {
@@ -347,14 +365,10 @@ DrillReadResult Refused(const std::string& kind, long value, const std::string& 
 DrillReadResult RefusedLate(const std::string& refusal)
 {
     const size_t eol = refusal.find('\n');
-    std::istringstream head(refusal.substr(0, eol));
-    head.imbue(std::locale::classic());
-    std::string kind;
-    long value = 0;
-    head >> kind >> value;
-    if (eol == std::string::npos || (kind != "ARCHIVE" && kind != "MEMORY" && kind != "OTHER"))
+    const ReplyHead head = ParseReplyHead(refusal.substr(0, eol));
+    if (eol == std::string::npos || (head.kind != "ARCHIVE" && head.kind != "MEMORY" && head.kind != "OTHER"))
         return Damaged();
-    return Refused(kind, value, refusal.substr(eol + 1));
+    return Refused(head.kind, head.value, refusal.substr(eol + 1));
 }
 
 } // namespace
@@ -388,29 +402,23 @@ DrillReadResult DrillDocument::prv_ReadChecked(
         child->Finish();
         return Damaged();
     }
-    std::istringstream head(line);
-    head.imbue(std::locale::classic());
-    std::string kind;
-    long value = 0;
-    head >> kind >> value;
-    if (kind != "OK") {
+    const ReplyHead head = ParseReplyHead(line);
+    if (head.kind != "OK") {
         const std::string text = ReadReplyText(reply);
         if (!child->Finish())
             return Damaged();
-        return Refused(kind, value, text);
+        return Refused(head.kind, head.value, text);
     }
-    int hasSegment = 0;
-    head >> hasSegment;
-    if (value > kDrillVersion) {
+    if (head.value > kDrillVersion) {
         if (!child->Finish())
             return Damaged();
         DrillReadResult r;
         r.status = DrillReadResult::NewerVersion;
-        r.loadFileVersion = static_cast<int>(value);
+        r.loadFileVersion = static_cast<int>(head.value);
         r.message = NewerVersionMessage();
         return r;
     }
-    DrillReadResult r = prv_ReadTrusted(reply, show, hasSegment != 0);
+    DrillReadResult r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:
     // only the child's exit tells, and it decides. A child whose read failed once it had begun its reply tells
     // why apart from the reply, as it would have told it in place of the reply.
@@ -418,7 +426,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(
         return child->GetRefusal().empty() ? Damaged() : RefusedLate(child->GetRefusal());
     if (!r.IsOk())
         return Reported(std::move(r));
-    r.loadFileVersion = static_cast<int>(value);
+    r.loadFileVersion = static_cast<int>(head.value);
     return r;
 }
 
