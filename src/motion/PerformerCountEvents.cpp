@@ -192,7 +192,7 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
     int layout = control.IsAsNew() ? kLayoutNewControl : 0;
     const CountEventState& start = GetStartStateValues();
     // A set whose start state was never made reads the new one itself: every slot is as new, nothing to compare.
-    if (&start != &CountEventState::Fresh())
+    if (startState)
         for (int slot = 0; slot < CountEventState::kSlots; ++slot)
             if (!start.IsSlotAsNew(slot))
                 layout |= kLayoutFirstSlot << slot;
