@@ -1,6 +1,7 @@
 #pragma once
 // A performer's data for one set: its dot, its subset data, and the set's motion paths and count events.
 
+#include "foundation/SlabPool.h"
 #include "foundation/SmallVector.h"
 #include "model/FieldPosition.h"
 #include "model/ModelExtensions.h"
@@ -17,6 +18,9 @@ class wxJSONValue;
 
 class PerformerSetData {
 public:
+    // A drill has one per performer and set.
+    CRV_SLAB_ALLOCATED
+
     // Nearly every set data has the one subset: it is held inside the set data.
     using SubsetList = crv::SmallVector<PerformerSubsetData, 1>;
 

@@ -2,6 +2,7 @@
 // The count events of one performer in one set: a map from the count (from the set start) to the count object
 // holding the events standing there. The entry in effect at a count is the one at the greatest count not above it.
 
+#include "foundation/SlabPool.h"
 #include "motion/CountObject.h"
 
 #include <boost/serialization/split_member.hpp>
@@ -57,7 +58,10 @@ public:
     bool IsEmpty() const;
     // True when the control holds what a new one does: only the empty entry at count 0.
     bool IsAsNew() const;
-    const std::map<short, CountObject>& GetEntries() const { return entries; }
+    // The entries' nodes come from the slab pool: a drill has two controls per performer and set.
+    using EntryMap
+        = std::map<short, CountObject, std::less<short>, crv::slab::Allocator<std::pair<const short, CountObject>>>;
+    const EntryMap& GetEntries() const { return entries; }
 
     // Applies the events of the entry at exactly this count (nothing when there is none).
     void GetCurrentStatus(short count, CountEventState* state, bool useDelay) const;
@@ -81,7 +85,7 @@ private:
     void prv_EraseIfEmpty(short count);
 
     // The entries in place: a drill has two controls per performer and set, most holding the one empty entry.
-    std::map<short, CountObject> entries;
+    EntryMap entries;
 };
 
 // A new event with the same kind and values, owned by the caller.

@@ -113,7 +113,7 @@ void MOBezier::EmitJson(wxJSONValue& move) const
 
 std::shared_ptr<MotionObject> MOBezier::Clone() const
 {
-    auto copy = std::make_shared<MOBezier>();
+    auto copy = MOBezier::Make();
     *copy = *this;
     return copy;
 }
@@ -126,16 +126,16 @@ float MOBezier::GetLength() const
 std::shared_ptr<MotionObject> MOBezier::SplitAt(float fraction)
 {
     if (!bezier)
-        return std::make_shared<MOBezier>();
+        return MOBezier::Make();
     if (fraction >= 1.0f) {
         // The curve would hand over everything and be left without nodes; keep it as a point at the end instead.
-        auto whole = std::make_shared<MOBezier>();
+        auto whole = MOBezier::Make();
         whole->ownCurve = *bezier;
         const VECTOR3 end = bezier->GetPointAt(1.0f);
         bezier->SetNodes(std::vector<VECTOR3> { end, end });
         return whole;
     }
-    return std::make_shared<MOBezier>(bezier->SplitAt(fraction));
+    return MOBezier::Make(bezier->SplitAt(fraction));
 }
 
 VECTOR3& MOBezier::GetPointAt(VECTOR3& out, float fraction) const
@@ -266,7 +266,7 @@ bool MOBezier::IsPlainStraight() const
 
 std::shared_ptr<MOBezier> MOBezier::MakeStraight(const VECTOR3& start, const VECTOR3& end, int counts, float percent)
 {
-    auto path = std::make_shared<MOBezier>();
+    auto path = MOBezier::Make();
     path->ownCurve.SetNodes({ start, end });
     path->SetCounts(counts);
     path->SetPercentOfSet(percent);

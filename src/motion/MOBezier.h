@@ -6,11 +6,13 @@
 // allocation each; that curve is handed out as part of the path, which it keeps alive while held.
 
 #include "foundation/Bezier.h"
+#include "foundation/SlabPool.h"
 #include "motion/MotionObject.h"
 
 #include <boost/serialization/export.hpp>
 
 #include <memory>
+#include <utility>
 
 class MOBezier : public MotionObject, public std::enable_shared_from_this<MOBezier> {
 public:
@@ -18,6 +20,11 @@ public:
     MOBezier();
     // Shares the given curve (not copied).
     explicit MOBezier(std::shared_ptr<Bezier> curve);
+    // A shared path from the slab pool: a drill has one per performer and set.
+    template <class... Args> static std::shared_ptr<MOBezier> Make(Args&&... args)
+    {
+        return std::allocate_shared<MOBezier>(crv::slab::Allocator<MOBezier>(), std::forward<Args>(args)...);
+    }
     // The copy owns a copy of the curve.
     MOBezier(const MOBezier& other);
 

@@ -830,7 +830,7 @@ void MotionControl::ResetSubsetPath(int subset)
 
 void MotionControl::SetSubsetPath(int subset, const Bezier& path)
 {
-    SetMOForSubset(std::make_shared<MOBezier>(std::make_shared<Bezier>(path)), subset);
+    SetMOForSubset(MOBezier::Make(std::make_shared<Bezier>(path)), subset);
 }
 
 void MotionControl::StraightenSubset(int subset)

@@ -7,6 +7,7 @@
 // contiguous (optional start hold, the moving path, optional end hold); each path ends where the next begins; the
 // counts add up to the set's counts and the last path has percentOfSet 1.
 
+#include "foundation/SlabPool.h"
 #include "foundation/SmallVector.h"
 #include "model/ModelExtensions.h"
 #include "motion/CountControl.h"
@@ -19,6 +20,9 @@
 
 class MotionControl : public crv::PerformerMotionBase {
 public:
+    // A drill has one per performer and set.
+    CRV_SLAB_ALLOCATED
+
     // Nearly every motion is one path: it is held inside the list.
     using PathList = crv::SmallVector<std::shared_ptr<MotionObject>, 1>;
 

@@ -37,7 +37,7 @@ std::shared_ptr<MotionObject> MotionObject::CreateMO(int type)
 {
     switch (type) {
     case kBezier:
-        return std::make_shared<MOBezier>();
+        return MOBezier::Make();
     case kRotate:
         return std::make_shared<MORotate>();
     default:
@@ -52,7 +52,7 @@ std::shared_ptr<MotionObject> MotionObject::LoadThisMO(boost::archive::text_iarc
     std::shared_ptr<MotionObject> path;
     switch (code) {
     case kBezier:
-        path = std::make_shared<MOBezier>();
+        path = MOBezier::Make();
         break;
     case kRotate:
         path = std::make_shared<MORotate>();

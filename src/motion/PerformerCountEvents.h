@@ -3,6 +3,7 @@
 // count-event state at the start of the set. The start state is made when something changes it or asks for it to
 // change it: most sets start from a new state, and a state is most of a set's bytes.
 
+#include "foundation/SlabPool.h"
 #include "model/ModelExtensions.h"
 #include "motion/CountControl.h"
 #include "motion/CountEventState.h"
@@ -11,6 +12,9 @@
 
 class PerformerCountEvents : public crv::PerformerCountEventsBase {
 public:
+    // A drill has one per performer and set.
+    CRV_SLAB_ALLOCATED
+
     PerformerCountEvents() = default;
     PerformerCountEvents(const PerformerCountEvents& other);
     PerformerCountEvents& operator=(const PerformerCountEvents& other);

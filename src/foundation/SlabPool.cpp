@@ -1,0 +1,274 @@
+#include "foundation/SlabPool.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include <pthread.h>
+#include <sys/mman.h>
+
+namespace crv::slab {
+
+#if CRV_SLAB_POOLED
+
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = kLargestSlot / kGrain;
+
+struct Block {
+    Block* prev;
+    Block* next;
+    // Slots given back, linked through their first bytes.
+    void* freed;
+    // The first slot never yet given out.
+    char* fresh;
+    std::size_t slot;
+    std::uint32_t live;
+    // The process that made the block: 0 for the first, one more for each fork.
+    std::uint32_t generation;
+    std::uint16_t sizeIndex;
+    bool listed;
+};
+
+// The header's size keeps every slot aligned to 16.
+constexpr std::size_t kHeaderBytes = (sizeof(Block) + kGrain - 1) / kGrain * kGrain;
+
+char* End(Block* b)
+{
+    return reinterpret_cast<char*>(b) + kBlockBytes;
+}
+
+// A short spin: the lock is held for a few instructions, and seldom by two threads at once.
+class SpinLock {
+public:
+    void lock() noexcept
+    {
+        while (m_held.exchange(true, std::memory_order_acquire))
+            while (m_held.load(std::memory_order_relaxed))
+                __builtin_ia32_pause();
+    }
+    void unlock() noexcept { m_held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_held { false };
+};
+
+struct SizeClass {
+    SpinLock lock;
+    // Blocks with a slot to give, most recently given back to first.
+    Block* open = nullptr;
+    // The one empty block kept.
+    Block* spare = nullptr;
+    std::size_t blocks = 0;
+    std::size_t objects = 0;
+};
+
+SizeClass g_classes[kClasses];
+std::uint32_t g_generation = 0;
+
+void LockAll()
+{
+    for (SizeClass& c : g_classes)
+        c.lock.lock();
+}
+
+void UnlockAll()
+{
+    for (SizeClass& c : g_classes)
+        c.lock.unlock();
+}
+
+// A forked child shares its parent's blocks until it writes to them, and each of those writes copies a page
+// (and, with a second thread running, makes every processor drop its cached translations). So the child leaves
+// them alone: it makes its objects in blocks of its own, and what it frees in its parent's blocks stays where it
+// is until the child ends. A reading child lives for one read.
+void ForkedChild()
+{
+    ++g_generation;
+    for (SizeClass& c : g_classes) {
+        c.open = nullptr;
+        c.spare = nullptr;
+        c.blocks = 0;
+        c.objects = 0;
+    }
+    UnlockAll();
+}
+
+// A child forked while another thread held a lock would wait for it for ever: no lock is held across fork.
+std::atomic<bool> g_watching { false };
+std::mutex g_watchingMutex;
+
+void WatchForks()
+{
+    if (g_watching.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard<std::mutex> hold(g_watchingMutex);
+    if (!g_watching.load(std::memory_order_relaxed)) {
+        pthread_atfork(LockAll, UnlockAll, ForkedChild);
+        g_watching.store(true, std::memory_order_release);
+    }
+}
+
+void Link(SizeClass& c, Block* b)
+{
+    b->prev = nullptr;
+    b->next = c.open;
+    if (c.open)
+        c.open->prev = b;
+    c.open = b;
+    b->listed = true;
+}
+
+void Unlink(SizeClass& c, Block* b)
+{
+    if (b->prev)
+        b->prev->next = b->next;
+    else
+        c.open = b->next;
+    if (b->next)
+        b->next->prev = b->prev;
+    b->listed = false;
+}
+
+Block* MapBlock(std::size_t sizeIndex, std::size_t slot, bool huge)
+{
+    // Twice the size, so that an aligned block lies inside; the rest goes back at once.
+    void* area = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(area);
+    const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
+    if (aligned > start)
+        munmap(area, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + kBlockBytes), start + kBlockBytes - aligned);
+    // A size's first block stays in small pages: a small drill should not cost a huge page for each size.
+    if (huge)
+        madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);
+    auto* b = reinterpret_cast<Block*>(aligned);
+    b->prev = b->next = nullptr;
+    b->freed = nullptr;
+    b->fresh = reinterpret_cast<char*>(b) + kHeaderBytes;
+    b->slot = slot;
+    b->live = 0;
+    b->generation = g_generation;
+    b->sizeIndex = static_cast<std::uint16_t>(sizeIndex);
+    b->listed = false;
+    return b;
+}
+
+// An empty block kept gives its pages back: the next drill's objects get fresh ones, and a fork in between
+// shares none of them.
+void EmptyBlock(Block* b)
+{
+    const Block head = *b;
+    madvise(b, kBlockBytes, MADV_DONTNEED);
+    *b = head;
+    b->freed = nullptr;
+    b->fresh = reinterpret_cast<char*>(b) + kHeaderBytes;
+}
+
+bool IsFull(Block* b)
+{
+    return !b->freed && b->fresh + b->slot > End(b);
+}
+
+} // namespace
+
+
+void* Allocate(std::size_t bytes)
+{
+    if (bytes == 0 || bytes > kLargestSlot)
+        return ::operator new(bytes);
+    WatchForks();
+    const std::size_t index = (bytes - 1) / kGrain;
+    SizeClass& c = g_classes[index];
+    const std::lock_guard<SpinLock> hold(c.lock);
+    Block* b = c.open;
+    if (!b) {
+        b = MapBlock(index, (index + 1) * kGrain, c.blocks > 0);
+        ++c.blocks;
+        Link(c, b);
+    }
+    void* p;
+    if (b->freed) {
+        p = b->freed;
+        b->freed = *static_cast<void**>(p);
+    } else {
+        p = b->fresh;
+        b->fresh += b->slot;
+    }
+    if (b->live++ == 0 && c.spare == b)
+        c.spare = nullptr;
+    ++c.objects;
+    if (IsFull(b))
+        Unlink(c, b);
+    return p;
+}
+
+void Free(void* p, std::size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    if (bytes == 0 || bytes > kLargestSlot) {
+        ::operator delete(p);
+        return;
+    }
+    auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
+    SizeClass& c = g_classes[b->sizeIndex];
+    Block* release = nullptr;
+    {
+        const std::lock_guard<SpinLock> hold(c.lock);
+        if (b->generation != g_generation)
+            return;
+        *static_cast<void**>(p) = b->freed;
+        b->freed = p;
+        --c.objects;
+        if (!b->listed)
+            Link(c, b);
+        if (--b->live == 0) {
+            if (!c.spare) {
+                c.spare = b;
+                EmptyBlock(b);
+            } else {
+                Unlink(c, b);
+                --c.blocks;
+                release = b;
+            }
+        }
+    }
+    if (release)
+        munmap(release, kBlockBytes);
+}
+
+Stats GetStats()
+{
+    Stats stats;
+    for (SizeClass& c : g_classes) {
+        const std::lock_guard<SpinLock> hold(c.lock);
+        stats.blocks += c.blocks;
+        stats.objects += c.objects;
+    }
+    return stats;
+}
+
+#else
+void* Allocate(std::size_t bytes)
+{
+    return ::operator new(bytes);
+}
+
+void Free(void* p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
+
+Stats GetStats()
+{
+    return {};
+}
+
+#endif
+
+} // namespace crv::slab

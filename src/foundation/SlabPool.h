@@ -1,0 +1,76 @@
+#pragma once
+// Small objects the model makes by the ten thousand (a drill's set data, their motions, paths and count events)
+// come from 2 MB blocks that each hold slots of one size. Taking a slot is a few instructions under a lock no one
+// else usually holds, a block after a size's first is backed by a huge page (one fault instead of 512), and a
+// drill's objects of a kind lie together. A block whose slots are all free goes back to the system, except one
+// kept per size so that a drill growing and shrinking at a block's edge does not map and unmap it each time.
+// Sizes above kLargestSlot, and every size in a sanitizer build (so its checks see each object), go to the
+// global operator new.
+
+#include <cstddef>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define CRV_SLAB_POOLED 0
+#endif
+#endif
+#if !defined(CRV_SLAB_POOLED) && (defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__))
+#define CRV_SLAB_POOLED 0
+#endif
+#ifndef CRV_SLAB_POOLED
+#define CRV_SLAB_POOLED 1
+#endif
+
+namespace crv::slab {
+
+constexpr std::size_t kLargestSlot = 512;
+// False in a sanitizer build: every size goes to the global operator new.
+constexpr bool kPooled = CRV_SLAB_POOLED;
+
+// Memory for an object of the given size, aligned for any type up to 16 bytes; throws std::bad_alloc.
+void* Allocate(std::size_t bytes);
+// Gives back what Allocate(bytes) returned, with the same bytes.
+void Free(void* p, std::size_t bytes) noexcept;
+
+struct Stats {
+    std::size_t blocks = 0;
+    std::size_t objects = 0;
+};
+// The blocks held and the objects living in them, over every size.
+Stats GetStats();
+
+// An allocator for containers and allocate_shared whose elements are made one by one (map nodes, shared
+// objects): single elements take slots, arrays the global operator new.
+template <class T> class Allocator {
+public:
+    using value_type = T;
+    Allocator() noexcept = default;
+    template <class U> Allocator(const Allocator<U>&) noexcept { }
+
+    T* allocate(std::size_t n)
+    {
+        if (n == 1)
+            return static_cast<T*>(Allocate(sizeof(T)));
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n == 1)
+            Free(p, sizeof(T));
+        else
+            ::operator delete(p);
+    }
+    template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+    template <class U> bool operator!=(const Allocator<U>&) const noexcept { return false; }
+};
+
+} // namespace crv::slab
+
+// Inside a class: its objects (and those of classes derived from it, by their own size) are made in the pool.
+// Deleting through a base pointer needs a virtual destructor, as it does anyway. Placement new still works.
+#define CRV_SLAB_ALLOCATED                                                                                         \
+    static void* operator new(std::size_t bytes) { return ::crv::slab::Allocate(bytes); }                        \
+    static void operator delete(void* p, std::size_t bytes) noexcept { ::crv::slab::Free(p, bytes); }             \
+    static void* operator new(std::size_t, void* where) noexcept { return where; }                               \
+    static void operator delete(void*, void*) noexcept { }

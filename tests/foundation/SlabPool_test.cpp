@@ -1,0 +1,207 @@
+#include "foundation/SlabPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using crv::slab::Allocate;
+using crv::slab::Free;
+using crv::slab::GetStats;
+
+struct Piece {
+    void* p;
+    std::size_t bytes;
+    std::uint8_t mark;
+};
+
+void Fill(const Piece& piece)
+{
+    std::memset(piece.p, piece.mark, piece.bytes);
+}
+
+bool Intact(const Piece& piece)
+{
+    const auto* b = static_cast<const std::uint8_t*>(piece.p);
+    return std::all_of(b, b + piece.bytes, [&](std::uint8_t v) { return v == piece.mark; });
+}
+
+// Many objects of mixed sizes, filled and freed in random order: no two share a byte, each is aligned, and a
+// freed drill's blocks go back but for one kept per size.
+TEST(SlabPool, ObjectsOfMixedSizesNeverOverlapAndEmptyBlocksGoBack)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    const auto before = GetStats();
+    std::mt19937 random(7);
+    const std::size_t sizes[] = { 8, 24, 56, 120, 296, 512 };
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 120000; ++i) {
+        const std::size_t bytes = sizes[random() % std::size(sizes)];
+        Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(i) };
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(piece.p) % 16, 0u);
+        Fill(piece);
+        pieces.push_back(piece);
+    }
+    EXPECT_EQ(GetStats().objects, before.objects + pieces.size());
+    EXPECT_GT(GetStats().blocks, before.blocks + std::size(sizes));
+    std::shuffle(pieces.begin(), pieces.end(), random);
+    // Half freed and made again: the freed slots are reused, no block is added.
+    const std::size_t half = pieces.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        ASSERT_TRUE(Intact(pieces[i])) << i;
+        Free(pieces[i].p, pieces[i].bytes);
+    }
+    const auto afterHalf = GetStats();
+    for (std::size_t i = 0; i < half; ++i) {
+        pieces[i].p = Allocate(pieces[i].bytes);
+        Fill(pieces[i]);
+    }
+    EXPECT_EQ(GetStats().blocks, afterHalf.blocks);
+    for (const Piece& piece : pieces) {
+        ASSERT_TRUE(Intact(piece));
+        Free(piece.p, piece.bytes);
+    }
+    EXPECT_EQ(GetStats().objects, before.objects);
+    EXPECT_LE(GetStats().blocks, before.blocks + std::size(sizes));
+}
+
+// Sizes beyond the largest slot, and arrays through the allocator, go to the global operator new.
+TEST(SlabPool, LargeSizesAndArraysTakeNoSlot)
+{
+    const auto before = GetStats();
+    void* large = Allocate(crv::slab::kLargestSlot + 1);
+    crv::slab::Allocator<std::uint64_t> allocator;
+    std::uint64_t* array = allocator.allocate(3);
+    EXPECT_EQ(GetStats().objects, before.objects);
+    allocator.deallocate(array, 3);
+    Free(large, crv::slab::kLargestSlot + 1);
+}
+
+struct Pooled {
+    CRV_SLAB_ALLOCATED
+    virtual ~Pooled() = default;
+    int value = 1;
+};
+
+struct Derived : Pooled {
+    char more[200] {};
+};
+
+// A class's objects, derived ones by their own size, map nodes and shared objects come from slots and go back.
+TEST(SlabPool, ClassesContainersAndSharedObjectsUseSlots)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    const auto before = GetStats();
+    {
+        std::unique_ptr<Pooled> derived = std::make_unique<Derived>();
+        auto plain = std::make_unique<Pooled>();
+        std::map<int, int, std::less<int>, crv::slab::Allocator<std::pair<const int, int>>> map;
+        for (int i = 0; i < 10; ++i)
+            map[i] = i;
+        auto shared = std::allocate_shared<Pooled>(crv::slab::Allocator<Pooled>());
+        EXPECT_EQ(GetStats().objects, before.objects + 13);
+        // Placement new still builds in memory the caller holds.
+        alignas(Pooled) unsigned char place[sizeof(Pooled)];
+        auto* inPlace = new (place) Pooled;
+        EXPECT_EQ(inPlace->value, 1);
+        inPlace->~Pooled();
+    }
+    EXPECT_EQ(GetStats().objects, before.objects);
+}
+
+// Threads making and freeing objects at once, each other's included, lose none and corrupt none.
+TEST(SlabPool, ThreadsShareThePool)
+{
+    const auto before = GetStats();
+    std::vector<std::vector<Piece>> made(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &made] {
+            std::mt19937 random(t);
+            std::vector<Piece>& mine = made[t];
+            for (int i = 0; i < 60000; ++i) {
+                if (!mine.empty() && random() % 3 == 0) {
+                    const std::size_t at = random() % mine.size();
+                    if (!Intact(mine[at]))
+                        std::abort();
+                    Free(mine[at].p, mine[at].bytes);
+                    mine[at] = mine.back();
+                    mine.pop_back();
+                } else {
+                    const std::size_t bytes = 16 * (1 + random() % 8);
+                    Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(t * 50 + i % 50) };
+                    Fill(piece);
+                    mine.push_back(piece);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    // Freed by another thread than the one that made them.
+    for (const auto& mine : made)
+        for (const Piece& piece : mine) {
+            ASSERT_TRUE(Intact(piece));
+            Free(piece.p, piece.bytes);
+        }
+    EXPECT_EQ(GetStats().objects, before.objects);
+}
+
+// A forked child (the reading child) makes and frees objects of its own and frees its parent's: the parent's
+// objects, which the child shares until it writes, are left as they were, and the parent goes on with them.
+TEST(SlabPool, AForkedChildLeavesItsParentsObjectsAlone)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    std::vector<Piece> parents;
+    for (int i = 0; i < 5000; ++i) {
+        parents.push_back({ Allocate(64), 64, static_cast<std::uint8_t>(i) });
+        Fill(parents.back());
+    }
+    const auto before = GetStats();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child starts with no blocks of its own.
+        bool ok = GetStats().blocks == 0;
+        for (const Piece& piece : parents) {
+            ok = ok && Intact(piece);
+            Free(piece.p, piece.bytes);
+        }
+        std::vector<Piece> own;
+        for (int i = 0; i < 5000; ++i) {
+            own.push_back({ Allocate(64), 64, 0xA5 });
+            Fill(own.back());
+        }
+        // Freed slots of the parent's blocks are not handed out again: they are the parent's pages.
+        for (const Piece& piece : parents)
+            ok = ok && Intact(piece);
+        for (const Piece& piece : own)
+            Free(piece.p, piece.bytes);
+        ok = ok && GetStats().objects == 0;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(GetStats().objects, before.objects);
+    for (const Piece& piece : parents) {
+        ASSERT_TRUE(Intact(piece));
+        Free(piece.p, piece.bytes);
+    }
+}
+
+} // namespace
