@@ -75,42 +75,59 @@ template <class T> void ParseInteger(const char* first, const char* last, std::i
     }
 }
 
+// The digits of a plain decimal from p on, as a whole number, their count and how many follow the point (-1 for
+// no point): up to the first character that is no digit nor the one point (when points are taken). nullptr past
+// fifteen digits, which are far below 2^53, so the sum cannot wrap.
+struct Decimal {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+};
+
+const char* ScanDecimal(const char* p, const char* end, bool point, Decimal& d)
+{
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (++d.count > 15)
+                return nullptr;
+            d.digits = d.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (d.fraction >= 0)
+                ++d.fraction;
+        } else if (c == '.' && point && d.fraction < 0) {
+            d.fraction = 0;
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
 // A plain decimal of few digits ("-12.75", "47"), as most of a drill's numbers are: its digits as a whole number
 // and the power of ten below them are both exact in T, so one division rounds exactly as from_chars does
-// (the classic fast path). False for any other text, which from_chars then reads.
-template <class T> bool ParseShortDecimal(const char* first, const char* last, T& v)
+// (the classic fast path). False for any other, which from_chars then reads.
+template <class T> bool ShortDecimalValue(bool negative, const Decimal& d, T& v)
 {
     // Whole numbers up to the mantissa's range, and the powers of ten T holds exactly.
     constexpr std::uint64_t kMaxDigits = std::uint64_t(1) << std::numeric_limits<T>::digits;
     constexpr int kMaxFraction = std::is_same_v<T, float> ? 10 : 22;
     static constexpr T kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
         1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-    const bool negative = first != last && *first == '-';
-    if (negative)
-        ++first;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;
-    for (; first != last; ++first) {
-        const char c = *first;
-        if (c >= '0' && c <= '9') {
-            // Fifteen digits stay far below 2^53, so the sum cannot wrap.
-            if (++count > 15)
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (fraction >= 0)
-                ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || digits > kMaxDigits || fraction > kMaxFraction)
+    if (d.count == 0 || d.digits > kMaxDigits || d.fraction > kMaxFraction)
         return false;
-    const T value = static_cast<T>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+    // Below 2^53 the signed conversion is exact, and cheaper than the unsigned one.
+    const T whole = static_cast<T>(static_cast<std::int64_t>(d.digits));
+    const T value = d.fraction > 0 ? whole / kPowers[d.fraction] : whole;
     v = negative ? -value : value;
     return true;
+}
+
+// The text first ... last as a short decimal; false for any other text.
+template <class T> bool ParseShortDecimal(const char* first, const char* last, T& v)
+{
+    const bool negative = first != last && *first == '-';
+    Decimal d;
+    return ScanDecimal(first + (negative ? 1 : 0), last, true, d) == last && ShortDecimalValue(negative, d, v);
 }
 
 template <class T> void ParseFloat(const char* first, const char* last, std::ios_base::iostate& err, T& v)
@@ -149,9 +166,53 @@ template <class T> void Parse(const char* first, const char* last, std::ios_base
         ParseInteger(first, last, err, v);
 }
 
+// The drill's numbers nearly all are a sign, a few digits and perhaps a point ("-12.75", "47"), followed by a
+// blank: these are read in one pass over their characters. The value is what the general way below gives for the
+// same text (the short-decimal division for floats, the plain sum for whole numbers within T's range); any other
+// text gives nullptr and the general way reads it.
+template <class T> const char* ParsePlain(const char* first, const char* end, T& v)
+{
+    constexpr bool floating = std::is_floating_point_v<T>;
+    const char* p = first;
+    const bool negative = p != end && *p == '-';
+    if (negative) {
+        if constexpr (std::is_unsigned_v<T>)
+            return nullptr;
+        ++p;
+    }
+    // Past nineteen digits the sum wraps, but then the count refuses the text anyway.
+    Decimal d;
+    const char* digitsStart = p;
+    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    d.count = static_cast<int>(p - digitsStart);
+    if (floating && p != end && *p == '.') {
+        const char* fractionStart = ++p;
+        for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        d.fraction = static_cast<int>(p - fractionStart);
+        d.count += d.fraction;
+    }
+    // The number must end within the block, on a character no number holds.
+    if (p == end || d.count == 0 || d.count > 15 || (*p != ' ' && IsNumberChar(*p, floating)))
+        return nullptr;
+    if constexpr (floating) {
+        if (!ShortDecimalValue(negative, d, v))
+            return nullptr;
+    } else {
+        // Fifteen digits fit every type read here but unsigned int.
+        if (d.digits > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return nullptr;
+        v = negative ? static_cast<T>(-static_cast<std::int64_t>(d.digits)) : static_cast<T>(d.digits);
+    }
+    return p;
+}
+
 // Consumes what Gather would, so both ways fail alike.
 template <class T> const char* ParseInPlace(const char* first, const char* end, std::ios_base::iostate& err, T& v)
 {
+    if (const char* plain = ParsePlain(first, end, v))
+        return plain;
     const char* last = first;
     constexpr bool floating = std::is_floating_point_v<T>;
     while (last != end && IsNumberChar(*last, floating) && last - first <= static_cast<long>(kMaxNumberChars))

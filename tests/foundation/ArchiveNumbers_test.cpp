@@ -257,3 +257,53 @@ TEST(ArchiveNumberShortcuts, ShortDecimalsReadBitForBitAsFromCharsReadsThem)
         ExpectParsedAsFromChars<double>(t);
     }
 }
+
+namespace {
+
+// The whole number as the facet reads it from a stream that lends no bytes in place (the general way).
+template <class T> bool ReadThroughStream(const std::string& text, T& v)
+{
+    std::istringstream in(text + " ");
+    in.imbue(crv::misc::ArchiveNumberLocale());
+    in >> v;
+    return !in.fail() && in.peek() == ' ';
+}
+
+template <class T> void ExpectWholeNumberReadAsTheStreamReadsIt(const std::string& text)
+{
+    T mine = 0;
+    T theirs = 0;
+    const bool mineOk = ParseText(text, mine);
+    const bool theirsOk = ReadThroughStream(text, theirs);
+    ASSERT_EQ(mineOk, theirsOk) << text;
+    if (theirsOk)
+        ASSERT_EQ(mine, theirs) << text;
+}
+
+} // namespace
+
+// Whole numbers read in place in one pass must give the values and refusals of the general way, at the edges of
+// each type's range and of the one pass's fifteen digits.
+TEST(ArchiveNumberShortcuts, WholeNumbersReadAsTheStreamReadsThem)
+{
+    std::uint64_t seed = 2463534242ull;
+    for (int i = 0; i < 20000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        std::string text = (seed & 1) ? "-" : "";
+        const int count = 1 + static_cast<int>((seed >> 8) % 20);
+        for (int d = 0; d < count; ++d)
+            text += static_cast<char>('0' + (seed >> (12 + d * 2)) % 10);
+        ExpectWholeNumberReadAsTheStreamReadsIt<long>(text);
+        ExpectWholeNumberReadAsTheStreamReadsIt<unsigned int>(text);
+        ExpectWholeNumberReadAsTheStreamReadsIt<unsigned long>(text);
+    }
+    for (const char* t : { "0", "-0", "+5", "--5", "-", "4294967295", "4294967296", "-1", "999999999999999",
+             "1000000000000000", "-999999999999999", "9223372036854775807", "9223372036854775808",
+             "-9223372036854775808", "-9223372036854775809", "18446744073709551615", "18446744073709551616" }) {
+        ExpectWholeNumberReadAsTheStreamReadsIt<long>(t);
+        ExpectWholeNumberReadAsTheStreamReadsIt<unsigned int>(t);
+        ExpectWholeNumberReadAsTheStreamReadsIt<unsigned long>(t);
+    }
+}
