@@ -88,4 +88,29 @@ std::istream* ArchiveStreamScope::InputOf(const boost::archive::text_iarchive& a
     return s->m_in;
 }
 
+void ArchiveStreamScope::NoteVersion(const void* archive, const void* key, unsigned int version)
+{
+    auto* s = const_cast<ArchiveStreamScope*>(t_innermost ? t_innermost->prv_Find(archive) : nullptr);
+    if (!s)
+        return;
+    for (int i = 0; i < s->m_notedCount; ++i)
+        if (s->m_noted[i].key == key)
+            return;
+    if (s->m_notedCount < kNoted)
+        s->m_noted[s->m_notedCount++] = { key, version };
+}
+
+bool ArchiveStreamScope::KnownVersion(const void* archive, const void* key, unsigned int& version)
+{
+    const ArchiveStreamScope* s = t_innermost ? t_innermost->prv_Find(archive) : nullptr;
+    if (!s)
+        return false;
+    for (int i = 0; i < s->m_notedCount; ++i)
+        if (s->m_noted[i].key == key) {
+            version = s->m_noted[i].version;
+            return true;
+        }
+    return false;
+}
+
 } // namespace crv::misc

@@ -29,8 +29,25 @@ public:
     static std::ostream* OutputOf(const boost::archive::text_oarchive& ar);
     static std::istream* InputOf(const boost::archive::text_iarchive& ar, ArchiveReadBuffer*& buffer);
 
+    // The library puts a class's version before the first record of the class in an archive only, and keeps
+    // nothing of a record whose class it never tracks: so once a record of such a class went through the library
+    // in this archive, the next ones may be read or written by calling the class's own load and save with that
+    // version, sparing the library's work per object for each of a drill's set data and motions. A record notes
+    // its version when the library calls it (key: an address standing for the class); false when none was
+    // noted, or when the archive made no scope.
+    static void NoteVersion(const void* archive, const void* key, unsigned int version);
+    static bool KnownVersion(const void* archive, const void* key, unsigned int& version);
+
 private:
     const ArchiveStreamScope* prv_Find(const void* archive) const;
+
+    struct Noted {
+        const void* key;
+        unsigned int version;
+    };
+    static constexpr int kNoted = 4;
+    Noted m_noted[kNoted] {};
+    int m_notedCount = 0;
 
     const void* m_archive = nullptr;
     std::ostream* m_out = nullptr;

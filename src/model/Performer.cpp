@@ -899,7 +899,7 @@ template <class Archive> void Performer::save(Archive& ar, const unsigned int /*
     const int sets = GetSetDataCount();
     ar << sets;
     for (const auto& d : m_setData)
-        ar << *d;
+        d->SaveRecord(ar);
     ar << m_currentPosition;
     const auto& writeProp = crv::ModelExtensions::Get().writeProp;
     if (m_prop && !writeProp)
@@ -934,7 +934,7 @@ template <class Archive> void Performer::load(Archive& ar, const unsigned int ve
     m_setData.clear();
     for (int i = 0; i < sets; ++i) {
         auto d = std::make_unique<PerformerSetData>(PerformerSetData::ForReading {});
-        ar >> *d;
+        d->LoadRecord(ar);
         m_setData.push_back(std::move(d));
     }
     ar >> m_currentPosition;

@@ -1,5 +1,6 @@
 #include "model/PerformerSetData.h"
 
+#include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
 #include "model/DrillSetListSingleton.h"
@@ -284,8 +285,32 @@ namespace {
 constexpr int kMaxSubsets = 100000;
 } // namespace
 
-template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned int /*version*/) const
+namespace {
+// Stands for the set data's records in an archive's noted versions.
+const char kRecordKey = 0;
+} // namespace
+
+void PerformerSetData::LoadRecord(boost::archive::text_iarchive& ar)
 {
+    unsigned int version = 0;
+    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
+        load(ar, version);
+    else
+        ar >> *this;
+}
+
+void PerformerSetData::SaveRecord(boost::archive::text_oarchive& ar) const
+{
+    unsigned int version = 0;
+    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
+        save(ar, version);
+    else
+        ar << *this;
+}
+
+template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned int version) const
+{
+    crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
     // The dot and the subset data as plain numbers and texts: the library's pointer, class and collection records
     // version 0 spent on them cost many times the numbers they carry.
     crv::misc::ArchiveTokenWriter out(ar);
@@ -315,6 +340,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
     if (version > 1)
         throw std::runtime_error(
             "PerformerSetData: record version " + std::to_string(version) + " is newer than this program");
+    crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
     crv::misc::ArchiveTokenReader in(ar);
     SubsetList subsets;
     if (version == 0) {

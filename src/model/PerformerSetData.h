@@ -16,6 +16,11 @@
 
 class wxJSONValue;
 
+namespace boost::archive {
+class text_iarchive;
+class text_oarchive;
+} // namespace boost::archive
+
 class PerformerSetData {
 public:
     // A drill has one per performer and set.
@@ -91,6 +96,10 @@ public:
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
+    // The record as `ar >> data` and `ar << data` read and write it, with the same bytes, but past the library
+    // once it has framed a first one in the archive (see ArchiveStreamScope::KnownVersion).
+    void LoadRecord(boost::archive::text_iarchive& ar);
+    void SaveRecord(boost::archive::text_oarchive& ar) const;
 
 private:
     // Held in place: the dot is always a FieldPosition, and a drill has one per performer and set.

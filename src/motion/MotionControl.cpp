@@ -1,5 +1,6 @@
 #include "motion/MotionControl.h"
 
+#include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
 #include "model/DrillSet.h"
@@ -1118,14 +1119,28 @@ void MotionControl::Assign(const crv::PerformerMotionBase& other)
         *this = *o;
 }
 
+namespace {
+// Stands for the motion records in an archive's noted versions (see ArchiveStreamScope::KnownVersion): a drill
+// has one per performer and set, framed by the library only the first time.
+const char kRecordKey = 0;
+} // namespace
+
 void MotionControl::Save(boost::archive::text_oarchive& ar) const
 {
-    ar << *this;
+    unsigned int version = 0;
+    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
+        save(ar, version);
+    else
+        ar << *this;
 }
 
 void MotionControl::Load(boost::archive::text_iarchive& ar)
 {
-    ar >> *this;
+    unsigned int version = 0;
+    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
+        load(ar, version);
+    else
+        ar >> *this;
 }
 
 namespace {
@@ -1138,8 +1153,9 @@ constexpr int kLayoutStraightMove = 2;
 constexpr int kLayoutKnown = kLayoutNewCountControl | kLayoutStraightMove;
 } // namespace
 
-template <class Archive> void MotionControl::save(Archive& ar, const unsigned int /*version*/) const
+template <class Archive> void MotionControl::save(Archive& ar, const unsigned int version) const
 {
+    crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
     const auto* straight = pathList.size() == 1 ? dynamic_cast<const MOBezier*>(pathList.front().get()) : nullptr;
     const int layout = (GetCountControl().IsAsNew() ? kLayoutNewCountControl : 0)
         | (straight && straight->IsPlainStraight() ? kLayoutStraightMove : 0);
@@ -1165,6 +1181,7 @@ template <class Archive> void MotionControl::save(Archive& ar, const unsigned in
 template <class Archive> void MotionControl::load(Archive& ar, const unsigned int version)
 {
     crv::motion::RefuseNewerVersion(version, 1, "MotionControl");
+    crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
     // Read everything aside first, so that a broken record leaves this motion as it was.
     crv::misc::ArchiveTokenReader in(ar);
     int layout = 0;
