@@ -55,6 +55,20 @@ void ArchiveTokenReader::prv_Refuse(const char* to)
 template <class Read, class T> ArchiveTokenReader& ArchiveTokenReader::prv_Number(T& v)
 {
     const char* first = prv_Token();
+    // Up to four digits before a blank, as most of a drill's numbers are (counts, flags, whole positions): every
+    // type reads them as the same whole number, exactly.
+    if (first) {
+        const char* end = m_buffer->UnreadEnd();
+        const char* p = first;
+        unsigned int whole = 0;
+        for (; p != end && p - first < 5 && IsDigit(*p); ++p)
+            whole = whole * 10 + static_cast<unsigned int>(*p - '0');
+        if (p != first && p - first < 5 && p != end && IsBlank(*p)) {
+            v = static_cast<T>(whole);
+            m_buffer->Consume(static_cast<size_t>(p - m_buffer->Unread()));
+            return *this;
+        }
+    }
     std::ios_base::iostate err = std::ios_base::goodbit;
     Read read = 0;
     const char* last = first ? ParseArchiveNumber(first, m_buffer->UnreadEnd(), err, read) : nullptr;
