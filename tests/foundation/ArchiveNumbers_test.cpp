@@ -222,6 +222,41 @@ TEST(ArchiveNumberShortcuts, WholeNumbersAreWrittenAsToCharsWritesThem)
     ExpectFormattedAsToChars(-std::numeric_limits<double>::infinity());
 }
 
+TEST(ArchiveNumberShortcuts, FloatsOfFewDecimalsAreWrittenAsToCharsWritesThem)
+{
+    // Decimals of one to four fraction digits, the floats nearest them and their neighbours; floats of random
+    // bits; powers of two (whose neighbour below lies nearer than the one above) and theirs; the range's ends.
+    for (int k = 1; k <= 4; ++k) {
+        const double power = std::pow(10.0, k);
+        for (long m = -120000; m <= 120000; m += (k == 4 ? 7 : 1)) {
+            const float v = static_cast<float>(static_cast<double>(m) / power);
+            ExpectFormattedAsToChars(v);
+            ExpectFormattedAsToChars(std::nextafter(v, 1e9f));
+            ExpectFormattedAsToChars(std::nextafter(v, -1e9f));
+        }
+    }
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 300000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        // Exponents around the shortcut's range, any mantissa and sign.
+        const auto bits = static_cast<std::uint32_t>(((110 + seed % 40) << 23) | ((seed >> 8) & 0x7FFFFF)
+            | ((seed >> 40) & 1) << 31);
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        ExpectFormattedAsToChars(v);
+    }
+    for (int e = -12; e <= 18; ++e) {
+        const float p = std::ldexp(1.0f, e);
+        for (const float v : { p, std::nextafter(p, 0.0f), std::nextafter(p, 1e9f), p * 1.5f, p * 0.75f })
+            ExpectFormattedAsToChars(v);
+    }
+    for (const float v : { 1e-3f, std::nextafter(1e-3f, 0.0f), std::nextafter(1e-3f, 1.0f), 99999.99f,
+             std::nextafter(1e5f, 0.0f), 0.1f, 0.2f, 0.3f, 1.25f, 2.5f, 0.125f, 8.375f, 16777.215f })
+        ExpectFormattedAsToChars(v);
+}
+
 TEST(ArchiveNumberShortcuts, ShortDecimalsReadBitForBitAsFromCharsReadsThem)
 {
     // Shortest texts of many floats and doubles, and digit strings around the shortcut's limits.
