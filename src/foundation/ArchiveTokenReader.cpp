@@ -30,13 +30,14 @@ bool IsDigit(char c)
 ArchiveTokenReader::ArchiveTokenReader(boost::archive::text_iarchive& ar)
     : m_ar(ar)
     , m_in(ArchiveStreamScope::InputOf(ar, m_buffer))
+    , m_state(m_in)
 {
 }
 
 const char* ArchiveTokenReader::prv_Token() const
 {
     // A stream that failed or ended fails the next token, which the archive tells.
-    if (!m_in || !m_in->good())
+    if (!m_state || !m_state->good())
         return nullptr;
     const char* p = m_buffer->Unread();
     const char* end = m_buffer->UnreadEnd();

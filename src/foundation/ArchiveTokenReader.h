@@ -6,7 +6,7 @@
 
 #include <boost/archive/text_iarchive.hpp>
 
-#include <iosfwd>
+#include <ios>
 #include <string>
 #include <type_traits>
 
@@ -45,6 +45,8 @@ private:
     boost::archive::text_iarchive& m_ar;
     ArchiveReadBuffer* m_buffer = nullptr;
     std::istream* m_in;
+    // The stream's state, reached once: through the stream it takes a look-up of its virtual base per token.
+    const std::ios* m_state;
 };
 
 } // namespace crv::misc

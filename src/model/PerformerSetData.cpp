@@ -358,10 +358,8 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         if (n < 0 || n > kMaxSubsets)
             throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
                 "set data record with an impossible number of subsets");
-        // The vector a set data made for reading has already holds the usual one subset. Grown as the records
-        // come: a crafted count ends the input long before it could ask for much memory.
-        subsets.swap(m_subsets);
-        subsets.clear();
+        // The usual one subset lies in place. Grown as the records come: a crafted count ends the input long
+        // before it could ask for much memory.
         subsets.reserve(std::min(n, 8));
         for (int i = 0; i < n; ++i) {
             int subset = 0;
@@ -383,7 +381,7 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
         subsets.end());
     subsets.erase(
         std::remove_if(subsets.begin(), subsets.end(), [](const auto& d) { return d.GetSubset() < 0; }), subsets.end());
-    m_subsets.swap(subsets);
+    m_subsets = std::move(subsets);
     InsertSubset(0).SetStartPosition(m_position.GetPosition());
 
     g_readingContext = this;
