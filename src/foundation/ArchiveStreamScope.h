@@ -4,6 +4,8 @@
 // keeps the stream to itself). A stream is lent only when the direct way gives the same text: its numbers go
 // through this program's number facets and, for reading, its unread bytes lie in an ArchiveReadBuffer.
 
+#include <boost/serialization/access.hpp>
+
 #include <iosfwd>
 
 namespace boost::archive {
@@ -55,5 +57,26 @@ private:
     ArchiveReadBuffer* m_buffer = nullptr;
     ArchiveStreamScope* m_outer = nullptr;
 };
+
+// Reads record as `ar >> record` does, past the library once it framed one of the kind that key stands for in this
+// archive (see ArchiveStreamScope::KnownVersion); the record's load notes its version.
+template <class Archive, class Record> void ReadRecord(Archive& ar, Record& record, const void* key)
+{
+    unsigned int version = 0;
+    if (ArchiveStreamScope::KnownVersion(&ar, key, version))
+        boost::serialization::access::member_load(ar, record, version);
+    else
+        ar >> record;
+}
+
+// Writes record as `ar << record` does, in the same way.
+template <class Archive, class Record> void WriteRecord(Archive& ar, const Record& record, const void* key)
+{
+    unsigned int version = 0;
+    if (ArchiveStreamScope::KnownVersion(&ar, key, version))
+        boost::serialization::access::member_save(ar, record, version);
+    else
+        ar << record;
+}
 
 } // namespace crv::misc

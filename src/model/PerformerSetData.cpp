@@ -292,20 +292,12 @@ const char kRecordKey = 0;
 
 void PerformerSetData::LoadRecord(boost::archive::text_iarchive& ar)
 {
-    unsigned int version = 0;
-    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
-        load(ar, version);
-    else
-        ar >> *this;
+    crv::misc::ReadRecord(ar, *this, &kRecordKey);
 }
 
 void PerformerSetData::SaveRecord(boost::archive::text_oarchive& ar) const
 {
-    unsigned int version = 0;
-    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
-        save(ar, version);
-    else
-        ar << *this;
+    crv::misc::WriteRecord(ar, *this, &kRecordKey);
 }
 
 template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned int version) const

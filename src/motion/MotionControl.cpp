@@ -1127,20 +1127,12 @@ const char kRecordKey = 0;
 
 void MotionControl::Save(boost::archive::text_oarchive& ar) const
 {
-    unsigned int version = 0;
-    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
-        save(ar, version);
-    else
-        ar << *this;
+    crv::misc::WriteRecord(ar, *this, &kRecordKey);
 }
 
 void MotionControl::Load(boost::archive::text_iarchive& ar)
 {
-    unsigned int version = 0;
-    if (crv::misc::ArchiveStreamScope::KnownVersion(&ar, &kRecordKey, version))
-        load(ar, version);
-    else
-        ar >> *this;
+    crv::misc::ReadRecord(ar, *this, &kRecordKey);
 }
 
 namespace {
