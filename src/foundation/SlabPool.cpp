@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace crv::slab {
 
@@ -159,12 +160,12 @@ Block* MapBlock(std::size_t sizeIndex, std::size_t slot, bool huge)
 }
 
 // An empty block kept gives its pages back: the next drill's objects get fresh ones, and a fork in between
-// shares none of them.
+// shares none of them. The header's page stays: writing the header into a dropped huge page would fault all
+// 2 MB of it back in.
 void EmptyBlock(Block* b)
 {
-    const Block head = *b;
-    madvise(b, kBlockBytes, MADV_DONTNEED);
-    *b = head;
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    madvise(reinterpret_cast<char*>(b) + page, kBlockBytes - page, MADV_DONTNEED);
     b->freed = nullptr;
     b->fresh = reinterpret_cast<char*>(b) + kHeaderBytes;
 }
@@ -175,7 +176,6 @@ bool IsFull(Block* b)
 }
 
 } // namespace
-
 
 void* Allocate(std::size_t bytes)
 {

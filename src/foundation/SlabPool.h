@@ -69,8 +69,10 @@ public:
 
 // Inside a class: its objects (and those of classes derived from it, by their own size) are made in the pool.
 // Deleting through a base pointer needs a virtual destructor, as it does anyway. Placement new still works.
+// clang-format off
 #define CRV_SLAB_ALLOCATED                                                                                         \
     static void* operator new(std::size_t bytes) { return ::crv::slab::Allocate(bytes); }                        \
     static void operator delete(void* p, std::size_t bytes) noexcept { ::crv::slab::Free(p, bytes); }             \
     static void* operator new(std::size_t, void* where) noexcept { return where; }                               \
     static void operator delete(void*, void*) noexcept { }
+// clang-format on

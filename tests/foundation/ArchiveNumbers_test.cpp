@@ -241,8 +241,8 @@ TEST(ArchiveNumberShortcuts, FloatsOfFewDecimalsAreWrittenAsToCharsWritesThem)
         seed ^= seed >> 7;
         seed ^= seed << 17;
         // Exponents around the shortcut's range, any mantissa and sign.
-        const auto bits = static_cast<std::uint32_t>(((110 + seed % 40) << 23) | ((seed >> 8) & 0x7FFFFF)
-            | ((seed >> 40) & 1) << 31);
+        const auto bits = static_cast<std::uint32_t>(
+            ((110 + seed % 40) << 23) | ((seed >> 8) & 0x7FFFFF) | ((seed >> 40) & 1) << 31);
         float v;
         std::memcpy(&v, &bits, sizeof v);
         ExpectFormattedAsToChars(v);

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +163,90 @@ TEST(SlabPool, ThreadsShareThePool)
             Free(piece.p, piece.bytes);
         }
     EXPECT_EQ(GetStats().objects, before.objects);
+}
+
+TEST(SlabPool, ObjectsFreedOnAnotherThreadWhileItsMakerGoesOn)
+{
+    const auto before = GetStats();
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<Piece> queue;
+    bool made = false;
+    std::thread freeing([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            ready.wait(lock, [&] { return made || !queue.empty(); });
+            if (queue.empty())
+                return;
+            const Piece piece = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            if (!Intact(piece))
+                std::abort();
+            Free(piece.p, piece.bytes);
+            lock.lock();
+        }
+    });
+    std::mt19937 random(3);
+    std::vector<Piece> kept;
+    for (int i = 0; i < 100000; ++i) {
+        const std::size_t bytes = 16 * (1 + random() % 32);
+        Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(i) };
+        Fill(piece);
+        if (i % 4 == 0) {
+            kept.push_back(piece);
+            continue;
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        queue.push_back(piece);
+        ready.notify_one();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        made = true;
+        ready.notify_one();
+    }
+    freeing.join();
+    for (const Piece& piece : kept) {
+        ASSERT_TRUE(Intact(piece));
+        Free(piece.p, piece.bytes);
+    }
+    EXPECT_EQ(GetStats().objects, before.objects);
+}
+
+// No other test makes slots of this size, so its blocks are this test's alone.
+constexpr std::size_t kSpareBytes = 448;
+constexpr std::uintptr_t kBlockBytes = std::uintptr_t(2) << 20;
+
+// Once every object is freed, the blocks still held (the spare) keep no more than their header's page resident,
+// huge-page blocks included.
+TEST(SlabPool, TheSpareBlockKeepsNoPagesResident)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    std::vector<void*> made;
+    for (int i = 0; i < 15000; ++i) {
+        made.push_back(Allocate(kSpareBytes));
+        std::memset(made.back(), 0x5A, kSpareBytes);
+    }
+    std::set<std::uintptr_t> blocks;
+    for (void* p : made)
+        blocks.insert(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
+    ASSERT_GE(blocks.size(), 3u);
+    // Last made first freed: the block kept is a later one, backed by a huge page.
+    for (auto p = made.rbegin(); p != made.rend(); ++p)
+        Free(*p, kSpareBytes);
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident(kBlockBytes / page);
+    std::size_t held = 0;
+    for (std::uintptr_t block : blocks) {
+        // Unmapped blocks are gone (ENOMEM); a held one may keep its first page.
+        if (mincore(reinterpret_cast<void*>(block), kBlockBytes, resident.data()) != 0)
+            continue;
+        ++held;
+        EXPECT_LE(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }), 1);
+    }
+    EXPECT_EQ(held, 1u);
 }
 
 // A forked child (the reading child) makes and frees objects of its own and frees its parent's: the parent's
