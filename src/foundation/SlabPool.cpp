@@ -41,6 +41,14 @@ char* End(Block* b)
     return reinterpret_cast<char*>(b) + kBlockBytes;
 }
 
+// Tells the processor the thread spins, where it can be told.
+inline void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // A short spin: the lock is held for a few instructions, and seldom by two threads at once.
 class SpinLock {
 public:
@@ -48,7 +56,7 @@ public:
     {
         while (m_held.exchange(true, std::memory_order_acquire))
             while (m_held.load(std::memory_order_relaxed))
-                __builtin_ia32_pause();
+                Pause();
     }
     void unlock() noexcept { m_held.store(false, std::memory_order_release); }
 
