@@ -76,8 +76,8 @@ template <class T> void ParseInteger(const char* first, const char* last, std::i
 }
 
 // The digits of a plain decimal from p on, as a whole number, their count and how many follow the point (-1 for
-// no point): up to the first character that is no digit nor the one point (when points are taken). nullptr past
-// fifteen digits, which are far below 2^53, so the sum cannot wrap.
+// no point): up to the first character that is no digit nor the one point (when points are taken). Past nineteen
+// digits the sum wraps; ShortDecimalValue and ParsePlain refuse more than fifteen, far below 2^53.
 struct Decimal {
     std::uint64_t digits = 0;
     int count = 0;
@@ -86,19 +86,16 @@ struct Decimal {
 
 const char* ScanDecimal(const char* p, const char* end, bool point, Decimal& d)
 {
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            if (++d.count > 15)
-                return nullptr;
-            d.digits = d.digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (d.fraction >= 0)
-                ++d.fraction;
-        } else if (c == '.' && point && d.fraction < 0) {
-            d.fraction = 0;
-        } else {
-            break;
-        }
+    const char* digitsStart = p;
+    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    d.count = static_cast<int>(p - digitsStart);
+    if (point && p != end && *p == '.') {
+        const char* fractionStart = ++p;
+        for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        d.fraction = static_cast<int>(p - fractionStart);
+        d.count += d.fraction;
     }
     return p;
 }
@@ -113,7 +110,7 @@ template <class T> bool ShortDecimalValue(bool negative, const Decimal& d, T& v)
     constexpr int kMaxFraction = std::is_same_v<T, float> ? 10 : 22;
     static constexpr T kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
         1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-    if (d.count == 0 || d.digits > kMaxDigits || d.fraction > kMaxFraction)
+    if (d.count == 0 || d.count > 15 || d.digits > kMaxDigits || d.fraction > kMaxFraction)
         return false;
     // Below 2^53 the signed conversion is exact, and cheaper than the unsigned one.
     const T whole = static_cast<T>(static_cast<std::int64_t>(d.digits));
@@ -180,19 +177,8 @@ template <class T> const char* ParsePlain(const char* first, const char* end, T&
             return nullptr;
         ++p;
     }
-    // Past nineteen digits the sum wraps, but then the count refuses the text anyway.
     Decimal d;
-    const char* digitsStart = p;
-    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    d.count = static_cast<int>(p - digitsStart);
-    if (floating && p != end && *p == '.') {
-        const char* fractionStart = ++p;
-        for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
-            d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        d.fraction = static_cast<int>(p - fractionStart);
-        d.count += d.fraction;
-    }
+    p = ScanDecimal(p, end, floating, d);
     // The number must end within the block, on a character no number holds.
     if (p == end || d.count == 0 || d.count > 15 || (*p != ' ' && IsNumberChar(*p, floating)))
         return nullptr;
