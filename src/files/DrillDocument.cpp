@@ -10,6 +10,7 @@
 #include "files/WrittenDrills.h"
 #include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ArchiveStreamScope.h"
+#include "foundation/ParallelJobs.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
@@ -19,6 +20,7 @@
 #include "foundation/TrailingNewlineTrimmer.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
+#include "model/PerformerBlocks.h"
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
 
@@ -189,11 +191,21 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
         crv::ports::Timeline().LoadLegacyTimeline(ar);
 
     const auto& performers = PerformerListSingleton::GetInstance().GetPerformerList();
+    // Each performer's check walks all of its set data, which touches most of the drill's memory: the checks
+    // run side by side. A thread of the reading child keeps off the toolkit's logging (see DrillDocumentStream).
+    long setData = 0;
+    for (const auto& p : performers)
+        setData += p->GetSetDataCount();
+    crv::misc::ParallelJobs checks(
+        setData >= crv::PerformerBlocks::kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0,
+        crv::IsolatedReader::InChild() ? std::function<void()>([] { wxLog::EnableLogging(false); })
+                                       : std::function<void()>());
     for (size_t i = 0; i < performers.size(); ++i) {
         wxLogStatus(
             "Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetPersonName());
-        performers[i]->DeleteOrphanedSetsAndSubsets();
+        checks.Add([p = performers[i]] { p->DeleteOrphanedSetsAndSubsets(); });
     }
+    checks.WaitAll();
     sets.AdjustDrillFormNamesFrom(1);
 }
 

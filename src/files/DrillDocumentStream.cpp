@@ -120,13 +120,13 @@ void DrillDocumentStream::HeadRead(int last, int count)
     }
 }
 
-void DrillDocumentStream::PerformerRead(const std::shared_ptr<const Performer>& performer)
+void DrillDocumentStream::PerformerRead(const std::shared_ptr<const Performer>& performer, std::string block)
 {
     if (!prv_Started())
         return;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_handed.push_back(performer);
+        m_handed.emplace_back(performer, std::move(block));
     }
     m_changed.notify_all();
 }
@@ -148,13 +148,14 @@ void DrillDocumentStream::WrittenHead(int& last, int& count)
     count = m_count;
 }
 
-std::shared_ptr<const Performer> DrillDocumentStream::NextPerformer()
+std::shared_ptr<const Performer> DrillDocumentStream::NextPerformer(std::string& block)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_handed.empty() || m_read != Read::Performers; });
     if (m_handed.empty())
         throw WriteGivenUp();
-    std::shared_ptr<const Performer> next = std::move(m_handed.front());
+    std::shared_ptr<const Performer> next = std::move(m_handed.front().first);
+    block = std::move(m_handed.front().second);
     m_handed.pop_front();
     return next;
 }

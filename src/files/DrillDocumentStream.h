@@ -9,7 +9,9 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <thread>
 
 class DrillDocument;
@@ -31,10 +33,10 @@ private:
     DrillDocumentStream(const DrillDocument& document, const ProductionInfo& show, std::ostream& out);
 
     void HeadRead(int last, int count) override;
-    void PerformerRead(const std::shared_ptr<const Performer>& performer) override;
+    void PerformerRead(const std::shared_ptr<const Performer>& performer, std::string block) override;
     void PerformersRead() override;
     void WrittenHead(int& last, int& count) override;
-    std::shared_ptr<const Performer> NextPerformer() override;
+    std::shared_ptr<const Performer> NextPerformer(std::string& block) override;
     void BeforeTail() override;
 
     // The writing thread: the reply's first line, then the drill.
@@ -54,8 +56,8 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    // Performers read whole and not yet taken by the writer.
-    std::deque<std::shared_ptr<const Performer>> m_handed;
+    // Performers read whole and not yet taken by the writer, with the set data blocks made for them.
+    std::deque<std::pair<std::shared_ptr<const Performer>, std::string>> m_handed;
     // The writer wrote every performer and waits for the read's end.
     bool m_atTail = false;
     enum class Read { Performers, Whole, Failed };

@@ -15,6 +15,8 @@ public:
     const char* UnreadEnd() const { return egptr(); }
     // n is at most what lies between Unread() and UnreadEnd().
     void Consume(size_t n) { gbump(static_cast<int>(n)); }
+    // True when the bytes it read stay where they are while the buffer lives (a refilled buffer overwrites them).
+    virtual bool KeepsReadBytes() const { return false; }
 };
 
 // Lets the number facet of ArchiveNumberLocale read the stream's numbers in place, when the stream's buffer is an

@@ -132,6 +132,24 @@ ArchiveTokenReader& ArchiveTokenReader::operator>>(double& v)
 
 ArchiveTokenReader& ArchiveTokenReader::operator>>(std::string& v)
 {
+    std::string_view text;
+    if (prv_TextInBuffer(text))
+        v.assign(text.data(), text.size());
+    else
+        m_ar >> v;
+    return *this;
+}
+
+void ArchiveTokenReader::ReadText(std::string_view& text, std::string& storage)
+{
+    if (m_buffer && m_buffer->KeepsReadBytes() && prv_TextInBuffer(text))
+        return;
+    *this >> storage;
+    text = storage;
+}
+
+bool ArchiveTokenReader::prv_TextInBuffer(std::string_view& text)
+{
     // The archive reads a text as its length, one byte (the blank), and that many bytes.
     const char* first = prv_Token();
     std::ios_base::iostate err = std::ios_base::goodbit;
@@ -140,13 +158,11 @@ ArchiveTokenReader& ArchiveTokenReader::operator>>(std::string& v)
     const char* last = first ? ParseArchiveNumber(first, end, err, size) : nullptr;
     if (last && (err & std::ios_base::failbit))
         prv_Refuse(last);
-    if (!last || size > static_cast<unsigned long>(end - last - 1)) {
-        m_ar >> v;
-        return *this;
-    }
-    v.assign(last + 1, size);
+    if (!last || size > static_cast<unsigned long>(end - last - 1))
+        return false;
+    text = std::string_view(last + 1, size);
     m_buffer->Consume(static_cast<size_t>(last + 1 + size - m_buffer->Unread()));
-    return *this;
+    return true;
 }
 
 } // namespace crv::misc

@@ -8,6 +8,7 @@
 
 #include <ios>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace crv::misc {
@@ -26,6 +27,9 @@ public:
     ArchiveTokenReader& operator>>(float& v);
     ArchiveTokenReader& operator>>(double& v);
     ArchiveTokenReader& operator>>(std::string& v);
+    // A text as operator>> reads it, left where it lies when the stream's bytes stay put while it reads (then
+    // storage is left alone); otherwise read into storage, which text then views.
+    void ReadText(std::string_view& text, std::string& storage);
     template <class T, class = std::enable_if_t<!std::is_arithmetic_v<T>>> ArchiveTokenReader& operator>>(T& v)
     {
         m_ar >> v;
@@ -41,6 +45,8 @@ private:
     // Read reads as the stream reads T (an int as a long, range-checked after).
     template <class Read, class T> ArchiveTokenReader& prv_Number(T& v);
     [[noreturn]] void prv_Refuse(const char* to);
+    // The next text when it lies whole in the buffer, which is then past it; false (nothing taken) otherwise.
+    bool prv_TextInBuffer(std::string_view& text);
 
     boost::archive::text_iarchive& m_ar;
     ArchiveReadBuffer* m_buffer = nullptr;

@@ -12,6 +12,7 @@ namespace crv::misc {
 class ByteViewBuffer : public ArchiveReadBuffer {
 public:
     ByteViewBuffer(const char* data, size_t size);
+    bool KeepsReadBytes() const override { return true; }
 
 protected:
     pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override;

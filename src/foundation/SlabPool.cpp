@@ -1,5 +1,6 @@
 #include "foundation/SlabPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -183,6 +184,90 @@ bool IsFull(Block* b)
     return !b->freed && b->fresh + b->slot > End(b);
 }
 
+// The class's block with a slot to give, made when none has; the caller holds the class's lock.
+Block* OpenBlock(SizeClass& c, std::size_t index)
+{
+    if (!c.open) {
+        Block* b = MapBlock(index, (index + 1) * kGrain, c.blocks > 0);
+        ++c.blocks;
+        Link(c, b);
+    }
+    return c.open;
+}
+
+// Counts n slots of the block as given out; the caller holds the class's lock.
+void GiveOut(SizeClass& c, Block* b, std::uint32_t n)
+{
+    if (b->live == 0 && c.spare == b)
+        c.spare = nullptr;
+    b->live += n;
+    c.objects += n;
+    if (IsFull(b))
+        Unlink(c, b);
+}
+
+// One slot of the class; the caller holds the class's lock.
+void* TakeLocked(SizeClass& c, std::size_t index)
+{
+    Block* b = OpenBlock(c, index);
+    void* p;
+    if (b->freed) {
+        p = b->freed;
+        b->freed = *static_cast<void**>(p);
+    } else {
+        p = b->fresh;
+        b->fresh += b->slot;
+    }
+    GiveOut(c, b, 1);
+    return p;
+}
+
+// What a thread with a cache takes at once: up to this many slots given back, or a run of never used slots of
+// up to this many bytes, which it then gives out one after another without the lock.
+constexpr int kCachedFreed = 32;
+constexpr std::size_t kRunBytes = 64 * 1024;
+
+} // namespace
+
+struct Cache {
+    struct Class {
+        void* freed[kCachedFreed];
+        int freedCount = 0;
+        // The run of fresh slots still to give, in block.
+        Block* block = nullptr;
+        char* next = nullptr;
+        char* end = nullptr;
+    };
+    Class classes[kClasses];
+};
+
+namespace {
+
+thread_local Cache* t_cache = nullptr;
+
+// Fills the thread's cache for the class; the caller holds the class's lock.
+void Refill(SizeClass& c, std::size_t index, Cache::Class& cached)
+{
+    Block* b = OpenBlock(c, index);
+    if (b->freed) {
+        std::uint32_t n = 0;
+        while (b->freed && n < kCachedFreed) {
+            cached.freed[cached.freedCount++] = b->freed;
+            b->freed = *static_cast<void**>(b->freed);
+            ++n;
+        }
+        GiveOut(c, b, n);
+        return;
+    }
+    const std::size_t room = static_cast<std::size_t>(End(b) - b->fresh) / b->slot;
+    const std::size_t n = std::max<std::size_t>(1, std::min(room, kRunBytes / b->slot));
+    cached.block = b;
+    cached.next = b->fresh;
+    b->fresh += n * b->slot;
+    cached.end = b->fresh;
+    GiveOut(c, b, static_cast<std::uint32_t>(n));
+}
+
 } // namespace
 
 void* Allocate(std::size_t bytes)
@@ -192,27 +277,64 @@ void* Allocate(std::size_t bytes)
     WatchForks();
     const std::size_t index = (bytes - 1) / kGrain;
     SizeClass& c = g_classes[index];
+    if (Cache* cache = t_cache) {
+        Cache::Class& cached = cache->classes[index];
+        for (;;) {
+            if (cached.freedCount > 0)
+                return cached.freed[--cached.freedCount];
+            if (cached.next != cached.end) {
+                void* p = cached.next;
+                cached.next += (index + 1) * kGrain;
+                return p;
+            }
+            const std::lock_guard<SpinLock> hold(c.lock);
+            Refill(c, index, cached);
+        }
+    }
     const std::lock_guard<SpinLock> hold(c.lock);
-    Block* b = c.open;
-    if (!b) {
-        b = MapBlock(index, (index + 1) * kGrain, c.blocks > 0);
-        ++c.blocks;
-        Link(c, b);
+    return TakeLocked(c, index);
+}
+
+ThreadCache::ThreadCache()
+{
+    if (!t_cache)
+        t_cache = m_cache = new Cache;
+}
+
+ThreadCache::~ThreadCache()
+{
+    if (!m_cache)
+        return;
+    t_cache = nullptr;
+    for (std::size_t index = 0; index < kClasses; ++index) {
+        Cache::Class& cached = m_cache->classes[index];
+        const std::size_t slot = (index + 1) * kGrain;
+        for (int i = 0; i < cached.freedCount; ++i)
+            Free(cached.freed[i], slot);
+        if (cached.next == cached.end)
+            continue;
+        SizeClass& c = g_classes[index];
+        Block* b = cached.block;
+        bool rolledBack = false;
+        {
+            const std::lock_guard<SpinLock> hold(c.lock);
+            // The run's rest lies at the end of what the block gave out: it becomes fresh again, unless the
+            // block is a parent's (then it stays as the child found it).
+            const auto unused = static_cast<std::uint32_t>((cached.end - cached.next) / slot);
+            if (b->generation == g_generation && b->fresh == cached.end && b->live > unused) {
+                b->fresh = cached.next;
+                c.objects -= unused;
+                b->live -= unused;
+                rolledBack = true;
+                if (!b->listed)
+                    Link(c, b);
+            }
+        }
+        if (!rolledBack)
+            for (char* p = cached.next; p != cached.end; p += slot)
+                Free(p, slot);
     }
-    void* p;
-    if (b->freed) {
-        p = b->freed;
-        b->freed = *static_cast<void**>(p);
-    } else {
-        p = b->fresh;
-        b->fresh += b->slot;
-    }
-    if (b->live++ == 0 && c.spare == b)
-        c.spare = nullptr;
-    ++c.objects;
-    if (IsFull(b))
-        Unlink(c, b);
-    return p;
+    delete m_cache;
 }
 
 void Free(void* p, std::size_t bytes) noexcept
@@ -266,6 +388,9 @@ void* Allocate(std::size_t bytes)
 {
     return ::operator new(bytes);
 }
+
+ThreadCache::ThreadCache() = default;
+ThreadCache::~ThreadCache() = default;
 
 void Free(void* p, std::size_t) noexcept
 {

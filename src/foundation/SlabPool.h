@@ -33,6 +33,20 @@ void* Allocate(std::size_t bytes);
 // Gives back what Allocate(bytes) returned, with the same bytes.
 void Free(void* p, std::size_t bytes) noexcept;
 
+// While it lives, the thread that made it takes slots a few at a time and keeps them for its next objects, so
+// threads making many objects at once seldom wait for a size's lock. Frees go back at once, as without it; the
+// slots kept go back when it ends. One at a time per thread (an inner one does nothing).
+class ThreadCache {
+public:
+    ThreadCache();
+    ~ThreadCache();
+    ThreadCache(const ThreadCache&) = delete;
+    ThreadCache& operator=(const ThreadCache&) = delete;
+
+private:
+    struct Cache* m_cache = nullptr;
+};
+
 struct Stats {
     std::size_t blocks = 0;
     std::size_t objects = 0;

@@ -1,10 +1,14 @@
 #include "model/Performer.h"
 
+#include "foundation/ArchiveBlock.h"
+#include "foundation/ArchiveTokenReader.h"
+#include "foundation/ArchiveTokenWriter.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/CountPosition.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPort.h"
 #include "model/ModelJson.h"
+#include "model/PerformerBlocks.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadata.h"
 #include "model/SettingsPort.h"
@@ -898,9 +902,12 @@ template <class Archive> void Performer::save(Archive& ar, const unsigned int /*
     ar << m_groupNames;
     const int sets = GetSetDataCount();
     ar << sets;
-    for (const auto& d : m_setData)
-        d->SaveRecord(ar);
-    ar << m_currentPosition;
+    crv::misc::ArchiveTokenWriter out(ar);
+    if (const std::string* prepared = crv::PerformerBlocks::PreparedFor(*this))
+        out << *prepared;
+    else
+        out << WriteSetDataBlock();
+    out.Archive() << m_currentPosition;
     const auto& writeProp = crv::ModelExtensions::Get().writeProp;
     if (m_prop && !writeProp)
         throw std::runtime_error("Performer: the drill holds a prop but prop support is missing");
@@ -910,7 +917,7 @@ template <class Archive> void Performer::save(Archive& ar, const unsigned int /*
 
 template <class Archive> void Performer::load(Archive& ar, const unsigned int version)
 {
-    if (version > 1)
+    if (version > 2)
         throw std::runtime_error(
             "Performer: record version " + std::to_string(version) + " is newer than this program");
     ar >> boost::serialization::base_object<GroupableObject>(*this);
@@ -931,11 +938,19 @@ template <class Archive> void Performer::load(Archive& ar, const unsigned int ve
     // A count that cannot be right would read past the record (or allocate without end).
     if (sets < 0 || sets > 100000)
         throw std::runtime_error("Performer: bad number of sets " + std::to_string(sets));
-    m_setData.clear();
-    for (int i = 0; i < sets; ++i) {
-        auto d = std::make_unique<PerformerSetData>(PerformerSetData::ForReading {});
-        d->LoadRecord(ar);
-        m_setData.push_back(std::move(d));
+    if (version >= 2) {
+        std::string storage;
+        std::string_view block;
+        crv::misc::ArchiveTokenReader(ar).ReadText(block, storage);
+        if (!crv::PerformerBlocks::ReadLater(*this, sets, block, storage))
+            ReadSetDataBlock(block, sets);
+    } else {
+        m_setData.clear();
+        for (int i = 0; i < sets; ++i) {
+            auto d = std::make_unique<PerformerSetData>(PerformerSetData::ForReading {});
+            d->LoadRecord(ar);
+            m_setData.push_back(std::move(d));
+        }
     }
     ar >> m_currentPosition;
     m_prop.reset();
@@ -954,6 +969,28 @@ template <class Archive> void Performer::load(Archive& ar, const unsigned int ve
     }
     if (m_ability < 0 || m_ability > 5)
         m_ability = std::clamp(m_ability, 0, 5);
+}
+
+std::string Performer::WriteSetDataBlock() const
+{
+    return crv::misc::WriteArchiveBlock([this](boost::archive::text_oarchive& ar) {
+        for (const auto& d : m_setData)
+            d->SaveRecord(ar);
+    });
+}
+
+void Performer::ReadSetDataBlock(std::string_view block, int sets)
+{
+    std::vector<std::unique_ptr<PerformerSetData>> read;
+    read.reserve(static_cast<size_t>(std::max(sets, 0)));
+    crv::misc::ReadArchiveBlock(block, [&read, sets](boost::archive::text_iarchive& ar) {
+        for (int i = 0; i < sets; ++i) {
+            auto d = std::make_unique<PerformerSetData>(PerformerSetData::ForReading {});
+            d->LoadRecord(ar);
+            read.push_back(std::move(d));
+        }
+    });
+    m_setData = std::move(read);
 }
 
 template void Performer::save(boost::archive::text_oarchive&, const unsigned int) const;

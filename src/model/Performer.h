@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class wxJSONValue;
@@ -204,11 +205,18 @@ public:
     void EmitPositionJson(wxJSONValue& record) const;
     void ConvertPositionJson(const wxJSONValue& record);
 
-    // Record (version 0): the GroupableObject record (the name), person name, tag, instrument, uniform, chair, ability,
-    // marker, colour, model name, hidden, drawn, group names, number of sets, each set data, current position.
+    // Record (version 2): the GroupableObject record (the name), person name, tag, instrument, uniform, chair, ability,
+    // marker, colour, model name, hidden, drawn, group names, number of sets, the set data block (a text; versions 0
+    // and 1: each set data record in place), current position, the prop's text (from version 1).
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+    // The set data as a block of records of its own (version 2 holds it so), which the performer list writes and
+    // reads on several threads. Reading replaces the set data with the block's sets records, or throws as the
+    // archive does and leaves the set data as it was.
+    std::string WriteSetDataBlock() const;
+    void ReadSetDataBlock(std::string_view block, int sets);
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.
@@ -256,5 +264,5 @@ private:
     int m_stateCount = -1;
 };
 
-BOOST_CLASS_VERSION(Performer, 1)
+BOOST_CLASS_VERSION(Performer, 2)
 BOOST_CLASS_TRACKING(Performer, boost::serialization::track_never)

@@ -9,6 +9,7 @@
 #include "model/ModelJson.h"
 #include "model/ObjectGroup.h"
 #include "model/Performer.h"
+#include "model/PerformerBlocks.h"
 #include "model/PerformerMetadata.h"
 #include "model/SettingsPort.h"
 #include "model/TimelinePort.h"
@@ -27,6 +28,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <limits>
 #include <stdexcept>
 
@@ -51,6 +55,16 @@ long NameNumber(const std::string& name)
 unsigned g_playbackRuns = 0;
 
 PerformerListSingleton::Stream* g_stream = nullptr;
+
+// What a job thread reading the performers does first. The reading child's threads keep off the toolkit's
+// logging: a thread's first log line makes the toolkit's record of it under a lock a parent thread may have held
+// at the fork (see DrillDocumentStream).
+std::function<void()> JobThreadStart(bool inReadingChild)
+{
+    if (!inReadingChild)
+        return {};
+    return [] { wxLog::EnableLogging(false); };
+}
 
 constexpr const char* kDrawCallback = "DrawAllPerformers";
 constexpr const char* kTickCallback = "update";
@@ -1067,15 +1081,22 @@ template <class Archive> void PerformerListSingleton::save(Archive& ar, const un
         stream->WrittenHead(last, count);
         ar << last;
         ar << count;
-        for (int i = 0; i < count; ++i)
-            ar << *stream->NextPerformer();
+        for (int i = 0; i < count; ++i) {
+            std::string block;
+            const std::shared_ptr<const Performer> p = stream->NextPerformer(block);
+            if (block.empty()) {
+                ar << *p;
+            } else {
+                const crv::PerformerBlocks::Prepared prepared(*p, block);
+                ar << *p;
+            }
+        }
         stream->BeforeTail();
     } else {
         ar << m_lastPerformerNumber;
         const int count = GetPerformerCount();
         ar << count;
-        for (const auto& p : m_performers)
-            ar << *p;
+        prv_SavePerformers(ar);
     }
     Groups permanent = m_groups;
     permanent.RemoveGroup(kCallbackGroupName);
@@ -1103,12 +1124,32 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
     if (stream)
         stream->HeadRead(last, count);
     std::vector<std::shared_ptr<Performer>> performers;
-    for (int i = 0; i < count; ++i) {
-        auto p = std::make_shared<Performer>();
-        ar >> *p;
+    {
+        // The performers' set data is read on the jobs' threads while the records after it are read here.
+        crv::PerformerBlocks::Reading blocks(stream != nullptr, JobThreadStart(stream != nullptr));
+        // Performers read and not yet handed to the stream, with their job.
+        std::deque<std::pair<std::shared_ptr<Performer>, std::optional<size_t>>> toHand;
+        const auto handReady = [&](bool all) {
+            while (!toHand.empty()) {
+                auto& [p, job] = toHand.front();
+                if (job && !all && !blocks.IsDone(*job))
+                    break;
+                stream->PerformerRead(p, job ? blocks.Finish(*job) : std::string());
+                toHand.pop_front();
+            }
+        };
+        for (int i = 0; i < count; ++i) {
+            // Held before it is read: a job of its block may still run when a later part of its record fails.
+            const auto& p = performers.emplace_back(std::make_shared<Performer>());
+            ar >> *p;
+            if (stream) {
+                toHand.emplace_back(p, blocks.TakeJob());
+                handReady(false);
+            }
+        }
         if (stream)
-            stream->PerformerRead(p);
-        performers.push_back(std::move(p));
+            handReady(true);
+        blocks.FinishAll();
     }
     if (stream)
         stream->PerformersRead();
@@ -1140,6 +1181,25 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
     m_drawPerformers = drawPerformers;
     m_drawProps = drawProps;
     m_hidden = HasHiddenPerformers();
+}
+
+void PerformerListSingleton::prv_SavePerformers(boost::archive::text_oarchive& ar) const
+{
+    long sets = 0;
+    for (const auto& p : m_performers)
+        sets += p->GetSetDataCount();
+    // A small drill is written before threads would start.
+    crv::misc::ParallelJobs jobs(
+        sets >= crv::PerformerBlocks::kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0);
+    std::vector<std::string> blocks(m_performers.size());
+    for (size_t i = 0; i < m_performers.size(); ++i)
+        jobs.Add([this, &blocks, i] { blocks[i] = m_performers[i]->WriteSetDataBlock(); });
+    for (size_t i = 0; i < m_performers.size(); ++i) {
+        jobs.Wait(i);
+        const crv::PerformerBlocks::Prepared prepared(*m_performers[i], blocks[i]);
+        ar << *m_performers[i];
+        blocks[i] = std::string();
+    }
 }
 
 template void PerformerListSingleton::save(boost::archive::text_oarchive&, const unsigned int) const;

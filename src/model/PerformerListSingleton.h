@@ -274,14 +274,15 @@ public:
         virtual ~Stream() = default;
         // Load: the last performer number and the number of performer records the file gives.
         virtual void HeadRead(int last, int count) = 0;
-        // Load: one performer, read whole. The list leaves it as it is until PerformersRead returned.
-        virtual void PerformerRead(const std::shared_ptr<const Performer>& performer) = 0;
+        // Load: one performer, read whole, and its set data block made for writing it again (empty when none
+        // was made). The list leaves it as it is until PerformersRead returned.
+        virtual void PerformerRead(const std::shared_ptr<const Performer>& performer, std::string block) = 0;
         // Load: every performer record was read; returns once the performers handed over may change.
         virtual void PerformersRead() = 0;
         // Save: the head HeadRead was given.
         virtual void WrittenHead(int& last, int& count) = 0;
-        // Save: the next performer handed over (a throw gives the write up).
-        virtual std::shared_ptr<const Performer> NextPerformer() = 0;
+        // Save: the next performer handed over and the block handed with it (a throw gives the write up).
+        virtual std::shared_ptr<const Performer> NextPerformer(std::string& block) = 0;
         // Save: returns once the list holds what the rest of its record is written from (a throw gives it up).
         virtual void BeforeTail() = 0;
     };
@@ -310,6 +311,8 @@ private:
 
     void Initialize();
     void prv_RebuildIndex();
+    // Each performer's record, their set data blocks made on several threads meanwhile.
+    void prv_SavePerformers(boost::archive::text_oarchive& ar) const;
     void prv_SwitchPerformers(
         const PerformerGroup& group, int rotation, int set, int firstSubset, int finalSubset, bool copyPaths);
     void SwitchPerformersForms(const PerformerGroup& group, int rotation, int set, int subset);

@@ -24,7 +24,8 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(FieldPosition)
 
 namespace {
-PerformerSetData* g_readingContext = nullptr;
+// Each thread reads records of its own (a drill's performers are read on several).
+thread_local PerformerSetData* g_readingContext = nullptr;
 } // namespace
 
 namespace crv {

@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -41,8 +42,9 @@ private:
 };
 
 namespace {
-// Plain values, never destroyed: states torn down after the queue at process exit may still ask for them.
-uint64_t g_lastStamp = 0;
+// Plain values, never destroyed: states torn down after the queue at process exit may still ask for them. States
+// are made on several threads while a drill is read.
+std::atomic<uint64_t> g_lastStamp { 0 };
 bool g_queueAlive = false;
 } // namespace
 

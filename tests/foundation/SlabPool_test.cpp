@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -128,41 +129,50 @@ TEST(SlabPool, ClassesContainersAndSharedObjectsUseSlots)
 }
 
 // Threads making and freeing objects at once, each other's included, lose none and corrupt none.
+// With and without each thread keeping slots of its own: what a cache kept goes back when its thread ends.
 TEST(SlabPool, ThreadsShareThePool)
 {
-    const auto before = GetStats();
-    std::vector<std::vector<Piece>> made(4);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([t, &made] {
-            std::mt19937 random(t);
-            std::vector<Piece>& mine = made[t];
-            for (int i = 0; i < 60000; ++i) {
-                if (!mine.empty() && random() % 3 == 0) {
-                    const std::size_t at = random() % mine.size();
-                    if (!Intact(mine[at]))
-                        std::abort();
-                    Free(mine[at].p, mine[at].bytes);
-                    mine[at] = mine.back();
-                    mine.pop_back();
-                } else {
-                    const std::size_t bytes = 16 * (1 + random() % 8);
-                    Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(t * 50 + i % 50) };
-                    Fill(piece);
-                    mine.push_back(piece);
+    for (const bool cached : { false, true }) {
+        SCOPED_TRACE(cached ? "threads with caches" : "threads without caches");
+        const auto before = GetStats();
+        std::vector<std::vector<Piece>> made(4);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([t, cached, &made] {
+                std::optional<crv::slab::ThreadCache> cache;
+                if (cached)
+                    cache.emplace();
+                std::mt19937 random(t);
+                std::vector<Piece>& mine = made[t];
+                for (int i = 0; i < 60000; ++i) {
+                    if (!mine.empty() && random() % 3 == 0) {
+                        const std::size_t at = random() % mine.size();
+                        if (!Intact(mine[at]))
+                            std::abort();
+                        Free(mine[at].p, mine[at].bytes);
+                        mine[at] = mine.back();
+                        mine.pop_back();
+                    } else {
+                        const std::size_t bytes = 16 * (1 + random() % 8);
+                        Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(t * 50 + i % 50) };
+                        Fill(piece);
+                        mine.push_back(piece);
+                    }
                 }
-            }
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    // Freed by another thread than the one that made them.
-    for (const auto& mine : made)
-        for (const Piece& piece : mine) {
-            ASSERT_TRUE(Intact(piece));
-            Free(piece.p, piece.bytes);
+            });
         }
-    EXPECT_EQ(GetStats().objects, before.objects);
+        for (std::thread& thread : threads)
+            thread.join();
+        // Freed by another thread than the one that made them.
+        for (const auto& mine : made)
+            for (const Piece& piece : mine) {
+                ASSERT_TRUE(Intact(piece));
+                Free(piece.p, piece.bytes);
+            }
+        EXPECT_EQ(GetStats().objects, before.objects);
+        // At most the one empty block kept for each of the eight sizes.
+        EXPECT_LE(GetStats().blocks, before.blocks + 8);
+    }
 }
 
 TEST(SlabPool, ObjectsFreedOnAnotherThreadWhileItsMakerGoesOn)

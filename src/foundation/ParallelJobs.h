@@ -1,0 +1,62 @@
+#pragma once
+// Runs independent jobs on a few threads of its own while its maker goes on (each performer's records of a drill
+// are read or written as one job). The maker waits for a job where it needs what the job made; a job that no
+// thread began by then runs on the maker's thread, so the jobs end even when no thread could be started.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace crv::misc {
+
+class ParallelJobs {
+public:
+    // At most threads threads of its own, started as jobs wait for one; onThreadStart runs first on each.
+    explicit ParallelJobs(size_t threads = DefaultThreads(), std::function<void()> onThreadStart = {});
+    // Waits for the jobs begun; those not begun are dropped.
+    ~ParallelJobs();
+    ParallelJobs(const ParallelJobs&) = delete;
+    ParallelJobs& operator=(const ParallelJobs&) = delete;
+
+    // The job's number, counted from 0.
+    size_t Add(std::function<void()> job);
+    size_t Count() const;
+    bool IsDone(size_t job) const;
+    // Returns once the job ran, and throws what it threw.
+    void Wait(size_t job);
+    // Waits for every job, in order: throws what the first job that failed threw.
+    void WaitAll();
+
+    // The machine's threads but the maker's, at most eight (more gain little over the memory bus).
+    static size_t DefaultThreads();
+
+private:
+    enum class State { Waiting, Running, Done };
+    struct Job {
+        std::function<void()> work;
+        State state = State::Waiting;
+        std::exception_ptr error;
+    };
+
+    void prv_Work();
+    // Runs the job, which this thread took; the lock is let go meanwhile.
+    void prv_Run(std::unique_lock<std::mutex>& lock, size_t job);
+
+    const size_t m_maxThreads;
+    const std::function<void()> m_onThreadStart;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    // Jobs before this one were all taken.
+    size_t m_next = 0;
+    size_t m_idle = 0;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace crv::misc

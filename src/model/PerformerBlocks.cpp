@@ -1,0 +1,83 @@
+#include "model/PerformerBlocks.h"
+
+#include "model/Performer.h"
+
+namespace crv {
+
+namespace {
+thread_local const PerformerBlocks::Prepared* t_prepared = nullptr;
+thread_local PerformerBlocks::Reading* t_reading = nullptr;
+} // namespace
+
+PerformerBlocks::Prepared::Prepared(const Performer& performer, const std::string& block)
+    : m_outer(t_prepared)
+    , m_performer(performer)
+    , m_block(block)
+{
+    t_prepared = this;
+}
+
+PerformerBlocks::Prepared::~Prepared()
+{
+    t_prepared = m_outer;
+}
+
+const std::string* PerformerBlocks::PreparedFor(const Performer& performer)
+{
+    for (const Prepared* p = t_prepared; p; p = p->m_outer)
+        if (&p->m_performer == &performer)
+            return &p->m_block;
+    return nullptr;
+}
+
+PerformerBlocks::Reading::Reading(bool alsoWrite, std::function<void()> onThreadStart)
+    : m_alsoWrite(alsoWrite)
+    , m_outer(t_reading)
+    , m_jobs(crv::misc::ParallelJobs::DefaultThreads(), std::move(onThreadStart))
+{
+    t_reading = this;
+}
+
+PerformerBlocks::Reading::~Reading()
+{
+    t_reading = const_cast<Reading*>(m_outer);
+}
+
+std::optional<size_t> PerformerBlocks::Reading::TakeJob()
+{
+    std::optional<size_t> job;
+    job.swap(m_handed);
+    return job;
+}
+
+std::string PerformerBlocks::Reading::Finish(size_t job)
+{
+    m_jobs.Wait(job);
+    return std::move(m_entries[job].written);
+}
+
+bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage)
+{
+    m_setsSeen += sets;
+    if (m_setsSeen < kParallelFrom && m_entries.empty())
+        return false;
+    Entry& entry = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {} });
+    // A text read into storage moved with it.
+    if (!entry.storage.empty())
+        entry.text = entry.storage;
+    const bool alsoWrite = m_alsoWrite;
+    m_handed = m_jobs.Add([&entry, alsoWrite] {
+        entry.performer->ReadSetDataBlock(entry.text, entry.sets);
+        entry.storage = std::string();
+        if (alsoWrite)
+            entry.written = entry.performer->WriteSetDataBlock();
+    });
+    return true;
+}
+
+bool PerformerBlocks::ReadLater(Performer& performer, int sets, std::string_view text, std::string& storage)
+{
+    return t_reading && t_reading->prv_Take(performer, sets, text, storage);
+}
+
+} // namespace crv

@@ -1,0 +1,90 @@
+#pragma once
+// Lets a drill's performer list write and read its performers' set data on several threads: each performer's
+// set data is one block of records of its own in the archive (see ArchiveBlock). The list's save has the blocks
+// made ahead while it writes, and its load reads each block as a job while it reads on. A performer written or
+// read outside a list's save or load makes or reads its block itself.
+
+#include "foundation/ParallelJobs.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Performer;
+
+namespace crv {
+
+class PerformerBlocks {
+public:
+    // Save: the block made ahead for the performer this thread writes now; nullptr when none was.
+    static const std::string* PreparedFor(const Performer& performer);
+
+    // For the length of one performer's write on this thread: its block, made ahead.
+    class Prepared {
+    public:
+        Prepared(const Performer& performer, const std::string& block);
+        ~Prepared();
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+
+    private:
+        const Prepared* m_outer;
+        const Performer& m_performer;
+        const std::string& m_block;
+        friend class PerformerBlocks;
+    };
+
+    // Load: hands the performer's block to the reading open on this thread, which reads it into the performer
+    // later (taking storage when text lies in it); false when none is open or the drill is still too small to
+    // gain by it: the caller reads the block itself.
+    static bool ReadLater(Performer& performer, int sets, std::string_view text, std::string& storage);
+
+    // Reads the blocks of one list's performers while the list reads on, on this thread.
+    class Reading {
+    public:
+        // alsoWrite: each job makes the performer's block for writing it again, too (the reading child writes
+        // each performer back as soon as it was read). onThreadStart runs first on each job thread.
+        Reading(bool alsoWrite, std::function<void()> onThreadStart);
+        // Waits for the jobs begun; the rest are dropped.
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+        // The job of the performer's block handed over since the last call; none when the performer read its
+        // own.
+        std::optional<size_t> TakeJob();
+        bool IsDone(size_t job) const { return m_jobs.IsDone(job); }
+        // Waits for the job (throws what its read threw) and gives the block it made for writing, if asked to.
+        std::string Finish(size_t job);
+        // Waits for every job; throws what the first failed job threw.
+        void FinishAll() { m_jobs.WaitAll(); }
+
+    private:
+        struct Entry {
+            Performer* performer;
+            int sets;
+            std::string storage;
+            std::string_view text;
+            std::string written;
+        };
+        bool prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage);
+
+        const bool m_alsoWrite;
+        const Reading* m_outer;
+        // Set data read so far; the jobs begin past a few (a small drill reads faster than threads start).
+        long m_setsSeen = 0;
+        std::optional<size_t> m_handed;
+        // Before the jobs: they refer to the entries, and the jobs end first.
+        std::deque<Entry> m_entries;
+        crv::misc::ParallelJobs m_jobs;
+        friend class PerformerBlocks;
+    };
+
+    // Jobs are worth their threads from this many set data on.
+    static constexpr long kParallelFrom = 2000;
+};
+
+} // namespace crv

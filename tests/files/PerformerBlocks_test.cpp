@@ -1,0 +1,145 @@
+// A drill large enough that its performers' set data is written and read on several threads: it reads back as
+// it was written, directly and through the reading child, and a damaged block anywhere (the performers read
+// here or on a job's thread) gives the load error and leaves the drill that was open as it was.
+
+#include "FilesFixture.h"
+
+#include "files/DrillDocument.h"
+#include "files/IsolatedReader.h"
+#include "model/PerformerBlocks.h"
+
+#include <cctype>
+
+using namespace filestest;
+
+namespace {
+
+class PerformerBlocks : public FilesFixture {
+protected:
+    void TearDown() override
+    {
+        crv::IsolatedReader::SetEnabled(true);
+        FilesFixture::TearDown();
+    }
+
+    // Past the size at which blocks are read on jobs, with paths and count events early (read here) and late
+    // (read on a job).
+    void BuildLargeDrill()
+    {
+        BuildDrill(40, 60);
+        ASSERT_GE(40L * 60L, crv::PerformerBlocks::kParallelFrom);
+        for (int n : { 2, 38 }) {
+            auto* motion = dynamic_cast<MotionControl*>(P(n)->GetSetData(5)->GetMotionControl());
+            ASSERT_NE(motion, nullptr);
+            motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+            auto* events = dynamic_cast<PerformerCountEvents*>(P(n)->GetSetData(7)->GetCountEvents());
+            ASSERT_NE(events, nullptr);
+            events->GetCountControl().SetEventAt(2, std::make_unique<CEAngleUpperBody>(90.0f, FacingType::side2, 1.0f));
+            events->GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
+        }
+        P(38)->SetPersonName("Late Ängström");
+        Sets().SetCurrentSetAndCount(6, 0);
+        Sets().SetCurrentSetAndCount(1, 0);
+    }
+};
+
+void ClearDrill()
+{
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+}
+
+// Where each performer's block lies in a drill's text: its set count, its length and its first byte.
+struct BlockAt {
+    size_t setsStart;
+    size_t lengthStart;
+    size_t textStart;
+    size_t length;
+};
+
+std::vector<BlockAt> Blocks(const std::string& text)
+{
+    const std::string signature = "22 serialization::archive ";
+    std::vector<BlockAt> blocks;
+    for (size_t p = text.find(signature, 1); p != std::string::npos; p = text.find(signature, p + 1)) {
+        size_t lengthStart = p - 1;
+        while (std::isdigit(static_cast<unsigned char>(text[lengthStart - 1])))
+            --lengthStart;
+        size_t setsStart = lengthStart - 1;
+        while (std::isdigit(static_cast<unsigned char>(text[setsStart - 1])))
+            --setsStart;
+        blocks.push_back({ setsStart, lengthStart, p, std::stoul(text.substr(lengthStart, p - 1 - lengthStart)) });
+    }
+    return blocks;
+}
+
+// The text with the token at from (up to the next blank) replaced.
+std::string ReplaceToken(std::string text, size_t from, const std::string& with)
+{
+    return text.replace(from, text.find(' ', from) - from, with);
+}
+
+// The same, with as many x as the token has characters: the blocks keep their lengths.
+std::string CrossOutToken(std::string text, size_t from)
+{
+    const size_t end = text.find(' ', from);
+    return text.replace(from, end - from, std::string(end - from, 'x'));
+}
+
+TEST_F(PerformerBlocks, EveryReadGivesTheDrillItWasWrittenFrom)
+{
+    BuildLargeDrill();
+    const std::string records = Snapshot();
+    const std::string json = Json(show, false);
+    const std::string text = DrillDocument::WriteToString(show);
+    ASSERT_EQ(Blocks(text).size(), 40u);
+    for (const bool isolated : { false, true }) {
+        SCOPED_TRACE(isolated ? "through the reading child" : "directly");
+        crv::IsolatedReader::SetEnabled(isolated);
+        ClearDrill();
+        ProductionInfo read;
+        const DrillReadResult r = DrillDocument::ReadString(text, read);
+        ASSERT_TRUE(r.IsOk()) << r.errorText;
+        EXPECT_TRUE(SameRecords(Snapshot(), records));
+        EXPECT_EQ(Json(read, false), json);
+        EXPECT_TRUE(SameRecords(DrillDocument::WriteToString(read), text));
+    }
+}
+
+TEST_F(PerformerBlocks, ADamagedBlockGivesTheLoadErrorAndKeepsTheOpenDrill)
+{
+    BuildLargeDrill();
+    const std::string text = DrillDocument::WriteToString(show);
+    const std::vector<BlockAt> blocks = Blocks(text);
+    ASSERT_EQ(blocks.size(), 40u);
+    const BlockAt early = blocks[1];
+    const BlockAt late = blocks[37];
+    const BlockAt last = blocks.back();
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        { "a length past the file's end", ReplaceToken(text, last.lengthStart, std::to_string(text.size())) },
+        { "more sets than the block holds", ReplaceToken(text, late.setsStart, "61") },
+        { "fewer sets than the block holds", ReplaceToken(text, late.setsStart, "59") },
+        { "fewer sets than an early block holds", ReplaceToken(text, early.setsStart, "59") },
+        { "a record that is not a number", CrossOutToken(text, text.find(' ', late.textStart + 40) + 1) },
+        { "a block of another archive library", ReplaceToken(text, late.textStart + 26, "99") },
+    };
+    for (const bool isolated : { false, true }) {
+        crv::IsolatedReader::SetEnabled(isolated);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (isolated ? ", through the reading child" : ", directly"));
+            ClearDrill();
+            BuildDrill(3, 2);
+            const std::string open = Snapshot();
+            ProductionInfo read;
+            const DrillReadResult r = DrillDocument::ReadString(c.file, read);
+            EXPECT_FALSE(r.IsOk());
+            EXPECT_FALSE(r.errorText.empty());
+            EXPECT_TRUE(SameRecords(Snapshot(), open));
+        }
+    }
+}
+
+} // namespace
