@@ -200,10 +200,17 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
         setData >= crv::PerformerBlocks::kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0,
         crv::IsolatedReader::InChild() ? std::function<void()>([] { wxLog::EnableLogging(false); })
                                        : std::function<void()>());
-    for (size_t i = 0; i < performers.size(); ++i) {
-        wxLogStatus(
-            "Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetPersonName());
-        checks.Add([p = performers[i]] { p->DeleteOrphanedSetsAndSubsets(); });
+    // A few performers to a job: a job of one performer is shorter than the wake-up of its thread.
+    constexpr size_t kPerJob = 32;
+    for (size_t first = 0; first < performers.size(); first += kPerJob) {
+        const size_t end = std::min(performers.size(), first + kPerJob);
+        for (size_t i = first; i < end; ++i)
+            wxLogStatus(
+                "Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetPersonName());
+        checks.Add([&performers, first, end] {
+            for (size_t i = first; i < end; ++i)
+                performers[i]->DeleteOrphanedSetsAndSubsets();
+        });
     }
     checks.WaitAll();
     sets.AdjustDrillFormNamesFrom(1);

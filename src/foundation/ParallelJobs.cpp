@@ -19,7 +19,7 @@ ParallelJobs::~ParallelJobs()
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
-    m_changed.notify_all();
+    m_added.notify_all();
     for (auto& t : m_threads)
         t.join();
 }
@@ -43,8 +43,10 @@ size_t ParallelJobs::Add(std::function<void()> job)
             // No more threads: the ones running and the maker do the work.
         }
     }
+    const bool wake = m_idle > 0;
     lock.unlock();
-    m_changed.notify_one();
+    if (wake)
+        m_added.notify_one();
     return number;
 }
 
@@ -76,17 +78,21 @@ void ParallelJobs::prv_Run(std::unique_lock<std::mutex>& lock, size_t job)
     lock.lock();
     m_jobs[job].state = State::Done;
     m_jobs[job].error = error;
-    m_changed.notify_all();
+    if (m_makerWaiting > 0)
+        m_ended.notify_all();
 }
 
 void ParallelJobs::Wait(size_t job)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (m_jobs.at(job).state != State::Done) {
-        if (m_jobs[job].state == State::Waiting)
+        if (m_jobs[job].state == State::Waiting) {
             prv_Run(lock, job);
-        else
-            m_changed.wait(lock);
+        } else {
+            ++m_makerWaiting;
+            m_ended.wait(lock);
+            --m_makerWaiting;
+        }
     }
     if (m_jobs[job].error)
         std::rethrow_exception(m_jobs[job].error);
@@ -112,7 +118,7 @@ void ParallelJobs::prv_Work()
             return;
         if (m_next == m_jobs.size()) {
             ++m_idle;
-            m_changed.wait(lock);
+            m_added.wait(lock);
             --m_idle;
             continue;
         }

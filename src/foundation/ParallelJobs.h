@@ -50,7 +50,11 @@ private:
     const size_t m_maxThreads;
     const std::function<void()> m_onThreadStart;
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Threads wait on the first for a job, the maker on the second for a job to end: each is woken only for
+    // what it waits for (a wake-up costs more than a small job).
+    std::condition_variable m_added;
+    std::condition_variable m_ended;
+    size_t m_makerWaiting = 0;
     std::deque<Job> m_jobs;
     // Jobs before this one were all taken.
     size_t m_next = 0;

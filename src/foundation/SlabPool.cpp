@@ -106,6 +106,27 @@ void ForkedChild()
     UnlockAll();
 }
 
+// The parent's own blocks are shared with its child too until the child ends: the room left in a block that
+// holds objects has pages already there (a huge page is there whole), and every first write to one of them
+// copies it and makes every processor running the parent drop its cached translations. So the parent's next
+// objects go to other blocks; a block put aside comes back once one of its objects is freed. The one empty
+// block kept has none of its slots' pages: it stays.
+void Unlink(SizeClass& c, Block* b);
+
+void ParentAfterFork()
+{
+    for (SizeClass& c : g_classes) {
+        Block* b = c.open;
+        while (b) {
+            Block* next = b->next;
+            if (b != c.spare)
+                Unlink(c, b);
+            b = next;
+        }
+    }
+    UnlockAll();
+}
+
 // A child forked while another thread held a lock would wait for it for ever: no lock is held across fork.
 std::atomic<bool> g_watching { false };
 std::mutex g_watchingMutex;
@@ -116,7 +137,7 @@ void WatchForks()
         return;
     const std::lock_guard<std::mutex> hold(g_watchingMutex);
     if (!g_watching.load(std::memory_order_relaxed)) {
-        pthread_atfork(LockAll, UnlockAll, ForkedChild);
+        pthread_atfork(LockAll, ParentAfterFork, ForkedChild);
         g_watching.store(true, std::memory_order_release);
     }
 }

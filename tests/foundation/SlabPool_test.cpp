@@ -303,4 +303,32 @@ TEST(SlabPool, AForkedChildLeavesItsParentsObjectsAlone)
     }
 }
 
+std::uintptr_t BlockOf(const void* p)
+{
+    return reinterpret_cast<std::uintptr_t>(p) & ~((std::uintptr_t(2) << 20) - 1);
+}
+
+// The pages of a block in use are shared with the child after a fork: the parent's next objects go elsewhere,
+// and the block takes objects again once one of its own was freed.
+TEST(SlabPool, AForkingParentMakesItsNextObjectsInBlocksItDoesNotShare)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    void* kept = Allocate(80);
+    void* freed = Allocate(80);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    void* next = Allocate(80);
+    EXPECT_NE(BlockOf(next), BlockOf(kept));
+    Free(freed, 80);
+    void* again = Allocate(80);
+    EXPECT_EQ(again, freed);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (void* p : { kept, next, again })
+        Free(p, 80);
+}
+
 } // namespace
