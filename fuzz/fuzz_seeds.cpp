@@ -16,6 +16,9 @@
 #include "forms/FormPod.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
 #include "platform/json/wxJSONWriter.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -69,6 +72,19 @@ int main(int argc, char** argv)
     Seed("show", "show.Crv", ShowFile::WriteToString(show));
     Seed("precheck", "empty.drl", drill);
     Seed("precheck", "show.Crv", ShowFile::WriteToString(show));
+    {
+        // Performers moving over a few sets: each performer's set data is a block of its own.
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        for (int s = 0; s < 3; ++s)
+            sets.AddNewSet(8, -1, false, true);
+        for (int i = 0; i < 3; ++i) {
+            auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i), 0.0f);
+            p->SetPosition(VECTOR3(static_cast<float>(i) + 2.0f, 3.0f, 0.0f), 2, 0);
+        }
+        Seed("drill", "performers.drl", DrillDocument::WriteToString(show));
+        PerformerListSingleton::DestroyInstance();
+        DrillSetListSingleton::DestroyInstance();
+    }
 
     Gui* gui = Gui::GetInstance();
     gui->InitCanvas();

@@ -2,6 +2,8 @@
 
 #include "model/Performer.h"
 
+#include <algorithm>
+
 namespace crv {
 
 namespace {
@@ -30,8 +32,9 @@ const std::string* PerformerBlocks::PreparedFor(const Performer& performer)
     return nullptr;
 }
 
-PerformerBlocks::Reading::Reading(bool alsoWrite, std::function<void()> onThreadStart)
-    : m_alsoWrite(alsoWrite)
+PerformerBlocks::Reading::Reading(long performers, bool alsoWrite, std::function<void()> onThreadStart)
+    : m_performers(performers)
+    , m_alsoWrite(alsoWrite)
     , m_outer(t_reading)
     , m_jobs(crv::misc::ParallelJobs::DefaultThreads(), std::move(onThreadStart))
 {
@@ -59,7 +62,10 @@ std::string PerformerBlocks::Reading::Finish(size_t job)
 bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage)
 {
     m_setsSeen += sets;
-    if (m_setsSeen < kParallelFrom && m_entries.empty())
+    ++m_performersSeen;
+    // The performers still to come are taken to be as large as this one.
+    const long expected = m_setsSeen + static_cast<long>(sets) * std::max(0L, m_performers - m_performersSeen);
+    if (m_entries.empty() && expected < kParallelFrom)
         return false;
     Entry& entry = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {} });
     // A text read into storage moved with it.

@@ -45,9 +45,10 @@ public:
     // Reads the blocks of one list's performers while the list reads on, on this thread.
     class Reading {
     public:
-        // alsoWrite: each job makes the performer's block for writing it again, too (the reading child writes
-        // each performer back as soon as it was read). onThreadStart runs first on each job thread.
-        Reading(bool alsoWrite, std::function<void()> onThreadStart);
+        // performers: how many the list says it holds. alsoWrite: each job makes the performer's block for
+        // writing it again, too (the reading child writes each performer back as soon as it was read).
+        // onThreadStart runs first on each job thread.
+        Reading(long performers, bool alsoWrite, std::function<void()> onThreadStart);
         // Waits for the jobs begun; the rest are dropped.
         ~Reading();
         Reading(const Reading&) = delete;
@@ -72,9 +73,12 @@ public:
         };
         bool prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage);
 
+        const long m_performers;
         const bool m_alsoWrite;
         const Reading* m_outer;
-        // Set data read so far; the jobs begin past a few (a small drill reads faster than threads start).
+        // Performers and set data seen so far: the jobs begin once the drill looks large enough (a small drill
+        // reads faster than threads start).
+        long m_performersSeen = 0;
         long m_setsSeen = 0;
         std::optional<size_t> m_handed;
         // Before the jobs: they refer to the entries, and the jobs end first.

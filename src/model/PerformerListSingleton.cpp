@@ -1126,7 +1126,7 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
     std::vector<std::shared_ptr<Performer>> performers;
     {
         // The performers' set data is read on the jobs' threads while the records after it are read here.
-        crv::PerformerBlocks::Reading blocks(stream != nullptr, JobThreadStart(stream != nullptr));
+        crv::PerformerBlocks::Reading blocks(count, stream != nullptr, JobThreadStart(stream != nullptr));
         // Performers read and not yet handed to the stream, with their job.
         std::deque<std::pair<std::shared_ptr<Performer>, std::optional<size_t>>> toHand;
         const auto handReady = [&](bool all) {
