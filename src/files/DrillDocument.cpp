@@ -10,12 +10,12 @@
 #include "files/WrittenDrills.h"
 #include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ArchiveStreamScope.h"
-#include "foundation/ParallelJobs.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
 #include "foundation/DigestingBuffer.h"
 #include "foundation/MappedFile.h"
+#include "foundation/ParallelJobs.h"
 #include "foundation/SafeSave.h"
 #include "foundation/TrailingNewlineTrimmer.h"
 #include "model/DrillSetListSingleton.h"
@@ -297,16 +297,17 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
     // Only a file of a length this program wrote is read here to be hashed.
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
         const std::vector<std::string> digests = crv::WrittenDrills::DigestsOfLength(file.Size());
-        std::string bytes;
-        if (!digests.empty() && file.Read(file.Size(), bytes) && crv::WrittenDrills::WroteOneOf(bytes, digests))
-            return prv_ReadTrusted(bytes, show, true);
+        crv::misc::FileCopy bytes;
+        if (!digests.empty() && file.Read(file.Size(), bytes)
+            && crv::WrittenDrills::WroteOneOf(bytes.Bytes(), digests))
+            return prv_ReadTrusted(bytes.Bytes(), show, true);
     }
     return prv_ReadChecked(file.Bytes(), show, [&file, &path, &show] {
-        std::string bytes;
+        crv::misc::FileCopy bytes;
         if (!file.Read(file.Size(), bytes))
             return ArchiveFailure(
                 boost::archive::archive_exception::input_stream_error, "input stream error (cannot read " + path + ")");
-        return prv_ReadTrusted(bytes, show, true);
+        return prv_ReadTrusted(bytes.Bytes(), show, true);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/MappedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -69,6 +70,43 @@ bool MappedFile::Read(size_t count, std::string& bytes) const
         done += static_cast<size_t>(n);
     }
     bytes.resize(done);
+    return true;
+}
+
+FileCopy::~FileCopy()
+{
+    if (m_data)
+        munmap(m_data, m_mapped);
+}
+
+bool MappedFile::Read(size_t count, FileCopy& copy) const
+{
+    if (copy.m_data) {
+        munmap(copy.m_data, copy.m_mapped);
+        copy.m_data = nullptr;
+        copy.m_size = copy.m_mapped = 0;
+    }
+    if (m_fd < 0)
+        return false;
+    count = std::min(count, m_size);
+    const size_t mapped = std::max<size_t>(count, 1);
+    void* area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (area == MAP_FAILED)
+        return false;
+    copy.m_data = static_cast<char*>(area);
+    copy.m_mapped = mapped;
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pread(m_fd, copy.m_data + done, count - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    copy.m_size = done;
     return true;
 }
 

@@ -11,6 +11,24 @@
 
 namespace crv::misc {
 
+// A file's bytes copied into pages of their own, all made at once: a copy of megabytes into a string first
+// clears it and then takes a page fault for each of its pages.
+class FileCopy {
+public:
+    FileCopy() = default;
+    ~FileCopy();
+    FileCopy(const FileCopy&) = delete;
+    FileCopy& operator=(const FileCopy&) = delete;
+
+    std::string_view Bytes() const { return { m_data, m_size }; }
+
+private:
+    friend class MappedFile;
+    char* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_mapped = 0;
+};
+
 class MappedFile {
 public:
     MappedFile() = default;
@@ -27,6 +45,7 @@ public:
     // Up to count bytes from the start of the file, read through the descriptor (a shortened file gives fewer);
     // false when reading fails.
     bool Read(size_t count, std::string& bytes) const;
+    bool Read(size_t count, FileCopy& copy) const;
 
 private:
     int m_fd = -1;

@@ -205,11 +205,13 @@ bool IsFull(Block* b)
     return !b->freed && b->fresh + b->slot > End(b);
 }
 
-// The class's block with a slot to give, made when none has; the caller holds the class's lock.
-Block* OpenBlock(SizeClass& c, std::size_t index)
+// The class's block with a slot to give, made when none has; the caller holds the class's lock. A huge page
+// comes whole at the block's first touch, under the lock, and costs as much as clearing its 2 MB: the threads
+// of a cache, which make objects side by side, take small pages, each of which the thread touching it clears.
+Block* OpenBlock(SizeClass& c, std::size_t index, bool mayBeHuge)
 {
     if (!c.open) {
-        Block* b = MapBlock(index, (index + 1) * kGrain, c.blocks > 0);
+        Block* b = MapBlock(index, (index + 1) * kGrain, mayBeHuge && c.blocks > 0);
         ++c.blocks;
         Link(c, b);
     }
@@ -230,7 +232,7 @@ void GiveOut(SizeClass& c, Block* b, std::uint32_t n)
 // One slot of the class; the caller holds the class's lock.
 void* TakeLocked(SizeClass& c, std::size_t index)
 {
-    Block* b = OpenBlock(c, index);
+    Block* b = OpenBlock(c, index, true);
     void* p;
     if (b->freed) {
         p = b->freed;
@@ -243,10 +245,10 @@ void* TakeLocked(SizeClass& c, std::size_t index)
     return p;
 }
 
-// What a thread with a cache takes at once: up to this many slots given back, or a run of never used slots of
-// up to this many bytes, which it then gives out one after another without the lock.
+// What a thread with a cache takes at once: up to this many slots given back, or the block's never used rest,
+// which it then gives out one after another without the lock. The rest's pages come as the thread touches them,
+// so a block a thread took costs no more than it used.
 constexpr int kCachedFreed = 32;
-constexpr std::size_t kRunBytes = 64 * 1024;
 
 } // namespace
 
@@ -269,7 +271,7 @@ thread_local Cache* t_cache = nullptr;
 // Fills the thread's cache for the class; the caller holds the class's lock.
 void Refill(SizeClass& c, std::size_t index, Cache::Class& cached)
 {
-    Block* b = OpenBlock(c, index);
+    Block* b = OpenBlock(c, index, false);
     if (b->freed) {
         std::uint32_t n = 0;
         while (b->freed && n < kCachedFreed) {
@@ -280,8 +282,7 @@ void Refill(SizeClass& c, std::size_t index, Cache::Class& cached)
         GiveOut(c, b, n);
         return;
     }
-    const std::size_t room = static_cast<std::size_t>(End(b) - b->fresh) / b->slot;
-    const std::size_t n = std::max<std::size_t>(1, std::min(room, kRunBytes / b->slot));
+    const std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(End(b) - b->fresh) / b->slot);
     cached.block = b;
     cached.next = b->fresh;
     b->fresh += n * b->slot;
@@ -337,20 +338,34 @@ ThreadCache::~ThreadCache()
         SizeClass& c = g_classes[index];
         Block* b = cached.block;
         bool rolledBack = false;
+        Block* release = nullptr;
         {
             const std::lock_guard<SpinLock> hold(c.lock);
             // The run's rest lies at the end of what the block gave out: it becomes fresh again, unless the
             // block is a parent's (then it stays as the child found it).
             const auto unused = static_cast<std::uint32_t>((cached.end - cached.next) / slot);
-            if (b->generation == g_generation && b->fresh == cached.end && b->live > unused) {
+            if (b->generation == g_generation && b->fresh == cached.end && b->live >= unused) {
                 b->fresh = cached.next;
                 c.objects -= unused;
                 b->live -= unused;
                 rolledBack = true;
                 if (!b->listed)
                     Link(c, b);
+                // Nothing else lives in it: it goes as a block emptied by a free goes.
+                if (b->live == 0) {
+                    if (!c.spare) {
+                        c.spare = b;
+                        EmptyBlock(b);
+                    } else {
+                        Unlink(c, b);
+                        --c.blocks;
+                        release = b;
+                    }
+                }
             }
         }
+        if (release)
+            munmap(release, kBlockBytes);
         if (!rolledBack)
             for (char* p = cached.next; p != cached.end; p += slot)
                 Free(p, slot);

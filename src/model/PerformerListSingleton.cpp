@@ -30,8 +30,8 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {

@@ -37,6 +37,9 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
         std::string read;
         EXPECT_EQ(file.Read(10, read), c.opens) << c.name;
         EXPECT_EQ(read, c.bytes.substr(0, 10)) << c.name;
+        crv::misc::FileCopy copy;
+        EXPECT_EQ(file.Read(file.Size() + 10, copy), c.opens) << c.name;
+        EXPECT_EQ(copy.Bytes(), c.bytes) << c.name;
     }
 
     crv::misc::MappedFile file;
@@ -45,6 +48,9 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
     std::string read;
     EXPECT_TRUE(file.Read(file.Size(), read));
     EXPECT_EQ(read, "22 se") << "what is left of the shortened file";
+    crv::misc::FileCopy copy;
+    EXPECT_TRUE(file.Read(file.Size(), copy));
+    EXPECT_EQ(copy.Bytes(), "22 se");
 
     ProductionInfo target;
     EXPECT_EQ(DrillDocument::ReadFile(Path("folder.drl"), target).status, DrillReadResult::ArchiveError);

@@ -175,6 +175,25 @@ TEST(SlabPool, ThreadsShareThePool)
     }
 }
 
+// A thread with a cache took whole blocks' rests: once all its objects were freed, its blocks go back as any
+// emptied block goes (one kept empty), and no page of what it never used stays.
+TEST(SlabPool, ACacheWhoseObjectsWereAllFreedLeavesNoBlockBehind)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    const auto before = GetStats();
+    std::thread([] {
+        const crv::slab::ThreadCache cache;
+        std::vector<void*> made;
+        for (int i = 0; i < 100000; ++i)
+            made.push_back(Allocate(96));
+        for (void* p : made)
+            Free(p, 96);
+    }).join();
+    EXPECT_EQ(GetStats().objects, before.objects);
+    EXPECT_LE(GetStats().blocks, before.blocks + 1);
+}
+
 TEST(SlabPool, ObjectsFreedOnAnotherThreadWhileItsMakerGoesOn)
 {
     const auto before = GetStats();
