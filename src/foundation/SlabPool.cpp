@@ -200,6 +200,20 @@ void EmptyBlock(Block* b)
     b->fresh = reinterpret_cast<char*>(b) + kHeaderBytes;
 }
 
+// A listed block whose last object went: kept as the spare when there is none, else taken out of the class for
+// the caller to unmap once it let the lock go. The caller holds the class's lock.
+Block* Emptied(SizeClass& c, Block* b)
+{
+    if (!c.spare) {
+        c.spare = b;
+        EmptyBlock(b);
+        return nullptr;
+    }
+    Unlink(c, b);
+    --c.blocks;
+    return b;
+}
+
 bool IsFull(Block* b)
 {
     return !b->freed && b->fresh + b->slot > End(b);
@@ -352,16 +366,8 @@ ThreadCache::~ThreadCache()
                 if (!b->listed)
                     Link(c, b);
                 // Nothing else lives in it: it goes as a block emptied by a free goes.
-                if (b->live == 0) {
-                    if (!c.spare) {
-                        c.spare = b;
-                        EmptyBlock(b);
-                    } else {
-                        Unlink(c, b);
-                        --c.blocks;
-                        release = b;
-                    }
-                }
+                if (b->live == 0)
+                    release = Emptied(c, b);
             }
         }
         if (release)
@@ -393,16 +399,8 @@ void Free(void* p, std::size_t bytes) noexcept
         --c.objects;
         if (!b->listed)
             Link(c, b);
-        if (--b->live == 0) {
-            if (!c.spare) {
-                c.spare = b;
-                EmptyBlock(b);
-            } else {
-                Unlink(c, b);
-                --c.blocks;
-                release = b;
-            }
-        }
+        if (--b->live == 0)
+            release = Emptied(c, b);
     }
     if (release)
         munmap(release, kBlockBytes);
