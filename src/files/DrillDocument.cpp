@@ -8,8 +8,7 @@
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
 #include "files/WrittenDrills.h"
-#include "foundation/ArchiveNumberLocale.h"
-#include "foundation/ArchiveStreamScope.h"
+#include "foundation/ArchiveBlock.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
@@ -192,14 +191,9 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
 
     const auto& performers = PerformerListSingleton::GetInstance().GetPerformerList();
     // Each performer's check walks all of its set data, which touches most of the drill's memory: the checks
-    // run side by side. A thread of the reading child keeps off the toolkit's logging (see DrillDocumentStream).
-    long setData = 0;
-    for (const auto& p : performers)
-        setData += p->GetSetDataCount();
-    crv::misc::ParallelJobs checks(
-        setData >= crv::PerformerBlocks::kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0,
-        crv::IsolatedReader::InChild() ? std::function<void()>([] { wxLog::EnableLogging(false); })
-                                       : std::function<void()>());
+    // run side by side.
+    crv::misc::ParallelJobs checks(crv::PerformerBlocks::JobThreadsFor(performers),
+        crv::PerformerBlocks::JobThreadStart(crv::IsolatedReader::InChild()));
     // A few performers to a job: a job of one performer is shorter than the wake-up of its thread.
     constexpr size_t kPerJob = 32;
     for (size_t first = 0; first < performers.size(); first += kPerJob) {
@@ -222,13 +216,8 @@ template void DrillDocument::load<boost::archive::text_iarchive>(boost::archive:
 
 void DrillDocument::prv_Write(std::ostream& out, const ProductionInfo& show)
 {
-    // Numbers in their shortest exact form: a third of the file's size and of the time to write it.
-    out.imbue(crv::misc::ArchiveNumberLocale());
-    boost::archive::text_oarchive ar(out);
-    // The set data records write their tokens to the stream in runs: most of the file is theirs.
-    const crv::misc::ArchiveStreamScope direct(ar, out);
     const DrillDocument document(const_cast<ProductionInfo&>(show));
-    ar << document;
+    crv::misc::WriteDrillArchive(out, [&document](boost::archive::text_oarchive& ar) { ar << document; });
 }
 
 std::string DrillDocument::WriteToString(const ProductionInfo& show)
@@ -461,15 +450,15 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, Productio
 DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment)
 {
     try {
-        in.imbue(crv::misc::ArchiveNumberLocale());
-        crv::misc::ReadNumbersInPlace(in);
-        boost::archive::text_iarchive ar(in);
-        const crv::misc::ArchiveStreamScope direct(ar, in);
-        DrillDocument document(show);
-        document.m_mergeSegment = mergeSegment;
-        ar >> document;
+        int loadFileVersion = 0;
+        crv::misc::ReadDrillArchive(in, [&](boost::archive::text_iarchive& ar) {
+            DrillDocument document(show);
+            document.m_mergeSegment = mergeSegment;
+            ar >> document;
+            loadFileVersion = document.m_loadFileVersion;
+        });
         DrillReadResult r;
-        r.loadFileVersion = document.m_loadFileVersion;
+        r.loadFileVersion = loadFileVersion;
         r.status = r.loadFileVersion > kDrillVersion ? DrillReadResult::NewerVersion : DrillReadResult::Ok;
         if (r.status == DrillReadResult::NewerVersion)
             r.message = NewerVersionMessage();

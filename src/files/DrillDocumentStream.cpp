@@ -3,8 +3,7 @@
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
 #include "files/ProductionInfo.h"
-#include "foundation/ArchiveNumberLocale.h"
-#include "foundation/ArchiveStreamScope.h"
+#include "foundation/ArchiveBlock.h"
 #include "foundation/ByteViewBuffer.h"
 #include "model/Performer.h"
 
@@ -54,11 +53,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
     try {
         crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
         std::istream in(&view);
-        in.imbue(crv::misc::ArchiveNumberLocale());
-        crv::misc::ReadNumbersInPlace(in);
-        boost::archive::text_iarchive ar(in);
-        const crv::misc::ArchiveStreamScope direct(ar, in);
-        ar >> document;
+        crv::misc::ReadDrillArchive(in, [&document](boost::archive::text_iarchive& ar) { ar >> document; });
     } catch (const boost::archive::archive_exception& e) {
         refusal = "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
     } catch (const std::bad_alloc&) {

@@ -1,17 +1,23 @@
 #pragma once
-// A run of records kept as a text archive of its own, which the archive around it holds as one text: its records
-// can be written and read on another thread than that archive's, and a reader can take the run whole and read it
-// later. Numbers go through the drill archives' number facets and the records read and write in runs, as in a
-// drill file's own archive.
+// The drill's text archives: made on a stream as every drill archive is, with numbers through the drill
+// archives' number facets (read in place where the stream's buffer allows) and records written and read in runs
+// (ArchiveStreamScope). And blocks: a run of records kept as a text archive of its own, which the archive around
+// it holds as one text, so its records can be written and read on another thread than that archive's, and a
+// reader can take the run whole and read it later.
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
 namespace crv::misc {
+
+// Makes the archive on the stream and hands it to write or read while it lives (it ends before they return).
+void WriteDrillArchive(std::ostream& out, const std::function<void(boost::archive::text_oarchive&)>& write);
+void ReadDrillArchive(std::istream& in, const std::function<void(boost::archive::text_iarchive&)>& read);
 
 // The block's text: what write wrote into the block's archive.
 std::string WriteArchiveBlock(const std::function<void(boost::archive::text_oarchive&)>& write);

@@ -19,6 +19,12 @@ public:
     virtual bool KeepsReadBytes() const { return false; }
 };
 
+// The classic table's blanks, the ones the stream skips before a token.
+inline bool IsArchiveBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Lets the number facet of ArchiveNumberLocale read the stream's numbers in place, when the stream's buffer is an
 // ArchiveReadBuffer (the stream must keep that buffer while it reads); nothing otherwise.
 void ReadNumbersInPlace(std::istream& in);

@@ -14,12 +14,6 @@ namespace crv::misc {
 
 namespace {
 
-// The classic table's blanks, the ones the stream skips before a token.
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -41,7 +35,7 @@ const char* ArchiveTokenReader::prv_Token() const
         return nullptr;
     const char* p = m_buffer->Unread();
     const char* end = m_buffer->UnreadEnd();
-    while (p != end && IsBlank(*p))
+    while (p != end && IsArchiveBlank(*p))
         ++p;
     return p == end ? nullptr : p;
 }
@@ -64,7 +58,7 @@ template <class Read, class T> ArchiveTokenReader& ArchiveTokenReader::prv_Numbe
         unsigned int whole = 0;
         for (; p != end && p - first < 5 && IsDigit(*p); ++p)
             whole = whole * 10 + static_cast<unsigned int>(*p - '0');
-        if (p != first && p - first < 5 && p != end && IsBlank(*p)) {
+        if (p != first && p - first < 5 && p != end && IsArchiveBlank(*p)) {
             v = static_cast<T>(whole);
             m_buffer->Consume(static_cast<size_t>(p - m_buffer->Unread()));
             return *this;

@@ -48,26 +48,32 @@ bool MappedFile::Open(const wxString& path)
     return true;
 }
 
+bool MappedFile::prv_ReadInto(char* data, size_t count, size_t& done) const
+{
+    done = 0;
+    while (done < count) {
+        const ssize_t n = pread(m_fd, data + done, count - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool MappedFile::Read(size_t count, std::string& bytes) const
 {
     bytes.clear();
     if (m_fd < 0)
         return false;
-    if (count > m_size)
-        count = m_size;
-    bytes.resize(count);
+    bytes.resize(std::min(count, m_size));
     size_t done = 0;
-    while (done < count) {
-        const ssize_t n = pread(m_fd, &bytes[done], count - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            bytes.clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
+    if (!prv_ReadInto(bytes.data(), bytes.size(), done)) {
+        bytes.clear();
+        return false;
     }
     bytes.resize(done);
     return true;
@@ -96,16 +102,8 @@ bool MappedFile::Read(size_t count, FileCopy& copy) const
     copy.m_data = static_cast<char*>(area);
     copy.m_mapped = mapped;
     size_t done = 0;
-    while (done < count) {
-        const ssize_t n = pread(m_fd, copy.m_data + done, count - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
+    if (!prv_ReadInto(copy.m_data, count, done))
+        return false;
     copy.m_size = done;
     return true;
 }

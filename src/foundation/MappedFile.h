@@ -48,6 +48,9 @@ public:
     bool Read(size_t count, FileCopy& copy) const;
 
 private:
+    // Reads up to count bytes from the file's start into data; done tells how many came.
+    bool prv_ReadInto(char* data, size_t count, size_t& done) const;
+
     int m_fd = -1;
     const char* m_data = nullptr;
     size_t m_size = 0;

@@ -2,6 +2,8 @@
 
 #include "model/Performer.h"
 
+#include <wx/log.h>
+
 #include <algorithm>
 
 namespace crv {
@@ -43,7 +45,7 @@ PerformerBlocks::Reading::Reading(long performers, bool alsoWrite, std::function
 
 PerformerBlocks::Reading::~Reading()
 {
-    t_reading = const_cast<Reading*>(m_outer);
+    t_reading = m_outer;
 }
 
 std::optional<size_t> PerformerBlocks::Reading::TakeJob()
@@ -79,6 +81,21 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
             entry.written = entry.performer->WriteSetDataBlock();
     });
     return true;
+}
+
+size_t PerformerBlocks::JobThreadsFor(const std::vector<std::shared_ptr<Performer>>& performers)
+{
+    long sets = 0;
+    for (const auto& p : performers)
+        sets += p->GetSetDataCount();
+    return sets >= kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0;
+}
+
+std::function<void()> PerformerBlocks::JobThreadStart(bool inReadingChild)
+{
+    if (!inReadingChild)
+        return {};
+    return [] { wxLog::EnableLogging(false); };
 }
 
 bool PerformerBlocks::ReadLater(Performer& performer, int sets, std::string_view text, std::string& storage)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Performer;
 
@@ -75,7 +76,7 @@ public:
 
         const long m_performers;
         const bool m_alsoWrite;
-        const Reading* m_outer;
+        Reading* m_outer;
         // Performers and set data seen so far: the jobs begin once the drill looks large enough (a small drill
         // reads faster than threads start).
         long m_performersSeen = 0;
@@ -89,6 +90,12 @@ public:
 
     // Jobs are worth their threads from this many set data on.
     static constexpr long kParallelFrom = 2000;
+    // The threads for jobs over the performers' set data: none for a drill too small to gain by them.
+    static size_t JobThreadsFor(const std::vector<std::shared_ptr<Performer>>& performers);
+    // What a job thread does first. The reading child's threads keep off the toolkit's logging: a thread's first
+    // log line makes the toolkit's record of it under a lock a parent thread may have held at the fork (see
+    // DrillDocumentStream).
+    static std::function<void()> JobThreadStart(bool inReadingChild);
 };
 
 } // namespace crv

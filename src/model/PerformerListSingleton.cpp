@@ -29,7 +29,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -55,16 +54,6 @@ long NameNumber(const std::string& name)
 unsigned g_playbackRuns = 0;
 
 PerformerListSingleton::Stream* g_stream = nullptr;
-
-// What a job thread reading the performers does first. The reading child's threads keep off the toolkit's
-// logging: a thread's first log line makes the toolkit's record of it under a lock a parent thread may have held
-// at the fork (see DrillDocumentStream).
-std::function<void()> JobThreadStart(bool inReadingChild)
-{
-    if (!inReadingChild)
-        return {};
-    return [] { wxLog::EnableLogging(false); };
-}
 
 constexpr const char* kDrawCallback = "DrawAllPerformers";
 constexpr const char* kTickCallback = "update";
@@ -1126,7 +1115,8 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
     std::vector<std::shared_ptr<Performer>> performers;
     {
         // The performers' set data is read on the jobs' threads while the records after it are read here.
-        crv::PerformerBlocks::Reading blocks(count, stream != nullptr, JobThreadStart(stream != nullptr));
+        crv::PerformerBlocks::Reading blocks(
+            count, stream != nullptr, crv::PerformerBlocks::JobThreadStart(stream != nullptr));
         // Performers read and not yet handed to the stream, with their job.
         std::deque<std::pair<std::shared_ptr<Performer>, std::optional<size_t>>> toHand;
         const auto handReady = [&](bool all) {
@@ -1185,12 +1175,7 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
 
 void PerformerListSingleton::prv_SavePerformers(boost::archive::text_oarchive& ar) const
 {
-    long sets = 0;
-    for (const auto& p : m_performers)
-        sets += p->GetSetDataCount();
-    // A small drill is written before threads would start.
-    crv::misc::ParallelJobs jobs(
-        sets >= crv::PerformerBlocks::kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0);
+    crv::misc::ParallelJobs jobs(crv::PerformerBlocks::JobThreadsFor(m_performers));
     std::vector<std::string> blocks(m_performers.size());
     for (size_t i = 0; i < m_performers.size(); ++i)
         jobs.Add([this, &blocks, i] { blocks[i] = m_performers[i]->WriteSetDataBlock(); });
