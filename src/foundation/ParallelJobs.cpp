@@ -3,9 +3,88 @@
 #include "foundation/SlabPool.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 
+#include <pthread.h>
+
 namespace crv::misc {
+
+namespace {
+
+// Threads kept between one set of jobs and the next: starting and ending eight threads costs about a
+// millisecond, as much as some sets' work. A kept thread waits for work lent to it, runs it and waits again.
+class KeptThreads {
+public:
+    static KeptThreads& Get()
+    {
+        // Never destroyed: its threads may still wait on it when the program ends.
+        static KeptThreads* const kept = [] {
+            auto* k = new KeptThreads;
+            pthread_atfork(&KeptThreads::Prepare, &KeptThreads::Parent, &KeptThreads::Child);
+            return k;
+        }();
+        return *kept;
+    }
+
+    // Has a kept thread, or a new one, run work once; false when no thread could be had.
+    bool Lend(std::function<void()> work)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_offers.push_back(std::move(work));
+        if (m_idle >= m_offers.size()) {
+            lock.unlock();
+            m_offered.notify_one();
+            return true;
+        }
+        try {
+            std::thread([this] { prv_Loop(); }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            m_offers.pop_back();
+            return false;
+        }
+    }
+
+private:
+    void prv_Loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            while (m_offers.empty()) {
+                ++m_idle;
+                m_offered.wait(lock);
+                --m_idle;
+            }
+            std::function<void()> work = std::move(m_offers.front());
+            m_offers.pop_front();
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+        }
+    }
+
+    // A forked child has none of the threads: it starts from none, with a lock and a condition of its own (the
+    // parent's threads still count as waiting on the old one).
+    static void Prepare() { Get().m_mutex.lock(); }
+    static void Parent() { Get().m_mutex.unlock(); }
+    static void Child()
+    {
+        KeptThreads& k = Get();
+        new (&k.m_mutex) std::mutex;
+        new (&k.m_offered) std::condition_variable;
+        k.m_offers.clear();
+        k.m_idle = 0;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_offered;
+    std::deque<std::function<void()>> m_offers;
+    size_t m_idle = 0;
+};
+
+} // namespace
 
 ParallelJobs::ParallelJobs(size_t threads, std::function<void()> onThreadStart)
     : m_maxThreads(threads)
@@ -20,8 +99,12 @@ ParallelJobs::~ParallelJobs()
         m_stop = true;
     }
     m_added.notify_all();
-    for (auto& t : m_threads)
-        t.join();
+    // The threads lent to these jobs let go of them before they are gone.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_makerWaiting;
+    while (m_threads > 0)
+        m_ended.wait(lock);
+    --m_makerWaiting;
 }
 
 size_t ParallelJobs::DefaultThreads()
@@ -36,13 +119,9 @@ size_t ParallelJobs::Add(std::function<void()> job)
     m_jobs.emplace_back();
     m_jobs.back().work = std::move(job);
     const size_t number = m_jobs.size() - 1;
-    if (m_idle < m_jobs.size() - m_next && m_threads.size() < m_maxThreads) {
-        try {
-            m_threads.emplace_back([this] { prv_Work(); });
-        } catch (const std::system_error&) {
-            // No more threads: the ones running and the maker do the work.
-        }
-    }
+    // With no thread to be had, the ones running and the maker do the work.
+    if (m_idle < m_jobs.size() - m_next && m_threads < m_maxThreads && KeptThreads::Get().Lend([this] { prv_Work(); }))
+        ++m_threads;
     const bool wake = m_idle > 0;
     lock.unlock();
     if (wake)
@@ -114,8 +193,12 @@ void ParallelJobs::prv_Work()
     for (;;) {
         while (m_next < m_jobs.size() && m_jobs[m_next].state != State::Waiting)
             ++m_next;
-        if (m_stop)
+        if (m_stop) {
+            // The maker may destroy these jobs as soon as the lock is let go.
+            --m_threads;
+            m_ended.notify_all();
             return;
+        }
         if (m_next == m_jobs.size()) {
             ++m_idle;
             m_added.wait(lock);

@@ -1,7 +1,7 @@
 #pragma once
-// Runs independent jobs on a few threads of its own while its maker goes on (each performer's records of a drill
-// are read or written as one job). The maker waits for a job where it needs what the job made; a job that no
-// thread began by then runs on the maker's thread, so the jobs end even when no thread could be started.
+// Runs independent jobs on a few threads while its maker goes on (each performer's records of a drill are read or
+// written as one job). The threads are kept between one set of jobs and the next. The maker waits for a job where it needs what the job made; a job that no
+// thread began by then runs on the maker's thread, so the jobs end even when no thread could be had.
 
 #include <condition_variable>
 #include <cstddef>
@@ -16,9 +16,10 @@ namespace crv::misc {
 
 class ParallelJobs {
 public:
-    // At most threads threads of its own, started as jobs wait for one; onThreadStart runs first on each.
+    // At most threads threads, lent as jobs wait for one (threads are kept between one ParallelJobs and the next);
+    // onThreadStart runs first on each.
     explicit ParallelJobs(size_t threads = DefaultThreads(), std::function<void()> onThreadStart = {});
-    // Waits for the jobs begun; those not begun are dropped.
+    // Waits for the jobs begun, and for its threads to let go of it; those not begun are dropped.
     ~ParallelJobs();
     ParallelJobs(const ParallelJobs&) = delete;
     ParallelJobs& operator=(const ParallelJobs&) = delete;
@@ -60,7 +61,8 @@ private:
     size_t m_next = 0;
     size_t m_idle = 0;
     bool m_stop = false;
-    std::vector<std::thread> m_threads;
+    // Threads lent to these jobs and not yet let go of them.
+    size_t m_threads = 0;
 };
 
 } // namespace crv::misc

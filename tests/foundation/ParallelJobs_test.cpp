@@ -7,7 +7,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <mutex>
+#include <set>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +68,69 @@ TEST(ParallelJobs, TheEndWaitsForJobsBegunAndDropsTheRest)
     }
     EXPECT_EQ(begun.load(), ended.load());
     EXPECT_LT(begun.load(), 50);
+}
+
+// The threads of one set of jobs are kept for the next: a drill's read uses three sets, and starting and ending
+// eight threads for each costs as much as some of them. A kept thread still holds what it counted for the first.
+thread_local int t_lastSet = 0;
+
+TEST(ParallelJobs, ThreadsAreKeptForTheNextJobs)
+{
+    const std::thread::id maker = std::this_thread::get_id();
+    // Counts the jobs that ran on a thread (not the maker's) which ran jobs of the set before.
+    const auto run = [maker](int set, std::atomic<int>& onKeptThread) {
+        ParallelJobs jobs(4);
+        for (int i = 0; i < 64; ++i)
+            jobs.Add([&onKeptThread, maker, set] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                if (std::this_thread::get_id() != maker && t_lastSet == set - 1)
+                    ++onKeptThread;
+                if (t_lastSet < set)
+                    t_lastSet = set;
+            });
+        jobs.WaitAll();
+    };
+    std::atomic<int> first { 0 };
+    std::atomic<int> second { 0 };
+    run(1, first);
+    run(2, second);
+    EXPECT_GT(second.load(), 0) << "only new threads ran the next jobs";
+}
+
+// A reading child is forked from a program whose kept threads it does not have: its jobs get threads of its own
+// and its sets of jobs end.
+TEST(ParallelJobs, AForkedChildRunsJobsOnThreadsOfItsOwn)
+{
+    {
+        ParallelJobs warm(4);
+        for (int i = 0; i < 16; ++i)
+            warm.Add([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+        warm.WaitAll();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A child that hangs is stopped rather than hanging the test.
+        alarm(20);
+        std::atomic<int> ran { 0 };
+        std::atomic<bool> onThread { false };
+        const std::thread::id maker = std::this_thread::get_id();
+        for (int round = 0; round < 3; ++round) {
+            ParallelJobs jobs(4);
+            for (int i = 0; i < 16; ++i)
+                jobs.Add([&] {
+                    std::this_thread::sleep_for(std::chrono::microseconds(500));
+                    if (std::this_thread::get_id() != maker)
+                        onThread = true;
+                    ++ran;
+                });
+            jobs.WaitAll();
+        }
+        _exit(ran == 48 && onThread ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 } // namespace
