@@ -33,6 +33,7 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <ctime>
 #include <locale>
 #include <memory>
 #include <optional>
@@ -124,6 +125,23 @@ template <class Archive> void DrillDocument::save(Archive& ar, const unsigned in
     crv::ports::Timeline().SaveTimeline(ar);
 }
 
+namespace {
+
+// The status line logged before each performer's check: a drill logs hundreds at once, and composed here it
+// costs half of what the toolkit's formatting of it costs.
+void LogCheckingOrphanedSets(size_t index, const wxString& personName)
+{
+    if (!wxLog::IsLevelEnabled(wxLOG_Status, wxLOG_COMPONENT))
+        return;
+    wxString line(L"Checking Orphaned Sets for performer: ");
+    line += std::to_wstring(index);
+    line += L", ";
+    line += personName;
+    wxLog::OnLog(wxLOG_Status, line, std::time(nullptr));
+}
+
+} // namespace
+
 template <class Archive> void DrillDocument::load(Archive& ar, const unsigned int version)
 {
     if (version > kArchiveVersion)
@@ -199,8 +217,7 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
     for (size_t first = 0; first < performers.size(); first += kPerJob) {
         const size_t end = std::min(performers.size(), first + kPerJob);
         for (size_t i = first; i < end; ++i)
-            wxLogStatus(
-                "Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetPersonName());
+            LogCheckingOrphanedSets(i, performers[i]->GetPersonName());
         checks.Add([&performers, first, end] {
             for (size_t i = first; i < end; ++i)
                 performers[i]->DeleteOrphanedSetsAndSubsets();
@@ -259,7 +276,7 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
         }
         written = written && save.Commit();
         if (written)
-            crv::WrittenDrills::Remember(digest.FinishHex(), digest.BytesPassed());
+            crv::WrittenDrills::Remember(digest.FinishHex(), digest.BytesPassed(), crv::WrittenDrills::Kind::Chunked);
     }
     if (!written) {
         const wxString text = "cannot write the file " + path;
@@ -285,10 +302,11 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
     // A drill this program wrote, unchanged since, is read as the child's re-written reply would be: directly.
     // Only a file of a length this program wrote is read here to be hashed.
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
-        const std::vector<std::string> digests = crv::WrittenDrills::DigestsOfLength(file.Size());
+        const crv::WrittenDrills::Known known = crv::WrittenDrills::DigestsOfLength(file.Size());
         crv::misc::FileCopy bytes;
-        if (!digests.empty() && file.Read(file.Size(), bytes)
-            && crv::WrittenDrills::WroteOneOf(bytes.Bytes(), digests))
+        std::string digest;
+        if (!known.Empty() && file.ReadDigested(bytes, digest)
+            && crv::WrittenDrills::WroteOneOf(bytes.Bytes(), digest, known))
             return prv_ReadTrusted(bytes.Bytes(), show, true);
     }
     return prv_ReadChecked(file.Bytes(), show, [&file, &path, &show] {

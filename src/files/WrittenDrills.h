@@ -1,5 +1,5 @@
 #pragma once
-// The fingerprints (SHA-256 and length) of the drill files this program wrote, kept in the user's data folder.
+// The fingerprints (digest and length) of the drill files this program wrote, kept in the user's data folder.
 // A file whose bytes match one of them is exactly what this program's own writer produced: the same trust the
 // isolated reader gives the drill its child re-writes, so such a file is read directly. Re-opening one's own
 // drill, or the autosave, then costs one read; any other file (an outside one, one edited or damaged since, one
@@ -16,16 +16,27 @@ namespace crv {
 
 class WrittenDrills {
 public:
+    // A fingerprint's digest: the chunked one this program now keeps (crv::misc::ChunkedDigest, hashed on several
+    // threads), or the SHA-256 of all the bytes that earlier versions kept.
+    enum class Kind { Whole, Chunked };
+
     // After a drill file was put in place: its bytes' digest (64 hex digits) and length.
-    static void Remember(const std::string& digest, uint64_t size);
+    static void Remember(const std::string& digest, uint64_t size, Kind kind);
     // Whether these bytes are those of a drill file this program wrote.
     static bool Wrote(std::string_view bytes);
-    static bool Contains(const std::string& digest, uint64_t size);
-    // The digests of the drills this program wrote that had this length, from one read of the store: a file of a
+    static bool Contains(const std::string& digest, uint64_t size, Kind kind);
+
+    // The digests of the drills this program wrote that had one length, from one read of the store: a file of a
     // length none had needs no hashing.
-    static std::vector<std::string> DigestsOfLength(uint64_t size);
-    // Whether the bytes' digest is one of these digests of drills of the bytes' length.
-    static bool WroteOneOf(std::string_view bytes, const std::vector<std::string>& digests);
+    struct Known {
+        std::vector<std::string> whole;
+        std::vector<std::string> chunked;
+        bool Empty() const { return whole.empty() && chunked.empty(); }
+    };
+    static Known DigestsOfLength(uint64_t size);
+    // Whether the bytes, whose chunked digest is given, are one of these drills of the bytes' length. Bytes
+    // known only by their whole digest are remembered by their chunked one too, so the next check is quick.
+    static bool WroteOneOf(std::string_view bytes, const std::string& chunkedDigest, const Known& known);
 
     // How many fingerprints are kept: the most recent ones.
     static constexpr size_t kKept = 256;

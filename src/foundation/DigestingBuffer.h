@@ -2,7 +2,7 @@
 // An output stream buffer that hands everything on to another buffer and hashes what that buffer took, so a
 // file's digest is known the moment it is written, from the bytes written and not from a later reading.
 
-#include "foundation/Sha256.h"
+#include "foundation/ChunkedDigest.h"
 
 #include <cstdint>
 #include <streambuf>
@@ -14,7 +14,7 @@ class DigestingBuffer : public std::streambuf {
 public:
     explicit DigestingBuffer(std::streambuf& target);
 
-    // The digest (64 hex digits) and the count of the bytes passed on; call once, after the last write.
+    // The chunked digest (64 hex digits) and the count of the bytes passed on; call once, after the last write.
     std::string FinishHex() { return m_hash.FinishHex(); }
     uint64_t BytesPassed() const { return m_passed; }
 
@@ -25,7 +25,7 @@ protected:
 
 private:
     std::streambuf& m_target;
-    Sha256 m_hash;
+    ChunkedDigest m_hash;
     uint64_t m_passed = 0;
 };
 

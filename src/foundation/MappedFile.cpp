@@ -1,6 +1,10 @@
 #include "foundation/MappedFile.h"
 
+#include "foundation/ChunkedDigest.h"
+#include "foundation/ParallelJobs.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -48,11 +52,11 @@ bool MappedFile::Open(const wxString& path)
     return true;
 }
 
-bool MappedFile::prv_ReadInto(char* data, size_t count, size_t& done) const
+bool MappedFile::prv_ReadInto(char* data, size_t offset, size_t count, size_t& done) const
 {
     done = 0;
     while (done < count) {
-        const ssize_t n = pread(m_fd, data + done, count - done, static_cast<off_t>(done));
+        const ssize_t n = pread(m_fd, data + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -71,7 +75,7 @@ bool MappedFile::Read(size_t count, std::string& bytes) const
         return false;
     bytes.resize(std::min(count, m_size));
     size_t done = 0;
-    if (!prv_ReadInto(bytes.data(), bytes.size(), done)) {
+    if (!prv_ReadInto(bytes.data(), 0, bytes.size(), done)) {
         bytes.clear();
         return false;
     }
@@ -85,26 +89,63 @@ FileCopy::~FileCopy()
         munmap(m_data, m_mapped);
 }
 
-bool MappedFile::Read(size_t count, FileCopy& copy) const
+bool MappedFile::prv_Map(FileCopy& copy, size_t count, bool populate)
 {
     if (copy.m_data) {
         munmap(copy.m_data, copy.m_mapped);
         copy.m_data = nullptr;
         copy.m_size = copy.m_mapped = 0;
     }
-    if (m_fd < 0)
-        return false;
-    count = std::min(count, m_size);
     const size_t mapped = std::max<size_t>(count, 1);
-    void* area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+        MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
     if (area == MAP_FAILED)
         return false;
     copy.m_data = static_cast<char*>(area);
     copy.m_mapped = mapped;
+    return true;
+}
+
+bool MappedFile::Read(size_t count, FileCopy& copy) const
+{
+    count = std::min(count, m_size);
+    if (m_fd < 0 || !prv_Map(copy, count, true))
+        return false;
     size_t done = 0;
-    if (!prv_ReadInto(copy.m_data, count, done))
+    if (!prv_ReadInto(copy.m_data, 0, count, done))
         return false;
     copy.m_size = done;
+    return true;
+}
+
+bool MappedFile::ReadDigested(FileCopy& copy, std::string& digest) const
+{
+    // Each thread makes the pages of the chunks it reads.
+    if (m_fd < 0 || !prv_Map(copy, m_size, false))
+        return false;
+    const size_t chunks = (m_size + ChunkedDigest::kChunkBytes - 1) / ChunkedDigest::kChunkBytes;
+    std::string digests(chunks * Sha256::kBytes, '\0');
+    char* const out = digests.data();
+    std::atomic<bool> whole { true };
+    {
+        ParallelJobs jobs(std::min(chunks > 0 ? chunks - 1 : 0, ParallelJobs::DefaultThreads()));
+        for (size_t i = 0; i < chunks; ++i)
+            jobs.Add([this, &copy, &whole, out, i] {
+                const size_t offset = i * ChunkedDigest::kChunkBytes;
+                const size_t length = std::min(ChunkedDigest::kChunkBytes, m_size - offset);
+                size_t done = 0;
+                if (!prv_ReadInto(copy.m_data + offset, offset, length, done) || done != length) {
+                    whole.store(false, std::memory_order_relaxed);
+                    return;
+                }
+                ChunkedDigest::HashChunk({ copy.m_data + offset, length }, out + i * Sha256::kBytes);
+            });
+        jobs.WaitAll();
+    }
+    if (!whole.load())
+        return false;
+    copy.m_size = m_size;
+    digest = ChunkedDigest::OfChunkDigests(digests);
     return true;
 }
 

@@ -46,10 +46,16 @@ public:
     // false when reading fails.
     bool Read(size_t count, std::string& bytes) const;
     bool Read(size_t count, FileCopy& copy) const;
+    // The whole file (as long as it was when opened) read into copy on several threads, chunk by chunk, each
+    // chunk hashed as soon as it is read; digest is then the ChunkedDigest of exactly the bytes in copy. False
+    // when reading fails or the file was shortened meanwhile.
+    bool ReadDigested(FileCopy& copy, std::string& digest) const;
 
 private:
-    // Reads up to count bytes from the file's start into data; done tells how many came.
-    bool prv_ReadInto(char* data, size_t count, size_t& done) const;
+    // Reads up to count bytes from the file's offset into data; done tells how many came.
+    bool prv_ReadInto(char* data, size_t offset, size_t count, size_t& done) const;
+    // Pages for count bytes in copy, which gives back what it held; populate makes them all at once.
+    static bool prv_Map(FileCopy& copy, size_t count, bool populate);
 
     int m_fd = -1;
     const char* m_data = nullptr;

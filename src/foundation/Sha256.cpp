@@ -29,20 +29,33 @@ void Sha256::Update(const void* data, size_t size)
         EVP_DigestUpdate(m_state->context, data, size);
 }
 
-std::string Sha256::FinishHex()
+void Sha256::FinishInto(std::string& digest)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned char bytes[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_DigestFinal_ex(m_state->context, digest, &length);
+    EVP_DigestFinal_ex(m_state->context, bytes, &length);
     EVP_DigestInit_ex(m_state->context, EVP_sha256(), nullptr);
+    digest.append(reinterpret_cast<const char*>(bytes), length);
+}
+
+std::string Sha256::ToHex(std::string_view digest)
+{
     static const char* const kDigits = "0123456789abcdef";
     std::string hex;
-    hex.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 15];
+    hex.reserve(2 * digest.size());
+    for (const char c : digest) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
     }
     return hex;
+}
+
+std::string Sha256::FinishHex()
+{
+    std::string digest;
+    FinishInto(digest);
+    return ToHex(digest);
 }
 
 std::string Sha256::OfHex(std::string_view bytes)

@@ -19,6 +19,10 @@ public:
     void Update(const void* data, size_t size);
     // The digest of everything given so far, as 64 lower-case hex digits; the hash starts over afterwards.
     std::string FinishHex();
+    static constexpr size_t kBytes = 32;
+    // The digest's kBytes bytes, appended; the hash starts over afterwards.
+    void FinishInto(std::string& digest);
+    static std::string ToHex(std::string_view digest);
 
     static std::string OfHex(std::string_view bytes);
 

@@ -4,6 +4,7 @@
 #include "FilesFixture.h"
 
 #include "files/DrillDocument.h"
+#include "foundation/ChunkedDigest.h"
 #include "foundation/MappedFile.h"
 
 #include <unistd.h>
@@ -40,6 +41,29 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
         crv::misc::FileCopy copy;
         EXPECT_EQ(file.Read(file.Size() + 10, copy), c.opens) << c.name;
         EXPECT_EQ(copy.Bytes(), c.bytes) << c.name;
+        std::string digest;
+        EXPECT_EQ(file.ReadDigested(copy, digest), c.opens) << c.name;
+        EXPECT_EQ(copy.Bytes(), c.bytes) << c.name;
+        if (c.opens)
+            EXPECT_EQ(digest, crv::misc::ChunkedDigest::OfHex(c.bytes)) << c.name;
+    }
+
+    // A file of several chunks is read and hashed on several threads: the copy and its digest are the file's.
+    std::string large(3 * crv::misc::ChunkedDigest::kChunkBytes + 17, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>('a' + i % 23);
+    WriteBytes(Path("large.drl"), large);
+    {
+        crv::misc::MappedFile file;
+        ASSERT_TRUE(file.Open(Path("large.drl")));
+        crv::misc::FileCopy copy;
+        std::string digest;
+        ASSERT_TRUE(file.ReadDigested(copy, digest));
+        EXPECT_TRUE(copy.Bytes() == large);
+        EXPECT_EQ(digest, crv::misc::ChunkedDigest::OfHex(large));
+        // Shortened since it was opened: its copy would not be the file that was hashed.
+        ASSERT_EQ(truncate(Path("large.drl").fn_str(), 1000), 0);
+        EXPECT_FALSE(file.ReadDigested(copy, digest));
     }
 
     crv::misc::MappedFile file;

@@ -1,0 +1,37 @@
+#pragma once
+// A file's digest that several threads can compute at once: the SHA-256 of the SHA-256s of its 256 KiB chunks,
+// in order. It is as hard to forge as SHA-256 itself, and a drill of megabytes is hashed in a fraction of the
+// time one hash over all its bytes takes, so checking that a file is one this program wrote costs little.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "foundation/Sha256.h"
+
+namespace crv::misc {
+
+class ChunkedDigest {
+public:
+    static constexpr size_t kChunkBytes = size_t(256) * 1024;
+
+    // Fed in pieces of any size, as a file is written.
+    void Update(const void* data, size_t size);
+    // The digest of everything given so far, as 64 lower-case hex digits; call once.
+    std::string FinishHex();
+
+    // The digest of bytes that may already lie whole in memory, hashed chunk by chunk on several threads.
+    static std::string OfHex(std::string_view bytes);
+    // Writes the SHA-256 of one chunk (Sha256::kBytes bytes) at into.
+    static void HashChunk(std::string_view chunk, char* into);
+    // The digest of the chunks' digests given in order, one per chunk of kChunkBytes.
+    static std::string OfChunkDigests(const std::string& digests);
+
+private:
+    Sha256 m_chunk;
+    size_t m_inChunk = 0;
+    size_t m_total = 0;
+    std::string m_digests;
+};
+
+} // namespace crv::misc
