@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 
 #include <pthread.h>
 #include <sys/mman.h>
@@ -74,10 +73,6 @@ struct SizeClass {
     Block* spare = nullptr;
     std::size_t blocks = 0;
     std::size_t objects = 0;
-    // A thread is making the next block, with the lock let go.
-    bool making = false;
-    // A block made before it is needed, for the threads with caches, which use a block up side by side.
-    Block* ahead = nullptr;
 };
 
 SizeClass g_classes[kClasses];
@@ -107,9 +102,6 @@ void ForkedChild()
         c.spare = nullptr;
         c.blocks = 0;
         c.objects = 0;
-        // The thread making a block is not in the child, and a block made ahead is the parent's.
-        c.making = false;
-        c.ahead = nullptr;
     }
     UnlockAll();
 }
@@ -124,12 +116,6 @@ void Unlink(SizeClass& c, Block* b);
 void ParentAfterFork()
 {
     for (SizeClass& c : g_classes) {
-        // Its huge page is there whole, shared with the child.
-        if (c.ahead) {
-            munmap(c.ahead, kBlockBytes);
-            c.ahead = nullptr;
-            --c.blocks;
-        }
         Block* b = c.open;
         while (b) {
             Block* next = b->next;
@@ -233,47 +219,15 @@ bool IsFull(Block* b)
     return !b->freed && b->fresh + b->slot > End(b);
 }
 
-// Makes the class's next block with the lock let go, one at a time: threads that all found none would each make
-// one and leave them partly used. A size's first block stays in small pages (a small drill should not cost a huge
-// page for each size); a later one's huge page comes whole at its first touch, which costs as much as clearing
-// 2 MB, so no other thread may wait on the lock meanwhile. False when another thread is making one.
-bool MakeBlock(SizeClass& c, std::size_t index, std::unique_lock<SpinLock>& hold, bool ahead)
+// The class's block with a slot to give, made when none has; the caller holds the class's lock. A huge page
+// comes whole at the block's first touch, under the lock, and costs as much as clearing its 2 MB: the threads
+// of a cache, which make objects side by side, take small pages, each of which the thread touching it clears.
+Block* OpenBlock(SizeClass& c, std::size_t index, bool mayBeHuge)
 {
-    if (c.making)
-        return false;
-    c.making = true;
-    const bool huge = c.blocks > 0;
-    hold.unlock();
-    Block* b = nullptr;
-    try {
-        b = MapBlock(index, (index + 1) * kGrain, huge);
-    } catch (...) {
-        hold.lock();
-        c.making = false;
-        throw;
-    }
-    hold.lock();
-    c.making = false;
-    ++c.blocks;
-    if (ahead && !c.ahead)
-        c.ahead = b;
-    else
+    if (!c.open) {
+        Block* b = MapBlock(index, (index + 1) * kGrain, mayBeHuge && c.blocks > 0);
+        ++c.blocks;
         Link(c, b);
-    return true;
-}
-
-// The class's block with a slot to give, made when none has; the caller holds the class's lock.
-Block* OpenBlock(SizeClass& c, std::size_t index, std::unique_lock<SpinLock>& hold)
-{
-    while (!c.open) {
-        if (c.ahead) {
-            Link(c, c.ahead);
-            c.ahead = nullptr;
-        } else if (!MakeBlock(c, index, hold, false)) {
-            hold.unlock();
-            std::this_thread::yield();
-            hold.lock();
-        }
     }
     return c.open;
 }
@@ -290,9 +244,9 @@ void GiveOut(SizeClass& c, Block* b, std::uint32_t n)
 }
 
 // One slot of the class; the caller holds the class's lock.
-void* TakeLocked(SizeClass& c, std::size_t index, std::unique_lock<SpinLock>& hold)
+void* TakeLocked(SizeClass& c, std::size_t index)
 {
-    Block* b = OpenBlock(c, index, hold);
+    Block* b = OpenBlock(c, index, true);
     void* p;
     if (b->freed) {
         p = b->freed;
@@ -305,11 +259,10 @@ void* TakeLocked(SizeClass& c, std::size_t index, std::unique_lock<SpinLock>& ho
     return p;
 }
 
-// What a thread with a cache takes at once: up to this many slots given back, or a run of the block's never used
-// rest, which it then gives out one after another without the lock. Threads share a block run by run, so a size
-// ends with one partly used block, as without caches.
+// What a thread with a cache takes at once: up to this many slots given back, or the block's never used rest,
+// which it then gives out one after another without the lock. The rest's pages come as the thread touches them,
+// so a block a thread took costs no more than it used.
 constexpr int kCachedFreed = 32;
-constexpr std::size_t kRunBytes = 64 * 1024;
 
 } // namespace
 
@@ -328,30 +281,11 @@ struct Cache {
 namespace {
 
 thread_local Cache* t_cache = nullptr;
-// Threads with a cache alive: when the last ends, the blocks made ahead for them and never used go back.
-std::atomic<int> g_caches { 0 };
-
-void DropBlocksAhead()
-{
-    for (SizeClass& c : g_classes) {
-        Block* unused = nullptr;
-        {
-            const std::lock_guard<SpinLock> hold(c.lock);
-            if (c.ahead && g_caches.load(std::memory_order_relaxed) == 0) {
-                unused = c.ahead;
-                c.ahead = nullptr;
-                --c.blocks;
-            }
-        }
-        if (unused)
-            munmap(unused, kBlockBytes);
-    }
-}
 
 // Fills the thread's cache for the class; the caller holds the class's lock.
-void Refill(SizeClass& c, std::size_t index, Cache::Class& cached, std::unique_lock<SpinLock>& hold)
+void Refill(SizeClass& c, std::size_t index, Cache::Class& cached)
 {
-    Block* b = OpenBlock(c, index, hold);
+    Block* b = OpenBlock(c, index, false);
     if (b->freed) {
         std::uint32_t n = 0;
         while (b->freed && n < kCachedFreed) {
@@ -362,17 +296,12 @@ void Refill(SizeClass& c, std::size_t index, Cache::Class& cached, std::unique_l
         GiveOut(c, b, n);
         return;
     }
-    const std::size_t n = std::clamp<std::size_t>(
-        static_cast<std::size_t>(End(b) - b->fresh) / b->slot, 1, kRunBytes / b->slot);
+    const std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(End(b) - b->fresh) / b->slot);
     cached.block = b;
     cached.next = b->fresh;
     b->fresh += n * b->slot;
     cached.end = b->fresh;
     GiveOut(c, b, static_cast<std::uint32_t>(n));
-    // The next block is made while the others still take runs of this one's last quarter.
-    const bool last = !c.open || (c.open == b && !b->next);
-    if (last && !c.ahead && static_cast<std::size_t>(End(b) - b->fresh) < kBlockBytes / 4)
-        MakeBlock(c, index, hold, true);
 }
 
 } // namespace
@@ -394,20 +323,18 @@ void* Allocate(std::size_t bytes)
                 cached.next += (index + 1) * kGrain;
                 return p;
             }
-            std::unique_lock<SpinLock> hold(c.lock);
-            Refill(c, index, cached, hold);
+            const std::lock_guard<SpinLock> hold(c.lock);
+            Refill(c, index, cached);
         }
     }
-    std::unique_lock<SpinLock> hold(c.lock);
-    return TakeLocked(c, index, hold);
+    const std::lock_guard<SpinLock> hold(c.lock);
+    return TakeLocked(c, index);
 }
 
 ThreadCache::ThreadCache()
 {
-    if (!t_cache) {
+    if (!t_cache)
         t_cache = m_cache = new Cache;
-        g_caches.fetch_add(1, std::memory_order_relaxed);
-    }
 }
 
 ThreadCache::~ThreadCache()
@@ -450,8 +377,6 @@ ThreadCache::~ThreadCache()
                 Free(p, slot);
     }
     delete m_cache;
-    if (g_caches.fetch_sub(1, std::memory_order_relaxed) == 1)
-        DropBlocksAhead();
 }
 
 void Free(void* p, std::size_t bytes) noexcept

@@ -1,10 +1,9 @@
 #pragma once
 // Small objects the model makes by the ten thousand (a drill's set data, their motions, paths and count events)
 // come from 2 MB blocks that each hold slots of one size. Taking a slot is a few instructions under a lock no one
-// else usually holds, a block after a size's first is backed by a huge page (one fault instead of 512, taken with
-// the lock let go), and a drill's objects of a kind lie together. A block whose slots are all free goes back to
-// the system, except one kept per size so that a drill growing and shrinking at a block's edge does not map and
-// unmap it each time.
+// else usually holds, a block after a size's first is backed by a huge page (one fault instead of 512) unless a
+// thread with a cache made it, and a drill's objects of a kind lie together. A block whose slots are all free goes back to the system, except one
+// kept per size so that a drill growing and shrinking at a block's edge does not map and unmap it each time.
 // Sizes above kLargestSlot, and every size in a sanitizer build (so its checks see each object), go to the
 // global operator new.
 
@@ -34,10 +33,10 @@ void* Allocate(std::size_t bytes);
 // Gives back what Allocate(bytes) returned, with the same bytes.
 void Free(void* p, std::size_t bytes) noexcept;
 
-// While it lives, the thread that made it takes a run of a block's never used slots (or a few slots given back)
-// at once and gives out its next objects from there, so threads making many objects side by side seldom wait for
-// a size's lock; while they use up a block, the next is made ahead. Frees go back at once, as without it; what it
-// kept goes back when it ends. One at a time per thread (an inner one does nothing).
+// While it lives, the thread that made it takes the never used rest of a block (or a few slots given back) at
+// once and gives out its next objects from there, so threads making many objects side by side seldom wait for a
+// size's lock nor fault pages of the same block. Frees go back at once, as without it; what it kept goes back
+// when it ends. One at a time per thread (an inner one does nothing).
 class ThreadCache {
 public:
     ThreadCache();

@@ -175,8 +175,8 @@ TEST(SlabPool, ThreadsShareThePool)
     }
 }
 
-// A thread with a cache took runs of blocks: once all its objects were freed, its blocks go back as any emptied
-// block goes (one kept empty), and no page of what it never used stays.
+// A thread with a cache took whole blocks' rests: once all its objects were freed, its blocks go back as any
+// emptied block goes (one kept empty), and no page of what it never used stays.
 TEST(SlabPool, ACacheWhoseObjectsWereAllFreedLeavesNoBlockBehind)
 {
     if (!crv::slab::kPooled)
@@ -190,43 +190,6 @@ TEST(SlabPool, ACacheWhoseObjectsWereAllFreedLeavesNoBlockBehind)
         for (void* p : made)
             Free(p, 96);
     }).join();
-    EXPECT_EQ(GetStats().objects, before.objects);
-    EXPECT_LE(GetStats().blocks, before.blocks + 1);
-}
-
-// Threads with caches fill a size's blocks together, run by run: they hold about the blocks their objects need, not
-// a partly used block each, and the block made ahead for them goes once the last of them ends.
-TEST(SlabPool, ThreadsWithCachesFillBlocksTogether)
-{
-    if (!crv::slab::kPooled)
-        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
-    // No other test makes slots of this size.
-    constexpr std::size_t kBytes = 496;
-    constexpr int kThreads = 8;
-    // The last block ends nine tenths used: the next was made ahead.
-    constexpr int kEach = 2600;
-    const auto before = GetStats();
-    std::vector<std::vector<void*>> made(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&mine = made[t]] {
-            const crv::slab::ThreadCache cache;
-            for (int i = 0; i < kEach; ++i) {
-                mine.push_back(Allocate(kBytes));
-                std::memset(mine.back(), 0x5A, kBytes);
-            }
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    const std::size_t needed = (kThreads * kEach * kBytes) / (std::size_t(2) << 20) + 1;
-    EXPECT_LE(GetStats().blocks, before.blocks + needed + 1);
-    std::set<void*> distinct;
-    for (const auto& mine : made)
-        distinct.insert(mine.begin(), mine.end());
-    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kThreads * kEach));
-    for (const auto& mine : made)
-        for (void* p : mine)
-            Free(p, kBytes);
     EXPECT_EQ(GetStats().objects, before.objects);
     EXPECT_LE(GetStats().blocks, before.blocks + 1);
 }
