@@ -8,6 +8,7 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -19,8 +20,9 @@ namespace crv::misc {
 void WriteDrillArchive(std::ostream& out, const std::function<void(boost::archive::text_oarchive&)>& write);
 void ReadDrillArchive(std::istream& in, const std::function<void(boost::archive::text_iarchive&)>& read);
 
-// The block's text: what write wrote into the block's archive.
-std::string WriteArchiveBlock(const std::function<void(boost::archive::text_oarchive&)>& write);
+// The block's text: what write wrote into the block's archive. A block about as large as sizeHint (the one it
+// was read from, say) is written into memory reserved once.
+std::string WriteArchiveBlock(const std::function<void(boost::archive::text_oarchive&)>& write, size_t sizeHint = 0);
 
 // Reads a block with read, which must read it to its end: a block with more than blanks after what read took is
 // refused as the archive refuses a damaged one.

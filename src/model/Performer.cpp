@@ -971,12 +971,14 @@ template <class Archive> void Performer::load(Archive& ar, const unsigned int ve
         m_ability = std::clamp(m_ability, 0, 5);
 }
 
-std::string Performer::WriteSetDataBlock() const
+std::string Performer::WriteSetDataBlock(size_t sizeHint) const
 {
-    return crv::misc::WriteArchiveBlock([this](boost::archive::text_oarchive& ar) {
-        for (const auto& d : m_setData)
-            d->SaveRecord(ar);
-    });
+    return crv::misc::WriteArchiveBlock(
+        [this](boost::archive::text_oarchive& ar) {
+            for (const auto& d : m_setData)
+                d->SaveRecord(ar);
+        },
+        sizeHint);
 }
 
 void Performer::ReadSetDataBlock(std::string_view block, int sets)

@@ -215,7 +215,7 @@ public:
     // The set data as a block of records of its own (version 2 holds it so), which the performer list writes and
     // reads on several threads. Reading replaces the set data with the block's sets records, or throws as the
     // archive does and leaves the set data as it was.
-    std::string WriteSetDataBlock() const;
+    std::string WriteSetDataBlock(size_t sizeHint = 0) const;
     void ReadSetDataBlock(std::string_view block, int sets);
 
 private:

@@ -76,9 +76,11 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
     const bool alsoWrite = m_alsoWrite;
     m_handed = m_jobs.Add([&entry, alsoWrite] {
         entry.performer->ReadSetDataBlock(entry.text, entry.sets);
+        // Written again from what was read, the block is about as long as it was.
+        const size_t readSize = entry.text.size();
         entry.storage = std::string();
         if (alsoWrite)
-            entry.written = entry.performer->WriteSetDataBlock();
+            entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
     });
     return true;
 }
