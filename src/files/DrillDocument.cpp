@@ -31,9 +31,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/time.h>
 #include <wx/wfstream.h>
 
-#include <ctime>
 #include <locale>
 #include <memory>
 #include <optional>
@@ -137,7 +137,10 @@ void LogCheckingOrphanedSets(size_t index, const wxString& personName)
     line += std::to_wstring(index);
     line += L", ";
     line += personName;
-    wxLog::OnLog(wxLOG_Status, line, std::time(nullptr));
+    // What wxLogStatus hands the log: the place and the time of the record.
+    wxLogRecordInfo info(__FILE__, __LINE__, __func__, wxLOG_COMPONENT);
+    info.timestampMS = wxGetUTCTimeMillis().GetValue();
+    wxLog::OnLog(wxLOG_Status, line, info);
 }
 
 } // namespace
