@@ -14,6 +14,17 @@ namespace crvtest {
 
 namespace {
 std::string g_home;
+pid_t g_homeOwner = 0;
+
+// The home goes with the process that made it; a child forked by a test (a reading child, a death test) ends
+// without taking it from its parent.
+void RemoveHome()
+{
+    if (g_home.empty() || getpid() != g_homeOwner)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(g_home, ignored);
+}
 
 std::string EnvOr(const char* name, const char* fallback)
 {
@@ -30,6 +41,8 @@ void PrepareProcessEnvironment()
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary home folder");
     g_home = pattern;
+    g_homeOwner = getpid();
+    std::atexit(&RemoveHome);
     namespace fs = std::filesystem;
     fs::create_directories(fs::path(g_home) / ".config");
     fs::create_directories(fs::path(g_home) / ".local/share");
