@@ -237,6 +237,8 @@ inline void FilesFixture::SetUp()
     UndoSingleton::DestroyInstance();
     Gui::DestroyInstance();
     Gui::GetInstance()->InitCanvas();
+    // What a test before left in the timeline would reach this test's drills.
+    crv::ports::Timeline().ResetTimeline();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     m_folder = wxString::FromUTF8(crvtest::TempHome()) + "/files/" + info->test_suite_name() + "." + info->name();
     wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
