@@ -11,8 +11,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <thread>
+#include <utility>
 
 class DrillDocument;
 class ProductionInfo;

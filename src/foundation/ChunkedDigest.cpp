@@ -3,6 +3,7 @@
 #include "foundation/ParallelJobs.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace crv::misc {
 
@@ -13,7 +14,6 @@ void ChunkedDigest::Update(const void* data, size_t size)
         const size_t n = std::min(size, kChunkBytes - m_inChunk);
         m_chunk.Update(p, n);
         m_inChunk += n;
-        m_total += n;
         p += n;
         size -= n;
         if (m_inChunk == kChunkBytes) {
@@ -38,27 +38,39 @@ std::string ChunkedDigest::OfChunkDigests(const std::string& digests)
     return top.FinishHex();
 }
 
-void ChunkedDigest::HashChunk(std::string_view chunk, char* into)
+std::optional<std::string> ChunkedDigest::OfChunks(
+    size_t size, const std::function<std::optional<std::string_view>(size_t offset, size_t length)>& chunkAt)
 {
-    Sha256 hash;
-    hash.Update(chunk.data(), chunk.size());
-    std::string digest;
-    hash.FinishInto(digest);
-    std::copy(digest.begin(), digest.end(), into);
+    const size_t chunks = (size + kChunkBytes - 1) / kChunkBytes;
+    std::string digests(chunks * Sha256::kBytes, '\0');
+    char* const out = digests.data();
+    std::atomic<bool> had { true };
+    {
+        ParallelJobs jobs(std::min(chunks > 0 ? chunks - 1 : 0, ParallelJobs::DefaultThreads()));
+        for (size_t i = 0; i < chunks; ++i)
+            jobs.Add([&chunkAt, &had, out, size, i] {
+                const size_t offset = i * kChunkBytes;
+                const std::optional<std::string_view> chunk = chunkAt(offset, std::min(kChunkBytes, size - offset));
+                if (!chunk) {
+                    had.store(false, std::memory_order_relaxed);
+                    return;
+                }
+                Sha256 hash;
+                hash.Update(chunk->data(), chunk->size());
+                std::string digest;
+                hash.FinishInto(digest);
+                std::copy(digest.begin(), digest.end(), out + i * Sha256::kBytes);
+            });
+        jobs.WaitAll();
+    }
+    if (!had.load())
+        return std::nullopt;
+    return OfChunkDigests(digests);
 }
 
 std::string ChunkedDigest::OfHex(std::string_view bytes)
 {
-    const size_t chunks = (bytes.size() + kChunkBytes - 1) / kChunkBytes;
-    std::string digests(chunks * Sha256::kBytes, '\0');
-    char* const out = digests.data();
-    {
-        ParallelJobs jobs(std::min(chunks > 0 ? chunks - 1 : 0, ParallelJobs::DefaultThreads()));
-        for (size_t i = 0; i < chunks; ++i)
-            jobs.Add([out, bytes, i] { HashChunk(bytes.substr(i * kChunkBytes, kChunkBytes), out + i * Sha256::kBytes); });
-        jobs.WaitAll();
-    }
-    return OfChunkDigests(digests);
+    return *OfChunks(bytes.size(), [bytes](size_t offset, size_t length) { return bytes.substr(offset, length); });
 }
 
 } // namespace crv::misc

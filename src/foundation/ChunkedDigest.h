@@ -4,6 +4,8 @@
 // time one hash over all its bytes takes, so checking that a file is one this program wrote costs little.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,15 +24,17 @@ public:
 
     // The digest of bytes that may already lie whole in memory, hashed chunk by chunk on several threads.
     static std::string OfHex(std::string_view bytes);
-    // Writes the SHA-256 of one chunk (Sha256::kBytes bytes) at into.
-    static void HashChunk(std::string_view chunk, char* into);
+    // The digest of size bytes had chunk by chunk on several threads: chunkAt(offset, length) gives a chunk's
+    // bytes (reading them, say), or nothing when they cannot be had, and then neither is the digest.
+    static std::optional<std::string> OfChunks(
+        size_t size, const std::function<std::optional<std::string_view>(size_t offset, size_t length)>& chunkAt);
+
+private:
     // The digest of the chunks' digests given in order, one per chunk of kChunkBytes.
     static std::string OfChunkDigests(const std::string& digests);
 
-private:
     Sha256 m_chunk;
     size_t m_inChunk = 0;
-    size_t m_total = 0;
     std::string m_digests;
 };
 

@@ -1,10 +1,8 @@
 #include "foundation/MappedFile.h"
 
 #include "foundation/ChunkedDigest.h"
-#include "foundation/ParallelJobs.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -97,8 +95,8 @@ bool MappedFile::prv_Map(FileCopy& copy, size_t count, bool populate)
         copy.m_size = copy.m_mapped = 0;
     }
     const size_t mapped = std::max<size_t>(count, 1);
-    void* area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
-        MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
+    void* area = mmap(
+        nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
     if (area == MAP_FAILED)
         return false;
     copy.m_data = static_cast<char*>(area);
@@ -123,29 +121,17 @@ bool MappedFile::ReadDigested(FileCopy& copy, std::string& digest) const
     // Each thread makes the pages of the chunks it reads.
     if (m_fd < 0 || !prv_Map(copy, m_size, false))
         return false;
-    const size_t chunks = (m_size + ChunkedDigest::kChunkBytes - 1) / ChunkedDigest::kChunkBytes;
-    std::string digests(chunks * Sha256::kBytes, '\0');
-    char* const out = digests.data();
-    std::atomic<bool> whole { true };
-    {
-        ParallelJobs jobs(std::min(chunks > 0 ? chunks - 1 : 0, ParallelJobs::DefaultThreads()));
-        for (size_t i = 0; i < chunks; ++i)
-            jobs.Add([this, &copy, &whole, out, i] {
-                const size_t offset = i * ChunkedDigest::kChunkBytes;
-                const size_t length = std::min(ChunkedDigest::kChunkBytes, m_size - offset);
-                size_t done = 0;
-                if (!prv_ReadInto(copy.m_data + offset, offset, length, done) || done != length) {
-                    whole.store(false, std::memory_order_relaxed);
-                    return;
-                }
-                ChunkedDigest::HashChunk({ copy.m_data + offset, length }, out + i * Sha256::kBytes);
-            });
-        jobs.WaitAll();
-    }
-    if (!whole.load())
+    const std::optional<std::string> read = ChunkedDigest::OfChunks(
+        m_size, [this, &copy](size_t offset, size_t length) -> std::optional<std::string_view> {
+            size_t done = 0;
+            if (!prv_ReadInto(copy.m_data + offset, offset, length, done) || done != length)
+                return std::nullopt;
+            return std::string_view(copy.m_data + offset, length);
+        });
+    if (!read)
         return false;
     copy.m_size = m_size;
-    digest = ChunkedDigest::OfChunkDigests(digests);
+    digest = *read;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Runs independent jobs on a few threads while its maker goes on (each performer's records of a drill are read or
-// written as one job). The threads are kept between one set of jobs and the next. The maker waits for a job where it needs what the job made; a job that no
-// thread began by then runs on the maker's thread, so the jobs end even when no thread could be had.
+// written as one job). The threads are kept between one set of jobs and the next. The maker waits for a job where
+// it needs what the job made; a job that no thread began by then runs on the maker's thread, so the jobs end even
+// when no thread could be had.
 
 #include <condition_variable>
 #include <cstddef>
@@ -9,8 +10,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace crv::misc {
 

@@ -2,10 +2,10 @@
 // Small objects the model makes by the ten thousand (a drill's set data, their motions, paths and count events)
 // come from 2 MB blocks that each hold slots of one size. Taking a slot is a few instructions under a lock no one
 // else usually holds, a block after a size's first is backed by a huge page (one fault instead of 512) unless a
-// thread with a cache made it, and a drill's objects of a kind lie together. A block whose slots are all free goes back to the system, except one
-// kept per size so that a drill growing and shrinking at a block's edge does not map and unmap it each time.
-// Sizes above kLargestSlot, and every size in a sanitizer build (so its checks see each object), go to the
-// global operator new.
+// thread with a cache made it, and a drill's objects of a kind lie together. A block whose slots are all free goes
+// back to the system, except one kept per size so that a drill growing and shrinking at a block's edge does not
+// map and unmap it each time. Sizes above kLargestSlot, and every size in a sanitizer build (so its checks see
+// each object), go to the global operator new.
 
 #include <cstddef>
 #include <new>

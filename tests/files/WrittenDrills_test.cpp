@@ -87,8 +87,7 @@ TEST_F(WrittenDrillsTest, KnowsExactlyTheBytesItWasTold)
     EXPECT_FALSE(crv::WrittenDrills::Wrote(changed));
     EXPECT_FALSE(crv::WrittenDrills::Wrote(drill + " "));
     // The same digest under another length is another file.
-    EXPECT_FALSE(
-        crv::WrittenDrills::Contains(crv::misc::ChunkedDigest::OfHex(drill), drill.size() + 1, Kind::Chunked));
+    EXPECT_FALSE(crv::WrittenDrills::Contains(crv::misc::ChunkedDigest::OfHex(drill), drill.size() + 1, Kind::Chunked));
     // Opening asks the store once for the digests of a length, then matches the bytes against them. One kept by
     // an earlier version (the whole SHA-256) still matches, and is kept by its chunked digest from then on.
     const std::string other = drill.substr(0, drill.size() - 1) + "7";
@@ -188,8 +187,8 @@ TEST_F(WrittenDrillsTest, ADrillThisProgramWroteOpensWithoutTheChildAndAnyOtherT
         EXPECT_EQ(wxFileName::FileExists(Path("child-ran")), c.throughChild);
     }
     // The old fingerprint was matched and the chunked one kept, so the next opening hashes on all threads.
-    EXPECT_TRUE(crv::WrittenDrills::Contains(
-        crv::misc::ChunkedDigest::OfHex(ownBytes), ownBytes.size(), Kind::Chunked));
+    EXPECT_TRUE(
+        crv::WrittenDrills::Contains(crv::misc::ChunkedDigest::OfHex(ownBytes), ownBytes.size(), Kind::Chunked));
     crv::IsolatedReader::SetChildHooks(nullptr, nullptr);
 }
 

@@ -4,11 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <mutex>
-#include <set>
 #include <vector>
 
 #include <sys/wait.h>
