@@ -219,17 +219,37 @@ bool IsFull(Block* b)
     return !b->freed && b->fresh + b->slot > End(b);
 }
 
-// The class's block with a slot to give, made when none has; the caller holds the class's lock. A huge page
-// comes whole at the block's first touch, under the lock, and costs as much as clearing its 2 MB: the threads
-// of a cache, which make objects side by side, take small pages, each of which the thread touching it clears.
-Block* OpenBlock(SizeClass& c, std::size_t index, bool mayBeHuge)
+// Makes the class a block with a slot to give where it has none. hold holds the class's lock, and holds it again
+// on return; meanwhile it is let go, so the system calls and the first touch of the block (all 2 MB of a huge
+// page, cleared at once) keep no other thread that wants the size waiting. The threads of a cache, which make
+// objects side by side, take small pages, each of which the thread touching it clears.
+void MakeOpenBlock(SizeClass& c, std::unique_lock<SpinLock>& hold, std::size_t index, bool mayBeHuge)
 {
-    if (!c.open) {
-        Block* b = MapBlock(index, (index + 1) * kGrain, mayBeHuge && c.blocks > 0);
-        ++c.blocks;
+    if (c.open)
+        return;
+    const bool huge = mayBeHuge && c.blocks > 0;
+    hold.unlock();
+    Block* b = MapBlock(index, (index + 1) * kGrain, huge);
+    hold.lock();
+    ++c.blocks;
+    Link(c, b);
+}
+
+Block* BlockOf(void* p)
+{
+    return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
+}
+
+// Puts the slot back in its block; the caller holds the class's lock. Gives the block when that emptied it and
+// it is to go, for the caller to unmap once it let the lock go.
+Block* GiveBackLocked(SizeClass& c, Block* b, void* p)
+{
+    *static_cast<void**>(p) = b->freed;
+    b->freed = p;
+    --c.objects;
+    if (!b->listed)
         Link(c, b);
-    }
-    return c.open;
+    return --b->live == 0 ? Emptied(c, b) : nullptr;
 }
 
 // Counts n slots of the block as given out; the caller holds the class's lock.
@@ -243,10 +263,10 @@ void GiveOut(SizeClass& c, Block* b, std::uint32_t n)
         Unlink(c, b);
 }
 
-// One slot of the class; the caller holds the class's lock.
-void* TakeLocked(SizeClass& c, std::size_t index)
+// One slot of the class; the caller holds the class's lock, and the class has an open block.
+void* TakeLocked(SizeClass& c)
 {
-    Block* b = OpenBlock(c, index, true);
+    Block* b = c.open;
     void* p;
     if (b->freed) {
         p = b->freed;
@@ -282,10 +302,10 @@ namespace {
 
 thread_local Cache* t_cache = nullptr;
 
-// Fills the thread's cache for the class; the caller holds the class's lock.
-void Refill(SizeClass& c, std::size_t index, Cache::Class& cached)
+// Fills the thread's cache for the class; the caller holds the class's lock, and the class has an open block.
+void Refill(SizeClass& c, Cache::Class& cached)
 {
-    Block* b = OpenBlock(c, index, false);
+    Block* b = c.open;
     if (b->freed) {
         std::uint32_t n = 0;
         while (b->freed && n < kCachedFreed) {
@@ -323,12 +343,14 @@ void* Allocate(std::size_t bytes)
                 cached.next += (index + 1) * kGrain;
                 return p;
             }
-            const std::lock_guard<SpinLock> hold(c.lock);
-            Refill(c, index, cached);
+            std::unique_lock<SpinLock> hold(c.lock);
+            MakeOpenBlock(c, hold, index, false);
+            Refill(c, cached);
         }
     }
-    const std::lock_guard<SpinLock> hold(c.lock);
-    return TakeLocked(c, index);
+    std::unique_lock<SpinLock> hold(c.lock);
+    MakeOpenBlock(c, hold, index, true);
+    return TakeLocked(c);
 }
 
 ThreadCache::ThreadCache()
@@ -387,20 +409,37 @@ void Free(void* p, std::size_t bytes) noexcept
         ::operator delete(p);
         return;
     }
-    auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
+    Block* b = BlockOf(p);
     SizeClass& c = g_classes[b->sizeIndex];
+    // A thread with a cache keeps what it frees for its next objects of the size, and gives half of it back at
+    // once when it holds too many: threads that make and drop objects side by side (the jobs of a read) do not
+    // queue for the size's lock at every free. A kept slot stays given out until then. The block's size and
+    // process never change, so they are read without the lock.
+    if (Cache* cache = t_cache; cache && b->generation == g_generation) {
+        Cache::Class& cached = cache->classes[b->sizeIndex];
+        if (cached.freedCount == kCachedFreed) {
+            Block* released[kCachedFreed / 2];
+            int releases = 0;
+            {
+                const std::lock_guard<SpinLock> hold(c.lock);
+                for (int i = 0; i < kCachedFreed / 2; ++i) {
+                    void* kept = cached.freed[--cached.freedCount];
+                    if (Block* release = GiveBackLocked(c, BlockOf(kept), kept))
+                        released[releases++] = release;
+                }
+            }
+            for (int i = 0; i < releases; ++i)
+                munmap(released[i], kBlockBytes);
+        }
+        cached.freed[cached.freedCount++] = p;
+        return;
+    }
     Block* release = nullptr;
     {
         const std::lock_guard<SpinLock> hold(c.lock);
         if (b->generation != g_generation)
             return;
-        *static_cast<void**>(p) = b->freed;
-        b->freed = p;
-        --c.objects;
-        if (!b->listed)
-            Link(c, b);
-        if (--b->live == 0)
-            release = Emptied(c, b);
+        release = GiveBackLocked(c, b, p);
     }
     if (release)
         munmap(release, kBlockBytes);

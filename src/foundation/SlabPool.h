@@ -35,8 +35,9 @@ void Free(void* p, std::size_t bytes) noexcept;
 
 // While it lives, the thread that made it takes the never used rest of a block (or a few slots given back) at
 // once and gives out its next objects from there, so threads making many objects side by side seldom wait for a
-// size's lock nor fault pages of the same block. Frees go back at once, as without it; what it kept goes back
-// when it ends. One at a time per thread (an inner one does nothing).
+// size's lock nor fault pages of the same block. It keeps a few of the thread's frees of each size for the
+// thread's next objects of that size; what it kept goes back when it ends. One at a time per thread (an inner
+// one does nothing).
 class ThreadCache {
 public:
     ThreadCache();

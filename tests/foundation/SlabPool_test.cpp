@@ -194,53 +194,60 @@ TEST(SlabPool, ACacheWhoseObjectsWereAllFreedLeavesNoBlockBehind)
     EXPECT_LE(GetStats().blocks, before.blocks + 1);
 }
 
+// The freeing thread with a cache keeps some of what it frees for itself, and gives it back when the cache ends.
 TEST(SlabPool, ObjectsFreedOnAnotherThreadWhileItsMakerGoesOn)
 {
-    const auto before = GetStats();
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::deque<Piece> queue;
-    bool made = false;
-    std::thread freeing([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            ready.wait(lock, [&] { return made || !queue.empty(); });
-            if (queue.empty())
-                return;
-            const Piece piece = queue.front();
-            queue.pop_front();
-            lock.unlock();
-            if (!Intact(piece))
-                std::abort();
+    for (const bool cached : { false, true }) {
+        SCOPED_TRACE(cached ? "the freeing thread with a cache" : "the freeing thread without a cache");
+        const auto before = GetStats();
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<Piece> queue;
+        bool made = false;
+        std::thread freeing([&] {
+            std::optional<crv::slab::ThreadCache> cache;
+            if (cached)
+                cache.emplace();
+            std::unique_lock<std::mutex> lock(mutex);
+            for (;;) {
+                ready.wait(lock, [&] { return made || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                const Piece piece = queue.front();
+                queue.pop_front();
+                lock.unlock();
+                if (!Intact(piece))
+                    std::abort();
+                Free(piece.p, piece.bytes);
+                lock.lock();
+            }
+        });
+        std::mt19937 random(3);
+        std::vector<Piece> kept;
+        for (int i = 0; i < 100000; ++i) {
+            const std::size_t bytes = 16 * (1 + random() % 32);
+            Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(i) };
+            Fill(piece);
+            if (i % 4 == 0) {
+                kept.push_back(piece);
+                continue;
+            }
+            const std::lock_guard<std::mutex> lock(mutex);
+            queue.push_back(piece);
+            ready.notify_one();
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            made = true;
+            ready.notify_one();
+        }
+        freeing.join();
+        for (const Piece& piece : kept) {
+            ASSERT_TRUE(Intact(piece));
             Free(piece.p, piece.bytes);
-            lock.lock();
         }
-    });
-    std::mt19937 random(3);
-    std::vector<Piece> kept;
-    for (int i = 0; i < 100000; ++i) {
-        const std::size_t bytes = 16 * (1 + random() % 32);
-        Piece piece { Allocate(bytes), bytes, static_cast<std::uint8_t>(i) };
-        Fill(piece);
-        if (i % 4 == 0) {
-            kept.push_back(piece);
-            continue;
-        }
-        const std::lock_guard<std::mutex> lock(mutex);
-        queue.push_back(piece);
-        ready.notify_one();
+        EXPECT_EQ(GetStats().objects, before.objects);
     }
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        made = true;
-        ready.notify_one();
-    }
-    freeing.join();
-    for (const Piece& piece : kept) {
-        ASSERT_TRUE(Intact(piece));
-        Free(piece.p, piece.bytes);
-    }
-    EXPECT_EQ(GetStats().objects, before.objects);
 }
 
 // No other test makes slots of this size, so its blocks are this test's alone.
