@@ -120,6 +120,11 @@ DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, boo
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     UndoSingleton::GetInstance().Clear();
     PerformerListSingleton::GetInstance().ClearSelection();
+    // The drill on screen goes whatever the read gives (a refused file leaves a new drill). It goes now, before
+    // the read: a reading child is then not copied with it, and this process does not fault, page by page, on
+    // the pages of it that it shared with the child when it lets go of them.
+    if (!switchingProduction)
+        PerformerListSingleton::GetInstance().Reset();
     wxLogStatus("Load file Name: %s", path);
 
     DrillReadResult result = DrillDocument::ReadFile(path, show);

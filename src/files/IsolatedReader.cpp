@@ -71,6 +71,7 @@ void TellRefusal(int fd, const char* text)
     if (g_prepareChild)
         g_prepareChild();
     g_inChild = true;
+    misc::MarkReadingChild();
     wxLog::EnableLogging(false);
     ports::ResetAll(&KeptInChild);
     FileDialogs::Register(nullptr);
@@ -128,7 +129,9 @@ std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
     }
     close(fds[1]);
     close(refusal[1]);
-    return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0]);
+    // A reply about as long as the input is kept whole where it was read, so its texts are read in place.
+    const size_t keep = inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
+    return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0], keep);
 }
 
 std::optional<std::string> IsolatedReader::Run(

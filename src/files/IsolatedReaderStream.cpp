@@ -24,11 +24,11 @@ bool WaitFor(pid_t child)
 
 } // namespace
 
-IsolatedReaderStream::IsolatedReaderStream(pid_t child, int fd, int refusalFd)
+IsolatedReaderStream::IsolatedReaderStream(pid_t child, int fd, int refusalFd, size_t keepBytes)
     : m_child(child)
     , m_fd(fd)
     , m_refusalFd(refusalFd)
-    , m_buffer(fd)
+    , m_buffer(fd, 256 * 1024, keepBytes)
     , m_in(&m_buffer)
 {
 }

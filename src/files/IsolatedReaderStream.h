@@ -14,7 +14,8 @@ namespace crv {
 class IsolatedReaderStream {
 public:
     // Takes the child's process id, the read end of the pipe of its reply and that of the pipe of its refusal.
-    IsolatedReaderStream(pid_t child, int fd, int refusalFd);
+    // The first keepBytes bytes of the reply stay in place while the stream lives (FdReadBuffer).
+    IsolatedReaderStream(pid_t child, int fd, int refusalFd, size_t keepBytes = 0);
     // Closes the pipe (a child still writing then fails at once) and waits for the child, unless Finish did.
     ~IsolatedReaderStream();
     IsolatedReaderStream(const IsolatedReaderStream&) = delete;

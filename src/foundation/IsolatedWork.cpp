@@ -11,6 +11,7 @@ IsolatedRunner& prv_Runner()
 }
 
 bool g_inWork = false;
+bool g_readingChild = false;
 
 } // namespace
 
@@ -36,6 +37,16 @@ std::optional<std::string> RunIsolated(const std::function<std::string()>& work,
 bool InIsolatedWork()
 {
     return g_inWork;
+}
+
+bool InReadingChild()
+{
+    return g_readingChild;
+}
+
+void MarkReadingChild()
+{
+    g_readingChild = true;
 }
 
 } // namespace crv::misc

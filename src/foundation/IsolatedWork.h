@@ -25,4 +25,10 @@ std::optional<std::string> RunIsolated(const std::function<std::string()>& work,
 // other files (textures, pictures), since only the parsed values go back.
 bool InIsolatedWork();
 
+// True in a reading child process: a copy of the program that ends once it read one file. What it holds of the
+// program's drill it need not destroy (its end frees all of it at once), and destroying it would only write to
+// pages the copy still shares with the program, each of which the write copies. Set by the files layer.
+bool InReadingChild();
+void MarkReadingChild();
+
 } // namespace crv::misc

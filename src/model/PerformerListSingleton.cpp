@@ -4,6 +4,7 @@
 
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
+#include "foundation/IsolatedWork.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/MessagesPort.h"
 #include "model/ModelJson.h"
@@ -107,6 +108,9 @@ void PerformerListSingleton::Reset()
 {
     m_selection.Clear();
     m_groups.Clear();
+    // A reading child leaves the program's performers it was copied with as they are (see InReadingChild).
+    if (crv::misc::InReadingChild())
+        new std::vector<std::shared_ptr<Performer>>(std::move(m_performers));
     m_performers.clear();
     m_nameIndex.clear();
     m_clipboard.clear();

@@ -162,4 +162,14 @@ TEST_F(DrillFilesTest, LoadFailuresReport)
     EXPECT_TRUE(hooks.recent.empty()) << "a failed read is not a recent drill";
     EXPECT_EQ(log.Count("DrillFrame::Load .drl didn't load properly", wxLOG_Error), 1);
     EXPECT_EQ(ReadBytes(Path("bad.drl")), "not a drill");
+
+    // The show manager's switch keeps the drill on screen when the file is refused (it puts it back whole); an
+    // open lets go of it before it reads, whatever the file gives.
+    BuildRichDrill();
+    const int performers = PerformerListSingleton::GetInstance().GetPerformerCount();
+    ASSERT_GT(performers, 0);
+    EXPECT_FALSE(DrillFiles::Load(Path("bad.drl"), show, false, true).IsOk());
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), performers);
+    EXPECT_FALSE(DrillFiles::Load(Path("bad.drl"), show, false, false).IsOk());
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0);
 }
