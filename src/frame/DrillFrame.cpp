@@ -26,13 +26,13 @@
 #include "widgets/DrillMediaCtrl.h"
 
 #include <wx/dialog.h>
-#include <wx/sizer.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -298,7 +298,7 @@ void DrillFrame::RelayoutPanes()
     SetSize(size.x, size.y);
 }
 
-void DrillFrame::SetViewMode(int mode, bool closeEditor)
+void DrillFrame::SetViewMode(int mode, bool closeEditor, bool paintNow)
 {
     crv::ports::ToolsPort& tools = crv::ports::Tools();
     const int toolId = tools.GetToolId();
@@ -309,7 +309,7 @@ void DrillFrame::SetViewMode(int mode, bool closeEditor)
                 : mode == code::VIEW_3D_PREVIEW                         ? code::VIEW_3D
                                                                         : mode);
     if (m_panelMain)
-        m_panelMain->ChangeDisplayMode(mode);
+        m_panelMain->ChangeDisplayMode(mode, paintNow);
     RelayoutPanes();
     if (code::IsPrintTool(toolId) && mode != code::VIEW_PRINT)
         tools.SetTool(code::DEFAULT_TOOL);
@@ -527,7 +527,8 @@ bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProdu
 {
     crv::ports::ToolsPort& tools = crv::ports::Tools();
     tools.SetToolMode(code::MODE_PERFORMER);
-    SetViewMode(code::VIEW_2D, true);
+    // The view is painted once the drill is read: painting the drill it replaces would be lost time.
+    SetViewMode(code::VIEW_2D, true, false);
     if (!switchingProduction)
         tools.SetTool(code::DEFAULT_TOOL);
     const DrillReadResult result = DrillFiles::Load(path, m_show, recovering, switchingProduction);

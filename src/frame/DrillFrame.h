@@ -75,8 +75,9 @@ public:
     // Shows or hides groups of panes (16 information and tool pane, 64 tool bars, 128 timeline, 240 all).
     void TogglePanes(int mask);
     void RelayoutPanes();
-    // Switches the main view; with closeEditor an open editor tool is closed first (and may refuse).
-    void SetViewMode(int mode, bool closeEditor);
+    // Switches the main view; with closeEditor an open editor tool is closed first (and may refuse). Without
+    // paintNow the view is redrawn when the window next paints.
+    void SetViewMode(int mode, bool closeEditor, bool paintNow = true);
     // The pane that holds the welcome tool or the current tool.
     wxString GetToolPaneName() const;
 

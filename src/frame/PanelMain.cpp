@@ -157,7 +157,7 @@ void PanelMain::prv_ShowViews(bool field, bool page)
         m_pageView->Show(page);
 }
 
-void PanelMain::ChangeDisplayMode(int mode)
+void PanelMain::ChangeDisplayMode(int mode, bool paintNow)
 {
     if (mode == code::VIEW_PRINT)
         prv_ShowViews(false, true);
@@ -165,7 +165,13 @@ void PanelMain::ChangeDisplayMode(int mode)
         prv_ShowViews(true, false);
     SetDisplayMode(mode);
     Layout();
-    RefreshView();
+    if (paintNow) {
+        RefreshView();
+        return;
+    }
+    wxWindow* view = mode == code::VIEW_PRINT ? m_pageView : m_fieldView ? m_fieldView->GetViewWindow() : nullptr;
+    if (view)
+        view->Refresh(false);
 }
 
 void PanelMain::RefreshView()

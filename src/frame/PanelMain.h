@@ -72,8 +72,9 @@ public:
     void Initialize();
     // Records the mode and prepares the field view for it.
     void SetDisplayMode(int mode);
-    // Shows the right view for the mode, records it, refreshes tool bars and layout, redraws.
-    void ChangeDisplayMode(int mode);
+    // Shows the right view for the mode, records it, refreshes tool bars and layout, redraws (at once with
+    // paintNow, else when the window next paints).
+    void ChangeDisplayMode(int mode, bool paintNow = true);
     // Advances the playback clock while playing, then repaints the visible view at once.
     void RefreshView();
     // Zooms the visible view by the given steps.

@@ -8,11 +8,13 @@
 #include "files/IsolatedReader.h"
 #include "frame/MainWindowSupport.h"
 #include "support/Screenshot.h"
+#include "view/GL_Window.h"
 
 #include <wx/ffile.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace filestest;
 
@@ -136,6 +138,33 @@ TEST_F(DrillStreamedLoad, ARecordBrokenAfterManyPerformersStreamedGivesItsLoadEr
     EXPECT_FALSE(frame->Load(path, false));
     ExpectTheLoadErrorAndANewDrill("input stream error");
     Screenshot("streamed-load-broken-record");
+}
+
+// Opening a drill over another paints the field view with the drill read, never with the one it replaces.
+TEST_F(DrillStreamedLoad, OpeningADrillPaintsOnlyTheDrillRead)
+{
+    const wxString path = WriteOutsideDrill(false);
+    frame->NewDrill();
+    for (int i = 1; i <= 3; ++i)
+        PerformerListSingleton::GetInstance().AddPerformer(i * 2.0f, 0.0f);
+    frame->RefreshViews();
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield();
+    GL_Window* view = frame->GetPanelMain()->GetGLWindow();
+    ASSERT_NE(view, nullptr);
+    std::vector<int> painted;
+    const auto onPaint = [&painted](wxPaintEvent& event) {
+        painted.push_back(PerformerListSingleton::GetInstance().GetPerformerCount());
+        event.Skip();
+    };
+    view->Bind(wxEVT_PAINT, onPaint);
+    EXPECT_TRUE(frame->Load(path, false));
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield();
+    view->Unbind(wxEVT_PAINT, onPaint);
+    ASSERT_FALSE(painted.empty());
+    for (const int count : painted)
+        EXPECT_EQ(count, 300);
 }
 
 } // namespace
