@@ -34,12 +34,13 @@ std::shared_ptr<GroupableObject> PerformerGroup::prv_Resolve(Member& member) con
 
 std::vector<std::shared_ptr<Performer>> PerformerGroup::GetPerformers() const
 {
+    // One pass over the members: GetPerformerAt prunes the whole list at every call.
+    prv_Prune();
     std::vector<std::shared_ptr<Performer>> out;
-    const int n = GetCount();
-    out.reserve(n);
-    for (int i = 0; i < n; ++i)
-        if (auto p = GetPerformerAt(i))
-            out.push_back(p);
+    out.reserve(m_members.size());
+    for (Member& member : m_members)
+        if (auto p = std::dynamic_pointer_cast<Performer>(prv_Resolve(member)))
+            out.push_back(std::move(p));
     return out;
 }
 

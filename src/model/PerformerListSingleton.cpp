@@ -377,16 +377,17 @@ void PerformerListSingleton::SelectMarkedPerformers()
 
 bool PerformerListSingleton::AddCountEventsToTally(int set, int count, PerformanceEventTally& tally)
 {
-    std::unique_ptr<PerformerGroup> firstSubset;
-    const Group* group = &m_selection;
-    if (m_selection.GetCount() == 0) {
-        firstSubset = GetPerformersInSubset(1, 0);
-        group = firstSubset.get();
-    }
     bool added = false;
-    for (int i = 0; i < group->GetCount(); ++i)
-        if (auto p = group->GetPerformerAt(i))
-            added = p->GetPerformanceEventTally(set, count, tally) || added;
+    if (m_selection.GetCount() == 0) {
+        // The performers of the drill's first subset, in list order, as GetPerformersInSubset(1, 0) gives them,
+        // without making a group of them: a group checks each member it takes against all it holds.
+        for (const auto& p : m_performers)
+            if (p->HasSubset(1, 0))
+                added = p->GetPerformanceEventTally(set, count, tally) || added;
+        return added;
+    }
+    for (const auto& p : m_selection.GetPerformers())
+        added = p->GetPerformanceEventTally(set, count, tally) || added;
     return added;
 }
 
