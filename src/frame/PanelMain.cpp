@@ -165,13 +165,17 @@ void PanelMain::ChangeDisplayMode(int mode, bool paintNow)
         prv_ShowViews(true, false);
     SetDisplayMode(mode);
     Layout();
-    if (paintNow) {
+    if (paintNow)
         RefreshView();
-        return;
-    }
-    wxWindow* view = mode == code::VIEW_PRINT ? m_pageView : m_fieldView ? m_fieldView->GetViewWindow() : nullptr;
-    if (view)
-        view->Refresh(false);
+    else if (wxWindow* view = prv_VisibleView())
+        view->Refresh(m_displayMode == code::VIEW_PRINT);
+}
+
+wxWindow* PanelMain::prv_VisibleView() const
+{
+    if (m_displayMode == code::VIEW_PRINT)
+        return m_pageView;
+    return m_fieldView ? m_fieldView->GetViewWindow() : nullptr;
 }
 
 void PanelMain::RefreshView()
@@ -192,16 +196,9 @@ void PanelMain::RefreshView()
         }
         m_performers->update(m_playbackClock - m_playbackStart);
     }
-    if (m_displayMode == code::VIEW_PRINT) {
-        if (m_pageView) {
-            m_pageView->Refresh(true);
-            m_pageView->Update();
-        }
-        return;
-    }
-    if (m_fieldView) {
-        wxWindow* view = m_fieldView->GetViewWindow();
-        view->Refresh(false);
+    // The page is cleared before it is drawn again; the field view draws all of itself.
+    if (wxWindow* view = prv_VisibleView()) {
+        view->Refresh(m_displayMode == code::VIEW_PRINT);
         view->Update();
     }
 }

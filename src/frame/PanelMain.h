@@ -95,6 +95,8 @@ public:
 private:
     void prv_CreateControls();
     void prv_ShowViews(bool field, bool page);
+    // The view the display mode shows (the page in print mode, else the field view); null when there is none.
+    wxWindow* prv_VisibleView() const;
 
     int m_displayMode = crv::code::VIEW_2D;
     wxWindow* m_pageView = nullptr;
