@@ -36,6 +36,20 @@ inline void ClearDrill()
     DrillSetListSingleton::DestroyInstance();
 }
 
+// Makes the drill there (no performers, at most kLargeSets sets) the large show.
+inline void FillLargeDrill()
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < kLargeSets)
+        sets.AddNewSet(16, -1, false, true);
+    for (int i = 0; i < kLargePerformers; ++i) {
+        auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i % 50), i / 50.0f);
+        for (int s = 2; s <= kLargeSets; ++s)
+            p->SetPosition(VECTOR3(static_cast<float>((i + s) % 50), i / 50.0f + (s % 3), 0.0f), s, 0);
+    }
+    sets.SetCurrentSetAndCount(1, 0);
+}
+
 inline void BuildLargeDrill()
 {
     static bool registered = false;
@@ -46,15 +60,7 @@ inline void BuildLargeDrill()
     }
     ClearDrill();
     Gui::GetInstance()->InitCanvas();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    for (int s = 0; s < kLargeSets; ++s)
-        sets.AddNewSet(16, -1, false, true);
-    for (int i = 0; i < kLargePerformers; ++i) {
-        auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i % 50), i / 50.0f);
-        for (int s = 2; s <= kLargeSets; ++s)
-            p->SetPosition(VECTOR3(static_cast<float>((i + s) % 50), i / 50.0f + (s % 3), 0.0f), s, 0);
-    }
-    sets.SetCurrentSetAndCount(1, 0);
+    FillLargeDrill();
 }
 
 inline double Milliseconds(std::chrono::steady_clock::duration d)

@@ -42,15 +42,7 @@ struct Window {
         storePath = wxFileName::CreateTempFileName("corvanta-bench-window-written");
         crv::WrittenDrills::SetStorePathForTesting(storePath);
         frame->NewDrill();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        for (int s = 1; s < benchsupport::kLargeSets; ++s)
-            sets.AddNewSet(16, -1, false, true);
-        for (int i = 0; i < benchsupport::kLargePerformers; ++i) {
-            auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i % 50), i / 50.0f);
-            for (int s = 2; s <= benchsupport::kLargeSets; ++s)
-                p->SetPosition(VECTOR3(static_cast<float>((i + s) % 50), i / 50.0f + (s % 3), 0.0f), s, 0);
-        }
-        sets.SetCurrentSetAndCount(1, 0);
+        benchsupport::FillLargeDrill();
         ProductionInfo show;
         if (!DrillDocument::WriteFile(ownPath, show) || !wxCopyFile(ownPath, outsidePath))
             frame = nullptr;
