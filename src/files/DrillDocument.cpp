@@ -411,10 +411,12 @@ DrillReadResult DrillDocument::prv_ReadChecked(
 
     // The archive library trusts the class numbers, sizes and counts of the file; a crafted file can corrupt
     // memory inside it. So the file is read in a child process first, and this process reads only what the
-    // child writes back with this program's own writer from records it read whole. The child writes while it
-    // still reads (each performer as soon as its record was read) into the pipe, and this process reads that as
-    // it arrives: the child's read, its writing and this read overlap, and the drill's text is held whole by
-    // neither side. Only the child's exit tells that it read the file to its end.
+    // child writes back with this program's own writer from records it read whole, or, for a performer's set
+    // data block of plain records only (no class or object numbers for the library to trust), the block as the
+    // child read it (see PerformerBlocks::Reading). The child writes while it still reads (each performer as
+    // soon as its record was read) into the pipe, and this process reads that as it arrives: the child's read,
+    // its writing and this read overlap, and the drill's text is held whole by neither side. Only the child's
+    // exit tells that it read the file to its end.
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
             ProductionInfo scratch;

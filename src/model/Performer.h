@@ -214,9 +214,10 @@ public:
 
     // The set data as a block of records of its own (version 2 holds it so), which the performer list writes and
     // reads on several threads. Reading replaces the set data with the block's sets records, or throws as the
-    // archive does and leaves the set data as it was.
+    // archive does and leaves the set data as it was; it tells whether every record was plain
+    // (PerformerSetData::LoadRecord).
     std::string WriteSetDataBlock(size_t sizeHint = 0) const;
-    void ReadSetDataBlock(std::string_view block, int sets);
+    bool ReadSetDataBlock(std::string_view block, int sets);
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.

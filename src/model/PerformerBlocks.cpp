@@ -75,12 +75,18 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
         entry.text = entry.storage;
     const bool alsoWrite = m_alsoWrite;
     m_handed = m_jobs.Add([&entry, alsoWrite] {
-        entry.performer->ReadSetDataBlock(entry.text, entry.sets);
-        // Written again from what was read, the block is about as long as it was.
+        const bool plain = entry.performer->ReadSetDataBlock(entry.text, entry.sets);
         const size_t readSize = entry.text.size();
-        entry.storage = std::string();
-        if (alsoWrite)
+        if (alsoWrite && plain) {
+            // A block of plain records, read whole, goes on as it came: whichever process reads it takes the same
+            // tokens the same way, through none of the library's records of objects behind pointers or in
+            // containers, which take their class and object numbers from the bytes.
+            entry.written = entry.storage.empty() ? std::string(entry.text) : std::move(entry.storage);
+        } else if (alsoWrite) {
+            // Written again from what was read, the block is about as long as it was.
             entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
+        }
+        entry.storage = std::string();
     });
     return true;
 }

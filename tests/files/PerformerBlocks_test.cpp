@@ -1,14 +1,18 @@
 // A drill large enough that its performers' set data is written and read on several threads: it reads back as
 // it was written, directly and through the reading child, and a damaged block anywhere (the performers read
-// here or on a job's thread) gives the load error and leaves the drill that was open as it was.
+// here or on a job's thread) gives the load error and leaves the drill that was open as it was. The reading
+// child hands on a block of plain records as it read it, and writes any other again.
 
 #include "FilesFixture.h"
 
 #include "files/DrillDocument.h"
+#include "files/DrillDocumentStream.h"
 #include "files/IsolatedReader.h"
 #include "model/PerformerBlocks.h"
 
 #include <cctype>
+#include <optional>
+#include <sstream>
 
 using namespace filestest;
 
@@ -140,6 +144,59 @@ TEST_F(PerformerBlocks, ADamagedBlockGivesTheLoadErrorAndKeepsTheOpenDrill)
             EXPECT_TRUE(SameRecords(Snapshot(), open));
         }
     }
+}
+
+// The text with blanks after the records of every block, which a read allows: each block as a reader takes it,
+// though this program's writer would not write it so.
+std::string WithBlanksInBlocks(std::string text)
+{
+    const std::vector<BlockAt> blocks = Blocks(text);
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
+        text.insert(b->textStart + b->length, "  ");
+        text = ReplaceToken(text, b->lengthStart, std::to_string(b->length + 2));
+    }
+    return text;
+}
+
+std::string BlockText(const std::string& text, const BlockAt& block)
+{
+    return text.substr(block.textStart, block.length);
+}
+
+TEST_F(PerformerBlocks, TheReadingChildHandsOnPlainBlocksAsReadAndWritesTheRestAgain)
+{
+    BuildLargeDrill();
+    const std::string records = Snapshot();
+    const std::string text = DrillDocument::WriteToString(show);
+    const std::string file = WithBlanksInBlocks(text);
+    const std::optional<std::string> reply = crv::IsolatedReader::Run(
+        [&file] {
+            ProductionInfo scratch;
+            scratch.Clear();
+            std::ostringstream out;
+            DrillDocumentStream::Reply(file, scratch, out);
+            // The drill after the reply's first line.
+            const std::string reply = out.str();
+            return reply.substr(reply.find('\n') + 1);
+        },
+        file.size());
+    ASSERT_TRUE(reply.has_value());
+    const std::vector<BlockAt> written = Blocks(text);
+    const std::vector<BlockAt> read = Blocks(file);
+    const std::vector<BlockAt> replied = Blocks(*reply);
+    ASSERT_EQ(replied.size(), 40u);
+    for (size_t i = 0; i < replied.size(); ++i) {
+        SCOPED_TRACE("performer " + std::to_string(i + 1));
+        // Performers 2 and 38 hold a rotation and count events: records of the library's objects.
+        const bool plain = i != 1 && i != 37;
+        EXPECT_EQ(BlockText(*reply, replied[i]), plain ? BlockText(file, read[i]) : BlockText(text, written[i]));
+    }
+
+    ClearDrill();
+    ProductionInfo drill;
+    const DrillReadResult r = DrillDocument::ReadString(file, drill);
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    EXPECT_TRUE(SameRecords(Snapshot(), records));
 }
 
 } // namespace
