@@ -209,6 +209,8 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
     crv::ports::Timeline().LoadTimeline(ar);
     if (version < 3)
         crv::ports::Timeline().LoadLegacyTimeline(ar);
+    if (!m_fixUps)
+        return;
 
     const auto& performers = PerformerListSingleton::GetInstance().GetPerformerList();
     // Each performer's check walks all of its set data, which touches most of the drill's memory: the checks

@@ -85,6 +85,9 @@ private:
     ProductionInfo& m_show;
     int m_loadFileVersion = 0;
     bool m_mergeSegment = true; // false when re-reading a file that stored no segment
+    // False in the reading child: the checks and fix-ups after the records (orphaned set data, form names) are
+    // made by the read of its reply here, as a direct read makes them.
+    bool m_fixUps = true;
 };
 
 BOOST_CLASS_VERSION(DrillDocument, 5)

@@ -48,6 +48,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
     // The header's numbers in the same form whatever the program's locale groups them into.
     out.imbue(std::locale::classic());
     DrillDocument document(show);
+    document.m_fixUps = false;
     std::string refusal;
     DrillDocumentStream stream(document, show, out);
     try {
