@@ -111,7 +111,7 @@ ParallelJobs::~ParallelJobs()
 size_t ParallelJobs::DefaultThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
-    return n > 1 ? std::min<size_t>(n - 1, 8) : 0;
+    return n > 1 ? std::min<size_t>(n - 1, 16) : 0;
 }
 
 size_t ParallelJobs::Add(std::function<void()> job)

@@ -32,7 +32,8 @@ public:
     // Waits for every job, in order: throws what the first job that failed threw.
     void WaitAll();
 
-    // The machine's threads but the maker's, at most eight (more gain little over the memory bus).
+    // The machine's threads but the maker's, at most sixteen (a drill's read still gained a fifth from eight to
+    // fourteen on fifteen processors).
     static size_t DefaultThreads();
 
 private:
