@@ -3,7 +3,9 @@
 // drill (read through the isolated child). Targets: save and load each at most 200 ms and at most five times
 // copying the file's bytes (measured in the same run: x_copy), the load's peak memory at most 1.3 times what the
 // loaded drill holds (peak_x_drill). The load with isolation switched off is measured first, so the others can
-// tell what their checks cost (x_direct: their median over its one).
+// tell what their checks cost (x_direct: their median over its one). These load into a process that holds no
+// memory of a drill before; the program's own drill is also opened over another that was just let go, as a
+// designer opens one drill after another (its objects then take the pages the other's left).
 
 #include "LargeDrill.h"
 
@@ -11,6 +13,7 @@
 #include "files/IsolatedReader.h"
 #include "files/ProductionInfo.h"
 #include "files/WrittenDrills.h"
+#include "foundation/SlabPool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +68,7 @@ double g_directMedian = 0.0;
 
 enum class Reading { Direct, OwnDrill, OutsideDrill };
 
-void LoadDrill(benchmark::State& state, Reading reading)
+void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = false)
 {
     const RemoveAfter cleanup;
     benchsupport::BuildLargeDrill();
@@ -85,6 +88,8 @@ void LoadDrill(benchmark::State& state, Reading reading)
         state.PauseTiming();
         benchsupport::ClearDrill();
         // What the old drill freed goes back to the system, so the load's growth is measured from here.
+        if (!overAnother)
+            crv::slab::ReleaseKept();
         malloc_trim(0);
         const double before = benchsupport::ResidentMiB();
         state.ResumeTiming();
@@ -103,7 +108,11 @@ void LoadDrill(benchmark::State& state, Reading reading)
         state.ResumeTiming();
     }
     crv::IsolatedReader::SetEnabled(true);
+    crv::slab::ReleaseKept();
     benchsupport::ReportAgainstCopy(state, runs, BenchPath());
+    // Over another drill, the load reuses memory the process held before it: its growth tells nothing.
+    if (overAnother)
+        return;
     if (!isolated)
         g_directMedian = benchsupport::Median(runs);
     else if (g_directMedian > 0)
@@ -135,5 +144,11 @@ void BM_LoadOutsideDrill500x100(benchmark::State& state)
     LoadDrill(state, Reading::OutsideDrill);
 }
 BENCHMARK(BM_LoadOutsideDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadDrill500x100_OverAnother(benchmark::State& state)
+{
+    LoadDrill(state, Reading::OwnDrill, true);
+}
+BENCHMARK(BM_LoadDrill500x100_OverAnother)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

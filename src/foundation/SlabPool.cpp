@@ -78,14 +78,66 @@ struct SizeClass {
 SizeClass g_classes[kClasses];
 std::uint32_t g_generation = 0;
 
+// Empty blocks kept whole, with the pages their objects had, for the next blocks of any size: a drill opened
+// after another makes its objects in the pages the other freed instead of having each page faulted in and
+// cleared again (a quarter of a large drill's read). They go back to the system before a fork, so a child
+// shares none of them, and beyond kKeptBlocks.
+constexpr int kKeptBlocks = 32;
+SpinLock g_keptLock;
+Block* g_kept = nullptr;
+int g_keptCount = 0;
+
+// Gives the kept blocks back to the system.
+void ReleaseKeptBlocks()
+{
+    Block* kept = nullptr;
+    {
+        const std::lock_guard<SpinLock> hold(g_keptLock);
+        kept = g_kept;
+        g_kept = nullptr;
+        g_keptCount = 0;
+    }
+    while (kept) {
+        Block* next = kept->next;
+        munmap(kept, kBlockBytes);
+        kept = next;
+    }
+}
+
+// Keeps an empty block taken out of its class; false when enough are kept (the caller unmaps it).
+bool KeepBlock(Block* b)
+{
+    const std::lock_guard<SpinLock> hold(g_keptLock);
+    if (g_keptCount >= kKeptBlocks)
+        return false;
+    b->next = g_kept;
+    g_kept = b;
+    ++g_keptCount;
+    return true;
+}
+
+Block* TakeKeptBlock()
+{
+    const std::lock_guard<SpinLock> hold(g_keptLock);
+    Block* b = g_kept;
+    if (b) {
+        g_kept = b->next;
+        --g_keptCount;
+    }
+    return b;
+}
+
+// The kept blocks' lock comes last: a class's lock is held while a block is kept.
 void LockAll()
 {
     for (SizeClass& c : g_classes)
         c.lock.lock();
+    g_keptLock.lock();
 }
 
 void UnlockAll()
 {
+    g_keptLock.unlock();
     for (SizeClass& c : g_classes)
         c.lock.unlock();
 }
@@ -97,6 +149,9 @@ void UnlockAll()
 void ForkedChild()
 {
     ++g_generation;
+    // Anything kept since the release before the fork is the parent's pages.
+    g_kept = nullptr;
+    g_keptCount = 0;
     for (SizeClass& c : g_classes) {
         c.open = nullptr;
         c.spare = nullptr;
@@ -127,6 +182,12 @@ void ParentAfterFork()
     UnlockAll();
 }
 
+void BeforeFork()
+{
+    ReleaseKeptBlocks();
+    LockAll();
+}
+
 // A child forked while another thread held a lock would wait for it for ever: no lock is held across fork.
 std::atomic<bool> g_watching { false };
 std::mutex g_watchingMutex;
@@ -137,7 +198,7 @@ void WatchForks()
         return;
     const std::lock_guard<std::mutex> hold(g_watchingMutex);
     if (!g_watching.load(std::memory_order_relaxed)) {
-        pthread_atfork(LockAll, ParentAfterFork, ForkedChild);
+        pthread_atfork(BeforeFork, ParentAfterFork, ForkedChild);
         g_watching.store(true, std::memory_order_release);
     }
 }
@@ -165,19 +226,23 @@ void Unlink(SizeClass& c, Block* b)
 
 Block* MapBlock(std::size_t sizeIndex, std::size_t slot, bool huge)
 {
-    // Twice the size, so that an aligned block lies inside; the rest goes back at once.
-    void* area = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (area == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(area);
-    const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
-    if (aligned > start)
-        munmap(area, aligned - start);
-    munmap(reinterpret_cast<void*>(aligned + kBlockBytes), start + kBlockBytes - aligned);
-    // A size's first block stays in small pages: a small drill should not cost a huge page for each size.
-    if (huge)
-        madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);
-    auto* b = reinterpret_cast<Block*>(aligned);
+    // A kept block serves as it is, whatever its pages are.
+    Block* b = TakeKeptBlock();
+    if (!b) {
+        // Twice the size, so that an aligned block lies inside; the rest goes back at once.
+        void* area = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (area == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto start = reinterpret_cast<std::uintptr_t>(area);
+        const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
+        if (aligned > start)
+            munmap(area, aligned - start);
+        munmap(reinterpret_cast<void*>(aligned + kBlockBytes), start + kBlockBytes - aligned);
+        // A size's first block stays in small pages: a small drill should not cost a huge page for each size.
+        if (huge)
+            madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);
+        b = reinterpret_cast<Block*>(aligned);
+    }
     b->prev = b->next = nullptr;
     b->freed = nullptr;
     b->fresh = reinterpret_cast<char*>(b) + kHeaderBytes;
@@ -189,8 +254,8 @@ Block* MapBlock(std::size_t sizeIndex, std::size_t slot, bool huge)
     return b;
 }
 
-// An empty block kept gives its pages back: the next drill's objects get fresh ones, and a fork in between
-// shares none of them. The header's page stays: writing the header into a dropped huge page would fault all
+// The spare gives its pages back: it may wait long for its next object, and a fork in between shares none of
+// them. The header's page stays: writing the header into a dropped huge page would fault all
 // 2 MB of it back in.
 void EmptyBlock(Block* b)
 {
@@ -200,8 +265,8 @@ void EmptyBlock(Block* b)
     b->fresh = reinterpret_cast<char*>(b) + kHeaderBytes;
 }
 
-// A listed block whose last object went: kept as the spare when there is none, else taken out of the class for
-// the caller to unmap once it let the lock go. The caller holds the class's lock.
+// A listed block whose last object went: kept as the spare when there is none, else taken out of the class and
+// kept whole, or given for the caller to unmap once it let the lock go. The caller holds the class's lock.
 Block* Emptied(SizeClass& c, Block* b)
 {
     if (!c.spare) {
@@ -211,7 +276,7 @@ Block* Emptied(SizeClass& c, Block* b)
     }
     Unlink(c, b);
     --c.blocks;
-    return b;
+    return KeepBlock(b) ? nullptr : b;
 }
 
 bool IsFull(Block* b)
@@ -453,7 +518,14 @@ Stats GetStats()
         stats.blocks += c.blocks;
         stats.objects += c.objects;
     }
+    const std::lock_guard<SpinLock> hold(g_keptLock);
+    stats.kept = static_cast<std::size_t>(g_keptCount);
     return stats;
+}
+
+void ReleaseKept()
+{
+    ReleaseKeptBlocks();
 }
 
 #else
@@ -474,6 +546,8 @@ Stats GetStats()
 {
     return {};
 }
+
+void ReleaseKept() { }
 
 #endif
 

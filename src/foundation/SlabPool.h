@@ -2,10 +2,11 @@
 // Small objects the model makes by the ten thousand (a drill's set data, their motions, paths and count events)
 // come from 2 MB blocks that each hold slots of one size. Taking a slot is a few instructions under a lock no one
 // else usually holds, a block after a size's first is backed by a huge page (one fault instead of 512) unless a
-// thread with a cache made it, and a drill's objects of a kind lie together. A block whose slots are all free goes
-// back to the system, except one kept per size so that a drill growing and shrinking at a block's edge does not
-// map and unmap it each time. Sizes above kLargestSlot, and every size in a sanitizer build (so its checks see
-// each object), go to the global operator new.
+// thread with a cache made it, and a drill's objects of a kind lie together. A block whose slots are all free is
+// kept as its size's spare (without its pages) so that a drill growing and shrinking at a block's edge does not
+// map and unmap it each time, or kept whole for the next blocks of any size, a few dozen at most and until the
+// next fork, or goes back to the system. Sizes above kLargestSlot, and every size in a sanitizer build (so its checks
+// see each object), go to the global operator new.
 
 #include <cstddef>
 #include <new>
@@ -52,9 +53,12 @@ private:
 struct Stats {
     std::size_t blocks = 0;
     std::size_t objects = 0;
+    std::size_t kept = 0;
 };
-// The blocks held and the objects living in them, over every size.
+// The blocks held and the objects living in them, over every size, and the empty blocks kept whole.
 Stats GetStats();
+// Gives the empty blocks kept whole back to the system now (a fork does so itself).
+void ReleaseKept();
 
 // An allocator for containers and allocate_shared whose elements are made one by one (map nodes, shared
 // objects): single elements take slots, arrays the global operator new.

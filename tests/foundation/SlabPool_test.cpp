@@ -44,7 +44,7 @@ bool Intact(const Piece& piece)
 }
 
 // Many objects of mixed sizes, filled and freed in random order: no two share a byte, each is aligned, and a
-// freed drill's blocks go back but for one kept per size.
+// freed drill's blocks leave their sizes but for one spare per size.
 TEST(SlabPool, ObjectsOfMixedSizesNeverOverlapAndEmptyBlocksGoBack)
 {
     if (!crv::slab::kPooled)
@@ -254,9 +254,10 @@ TEST(SlabPool, ObjectsFreedOnAnotherThreadWhileItsMakerGoesOn)
 constexpr std::size_t kSpareBytes = 448;
 constexpr std::uintptr_t kBlockBytes = std::uintptr_t(2) << 20;
 
-// Once every object is freed, the blocks still held (the spare) keep no more than their header's page resident,
-// huge-page blocks included.
-TEST(SlabPool, TheSpareBlockKeepsNoPagesResident)
+// Once every object is freed, the size's spare keeps no more than its header's page resident, huge-page blocks
+// included; the other blocks are kept whole until a fork, which gives them back before the child could share
+// them.
+TEST(SlabPool, TheSpareKeepsNoPagesAndTheBlocksKeptWholeGoAtAFork)
 {
     if (!crv::slab::kPooled)
         GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
@@ -272,6 +273,14 @@ TEST(SlabPool, TheSpareBlockKeepsNoPagesResident)
     // Last made first freed: the block kept is a later one, backed by a huge page.
     for (auto p = made.rbegin(); p != made.rend(); ++p)
         Free(*p, kSpareBytes);
+    EXPECT_GE(GetStats().kept, blocks.size() - 1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(GetStats().kept, 0u);
     const long page = sysconf(_SC_PAGESIZE);
     std::vector<unsigned char> resident(kBlockBytes / page);
     std::size_t held = 0;
@@ -283,6 +292,50 @@ TEST(SlabPool, TheSpareBlockKeepsNoPagesResident)
         EXPECT_LE(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }), 1);
     }
     EXPECT_EQ(held, 1u);
+}
+
+// No other test makes slots of these sizes either.
+constexpr std::size_t kFirstDrillBytes = 432;
+constexpr std::size_t kNextDrillBytes = 416;
+
+// Objects made after others were all freed take the blocks those left, pages and all, whatever their size: no
+// block is mapped anew and no page faulted in again.
+TEST(SlabPool, ObjectsMadeAfterOthersWereFreedTakeTheirBlocks)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    crv::slab::ReleaseKept();
+    const auto blocksOf = [](const std::vector<void*>& made) {
+        std::set<std::uintptr_t> blocks;
+        for (void* p : made)
+            blocks.insert(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
+        return blocks;
+    };
+    std::vector<void*> first;
+    for (int i = 0; i < 15000; ++i)
+        std::memset(first.emplace_back(Allocate(kFirstDrillBytes)), 0x11, kFirstDrillBytes);
+    const std::set<std::uintptr_t> firstBlocks = blocksOf(first);
+    ASSERT_GE(firstBlocks.size(), 3u);
+    for (void* p : first)
+        Free(p, kFirstDrillBytes);
+    // All but the size's spare are kept.
+    const std::size_t kept = GetStats().kept;
+    EXPECT_GE(kept, firstBlocks.size() - 1);
+
+    std::vector<void*> next;
+    for (int i = 0; i < 15000; ++i)
+        std::memset(next.emplace_back(Allocate(kNextDrillBytes)), 0x22, kNextDrillBytes);
+    const std::set<std::uintptr_t> nextBlocks = blocksOf(next);
+    std::size_t reused = 0;
+    for (std::uintptr_t b : nextBlocks)
+        reused += firstBlocks.count(b);
+    // The one block that may not be the first objects' is the size's own spare.
+    EXPECT_GE(reused + 1, nextBlocks.size());
+    EXPECT_EQ(GetStats().kept, kept - reused);
+    for (void* p : next)
+        Free(p, kNextDrillBytes);
+    crv::slab::ReleaseKept();
+    EXPECT_EQ(GetStats().kept, 0u);
 }
 
 // A forked child (the reading child) makes and frees objects of its own and frees its parent's: the parent's
