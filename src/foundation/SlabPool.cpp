@@ -87,23 +87,6 @@ SpinLock g_keptLock;
 Block* g_kept = nullptr;
 int g_keptCount = 0;
 
-// Gives the kept blocks back to the system.
-void ReleaseKeptBlocks()
-{
-    Block* kept = nullptr;
-    {
-        const std::lock_guard<SpinLock> hold(g_keptLock);
-        kept = g_kept;
-        g_kept = nullptr;
-        g_keptCount = 0;
-    }
-    while (kept) {
-        Block* next = kept->next;
-        munmap(kept, kBlockBytes);
-        kept = next;
-    }
-}
-
 // Keeps an empty block taken out of its class; false when enough are kept (the caller unmaps it).
 bool KeepBlock(Block* b)
 {
@@ -184,7 +167,7 @@ void ParentAfterFork()
 
 void BeforeFork()
 {
-    ReleaseKeptBlocks();
+    ReleaseKept();
     LockAll();
 }
 
@@ -525,7 +508,18 @@ Stats GetStats()
 
 void ReleaseKept()
 {
-    ReleaseKeptBlocks();
+    Block* kept = nullptr;
+    {
+        const std::lock_guard<SpinLock> hold(g_keptLock);
+        kept = g_kept;
+        g_kept = nullptr;
+        g_keptCount = 0;
+    }
+    while (kept) {
+        Block* next = kept->next;
+        munmap(kept, kBlockBytes);
+        kept = next;
+    }
 }
 
 #else

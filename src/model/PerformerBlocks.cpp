@@ -76,15 +76,18 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
     const bool alsoWrite = m_alsoWrite;
     m_handed = m_jobs.Add([&entry, alsoWrite] {
         const bool plain = entry.performer->ReadSetDataBlock(entry.text, entry.sets);
-        const size_t readSize = entry.text.size();
-        if (alsoWrite && plain) {
+        if (alsoWrite) {
             // A block of plain records, read whole, goes on as it came: whichever process reads it takes the same
             // tokens the same way, through none of the library's records of objects behind pointers or in
-            // containers, which take their class and object numbers from the bytes.
-            entry.written = entry.storage.empty() ? std::string(entry.text) : std::move(entry.storage);
-        } else if (alsoWrite) {
-            // Written again from what was read, the block is about as long as it was.
-            entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
+            // containers, which take their class and object numbers from the bytes. Any other is written again
+            // from what was read, about as long as it was.
+            const size_t readSize = entry.text.size();
+            if (!plain)
+                entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
+            else if (entry.storage.empty())
+                entry.written = std::string(entry.text);
+            else
+                entry.written = std::move(entry.storage);
         }
         entry.storage = std::string();
     });
