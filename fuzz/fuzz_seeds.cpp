@@ -82,6 +82,10 @@ int main(int argc, char** argv)
             p->SetPosition(VECTOR3(static_cast<float>(i) + 2.0f, 3.0f, 0.0f), 2, 0);
         }
         Seed("drill", "performers.drl", DrillDocument::WriteToString(show));
+        // A block as the program reads it itself: its number of set data, then the block.
+        const auto& first = PerformerListSingleton::GetInstance().GetPerformerList().front();
+        Seed("plainblock", "straight.blk",
+            std::string(1, static_cast<char>(first->GetSetDataCount())) + first->WriteSetDataBlock());
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
     }

@@ -34,11 +34,14 @@
 #include <wx/time.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
+#include <charconv>
 #include <locale>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -294,8 +297,9 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
 
 DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& show)
 {
-    // The file is mapped, not copied: only the reading child touches its pages, so this process never holds the
-    // outside bytes, and a file shortened meanwhile costs only the child (it dies of the lost pages).
+    // The file is mapped to look at its start; its bytes are read into this process once, before the reading
+    // child is made: both read the performers' blocks from that copy, which another program shortening the
+    // file meanwhile cannot take away.
     crv::misc::MappedFile file;
     std::string head;
     if (!file.Open(path) || !file.Read(crv::DrillArchiveCheck::kHeadBytes, head))
@@ -306,21 +310,21 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
         return ArchiveFailure(check.errorCode, check.reason);
     // A drill this program wrote, unchanged since, is read as the child's re-written reply would be: directly.
     // Only a file of a length this program wrote is read here to be hashed.
+    crv::misc::FileCopy bytes;
+    bool read = false;
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
         const crv::WrittenDrills::Known known = crv::WrittenDrills::DigestsOfLength(file.Size());
-        crv::misc::FileCopy bytes;
         std::string digest;
-        if (!known.Empty() && file.ReadDigested(bytes, digest)
-            && crv::WrittenDrills::WroteOneOf(bytes.Bytes(), digest, known))
-            return prv_ReadTrusted(bytes.Bytes(), show, true);
+        if (!known.Empty() && file.ReadDigested(bytes, digest)) {
+            if (crv::WrittenDrills::WroteOneOf(bytes.Bytes(), digest, known))
+                return prv_ReadTrusted(bytes.Bytes(), show, true);
+            read = true;
+        }
     }
-    return prv_ReadChecked(file.Bytes(), show, [&file, &path, &show] {
-        crv::misc::FileCopy bytes;
-        if (!file.Read(file.Size(), bytes))
-            return ArchiveFailure(
-                boost::archive::archive_exception::input_stream_error, "input stream error (cannot read " + path + ")");
-        return prv_ReadTrusted(bytes.Bytes(), show, true);
-    });
+    if (!read && !file.Read(file.Size(), bytes))
+        return ArchiveFailure(
+            boost::archive::archive_exception::input_stream_error, "input stream error (cannot read " + path + ")");
+    return prv_ReadChecked(bytes.Bytes(), show, [&bytes, &show] { return prv_ReadTrusted(bytes.Bytes(), show, true); });
 }
 
 DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
@@ -403,6 +407,57 @@ DrillReadResult RefusedLate(const std::string& refusal)
     return Refused(head.kind, head.value, refusal.substr(eol + 1));
 }
 
+// How reading the blocks elsewhere failed, through the read of the performers.
+struct BlocksRefused {
+    DrillReadResult result;
+};
+
+// The blocks of the file's bytes that are not plain records only, read by a second reading child, which gives
+// each back written again (DrillDocumentStream::ReplyBlocks).
+std::vector<std::string> ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks)
+{
+    size_t bytes = 0;
+    for (const auto& block : blocks)
+        bytes += block.text.size();
+    bool started = false;
+    const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
+        [&blocks] { return DrillDocumentStream::ReplyBlocks(blocks); }, bytes, &started);
+    if (!started) {
+        wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
+        std::vector<std::string> direct;
+        for (const auto& block : blocks)
+            direct.emplace_back(block.text);
+        return direct;
+    }
+    if (!reply)
+        throw BlocksRefused { Damaged() };
+    std::istringstream in(*reply);
+    std::string line;
+    if (!ReadReplyLine(in, line))
+        throw BlocksRefused { Damaged() };
+    const ReplyHead head = ParseReplyHead(line);
+    if (head.kind != "OK")
+        throw BlocksRefused { Refused(head.kind, head.value, ReadReplyText(in)) };
+    if (head.value != static_cast<long>(blocks.size()))
+        throw BlocksRefused { Damaged() };
+    std::vector<std::string> written(blocks.size());
+    const std::string& text = *reply;
+    size_t at = static_cast<size_t>(in.tellg());
+    for (auto& block : written) {
+        const size_t eol = text.find('\n', at);
+        size_t size = 0;
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + std::min(eol, text.size()), size);
+        if (eol == std::string::npos || error != std::errc() || end != text.data() + eol
+            || size > text.size() - eol - 1)
+            throw BlocksRefused { Damaged() };
+        block = text.substr(eol + 1, size);
+        at = eol + 1 + size;
+    }
+    if (at != text.size())
+        throw BlocksRefused { Damaged() };
+    return written;
+}
+
 } // namespace
 
 DrillReadResult DrillDocument::prv_ReadChecked(
@@ -413,12 +468,12 @@ DrillReadResult DrillDocument::prv_ReadChecked(
 
     // The archive library trusts the class numbers, sizes and counts of the file; a crafted file can corrupt
     // memory inside it. So the file is read in a child process first, and this process reads only what the
-    // child writes back with this program's own writer from records it read whole, or, for a performer's set
-    // data block of plain records only (no class or object numbers for the library to trust), the block as the
-    // child read it (see PerformerBlocks::Reading). The child writes while it still reads (each performer as
-    // soon as its record was read) into the pipe, and this process reads that as it arrives: the child's read,
-    // its writing and this read overlap, and the drill's text is held whole by neither side. Only the child's
-    // exit tells that it read the file to its end.
+    // child writes back with this program's own writer from records it read whole. The performers' set data
+    // blocks, nearly all of a drill, the child hands on unread as where they lie in the bytes, and this process
+    // reads them there itself as plain records only, which gives the library no class or object numbers to
+    // trust; a block that is anything else a second child reads and writes again (PerformerBlocks::Referring).
+    // The child writes while it still reads into the pipe, and this process reads that as it arrives. Only the
+    // child's exit tells that it read the file to its end.
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
             ProductionInfo scratch;
@@ -452,7 +507,11 @@ DrillReadResult DrillDocument::prv_ReadChecked(
         r.message = NewerVersionMessage();
         return r;
     }
-    DrillReadResult r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
+    DrillReadResult r;
+    {
+        const crv::PerformerBlocks::Referring referring(bytes, &ReadBlocksElsewhere);
+        r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
+    }
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:
     // only the child's exit tells, and it decides. A child whose read failed once it had begun its reply tells
     // why apart from the reply, as it would have told it in place of the reply.
@@ -473,6 +532,15 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, Productio
 }
 
 DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment)
+{
+    try {
+        return prv_ReadReply(in, show, mergeSegment);
+    } catch (const BlocksRefused& refused) {
+        return refused.result;
+    }
+}
+
+DrillReadResult DrillDocument::prv_ReadReply(std::istream& in, ProductionInfo& show, bool mergeSegment)
 {
     try {
         int loadFileVersion = 0;

@@ -12,6 +12,7 @@
 
 #include <wx/log.h>
 
+#include <exception>
 #include <istream>
 #include <locale>
 #include <new>
@@ -24,6 +25,22 @@ namespace {
 
 // Ends a write whose read failed: the reply is cut where it stands.
 struct WriteGivenUp { };
+
+// The refusal a failed read gives: its first line, then the archive library's or the reader's text.
+std::string RefusalOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const boost::archive::archive_exception& e) {
+        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
+    } catch (const std::bad_alloc&) {
+        return "MEMORY 0\n";
+    } catch (const std::length_error&) {
+        return "MEMORY 0\n";
+    } catch (const std::exception& e) {
+        return std::string("OTHER 0\n") + e.what();
+    }
+}
 
 // The reply's first line: the drill's version and whether the file held a segment.
 void WriteAccepted(std::ostream& out, int version, bool hasSegment)
@@ -50,19 +67,21 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
     DrillDocument document(show);
     document.m_fixUps = false;
     std::string refusal;
+    // The program has the same bytes: it reads the performers' blocks there itself.
+    const crv::PerformerBlocks::Referring referring(bytes);
     DrillDocumentStream stream(document, show, out);
     try {
         crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
         std::istream in(&view);
         crv::misc::ReadDrillArchive(in, [&document](boost::archive::text_iarchive& ar) { ar >> document; });
-    } catch (const boost::archive::archive_exception& e) {
-        refusal = "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
-    } catch (const std::bad_alloc&) {
-        refusal = "MEMORY 0\n";
-    } catch (const std::length_error&) {
-        refusal = "MEMORY 0\n";
-    } catch (const std::exception& e) {
-        refusal = std::string("OTHER 0\n") + e.what();
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        try {
+            referring.ReadHandedOn();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        refusal = RefusalOf(error);
     }
     const bool started = stream.prv_Started();
     const bool written = stream.prv_Finish(refusal.empty());
@@ -84,6 +103,41 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
     // from its exit.
     if (document.GetLoadFileVersion() <= DrillDocument::kDrillVersion)
         DrillDocument::prv_Write(out, show);
+}
+
+std::string DrillDocumentStream::ReplyBlocks(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks)
+{
+    std::vector<std::string> written(blocks.size());
+    try {
+        long sets = 0;
+        for (const auto& block : blocks)
+            sets += block.sets;
+        crv::misc::ParallelJobs jobs(
+            sets >= crv::PerformerBlocks::kParallelFrom ? crv::misc::ParallelJobs::DefaultThreads() : 0,
+            crv::PerformerBlocks::JobThreadStart(true));
+        for (size_t i = 0; i < blocks.size(); ++i)
+            jobs.Add([&blocks, &written, i] {
+                Performer performer;
+                performer.ReadSetDataBlock(blocks[i].text, blocks[i].sets);
+                const size_t size = blocks[i].text.size();
+                written[i] = performer.WriteSetDataBlock(size + size / 8);
+            });
+        jobs.WaitAll();
+    } catch (...) {
+        return RefusalOf(std::current_exception());
+    }
+    size_t size = 0;
+    for (const auto& block : written)
+        size += block.size() + 24;
+    std::string reply;
+    reply.reserve(size + 32);
+    reply += "OK " + std::to_string(blocks.size()) + "\n";
+    for (const auto& block : written) {
+        reply += std::to_string(block.size());
+        reply += '\n';
+        reply += block;
+    }
+    return reply;
 }
 
 DrillDocumentStream::DrillDocumentStream(const DrillDocument& document, const ProductionInfo& show, std::ostream& out)
@@ -112,7 +166,8 @@ void DrillDocumentStream::HeadRead(int last, int count)
     try {
         m_writer = std::thread([this] { prv_Write(); });
     } catch (const std::system_error&) {
-        // No thread: the drill is written once it was read, as a single thread does it.
+        // No thread: the drill is written once it was read, as a single thread does it, from what was read.
+        crv::PerformerBlocks::Referring::ReadInChild();
     }
 }
 
@@ -158,6 +213,8 @@ std::shared_ptr<const Performer> DrillDocumentStream::NextPerformer(std::string&
 
 void DrillDocumentStream::BeforeTail()
 {
+    // The program reads the performers' blocks while this child reads on.
+    m_out.flush();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_atTail = true;
     m_changed.notify_all();

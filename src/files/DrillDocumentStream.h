@@ -1,7 +1,9 @@
 #pragma once
 // The reading child's work for an outside drill: it reads the file's bytes and writes the drill back with this
-// program's writer while it still reads, so its read, its write and the program's read of the reply overlap.
+// program's writer while it still reads, so its read, its write and the program's read of the reply overlap. The
+// performers' set data blocks it hands on unread, as where they lie in the bytes (PerformerBlocks::Referring).
 
+#include "model/PerformerBlocks.h"
 #include "model/PerformerListSingleton.h"
 
 #include <condition_variable>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 class DrillDocument;
 class ProductionInfo;
@@ -24,6 +27,10 @@ public:
     // program, the drill as DrillDocument writes it. A read that fails once the reply began throws
     // IsolatedReader::Refusal with the refusal's text (the child's reply is then cut and worthless).
     static void Reply(std::string_view bytes, ProductionInfo& show, std::ostream& out);
+    // The work of a second reading child, for the blocks the program found not all plain records: each block
+    // read and written again by this program, "OK count\n" and each as its length, a line end and its text; or
+    // the refusal Reply would give.
+    static std::string ReplyBlocks(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks);
 
     ~DrillDocumentStream() override;
     DrillDocumentStream(const DrillDocumentStream&) = delete;

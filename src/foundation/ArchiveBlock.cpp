@@ -1,9 +1,11 @@
 #include "foundation/ArchiveBlock.h"
 
+#include "foundation/ArchiveHeader.h"
 #include "foundation/ArchiveNumberLocale.h"
 #include "foundation/ArchiveReadBuffer.h"
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ByteViewBuffer.h"
+#include "foundation/PlainRecords.h"
 
 #include <boost/archive/archive_exception.hpp>
 
@@ -112,6 +114,9 @@ std::string WriteArchiveBlock(const std::function<void(boost::archive::text_oarc
 
 void ReadArchiveBlock(std::string_view block, const std::function<void(boost::archive::text_iarchive&)>& read)
 {
+    // The library takes the length of the archive's signature from the bytes and allocates it.
+    if (PlainRecordsOnly::Active() && !ArchiveHeader::Check(std::string(block.substr(0, 64))).ok)
+        throw NotPlainRecords("a block of records that does not begin as an archive");
     ByteViewBuffer buffer(block.data(), block.size());
     std::istream in(&buffer);
     ReadDrillArchive(in, read);

@@ -3,6 +3,7 @@
 #include "foundation/ArchiveNumberGet.h"
 #include "foundation/ArchiveReadBuffer.h"
 #include "foundation/ArchiveStreamScope.h"
+#include "foundation/PlainRecords.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/serialization/string.hpp>
@@ -127,10 +128,13 @@ ArchiveTokenReader& ArchiveTokenReader::operator>>(double& v)
 ArchiveTokenReader& ArchiveTokenReader::operator>>(std::string& v)
 {
     std::string_view text;
-    if (prv_TextInBuffer(text))
+    if (prv_TextInBuffer(text)) {
         v.assign(text.data(), text.size());
-    else
-        m_ar >> v;
+        return *this;
+    }
+    // The library makes the text as long as the bytes say before it reads them.
+    RequirePlainRecords(false, "a text that does not lie whole in the bytes");
+    m_ar >> v;
     return *this;
 }
 

@@ -900,7 +900,7 @@ template <class Archive> void Performer::save(Archive& ar, const unsigned int /*
     const bool drawn = true;
     ar << drawn;
     ar << m_groupNames;
-    const int sets = GetSetDataCount();
+    const int sets = crv::PerformerBlocks::SetsToWrite(*this);
     ar << sets;
     crv::misc::ArchiveTokenWriter out(ar);
     if (const std::string* prepared = crv::PerformerBlocks::PreparedFor(*this))

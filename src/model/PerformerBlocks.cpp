@@ -1,17 +1,111 @@
 #include "model/PerformerBlocks.h"
 
+#include "foundation/PlainRecords.h"
 #include "model/Performer.h"
+
+#include <boost/archive/archive_exception.hpp>
 
 #include <wx/log.h>
 
 #include <algorithm>
+#include <charconv>
+#include <exception>
+#include <stdexcept>
 
 namespace crv {
 
 namespace {
 thread_local const PerformerBlocks::Prepared* t_prepared = nullptr;
 thread_local PerformerBlocks::Reading* t_reading = nullptr;
+thread_local PerformerBlocks::Referring* t_referring = nullptr;
+
+// A reference begins with a byte no block begins with (a block begins as an archive, with a number).
+constexpr char kReferenceMark = '@';
+
+bool IsReference(std::string_view text)
+{
+    return !text.empty() && text.front() == kReferenceMark;
+}
+
+// The next number of a reference, and the blank after it unless it is the last.
+bool TakeNumber(const char*& p, const char* end, size_t& value, bool last)
+{
+    const auto [next, error] = std::from_chars(p, end, value);
+    if (error != std::errc() || next == p)
+        return false;
+    p = next;
+    if (last)
+        return p == end;
+    if (p == end || *p != ' ')
+        return false;
+    ++p;
+    return true;
+}
 } // namespace
+
+PerformerBlocks::Referring::Referring(std::string_view bytes)
+    : m_bytes(bytes)
+    , m_inChild(true)
+    , m_handsOn(true)
+    , m_outer(t_referring)
+{
+    t_referring = this;
+}
+
+PerformerBlocks::Referring::Referring(std::string_view bytes, ReadElsewhere readElsewhere)
+    : m_bytes(bytes)
+    , m_readElsewhere(std::move(readElsewhere))
+    , m_inChild(false)
+    , m_handsOn(false)
+    , m_outer(t_referring)
+{
+    t_referring = this;
+}
+
+PerformerBlocks::Referring::~Referring()
+{
+    t_referring = m_outer;
+}
+
+void PerformerBlocks::Referring::ReadInChild()
+{
+    if (t_referring && t_referring->m_inChild)
+        t_referring->m_handsOn = false;
+}
+
+void PerformerBlocks::Referring::ReadHandedOn() const
+{
+    for (const Block& block : m_handedOn) {
+        Performer performer;
+        performer.ReadSetDataBlock(block.text, block.sets);
+    }
+}
+
+bool PerformerBlocks::Referring::prv_Holds(std::string_view text) const
+{
+    const auto begin = reinterpret_cast<uintptr_t>(m_bytes.data());
+    const auto at = reinterpret_cast<uintptr_t>(text.data());
+    return at >= begin && at - begin <= m_bytes.size() && text.size() <= m_bytes.size() - (at - begin);
+}
+
+std::string PerformerBlocks::Referring::prv_Reference(std::string_view text, int sets) const
+{
+    return kReferenceMark + std::to_string(static_cast<size_t>(text.data() - m_bytes.data())) + " "
+        + std::to_string(text.size()) + " " + std::to_string(sets);
+}
+
+std::string_view PerformerBlocks::Referring::prv_Resolve(std::string_view reference, int sets) const
+{
+    const char* p = reference.data() + 1;
+    const char* end = reference.data() + reference.size();
+    size_t offset = 0, size = 0, referredSets = 0;
+    if (!TakeNumber(p, end, offset, false) || !TakeNumber(p, end, size, false)
+        || !TakeNumber(p, end, referredSets, true) || offset > m_bytes.size() || size > m_bytes.size() - offset
+        || referredSets != static_cast<size_t>(std::max(sets, 0)))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+            "the reading process named a block the file does not hold");
+    return m_bytes.substr(offset, size);
+}
 
 PerformerBlocks::Prepared::Prepared(const Performer& performer, const std::string& block)
     : m_outer(t_prepared)
@@ -32,6 +126,16 @@ const std::string* PerformerBlocks::PreparedFor(const Performer& performer)
         if (&p->m_performer == &performer)
             return &p->m_block;
     return nullptr;
+}
+
+int PerformerBlocks::SetsToWrite(const Performer& performer)
+{
+    const std::string* prepared = PreparedFor(performer);
+    if (!prepared || !IsReference(*prepared))
+        return performer.GetSetDataCount();
+    // The child's own reference: offset, length, set data.
+    const size_t last = prepared->rfind(' ');
+    return std::stoi(prepared->substr(last + 1));
 }
 
 PerformerBlocks::Reading::Reading(long performers, bool alsoWrite, std::function<void()> onThreadStart)
@@ -55,42 +159,125 @@ std::optional<size_t> PerformerBlocks::Reading::TakeJob()
     return job;
 }
 
+bool PerformerBlocks::Reading::IsDone(size_t job) const
+{
+    const Entry& entry = m_entries[job];
+    return !entry.job || m_jobs.IsDone(*entry.job);
+}
+
 std::string PerformerBlocks::Reading::Finish(size_t job)
 {
-    m_jobs.Wait(job);
-    return std::move(m_entries[job].written);
+    Entry& entry = m_entries[job];
+    if (entry.job)
+        m_jobs.Wait(*entry.job);
+    return std::move(entry.written);
+}
+
+void PerformerBlocks::Reading::FinishAll()
+{
+    m_jobs.WaitAll();
+    std::vector<Entry*> elsewhere;
+    for (Entry& entry : m_entries)
+        if (entry.elsewhere)
+            elsewhere.push_back(&entry);
+    if (elsewhere.empty())
+        return;
+    const Referring* referring = t_referring;
+    if (!referring || !referring->m_readElsewhere)
+        throw std::logic_error("PerformerBlocks: blocks to read elsewhere and nowhere to read them");
+    std::vector<Referring::Block> blocks;
+    blocks.reserve(elsewhere.size());
+    for (const Entry* entry : elsewhere)
+        blocks.push_back({ entry->text, entry->sets });
+    const std::vector<std::string> written = referring->m_readElsewhere(blocks);
+    if (written.size() != blocks.size())
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+            "the reading process gave back another number of blocks");
+    // This program's own writing: read as the rest of the reply is.
+    const size_t first = m_jobs.Count();
+    for (size_t i = 0; i < elsewhere.size(); ++i) {
+        Entry& entry = *elsewhere[i];
+        entry.elsewhere = false;
+        const std::string& block = written[i];
+        if (m_jobsBegun)
+            m_jobs.Add([&entry, &block] { entry.performer->ReadSetDataBlock(block, entry.sets); });
+        else
+            entry.performer->ReadSetDataBlock(block, entry.sets);
+    }
+    // Every job ends before written goes.
+    std::exception_ptr failed;
+    for (size_t job = first; job < m_jobs.Count(); ++job) {
+        try {
+            m_jobs.Wait(job);
+        } catch (...) {
+            if (!failed)
+                failed = std::current_exception();
+        }
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
+void PerformerBlocks::Reading::prv_Read(Entry& entry) const
+{
+    if (entry.referred) {
+        try {
+            const crv::misc::PlainRecordsOnly plainOnly;
+            entry.performer->ReadSetDataBlock(entry.text, entry.sets);
+        } catch (...) {
+            entry.elsewhere = true;
+        }
+        return;
+    }
+    const bool plain = entry.performer->ReadSetDataBlock(entry.text, entry.sets);
+    if (m_alsoWrite) {
+        // A block of plain records, read whole, goes on as it came: whichever process reads it takes the same
+        // tokens the same way, through none of the library's records of objects behind pointers or in
+        // containers, which take their class and object numbers from the bytes. Any other is written again from
+        // what was read, about as long as it was.
+        const size_t readSize = entry.text.size();
+        if (!plain)
+            entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
+        else if (entry.storage.empty())
+            entry.written = std::string(entry.text);
+        else
+            entry.written = std::move(entry.storage);
+    }
+    entry.storage = std::string();
 }
 
 bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage)
 {
     m_setsSeen += sets;
     ++m_performersSeen;
+    Referring* referring = t_referring;
+    // The reading child hands a block lying in the file's bytes on unread: this process reads it there.
+    if (referring && referring->m_handsOn && m_alsoWrite && storage.empty() && referring->prv_Holds(text)) {
+        m_entries.emplace_back(Entry { &performer, sets, {}, {}, referring->prv_Reference(text, sets) });
+        referring->m_handedOn.push_back({ text, sets });
+        m_handed = m_entries.size() - 1;
+        return true;
+    }
+    const bool referred = referring && !referring->m_inChild && IsReference(text);
+    if (referred) {
+        text = referring->prv_Resolve(text, sets);
+        storage = std::string();
+    }
     // The performers still to come are taken to be as large as this one.
     const long expected = m_setsSeen + static_cast<long>(sets) * std::max(0L, m_performers - m_performersSeen);
-    if (m_entries.empty() && expected < kParallelFrom)
+    m_jobsBegun = m_jobsBegun || expected >= kParallelFrom;
+    if (!m_jobsBegun && !referred)
         return false;
     Entry& entry = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {} });
+    entry.referred = referred;
     // A text read into storage moved with it.
     if (!entry.storage.empty())
         entry.text = entry.storage;
-    const bool alsoWrite = m_alsoWrite;
-    m_handed = m_jobs.Add([&entry, alsoWrite] {
-        const bool plain = entry.performer->ReadSetDataBlock(entry.text, entry.sets);
-        if (alsoWrite) {
-            // A block of plain records, read whole, goes on as it came: whichever process reads it takes the same
-            // tokens the same way, through none of the library's records of objects behind pointers or in
-            // containers, which take their class and object numbers from the bytes. Any other is written again
-            // from what was read, about as long as it was.
-            const size_t readSize = entry.text.size();
-            if (!plain)
-                entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
-            else if (entry.storage.empty())
-                entry.written = std::string(entry.text);
-            else
-                entry.written = std::move(entry.storage);
-        }
-        entry.storage = std::string();
-    });
+    m_handed = m_entries.size() - 1;
+    if (m_jobsBegun)
+        entry.job = m_jobs.Add([this, &entry] { prv_Read(entry); });
+    else
+        prv_Read(entry);
     return true;
 }
 

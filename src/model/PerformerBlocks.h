@@ -3,6 +3,10 @@
 // set data is one block of records of its own in the archive (see ArchiveBlock). The list's save has the blocks
 // made ahead while it writes, and its load reads each block as a job while it reads on. A performer written or
 // read outside a list's save or load makes or reads its block itself.
+//
+// An outside drill is read by the reading child and this process together (Referring): the child hands each
+// block on unread, as where it lies in the file's bytes, and this process reads it there itself as plain records
+// only, so the child's part is the records around the blocks.
 
 #include "foundation/ParallelJobs.h"
 
@@ -22,6 +26,9 @@ class PerformerBlocks {
 public:
     // Save: the block made ahead for the performer this thread writes now; nullptr when none was.
     static const std::string* PreparedFor(const Performer& performer);
+    // Save: the number of set data the performer's record gives: those the reading child hands on unread with
+    // the block made ahead, else its own.
+    static int SetsToWrite(const Performer& performer);
 
     // For the length of one performer's write on this thread: its block, made ahead.
     class Prepared {
@@ -59,11 +66,12 @@ public:
         // The job of the performer's block handed over since the last call; none when the performer read its
         // own.
         std::optional<size_t> TakeJob();
-        bool IsDone(size_t job) const { return m_jobs.IsDone(job); }
+        bool IsDone(size_t job) const;
         // Waits for the job (throws what its read threw) and gives the block it made for writing, if asked to.
         std::string Finish(size_t job);
-        // Waits for every job; throws what the first failed job threw.
-        void FinishAll() { m_jobs.WaitAll(); }
+        // Waits for every job, and has the blocks of the file's bytes that were not plain records read elsewhere
+        // (see Referring); throws what the first failed job threw.
+        void FinishAll();
 
     private:
         struct Entry {
@@ -72,8 +80,15 @@ public:
             std::string storage;
             std::string_view text;
             std::string written;
+            std::optional<size_t> job;
+            // The text lies in the file's bytes, read as plain records only.
+            bool referred = false;
+            // It was not plain records (or not whole): it is read elsewhere.
+            bool elsewhere = false;
         };
         bool prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage);
+        // Reads the entry's block (see prv_Take).
+        void prv_Read(Entry& entry) const;
 
         const long m_performers;
         const bool m_alsoWrite;
@@ -82,10 +97,56 @@ public:
         // reads faster than threads start).
         long m_performersSeen = 0;
         long m_setsSeen = 0;
+        bool m_jobsBegun = false;
         std::optional<size_t> m_handed;
         // Before the jobs: they refer to the entries, and the jobs end first.
         std::deque<Entry> m_entries;
         crv::misc::ParallelJobs m_jobs;
+        friend class PerformerBlocks;
+    };
+
+    // While one lives on this thread, the lists read there take part in reading an outside drill in two processes.
+    // The reading child (made on the file's bytes it reads) hands each performer's block on unread, as where it
+    // lies in the bytes (offset, length and number of set data) instead of the block. This process (made on the
+    // same bytes, its own copy, and readElsewhere) reads each block there itself, but as plain records only
+    // (crv::misc::PlainRecordsOnly): nothing in it is read through the archive library's records of objects, whose
+    // class and object numbers the library takes from the bytes. The blocks that are not plain records only, or
+    // not whole, go to readElsewhere together once the list's records were read: it reads them where a crafted
+    // block can harm nothing (a reading child again) and hands each back as this program writes it (a throw
+    // fails the read).
+    class Referring {
+    public:
+        struct Block {
+            std::string_view text;
+            int sets;
+        };
+        using ReadElsewhere = std::function<std::vector<std::string>(const std::vector<Block>& blocks)>;
+
+        explicit Referring(std::string_view bytes);
+        Referring(std::string_view bytes, ReadElsewhere readElsewhere);
+        ~Referring();
+        Referring(const Referring&) = delete;
+        Referring& operator=(const Referring&) = delete;
+
+        // The reading child's reply is written only once its read ended after all: its blocks must be made from
+        // what was read, so the child reads them from here on.
+        static void ReadInChild();
+        // The child's read failed: reads the blocks it handed on, in order, as the list would have read them on
+        // the way, and throws what the first that fails throws (the error a direct read of the file gives).
+        void ReadHandedOn() const;
+
+    private:
+        bool prv_Holds(std::string_view text) const;
+        std::string prv_Reference(std::string_view text, int sets) const;
+        // The bytes a reference names; throws when it names none of the bytes, or another number of set data.
+        std::string_view prv_Resolve(std::string_view reference, int sets) const;
+
+        const std::string_view m_bytes;
+        const ReadElsewhere m_readElsewhere;
+        const bool m_inChild;
+        bool m_handsOn;
+        std::vector<Block> m_handedOn;
+        Referring* const m_outer;
         friend class PerformerBlocks;
     };
 

@@ -3,6 +3,7 @@
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/PlainRecords.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPosition.h"
 #include "model/ModelJson.h"
@@ -337,6 +338,8 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
     if (version > 1)
         throw std::runtime_error(
             "PerformerSetData: record version " + std::to_string(version) + " is newer than this program");
+    // Version 0 keeps the dot and the subsets as the library's records of objects.
+    crv::misc::RequirePlainRecords(version >= 1, "set data of version 0");
     crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
     crv::misc::ArchiveTokenReader in(ar);
     SubsetList subsets;

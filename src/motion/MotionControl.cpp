@@ -3,6 +3,7 @@
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/PlainRecords.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "motion/MOBezier.h"
@@ -1187,6 +1188,7 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "motion record of an unknown layout");
     }
+    crv::misc::RequirePlainRecords(version >= 1 && layout == kLayoutKnown, "a motion with a count control or curves");
     std::optional<CountControl> readControl;
     if (!(layout & kLayoutNewCountControl)) {
         readControl.emplace();

@@ -1,5 +1,6 @@
 #include "motion/MotionObject.h"
 
+#include "foundation/PlainRecords.h"
 #include "foundation/VECTOR2.h"
 #include "model/PerformerSetData.h"
 #include "motion/MOBezier.h"
@@ -47,6 +48,7 @@ std::shared_ptr<MotionObject> MotionObject::CreateMO(int type)
 
 std::shared_ptr<MotionObject> MotionObject::LoadThisMO(boost::archive::text_iarchive& ar, const unsigned int)
 {
+    crv::misc::RequirePlainRecords(false, "a motion path");
     int code = -1;
     ar >> code;
     std::shared_ptr<MotionObject> path;

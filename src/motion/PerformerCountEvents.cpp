@@ -2,6 +2,7 @@
 
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/PlainRecords.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -213,6 +214,7 @@ bool PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
     if (layout & ~kLayoutKnown)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::other_exception, "count-event record of an unknown layout");
+    crv::misc::RequirePlainRecords(layout == kLayoutNewControl, "count events");
     // Read into scratch objects so that a broken record leaves this holder as it was.
     std::optional<CountControl> readControl;
     std::optional<CountEventState> readState;
@@ -241,6 +243,7 @@ bool PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 
 void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
 {
+    crv::misc::RequirePlainRecords(false, "count events of the full layout");
     CountControl readControl;
     CountEventState readState;
     ar >> readControl;

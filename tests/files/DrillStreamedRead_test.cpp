@@ -1,9 +1,10 @@
 // The drill as this process reads it from the reading child, which streams it back while this process reads:
 // a child that dies half-way through its reply, a failure of this process's own read and a refusal by the child
 // each give their load error, told once, and the next read of the same file is whole. The child writes its reply
-// while it still reads: the bytes are the drill as this program writes what the child read, they leave before
-// the child's read ends, a read that fails once they began to leave still gives its own load error, and what the
-// child wrote before its read's fix-ups gives the drill a direct read gives.
+// while it still reads: the bytes are the drill as this program writes what the child read, each performer's
+// block named where it lies in the file, the performers leave before the child's read ends, a read that fails once they
+// began to leave still gives its own load error, and what the child wrote before its read's fix-ups gives the drill a
+// direct read gives.
 
 #include "FilesFixture.h"
 
@@ -168,36 +169,32 @@ TEST_F(DrillStreamedRead, NoChildToStartMeansAReadHere)
     EXPECT_TRUE(SameRecords(Snapshot(), before));
 }
 
-TEST_F(DrillStreamedRead, TheReplyIsTheDrillThisProgramWritesOfWhatTheChildRead)
+TEST_F(DrillStreamedRead, TheReplyIsTheDrillThisProgramWritesWithEachBlockNamedWhereItLies)
 {
     const std::function<void()> drills[] = { [this] { BuildRichDrill(); }, [] { BuildDrill(60, 12); } };
     for (const auto& build : drills) {
         ClearDrill();
         build();
         const std::string text = DrillDocument::WriteToString(show);
-        // In a reading child, as in the program: its reply, then the child's model as this program writes it.
+        // In a reading child, as in the program.
         const std::optional<std::string> answer = crv::IsolatedReader::Run(
             [&text] {
                 ProductionInfo scratch;
                 scratch.Clear();
                 std::ostringstream reply;
                 DrillDocumentStream::Reply(text, scratch, reply);
-                const std::string streamed = reply.str();
-                return std::to_string(streamed.size()) + "\n" + streamed + DrillDocument::WriteToString(scratch);
+                return reply.str();
             },
             text.size());
         ASSERT_TRUE(answer.has_value());
-        const size_t eol = answer->find('\n');
-        const size_t size = std::stoul(answer->substr(0, eol));
-        std::string streamed = answer->substr(eol + 1, size);
-        const std::string rewritten = answer->substr(eol + 1 + size);
+        std::string streamed = *answer;
         const std::string head = "OK " + std::to_string(DrillDocument::kDrillVersion) + " 1\n";
         ASSERT_EQ(streamed.compare(0, head.size(), head), 0) << streamed.substr(0, 40);
         // The file ends right after its last token; the archive ends its stream with a line end.
         ASSERT_EQ(streamed.back(), '\n');
         streamed.pop_back();
-        EXPECT_TRUE(SameRecords(streamed.substr(head.size()), rewritten));
-        EXPECT_TRUE(SameRecords(rewritten, text));
+        EXPECT_EQ(ReferredBlocks(streamed).size(), Performers().GetPerformerCount());
+        EXPECT_TRUE(SameRecords(WithReferredBlocks(streamed.substr(head.size()), text), text));
     }
 }
 
@@ -205,8 +202,7 @@ TEST_F(DrillStreamedRead, ThePerformersLeaveBeforeTheChildsReadEnds)
 {
     BuildDrill(400, 80);
     const std::string text = DrillDocument::WriteToString(show);
-    ASSERT_GT(text.size(), 1u << 20) << "well past the child's block";
-    // The child's read stops at the timeline, the drill's last record, until this process has half of the drill.
+    // The child's read stops at the timeline, the drill's last record, until this process has every performer.
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
     crv::ports::TimelinePort& timeline = crv::ports::Timeline();
@@ -222,10 +218,18 @@ TEST_F(DrillStreamedRead, ThePerformersLeaveBeforeTheChildsReadEnds)
     crv::IsolatedReader::SetTimeLimit(5);
     const auto child = crv::IsolatedReader::Start([&text](std::ostream& out) { StreamReply(text, out); }, text.size());
     ASSERT_NE(child, nullptr);
-    std::string arrived(text.size() / 2, '\0');
-    const std::streamsize n = child->In().rdbuf()->sgetn(&arrived[0], static_cast<std::streamsize>(arrived.size()));
+    // Up to the blank after the last performer's block, named as "@offset length sets".
+    std::string arrived;
+    for (int marks = 0, blanks = 0; marks < 400 || blanks < 3;) {
+        char c = 0;
+        if (child->In().rdbuf()->sgetn(&c, 1) != 1)
+            break;
+        arrived += c;
+        marks += c == '@';
+        blanks += marks == 400 && c == ' ';
+    }
     EXPECT_EQ(write(gate[1], "g", 1), 1);
-    EXPECT_EQ(static_cast<size_t>(n), arrived.size());
+    EXPECT_EQ(ReferredBlocks(arrived).size(), 400u);
     EXPECT_TRUE(child->Finish());
     close(gate[0]);
     close(gate[1]);

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <deque>
 #include <optional>
 #include <sstream>
@@ -334,6 +335,42 @@ inline ::testing::AssertionResult SameRecords(const std::string& a, const std::s
     const size_t from = i > 120 ? i - 120 : 0;
     return ::testing::AssertionFailure() << "records differ at byte " << i << ":\n  " << a.substr(from, 200) << "\n  "
                                          << b.substr(from, 200);
+}
+
+// Where the reading child's reply refers to the file's bytes for a performer's block ("@offset length sets", a
+// text of the reply), and the reply with each such text replaced by the block it names.
+struct ReferredBlock {
+    size_t offset;
+    size_t length;
+    int sets;
+};
+inline std::vector<ReferredBlock> ReferredBlocks(const std::string& reply)
+{
+    std::vector<ReferredBlock> found;
+    for (size_t p = reply.find(" @"); p != std::string::npos; p = reply.find(" @", p + 1)) {
+        std::istringstream in(reply.substr(p + 2, 64));
+        ReferredBlock b {};
+        if (in >> b.offset >> b.length >> b.sets)
+            found.push_back(b);
+    }
+    return found;
+}
+inline std::string WithReferredBlocks(const std::string& reply, const std::string& file)
+{
+    std::string out;
+    size_t from = 0;
+    for (size_t p = reply.find(" @"); p != std::string::npos; p = reply.find(" @", p + 1)) {
+        size_t lengthStart = p;
+        while (lengthStart > 0 && std::isdigit(static_cast<unsigned char>(reply[lengthStart - 1])))
+            --lengthStart;
+        const size_t textLength = std::stoul(reply.substr(lengthStart, p - lengthStart));
+        std::istringstream in(reply.substr(p + 2, textLength - 1));
+        size_t offset = 0, length = 0;
+        in >> offset >> length;
+        out += reply.substr(from, lengthStart - from) + std::to_string(length) + " " + file.substr(offset, length);
+        from = p + 1 + textLength;
+    }
+    return out + reply.substr(from);
 }
 
 inline std::string FilesFixture::ReadBytes(const wxString& path)

@@ -1,13 +1,15 @@
 // A drill large enough that its performers' set data is written and read on several threads: it reads back as
 // it was written, directly and through the reading child, and a damaged block anywhere (the performers read
 // here or on a job's thread) gives the load error and leaves the drill that was open as it was. The reading
-// child hands on a block of plain records as it read it, and writes any other again.
+// child names each block where it lies in the file, and only a block that is not plain records is read elsewhere.
 
 #include "FilesFixture.h"
 
 #include "files/DrillDocument.h"
 #include "files/DrillDocumentStream.h"
 #include "files/IsolatedReader.h"
+#include "foundation/ArchiveBlock.h"
+#include "foundation/PlainRecords.h"
 #include "model/PerformerBlocks.h"
 
 #include <cctype>
@@ -163,40 +165,105 @@ std::string BlockText(const std::string& text, const BlockAt& block)
     return text.substr(block.textStart, block.length);
 }
 
-TEST_F(PerformerBlocks, TheReadingChildHandsOnPlainBlocksAsReadAndWritesTheRestAgain)
+TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreReadElsewhere)
 {
     BuildLargeDrill();
     const std::string records = Snapshot();
-    const std::string text = DrillDocument::WriteToString(show);
-    const std::string file = WithBlanksInBlocks(text);
+    const std::string file = WithBlanksInBlocks(DrillDocument::WriteToString(show));
     const std::optional<std::string> reply = crv::IsolatedReader::Run(
         [&file] {
             ProductionInfo scratch;
             scratch.Clear();
             std::ostringstream out;
             DrillDocumentStream::Reply(file, scratch, out);
-            // The drill after the reply's first line.
-            const std::string reply = out.str();
-            return reply.substr(reply.find('\n') + 1);
+            return out.str();
         },
         file.size());
     ASSERT_TRUE(reply.has_value());
-    const std::vector<BlockAt> written = Blocks(text);
-    const std::vector<BlockAt> read = Blocks(file);
-    const std::vector<BlockAt> replied = Blocks(*reply);
-    ASSERT_EQ(replied.size(), 40u);
-    for (size_t i = 0; i < replied.size(); ++i) {
+    const std::vector<BlockAt> blocks = Blocks(file);
+    const std::vector<ReferredBlock> named = ReferredBlocks(*reply);
+    ASSERT_EQ(named.size(), 40u);
+    for (size_t i = 0; i < named.size(); ++i) {
         SCOPED_TRACE("performer " + std::to_string(i + 1));
-        // Performers 2 and 38 hold a rotation and count events: records of the library's objects.
-        const bool plain = i != 1 && i != 37;
-        EXPECT_EQ(BlockText(*reply, replied[i]), plain ? BlockText(file, read[i]) : BlockText(text, written[i]));
+        EXPECT_EQ(named[i].offset, blocks[i].textStart);
+        EXPECT_EQ(named[i].length, blocks[i].length);
+        EXPECT_EQ(named[i].sets, 60);
     }
 
+    // The reply read here as the program reads it: only the blocks of performers 2 and 38, which hold a rotation
+    // and count events (records of the library's objects), go elsewhere; here that reads them directly.
+    ClearDrill();
+    std::vector<std::string> elsewhere;
+    {
+        const crv::PerformerBlocks::Referring referring(file, [&elsewhere](const auto& given) {
+            std::vector<std::string> written;
+            for (const auto& block : given) {
+                elsewhere.emplace_back(block.text);
+                Performer read;
+                read.ReadSetDataBlock(block.text, block.sets);
+                written.push_back(read.WriteSetDataBlock());
+            }
+            return written;
+        });
+        std::istringstream in(reply->substr(reply->find('\n') + 1));
+        ProductionInfo drill;
+        crv::misc::ReadDrillArchive(in, [&drill](boost::archive::text_iarchive& ar) {
+            DrillDocument document(drill);
+            ar >> document;
+        });
+    }
+    EXPECT_TRUE(SameRecords(Snapshot(), records));
+    ASSERT_EQ(elsewhere.size(), 2u);
+    EXPECT_EQ(elsewhere[0], BlockText(file, blocks[1]));
+    EXPECT_EQ(elsewhere[1], BlockText(file, blocks[37]));
+
+    // And through the program, the second reading child included.
     ClearDrill();
     ProductionInfo drill;
     const DrillReadResult r = DrillDocument::ReadString(file, drill);
     ASSERT_TRUE(r.IsOk()) << r.errorText;
     EXPECT_TRUE(SameRecords(Snapshot(), records));
+}
+
+// Bytes read in this process without a child's look first: a block that is not plain records only, or that
+// would have the library allocate what its bytes claim, is refused by this program's own checks before any of
+// it reaches the library's records of objects; a plain block reads as it does otherwise.
+TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryTakesItsNumbers)
+{
+    BuildDrill(3, 10);
+    auto* motion = dynamic_cast<MotionControl*>(P(1)->GetSetData(5)->GetMotionControl());
+    ASSERT_NE(motion, nullptr);
+    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    auto* events = dynamic_cast<PerformerCountEvents*>(P(2)->GetSetData(7)->GetCountEvents());
+    ASSERT_NE(events, nullptr);
+    events->GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
+    P(3)->GetSetData(4)->GetSubsetData(0)->SetFormName("Block A");
+    const std::string plain = P(3)->WriteSetDataBlock();
+    const size_t formName = plain.find(" 7 Block A ");
+    ASSERT_NE(formName, std::string::npos);
+    std::string longName = plain;
+    longName.replace(formName, 3, " 99999999999 ");
+    std::string longSignature = plain;
+    longSignature.replace(0, 2, "99999999999");
+    const struct {
+        const char* what;
+        std::string block;
+    } refused[] = {
+        { "a rotation", P(1)->WriteSetDataBlock() },
+        { "count events", P(2)->WriteSetDataBlock() },
+        { "a text longer than the block", longName },
+        { "an archive signature longer than the block", longSignature },
+    };
+    const crv::misc::PlainRecordsOnly plainOnly;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Performer read;
+        EXPECT_THROW(read.ReadSetDataBlock(c.block, 10), crv::misc::NotPlainRecords);
+        EXPECT_EQ(read.GetSetDataCount(), 0);
+    }
+    Performer read;
+    EXPECT_TRUE(read.ReadSetDataBlock(plain, 10));
+    EXPECT_EQ(read.WriteSetDataBlock(), plain);
 }
 
 } // namespace

@@ -224,7 +224,7 @@ TEST_F(SetDataRecords, CraftedCountsAndLayoutWordsAreRefused)
             ProductionInfo read;
             const DrillReadResult r = DrillDocument::ReadString(bytes, read);
             crv::IsolatedReader::SetEnabled(true);
-            EXPECT_EQ(r.status, DrillReadResult::ArchiveError);
+            EXPECT_EQ(r.status, DrillReadResult::ArchiveError) << r.errorText;
             EXPECT_TRUE(r.message.StartsWith("An Error occurred while trying to load this file")) << r.message;
             // Isolated, the parent never reads the refused file: its drill stays as it was.
             if (isolated)
