@@ -297,9 +297,9 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
 
 DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& show)
 {
-    // The file is mapped to look at its start; its bytes are read into this process once, before the reading
-    // child is made: both read the performers' blocks from that copy, which another program shortening the
-    // file meanwhile cannot take away.
+    // The file is mapped: the reading child reads the mapping, so a file shortened meanwhile costs only the
+    // child (it dies of the lost pages). This process reads the file's bytes into memory of its own once, while
+    // the child begins, and reads the performers' blocks there.
     crv::misc::MappedFile file;
     std::string head;
     if (!file.Open(path) || !file.Read(crv::DrillArchiveCheck::kHeadBytes, head))
@@ -321,10 +321,20 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
             read = true;
         }
     }
-    if (!read && !file.Read(file.Size(), bytes))
-        return ArchiveFailure(
-            boost::archive::archive_exception::input_stream_error, "input stream error (cannot read " + path + ")");
-    return prv_ReadChecked(bytes.Bytes(), show, [&bytes, &show] { return prv_ReadTrusted(bytes.Bytes(), show, true); });
+    const auto readCopy = [&file, &bytes, &read, &path](std::string_view& copy) -> std::optional<DrillReadResult> {
+        if (!read && !file.Read(file.Size(), bytes))
+            return ArchiveFailure(
+                boost::archive::archive_exception::input_stream_error, "input stream error (cannot read " + path + ")");
+        read = true;
+        copy = bytes.Bytes();
+        return std::nullopt;
+    };
+    return prv_ReadChecked(read ? bytes.Bytes() : file.Bytes(), readCopy, show, [&readCopy, &show] {
+        std::string_view copy;
+        if (std::optional<DrillReadResult> failed = readCopy(copy))
+            return std::move(*failed);
+        return prv_ReadTrusted(copy, show, true);
+    });
 }
 
 DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
@@ -332,7 +342,13 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
     const crv::DrillArchiveCheck check = crv::DrillArchiveCheck::Run(bytes);
     if (!check.ok)
         return ArchiveFailure(check.errorCode, check.reason);
-    return prv_ReadChecked(bytes, show, [&bytes, &show] { return prv_ReadTrusted(bytes, show, true); });
+    return prv_ReadChecked(
+        bytes,
+        [&bytes](std::string_view& copy) -> std::optional<DrillReadResult> {
+            copy = bytes;
+            return std::nullopt;
+        },
+        show, [&bytes, &show] { return prv_ReadTrusted(bytes, show, true); });
 }
 
 namespace {
@@ -460,8 +476,8 @@ std::vector<std::string> ReadBlocksElsewhere(const std::vector<crv::PerformerBlo
 
 } // namespace
 
-DrillReadResult DrillDocument::prv_ReadChecked(
-    std::string_view bytes, ProductionInfo& show, const std::function<DrillReadResult()>& readDirect)
+DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
+    const std::function<DrillReadResult()>& readDirect)
 {
     if (!crv::IsolatedReader::IsEnabled() || crv::IsolatedReader::InChild())
         return readDirect();
@@ -484,6 +500,12 @@ DrillReadResult DrillDocument::prv_ReadChecked(
     if (!child) {
         wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
         return readDirect();
+    }
+    // While the child begins.
+    std::string_view copy;
+    if (std::optional<DrillReadResult> failed = ownCopy(copy)) {
+        child->Finish();
+        return std::move(*failed);
     }
     std::istream& reply = child->In();
     std::string line;
@@ -509,7 +531,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(
     }
     DrillReadResult r;
     {
-        const crv::PerformerBlocks::Referring referring(bytes, &ReadBlocksElsewhere);
+        const crv::PerformerBlocks::Referring referring(copy, &ReadBlocksElsewhere);
         r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
     }
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:

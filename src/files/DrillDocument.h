@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,9 +76,11 @@ private:
     friend class DrillDocumentStream;
 
     static void prv_Write(std::ostream& out, const ProductionInfo& show);
+    // The same bytes in this process's own memory, read when the child began (a failure to read them then).
+    using OwnCopy = std::function<std::optional<DrillReadResult>(std::string_view& copy)>;
     // The read of bytes that passed the check: in the isolated child, or with readDirect where there is none.
-    static DrillReadResult prv_ReadChecked(
-        std::string_view bytes, ProductionInfo& show, const std::function<DrillReadResult()>& readDirect);
+    static DrillReadResult prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
+        const std::function<DrillReadResult()>& readDirect);
     // Reads what this program wrote; the stream form leaves the failure's logging to its caller.
     static DrillReadResult prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment);
     static DrillReadResult prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment);

@@ -202,9 +202,18 @@ void DrillDocumentStream::WrittenHead(int& last, int& count)
 std::shared_ptr<const Performer> DrillDocumentStream::NextPerformer(std::string& block)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    // Caught up with the read: what was written goes to the program, which reads those performers meanwhile
+    // (a few at a time, so neither side wakes for each).
+    if (m_handed.empty() && m_unflushed >= kFlushEvery) {
+        lock.unlock();
+        m_out.flush();
+        m_unflushed = 0;
+        lock.lock();
+    }
     m_changed.wait(lock, [this] { return !m_handed.empty() || m_read != Read::Performers; });
     if (m_handed.empty())
         throw WriteGivenUp();
+    ++m_unflushed;
     std::shared_ptr<const Performer> next = std::move(m_handed.front().first);
     block = std::move(m_handed.front().second);
     m_handed.pop_front();

@@ -69,6 +69,9 @@ private:
     bool m_atTail = false;
     enum class Read { Performers, Whole, Failed };
     Read m_read = Read::Performers;
+    // Performers written since the reply was last flushed (by the writer only).
+    static constexpr int kFlushEvery = 32;
+    int m_unflushed = 0;
     bool m_writerDone = false;
     bool m_writerOk = false;
     std::thread m_writer;
