@@ -5,9 +5,12 @@
 // loaded drill holds (peak_x_drill). The load with isolation switched off is measured first, so the others can
 // tell what their checks cost (x_direct: their median over its one). These load into a process that holds no
 // memory of a drill before; the program's own drill is also opened over another that was just let go, as a
-// designer opens one drill after another (its objects then take the pages the other's left).
+// designer opens one drill after another (its objects then take the pages the other's left). The program's log
+// target writes the status lines of each into a file, as in the program.
 
 #include "LargeDrill.h"
+
+#include "app/CorvantaLog.h"
 
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
@@ -16,6 +19,9 @@
 #include "foundation/SlabPool.h"
 
 #include <benchmark/benchmark.h>
+
+#include <wx/stdstream.h>
+#include <wx/wfstream.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -37,6 +43,32 @@ wxString StorePath()
     return path;
 }
 
+// The program's own log target over a file, as the program's run log is: a drill's save and open write their
+// status lines there.
+class ProgramLog {
+public:
+    ProgramLog()
+        : m_path(wxFileName::CreateTempFileName("corvanta-bench-log"))
+        , m_file(m_path)
+        , m_text(m_file)
+        , m_previous(wxLog::SetActiveTarget(new CorvantaLog(&m_text)))
+    {
+        wxLog::SetRepetitionCounting(true);
+    }
+    ~ProgramLog()
+    {
+        delete wxLog::SetActiveTarget(m_previous);
+        wxLog::SetRepetitionCounting(false);
+        wxRemoveFile(m_path);
+    }
+
+private:
+    const wxString m_path;
+    wxFileOutputStream m_file;
+    wxStdOutputStream m_text;
+    wxLog* const m_previous;
+};
+
 // The file the benchmark wrote is large and the disk small.
 struct RemoveAfter {
     RemoveAfter() { crv::WrittenDrills::SetStorePathForTesting(StorePath()); }
@@ -46,6 +78,7 @@ struct RemoveAfter {
         wxRemoveFile(StorePath());
         crv::WrittenDrills::SetStorePathForTesting("");
     }
+    const ProgramLog log;
 };
 
 void BM_SaveDrill500x100(benchmark::State& state)

@@ -6,16 +6,72 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+// The toolkit formats the time of every line anew; lines come many to a second.
+class SecondsFormatter : public wxLogFormatter {
+protected:
+    wxString FormatTimeMS(wxLongLong_t msec) const override
+    {
+        const wxString& format = wxLog::GetTimestamp();
+        // A stamp finer than seconds changes with every line.
+        if (format.Contains("%l"))
+            return wxLogFormatter::FormatTimeMS(msec);
+        const wxLongLong_t second = msec / 1000;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (second != m_second || format != m_format) {
+            m_stamp = wxLogFormatter::FormatTimeMS(msec);
+            m_second = second;
+            m_format = format;
+        }
+        return m_stamp;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable wxLongLong_t m_second = -1;
+    mutable wxString m_format;
+    mutable wxString m_stamp;
+};
+
+} // namespace
+
 CorvantaLog::CorvantaLog(std::ostream* stream)
     : wxLogStream(stream)
 {
+    delete SetFormatter(new SecondsFormatter);
 }
 
 void CorvantaLog::DoLogTextAtLevel(wxLogLevel /*level*/, const wxString& msg)
 {
     DoLogText(msg);
-    if (m_ostr)
+    if (m_ostr && !m_gathering)
         m_ostr->flush();
+}
+
+void CorvantaLog::LogStatusLines(const std::vector<wxString>& lines, const wxLogRecordInfo& info)
+{
+    if (lines.empty())
+        return;
+    if (m_ostr && lines.size() > 1) {
+        // What the toolkit would tell of a line repeated before these comes first, as before any other line.
+        LogLastRepeatIfNeeded();
+        std::ostringstream gathered;
+        std::ostream* const stream = m_ostr;
+        m_ostr = &gathered;
+        m_gathering = true;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            DoLogRecord(wxLOG_Status, lines[i], info);
+        m_gathering = false;
+        m_ostr = stream;
+        const std::string text = gathered.str();
+        m_ostr->write(text.data(), static_cast<std::streamsize>(text.size()));
+        m_ostr->flush();
+    }
+    wxLog::OnLog(wxLOG_Status, lines.back(), info);
 }
 
 namespace crv {

@@ -16,6 +16,7 @@
 #include "foundation/MappedFile.h"
 #include "foundation/ParallelJobs.h"
 #include "foundation/SafeSave.h"
+#include "foundation/StatusLines.h"
 #include "foundation/TrailingNewlineTrimmer.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
@@ -132,18 +133,24 @@ namespace {
 
 // The status line logged before each performer's check: a drill logs hundreds at once, and composed here it
 // costs half of what the toolkit's formatting of it costs.
-void LogCheckingOrphanedSets(size_t index, const wxString& personName)
+// One status line for each performer's check, all written before the checks begin (each line, as ever, before
+// its performer's check), with one write where the log takes them together.
+void LogCheckingOrphanedSets(const std::vector<std::shared_ptr<Performer>>& performers)
 {
     if (!wxLog::IsLevelEnabled(wxLOG_Status, wxLOG_COMPONENT))
         return;
-    wxString line(L"Checking Orphaned Sets for performer: ");
-    line += std::to_wstring(index);
-    line += L", ";
-    line += personName;
+    std::vector<wxString> lines;
+    lines.reserve(performers.size());
+    for (size_t i = 0; i < performers.size(); ++i) {
+        wxString& line = lines.emplace_back(L"Checking Orphaned Sets for performer: ");
+        line += std::to_wstring(i);
+        line += L", ";
+        line += performers[i]->GetPersonName();
+    }
     // What wxLogStatus hands the log: the place and the time of the record.
     wxLogRecordInfo info(__FILE__, __LINE__, __func__, wxLOG_COMPONENT);
     info.timestampMS = wxGetUTCTimeMillis().GetValue();
-    wxLog::OnLog(wxLOG_Status, line, info);
+    crv::misc::LogStatusLines(lines, info);
 }
 
 } // namespace
@@ -222,10 +229,9 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
         crv::PerformerBlocks::JobThreadStart(crv::IsolatedReader::InChild()));
     // A few performers to a job: a job of one performer is shorter than the wake-up of its thread.
     constexpr size_t kPerJob = 32;
+    LogCheckingOrphanedSets(performers);
     for (size_t first = 0; first < performers.size(); first += kPerJob) {
         const size_t end = std::min(performers.size(), first + kPerJob);
-        for (size_t i = first; i < end; ++i)
-            LogCheckingOrphanedSets(i, performers[i]->GetPersonName());
         checks.Add([&performers, first, end] {
             for (size_t i = first; i < end; ++i)
                 performers[i]->DeleteOrphanedSetsAndSubsets();

@@ -1,8 +1,11 @@
 #include "app/CorvantaLog.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+#include <vector>
+#include <wx/datetime.h>
 #include <wx/wfstream.h>
 
 namespace {
@@ -104,4 +107,38 @@ TEST(CorvantaLog, UnusableFileLeavesTheTargetInPlace)
     EXPECT_FALSE(crv::InitCorvantaLogging(&file, &out, "2.0.04"));
     EXPECT_EQ(wxLog::GetActiveTarget(), before);
     EXPECT_TRUE(out.str().empty());
+}
+
+// Status lines logged together read as the same lines logged one by one: the same stamps and texts, a count of
+// a repeated line before them first, and a repeat of their last line after them still counted.
+TEST(CorvantaLog, StatusLinesTogetherAreTheLinesOneByOne)
+{
+    const std::vector<wxString> lines
+        = { "Checking Orphaned Sets for performer: 0, Zoë", "Checking Orphaned Sets for performer: 1, Ann", "last" };
+    wxLogRecordInfo info(__FILE__, __LINE__, __func__, wxLOG_COMPONENT);
+    // A second that is not now, and one after it: each line's stamp is its own second's.
+    info.timestampMS = 1700000000000 + 500;
+    wxLogRecordInfo later = info;
+    later.timestampMS += 1000;
+    const auto logAround = [&](const std::function<void()>& logLines) {
+        LogCapture capture;
+        wxLog::OnLog(wxLOG_Status, "before", info);
+        wxLog::OnLog(wxLOG_Status, "before", info);
+        logLines();
+        wxLog::OnLog(wxLOG_Status, "last", info);
+        wxLog::OnLog(wxLOG_Status, "after", later);
+        return capture.Text();
+    };
+    const std::string oneByOne = logAround([&] {
+        for (const wxString& line : lines)
+            wxLog::OnLog(wxLOG_Status, line, info);
+    });
+    const std::string together = logAround([&] { crv::misc::LogStatusLines(lines, info); });
+    EXPECT_EQ(together, oneByOne);
+    EXPECT_NE(oneByOne.find("The previous message repeated once."), std::string::npos) << oneByOne;
+    const std::string stamp = wxDateTime(wxLongLong(info.timestampMS)).Format(wxLog::GetTimestamp()).ToStdString();
+    const std::string laterStamp
+        = wxDateTime(wxLongLong(later.timestampMS)).Format(wxLog::GetTimestamp()).ToStdString();
+    EXPECT_NE(oneByOne.find(stamp + ": Checking Orphaned Sets for performer: 1, Ann\n"), std::string::npos) << oneByOne;
+    EXPECT_NE(oneByOne.find(laterStamp + ": after\n"), std::string::npos) << oneByOne;
 }
