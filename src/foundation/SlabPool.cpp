@@ -80,19 +80,25 @@ std::uint32_t g_generation = 0;
 
 // Empty blocks kept whole, with the pages their objects had, for the next blocks of any size: a drill opened
 // after another makes its objects in the pages the other freed instead of having each page faulted in and
-// cleared again (a quarter of a large drill's read). They go back to the system before a fork, so a child
-// shares none of them, and beyond kKeptBlocks.
+// cleared again (a quarter of a large drill's read). A forked child does not get them at all (the system leaves
+// them out of its copy), so the fork neither copies their page tables nor has the parent copy a page it writes
+// into later. Beyond kKeptBlocks they go back to the system.
 constexpr int kKeptBlocks = 32;
 SpinLock g_keptLock;
 Block* g_kept = nullptr;
 int g_keptCount = 0;
 
-// Keeps an empty block taken out of its class; false when enough are kept (the caller unmaps it).
+// Keeps an empty block taken out of its class; false when enough are kept (the caller unmaps it). A fork while
+// it is on its way in or out of the list leaves it out of the child too, where nothing refers to it.
 bool KeepBlock(Block* b)
 {
+    {
+        const std::lock_guard<SpinLock> hold(g_keptLock);
+        if (g_keptCount >= kKeptBlocks)
+            return false;
+    }
+    madvise(b, kBlockBytes, MADV_DONTFORK);
     const std::lock_guard<SpinLock> hold(g_keptLock);
-    if (g_keptCount >= kKeptBlocks)
-        return false;
     b->next = g_kept;
     g_kept = b;
     ++g_keptCount;
@@ -101,12 +107,17 @@ bool KeepBlock(Block* b)
 
 Block* TakeKeptBlock()
 {
-    const std::lock_guard<SpinLock> hold(g_keptLock);
-    Block* b = g_kept;
-    if (b) {
-        g_kept = b->next;
-        --g_keptCount;
+    Block* b = nullptr;
+    {
+        const std::lock_guard<SpinLock> hold(g_keptLock);
+        b = g_kept;
+        if (b) {
+            g_kept = b->next;
+            --g_keptCount;
+        }
     }
+    if (b)
+        madvise(b, kBlockBytes, MADV_DOFORK);
     return b;
 }
 
@@ -132,7 +143,7 @@ void UnlockAll()
 void ForkedChild()
 {
     ++g_generation;
-    // Anything kept since the release before the fork is the parent's pages.
+    // The kept blocks stayed with the parent.
     g_kept = nullptr;
     g_keptCount = 0;
     for (SizeClass& c : g_classes) {
@@ -167,7 +178,6 @@ void ParentAfterFork()
 
 void BeforeFork()
 {
-    ReleaseKept();
     LockAll();
 }
 

@@ -4,9 +4,9 @@
 // else usually holds, a block after a size's first is backed by a huge page (one fault instead of 512) unless a
 // thread with a cache made it, and a drill's objects of a kind lie together. A block whose slots are all free is
 // kept as its size's spare (without its pages) so that a drill growing and shrinking at a block's edge does not
-// map and unmap it each time, or kept whole for the next blocks of any size, a few dozen at most and until the
-// next fork, or goes back to the system. Sizes above kLargestSlot, and every size in a sanitizer build (so its checks
-// see each object), go to the global operator new.
+// map and unmap it each time, or kept whole for the next blocks of any size, a few dozen at most (a forked child
+// gets none of them), or goes back to the system. Sizes above kLargestSlot, and every size in a sanitizer build (so its
+// checks see each object), go to the global operator new.
 
 #include <cstddef>
 #include <new>
@@ -57,7 +57,7 @@ struct Stats {
 };
 // The blocks held and the objects living in them, over every size, and the empty blocks kept whole.
 Stats GetStats();
-// Gives the empty blocks kept whole back to the system now (a fork does so itself).
+// Gives the empty blocks kept whole back to the system now.
 void ReleaseKept();
 
 // An allocator for containers and allocate_shared whose elements are made one by one (map nodes, shared

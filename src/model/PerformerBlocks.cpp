@@ -253,7 +253,8 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
     Referring* referring = t_referring;
     // The reading child hands a block lying in the file's bytes on unread: this process reads it there.
     if (referring && referring->m_handsOn && m_alsoWrite && storage.empty() && referring->prv_Holds(text)) {
-        m_entries.emplace_back(Entry { &performer, sets, {}, {}, referring->prv_Reference(text, sets) });
+        m_entries.emplace_back(
+            Entry { &performer, sets, {}, {}, referring->prv_Reference(text, sets), {}, false, false });
         referring->m_handedOn.push_back({ text, sets });
         m_handed = m_entries.size() - 1;
         return true;
@@ -268,8 +269,8 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
     m_jobsBegun = m_jobsBegun || expected >= kParallelFrom;
     if (!m_jobsBegun && !referred)
         return false;
-    Entry& entry = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {} });
-    entry.referred = referred;
+    Entry& entry
+        = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {}, {}, referred, false });
     // A text read into storage moved with it.
     if (!entry.storage.empty())
         entry.text = entry.storage;

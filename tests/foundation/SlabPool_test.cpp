@@ -257,10 +257,11 @@ constexpr std::uintptr_t kBlockBytes = std::uintptr_t(2) << 20;
 // Once every object is freed, the size's spare keeps no more than its header's page resident, huge-page blocks
 // included; the other blocks are kept whole until a fork, which gives them back before the child could share
 // them.
-TEST(SlabPool, TheSpareKeepsNoPagesAndTheBlocksKeptWholeGoAtAFork)
+TEST(SlabPool, TheSpareKeepsNoPagesAndTheBlocksKeptWholeStayOutOfAForkedChild)
 {
     if (!crv::slab::kPooled)
         GTEST_SKIP() << "sanitizer build: the global operator new serves every size";
+    crv::slab::ReleaseKept();
     std::vector<void*> made;
     for (int i = 0; i < 15000; ++i) {
         made.push_back(Allocate(kSpareBytes));
@@ -273,25 +274,36 @@ TEST(SlabPool, TheSpareKeepsNoPagesAndTheBlocksKeptWholeGoAtAFork)
     // Last made first freed: the block kept is a later one, backed by a huge page.
     for (auto p = made.rbegin(); p != made.rend(); ++p)
         Free(*p, kSpareBytes);
-    EXPECT_GE(GetStats().kept, blocks.size() - 1);
+    const std::size_t kept = GetStats().kept;
+    EXPECT_GE(kept, blocks.size() - 1);
+    const long page = sysconf(_SC_PAGESIZE);
+    // Per block: unmapped (-1), or how many of its pages are in memory.
+    const auto residentPages = [&blocks, page] {
+        std::vector<long> counts;
+        std::vector<unsigned char> resident(kBlockBytes / page);
+        for (std::uintptr_t block : blocks)
+            counts.push_back(mincore(reinterpret_cast<void*>(block), kBlockBytes, resident.data()) != 0
+                    ? -1
+                    : std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+        return counts;
+    };
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(0);
+    if (child == 0) {
+        // Only the spare, with at most its header's page.
+        const std::vector<long> counts = residentPages();
+        const long mapped = std::count_if(counts.begin(), counts.end(), [](long n) { return n >= 0; });
+        const bool spareOnly = mapped == 1 && *std::max_element(counts.begin(), counts.end()) <= 1;
+        _exit(spareOnly && GetStats().kept == 0 ? 0 : 1);
+    }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(GetStats().kept, 0u);
-    const long page = sysconf(_SC_PAGESIZE);
-    std::vector<unsigned char> resident(kBlockBytes / page);
-    std::size_t held = 0;
-    for (std::uintptr_t block : blocks) {
-        // Unmapped blocks are gone (ENOMEM); a held one may keep its first page.
-        if (mincore(reinterpret_cast<void*>(block), kBlockBytes, resident.data()) != 0)
-            continue;
-        ++held;
-        EXPECT_LE(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }), 1);
-    }
-    EXPECT_EQ(held, 1u);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child got kept blocks or the spare's pages";
+    // The parent keeps them, pages and all.
+    EXPECT_EQ(GetStats().kept, kept);
+    const std::vector<long> counts = residentPages();
+    EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](long n) { return n > 1; }), static_cast<long>(kept));
+    EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](long n) { return n >= 0 && n <= 1; }), 1);
 }
 
 // No other test makes slots of these sizes either.
