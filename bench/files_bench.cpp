@@ -6,7 +6,8 @@
 // tell what their checks cost (x_direct: their median over its one). These load into a process that holds no
 // memory of a drill before; the program's own drill is also opened over another that was just let go, as a
 // designer opens one drill after another (its objects then take the pages the other's left). The program's log
-// target writes the status lines of each into a file, as in the program.
+// target writes the status lines of each into a file, as in the program. The same drill with every move a
+// rotation is read both ways too: an outside one's performers are then all read by a second reading child.
 
 #include "LargeDrill.h"
 
@@ -17,6 +18,8 @@
 #include "files/ProductionInfo.h"
 #include "files/WrittenDrills.h"
 #include "foundation/SlabPool.h"
+#include "motion/MORotate.h"
+#include "motion/MotionControl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,15 +99,24 @@ void BM_SaveDrill500x100(benchmark::State& state)
 }
 BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The median of the load without isolation, once measured.
-double g_directMedian = 0.0;
-
 enum class Reading { Direct, OwnDrill, OutsideDrill };
+// Every move a plain straight one, or every move after the first set a rotation: then no performer's set data
+// is plain records only, and an outside drill's blocks are all read by a second reading child.
+enum class Moves { Straight, Rotating };
 
-void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = false)
+// The median of the load without isolation, once measured, for each kind of drill.
+double g_directMedian[2] = {};
+
+void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = false, Moves moves = Moves::Straight)
 {
     const RemoveAfter cleanup;
     benchsupport::BuildLargeDrill();
+    if (moves == Moves::Rotating)
+        for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
+            for (int set = 2; set <= p->GetSetDataCount(); ++set)
+                if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl()))
+                    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    double& directMedian = g_directMedian[moves == Moves::Rotating ? 1 : 0];
     {
         ProductionInfo show;
         DrillDocument::WriteFile(BenchPath(), show);
@@ -147,9 +159,9 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
     if (overAnother)
         return;
     if (!isolated)
-        g_directMedian = benchsupport::Median(runs);
-    else if (g_directMedian > 0)
-        state.counters["x_direct"] = benchsupport::Median(runs) / g_directMedian;
+        directMedian = benchsupport::Median(runs);
+    else if (directMedian > 0)
+        state.counters["x_direct"] = benchsupport::Median(runs) / directMedian;
     state.counters["peak_MiB"] = peak;
     state.counters["drill_MiB"] = held;
     state.counters["peak_x_drill"] = held > 0 ? peak / held : 0.0;
@@ -183,5 +195,17 @@ void BM_LoadDrill500x100_OverAnother(benchmark::State& state)
     LoadDrill(state, Reading::OwnDrill, true);
 }
 BENCHMARK(BM_LoadDrill500x100_OverAnother)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadRotatingDrill500x100_WithoutIsolation(benchmark::State& state)
+{
+    LoadDrill(state, Reading::Direct, false, Moves::Rotating);
+}
+BENCHMARK(BM_LoadRotatingDrill500x100_WithoutIsolation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadOutsideRotatingDrill500x100(benchmark::State& state)
+{
+    LoadDrill(state, Reading::OutsideDrill, false, Moves::Rotating);
+}
+BENCHMARK(BM_LoadOutsideRotatingDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -332,14 +332,8 @@ std::string Gui::prv_CanonicalCanvas(const std::string& bytes)
             oa << self;
         }
         return "OK 0\n" + out.str();
-    } catch (const boost::archive::archive_exception& e) {
-        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
-    } catch (const std::bad_alloc&) {
-        return "MEMORY 0\n";
-    } catch (const std::length_error&) {
-        return "MEMORY 0\n";
-    } catch (const std::exception& e) {
-        return "OTHER 0\n" + std::string(e.what());
+    } catch (...) {
+        return crv::misc::RefusalOf(std::current_exception());
     }
 }
 

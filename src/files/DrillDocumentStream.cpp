@@ -5,6 +5,7 @@
 #include "files/ProductionInfo.h"
 #include "foundation/ArchiveBlock.h"
 #include "foundation/ByteViewBuffer.h"
+#include "foundation/IsolatedWork.h"
 #include "model/Performer.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -25,22 +26,6 @@ namespace {
 
 // Ends a write whose read failed: the reply is cut where it stands.
 struct WriteGivenUp { };
-
-// The refusal a failed read gives: its first line, then the archive library's or the reader's text.
-std::string RefusalOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const boost::archive::archive_exception& e) {
-        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
-    } catch (const std::bad_alloc&) {
-        return "MEMORY 0\n";
-    } catch (const std::length_error&) {
-        return "MEMORY 0\n";
-    } catch (const std::exception& e) {
-        return std::string("OTHER 0\n") + e.what();
-    }
-}
 
 // The reply's first line: the drill's version and whether the file held a segment.
 void WriteAccepted(std::ostream& out, int version, bool hasSegment)
@@ -81,7 +66,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
         } catch (...) {
             error = std::current_exception();
         }
-        refusal = RefusalOf(error);
+        refusal = crv::misc::RefusalOf(error);
     }
     const bool started = stream.prv_Started();
     const bool written = stream.prv_Finish(refusal.empty());
@@ -124,7 +109,7 @@ std::string DrillDocumentStream::ReplyBlocks(const std::vector<crv::PerformerBlo
             });
         jobs.WaitAll();
     } catch (...) {
-        return RefusalOf(std::current_exception());
+        return crv::misc::RefusalOf(std::current_exception());
     }
     size_t size = 0;
     for (const auto& block : written)

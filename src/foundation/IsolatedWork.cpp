@@ -1,5 +1,10 @@
 #include "foundation/IsolatedWork.h"
 
+#include <boost/archive/archive_exception.hpp>
+
+#include <new>
+#include <stdexcept>
+
 namespace crv::misc {
 
 namespace {
@@ -14,6 +19,21 @@ bool g_inWork = false;
 bool g_readingChild = false;
 
 } // namespace
+
+std::string RefusalOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const boost::archive::archive_exception& e) {
+        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
+    } catch (const std::bad_alloc&) {
+        return "MEMORY 0\n";
+    } catch (const std::length_error&) {
+        return "MEMORY 0\n";
+    } catch (const std::exception& e) {
+        return std::string("OTHER 0\n") + e.what();
+    }
+}
 
 void SetIsolatedRunner(IsolatedRunner runner)
 {

@@ -3,6 +3,7 @@
 // that the files layer provides, so memory-unsafe archive code never runs on hostile bytes in the program.
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ void SetIsolatedRunner(IsolatedRunner runner);
 // Runs work through the registered runner. Without one, or when isolation is off, started is false and
 // nothing runs: the caller reads in this process.
 std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, bool* started);
+
+// What a reading child tells of a read that failed with error: "ARCHIVE code\n" and the archive library's text,
+// "MEMORY 0\n" for memory the input asked for, or "OTHER 0\n" and the reader's text.
+std::string RefusalOf(const std::exception_ptr& error);
 
 // True while work given to RunIsolated runs (in the child): readers then skip what reaches the display or
 // other files (textures, pictures), since only the parsed values go back.
