@@ -435,49 +435,52 @@ struct BlocksRefused {
 };
 
 // The blocks of the file's bytes that are not plain records only, read by a second reading child, which gives
-// each back written again (DrillDocumentStream::ReplyBlocks).
-std::vector<std::string> ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks)
+// each back written again as soon as it is (DrillDocumentStream::ReplyBlocks).
+void ReadBlocksElsewhere(
+    const std::vector<crv::PerformerBlocks::Referring::Block>& blocks, const std::function<void(std::string)>& take)
 {
     size_t bytes = 0;
     for (const auto& block : blocks)
         bytes += block.text.size();
-    bool started = false;
-    const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
-        [&blocks] { return DrillDocumentStream::ReplyBlocks(blocks); }, bytes, &started);
-    if (!started) {
+    // A block written again is about as long as the one read; far longer is a broken reply.
+    const size_t longest = 4 * bytes + (size_t(1) << 20);
+    const int limit = crv::IsolatedReader::GetTimeLimit();
+    crv::IsolatedReader::SetTimeLimit(crv::IsolatedReader::TimeLimitFor(bytes));
+    const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
+        [&blocks](std::ostream& out) { DrillDocumentStream::ReplyBlocks(blocks, out); }, bytes);
+    crv::IsolatedReader::SetTimeLimit(limit);
+    if (!child) {
         wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
-        std::vector<std::string> direct;
         for (const auto& block : blocks)
-            direct.emplace_back(block.text);
-        return direct;
+            take(std::string(block.text));
+        return;
     }
-    if (!reply)
-        throw BlocksRefused { Damaged() };
-    std::istringstream in(*reply);
+    // A reply cut off or refused once it began is told by the child's end.
+    const auto failed = [&child] {
+        if (child->Finish() || child->GetRefusal().empty())
+            return BlocksRefused { Damaged() };
+        return BlocksRefused { RefusedLate(child->GetRefusal()) };
+    };
+    std::istream& in = child->In();
     std::string line;
     if (!ReadReplyLine(in, line))
-        throw BlocksRefused { Damaged() };
+        throw failed();
     const ReplyHead head = ParseReplyHead(line);
-    if (head.kind != "OK")
-        throw BlocksRefused { Refused(head.kind, head.value, ReadReplyText(in)) };
-    if (head.value != static_cast<long>(blocks.size()))
-        throw BlocksRefused { Damaged() };
-    std::vector<std::string> written(blocks.size());
-    const std::string& text = *reply;
-    size_t at = static_cast<size_t>(in.tellg());
-    for (auto& block : written) {
-        const size_t eol = text.find('\n', at);
+    if (head.kind != "OK" || head.value != static_cast<long>(blocks.size()))
+        throw failed();
+    for (size_t i = 0; i < blocks.size(); ++i) {
         size_t size = 0;
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + std::min(eol, text.size()), size);
-        if (eol == std::string::npos || error != std::errc() || end != text.data() + eol
-            || size > text.size() - eol - 1)
-            throw BlocksRefused { Damaged() };
-        block = text.substr(eol + 1, size);
-        at = eol + 1 + size;
+        if (!ReadReplyLine(in, line)
+            || std::from_chars(line.data(), line.data() + line.size(), size).ptr != line.data() + line.size()
+            || line.empty() || size > longest)
+            throw failed();
+        std::string block(size, '\0');
+        if (in.rdbuf()->sgetn(block.data(), static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
+            throw failed();
+        take(std::move(block));
     }
-    if (at != text.size())
-        throw BlocksRefused { Damaged() };
-    return written;
+    if (!child->Finish())
+        throw failed();
 }
 
 } // namespace

@@ -90,8 +90,11 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
         DrillDocument::prv_Write(out, show);
 }
 
-std::string DrillDocumentStream::ReplyBlocks(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks)
+void DrillDocumentStream::ReplyBlocks(
+    const std::vector<crv::PerformerBlocks::Referring::Block>& blocks, std::ostream& out)
 {
+    out.imbue(std::locale::classic());
+    out << "OK " << blocks.size() << "\n";
     std::vector<std::string> written(blocks.size());
     try {
         long sets = 0;
@@ -107,22 +110,16 @@ std::string DrillDocumentStream::ReplyBlocks(const std::vector<crv::PerformerBlo
                 const size_t size = blocks[i].text.size();
                 written[i] = performer.WriteSetDataBlock(size + size / 8);
             });
-        jobs.WaitAll();
+        // Each goes as soon as it and those before it are written, while the later ones are read.
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            jobs.Wait(i);
+            out << written[i].size() << '\n';
+            out.write(written[i].data(), static_cast<std::streamsize>(written[i].size()));
+            written[i] = std::string();
+        }
     } catch (...) {
-        return crv::misc::RefusalOf(std::current_exception());
+        throw crv::IsolatedReader::Refusal(crv::misc::RefusalOf(std::current_exception()));
     }
-    size_t size = 0;
-    for (const auto& block : written)
-        size += block.size() + 24;
-    std::string reply;
-    reply.reserve(size + 32);
-    reply += "OK " + std::to_string(blocks.size()) + "\n";
-    for (const auto& block : written) {
-        reply += std::to_string(block.size());
-        reply += '\n';
-        reply += block;
-    }
-    return reply;
 }
 
 DrillDocumentStream::DrillDocumentStream(const DrillDocument& document, const ProductionInfo& show, std::ostream& out)

@@ -28,9 +28,9 @@ public:
     // IsolatedReader::Refusal with the refusal's text (the child's reply is then cut and worthless).
     static void Reply(std::string_view bytes, ProductionInfo& show, std::ostream& out);
     // The work of a second reading child, for the blocks the program found not all plain records: each block
-    // read and written again by this program, "OK count\n" and each as its length, a line end and its text; or
-    // the refusal Reply would give.
-    static std::string ReplyBlocks(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks);
+    // read and written again by this program, "OK count\n" and then each as its length, a line end and its
+    // text, as soon as it is written. A failure throws IsolatedReader::Refusal with the refusal Reply would give.
+    static void ReplyBlocks(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks, std::ostream& out);
 
     ~DrillDocumentStream() override;
     DrillDocumentStream(const DrillDocumentStream&) = delete;

@@ -189,23 +189,30 @@ void PerformerBlocks::Reading::FinishAll()
     blocks.reserve(elsewhere.size());
     for (const Entry* entry : elsewhere)
         blocks.push_back({ entry->text, entry->sets });
-    const std::vector<std::string> written = referring->m_readElsewhere(blocks);
-    if (written.size() != blocks.size())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
-            "the reading process gave back another number of blocks");
-    // This program's own writing: read as the rest of the reply is.
+    // Each block given back is read at once, as the rest of the reply is (this program's own writing), while the
+    // next ones come.
     const size_t first = m_jobs.Count();
-    for (size_t i = 0; i < elsewhere.size(); ++i) {
-        Entry& entry = *elsewhere[i];
-        entry.elsewhere = false;
-        const std::string& block = written[i];
-        if (m_jobsBegun)
-            m_jobs.Add([&entry, &block] { entry.performer->ReadSetDataBlock(block, entry.sets); });
-        else
-            entry.performer->ReadSetDataBlock(block, entry.sets);
-    }
-    // Every job ends before written goes.
+    size_t given = 0;
     std::exception_ptr failed;
+    try {
+        referring->m_readElsewhere(blocks, [this, &elsewhere, &given](std::string block) {
+            if (given == elsewhere.size())
+                throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                    "the reading process gave back more blocks than it was given");
+            Entry& entry = *elsewhere[given++];
+            entry.elsewhere = false;
+            entry.written = std::move(block);
+            if (m_jobsBegun)
+                m_jobs.Add([&entry] { entry.performer->ReadSetDataBlock(entry.written, entry.sets); });
+            else
+                entry.performer->ReadSetDataBlock(entry.written, entry.sets);
+        });
+        if (given != elsewhere.size())
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                "the reading process gave back fewer blocks than it was given");
+    } catch (...) {
+        failed = std::current_exception();
+    }
     for (size_t job = first; job < m_jobs.Count(); ++job) {
         try {
             m_jobs.Wait(job);

@@ -112,15 +112,17 @@ public:
     // (crv::misc::PlainRecordsOnly): nothing in it is read through the archive library's records of objects, whose
     // class and object numbers the library takes from the bytes. The blocks that are not plain records only, or
     // not whole, go to readElsewhere together once the list's records were read: it reads them where a crafted
-    // block can harm nothing (a reading child again) and hands each back as this program writes it (a throw
-    // fails the read).
+    // block can harm nothing (a reading child again) and hands each back as this program writes it, read here
+    // as it comes (a throw fails the read).
     class Referring {
     public:
         struct Block {
             std::string_view text;
             int sets;
         };
-        using ReadElsewhere = std::function<std::vector<std::string>(const std::vector<Block>& blocks)>;
+        // Hands each block, written again, to take, in order, as soon as it has it.
+        using ReadElsewhere = std::function<void(
+            const std::vector<Block>& blocks, const std::function<void(std::string written)>& take)>;
 
         explicit Referring(std::string_view bytes);
         Referring(std::string_view bytes, ReadElsewhere readElsewhere);

@@ -195,15 +195,13 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
     ClearDrill();
     std::vector<std::string> elsewhere;
     {
-        const crv::PerformerBlocks::Referring referring(file, [&elsewhere](const auto& given) {
-            std::vector<std::string> written;
+        const crv::PerformerBlocks::Referring referring(file, [&elsewhere](const auto& given, const auto& take) {
             for (const auto& block : given) {
                 elsewhere.emplace_back(block.text);
                 Performer read;
                 read.ReadSetDataBlock(block.text, block.sets);
-                written.push_back(read.WriteSetDataBlock());
+                take(read.WriteSetDataBlock());
             }
-            return written;
         });
         std::istringstream in(reply->substr(reply->find('\n') + 1));
         ProductionInfo drill;
