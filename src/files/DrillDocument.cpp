@@ -447,7 +447,7 @@ void ReadBlocksElsewhere(
     const int limit = crv::IsolatedReader::GetTimeLimit();
     crv::IsolatedReader::SetTimeLimit(crv::IsolatedReader::TimeLimitFor(bytes));
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
-        [&blocks](std::ostream& out) { DrillDocumentStream::ReplyBlocks(blocks, out); }, bytes);
+        [&blocks](std::ostream& out) { DrillDocumentStream::ReplyBlocks(blocks, out); }, bytes, false);
     crv::IsolatedReader::SetTimeLimit(limit);
     if (!child) {
         wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");

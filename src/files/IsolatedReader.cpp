@@ -101,7 +101,7 @@ void TellRefusal(int fd, const char* text)
 } // namespace
 
 std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
-    const std::function<void(std::ostream&)>& work, size_t inputBytes)
+    const std::function<void(std::ostream&)>& work, size_t inputBytes, bool keepReply)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -130,7 +130,7 @@ std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
     close(fds[1]);
     close(refusal[1]);
     // A reply about as long as the input is kept whole where it was read, so its texts are read in place.
-    const size_t keep = inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
+    const size_t keep = keepReply && inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
     return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0], keep);
 }
 

@@ -24,8 +24,10 @@ public:
     // to this process), and this process reads it from the returned stream while the child still writes. The time
     // limit covers the child's whole life, the writing of its reply included. Nothing when no child could be
     // started.
+    // The reply stays where it was read while the stream lives, so its texts are read in place, unless
+    // keepReply is false (a reader that copies what it takes).
     static std::unique_ptr<IsolatedReaderStream> Start(
-        const std::function<void(std::ostream&)>& work, size_t inputBytes);
+        const std::function<void(std::ostream&)>& work, size_t inputBytes, bool keepReply = true);
 
     // Thrown by a work of Start that fails once part of its reply went out: the child exits with failure, and
     // the text reaches this process apart from the cut reply (IsolatedReaderStream::GetRefusal), at most

@@ -202,10 +202,15 @@ void PerformerBlocks::Reading::FinishAll()
             Entry& entry = *elsewhere[given++];
             entry.elsewhere = false;
             entry.written = std::move(block);
-            if (m_jobsBegun)
-                m_jobs.Add([&entry] { entry.performer->ReadSetDataBlock(entry.written, entry.sets); });
-            else
+            // Its text goes as soon as it was read: all of them together are about the drill's file again.
+            const auto read = [&entry] {
                 entry.performer->ReadSetDataBlock(entry.written, entry.sets);
+                entry.written = std::string();
+            };
+            if (m_jobsBegun)
+                m_jobs.Add(read);
+            else
+                read();
         });
         if (given != elsewhere.size())
             throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
