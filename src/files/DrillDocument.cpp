@@ -565,15 +565,6 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, Productio
 DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment)
 {
     try {
-        return prv_ReadReply(in, show, mergeSegment);
-    } catch (const BlocksRefused& refused) {
-        return refused.result;
-    }
-}
-
-DrillReadResult DrillDocument::prv_ReadReply(std::istream& in, ProductionInfo& show, bool mergeSegment)
-{
-    try {
         int loadFileVersion = 0;
         crv::misc::ReadDrillArchive(in, [&](boost::archive::text_iarchive& ar) {
             DrillDocument document(show);
@@ -587,6 +578,8 @@ DrillReadResult DrillDocument::prv_ReadReply(std::istream& in, ProductionInfo& s
         if (r.status == DrillReadResult::NewerVersion)
             r.message = NewerVersionMessage();
         return r;
+    } catch (const BlocksRefused& refused) {
+        return refused.result;
     } catch (const boost::archive::archive_exception& e) {
         return ArchiveFailureText(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
     } catch (const std::exception& e) {

@@ -85,7 +85,6 @@ private:
     // Reads what this program wrote; the stream form leaves the failure's logging to its caller.
     static DrillReadResult prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment);
     static DrillReadResult prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment);
-    static DrillReadResult prv_ReadReply(std::istream& in, ProductionInfo& show, bool mergeSegment);
 
     ProductionInfo& m_show;
     int m_loadFileVersion = 0;

@@ -88,9 +88,9 @@ public:
     virtual std::unique_ptr<PerformerCountEventsBase> SplitOffAt(int count) = 0;
 
     // The record inside the set data's archive record; set data records before version 1 hold the layout
-    // LoadFullLayout reads. Load tells whether the record was plain (see PerformerSetData::LoadRecord).
+    // LoadFullLayout reads.
     virtual void Save(boost::archive::text_oarchive& ar) const = 0;
-    virtual bool Load(boost::archive::text_iarchive& ar) = 0;
+    virtual void Load(boost::archive::text_iarchive& ar) = 0;
     virtual void LoadFullLayout(boost::archive::text_iarchive& ar) = 0;
     // Writes the set object's "countEvents" (the set object is passed); the reader adds what it finds there.
     virtual void EmitJson(wxJSONValue& setObject) const = 0;
@@ -159,10 +159,9 @@ public:
     virtual float GetCountFactorForSubset(int subset) const = 0;
     virtual void SetCountFactorForSubset(int subset, float factor) = 0;
 
-    // The record inside the set data's archive record; Load tells whether it was plain (see
-    // PerformerSetData::LoadRecord).
+    // The record inside the set data's archive record.
     virtual void Save(boost::archive::text_oarchive& ar) const = 0;
-    virtual bool Load(boost::archive::text_iarchive& ar) = 0;
+    virtual void Load(boost::archive::text_iarchive& ar) = 0;
     // Appends the set's move objects to "moves" and "dots" of the set object; the reader replaces the paths
     // from "moves".
     virtual void EmitJson(wxJSONValue& setObject) const = 0;

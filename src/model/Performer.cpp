@@ -981,20 +981,18 @@ std::string Performer::WriteSetDataBlock(size_t sizeHint) const
         sizeHint);
 }
 
-bool Performer::ReadSetDataBlock(std::string_view block, int sets)
+void Performer::ReadSetDataBlock(std::string_view block, int sets)
 {
     std::vector<std::unique_ptr<PerformerSetData>> read;
     read.reserve(static_cast<size_t>(std::max(sets, 0)));
-    bool plain = true;
-    crv::misc::ReadArchiveBlock(block, [&read, &plain, sets](boost::archive::text_iarchive& ar) {
+    crv::misc::ReadArchiveBlock(block, [&read, sets](boost::archive::text_iarchive& ar) {
         for (int i = 0; i < sets; ++i) {
             auto d = std::make_unique<PerformerSetData>(PerformerSetData::ForReading {});
-            plain = d->LoadRecord(ar) && plain;
+            d->LoadRecord(ar);
             read.push_back(std::move(d));
         }
     });
     m_setData = std::move(read);
-    return plain;
 }
 
 template void Performer::save(boost::archive::text_oarchive&, const unsigned int) const;

@@ -214,10 +214,9 @@ public:
 
     // The set data as a block of records of its own (version 2 holds it so), which the performer list writes and
     // reads on several threads. Reading replaces the set data with the block's sets records, or throws as the
-    // archive does and leaves the set data as it was; it tells whether every record was plain
-    // (PerformerSetData::LoadRecord).
+    // archive does and leaves the set data as it was.
     std::string WriteSetDataBlock(size_t sizeHint = 0) const;
-    bool ReadSetDataBlock(std::string_view block, int sets);
+    void ReadSetDataBlock(std::string_view block, int sets);
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.

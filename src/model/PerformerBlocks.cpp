@@ -241,21 +241,12 @@ void PerformerBlocks::Reading::prv_Read(Entry& entry) const
         }
         return;
     }
-    const bool plain = entry.performer->ReadSetDataBlock(entry.text, entry.sets);
-    if (m_alsoWrite) {
-        // A block of plain records, read whole, goes on as it came: whichever process reads it takes the same
-        // tokens the same way, through none of the library's records of objects behind pointers or in
-        // containers, which take their class and object numbers from the bytes. Any other is written again from
-        // what was read, about as long as it was.
-        const size_t readSize = entry.text.size();
-        if (!plain)
-            entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
-        else if (entry.storage.empty())
-            entry.written = std::string(entry.text);
-        else
-            entry.written = std::move(entry.storage);
-    }
+    entry.performer->ReadSetDataBlock(entry.text, entry.sets);
+    // Written again from what was read, the block is about as long as it was.
+    const size_t readSize = entry.text.size();
     entry.storage = std::string();
+    if (m_alsoWrite)
+        entry.written = entry.performer->WriteSetDataBlock(readSize + readSize / 8);
 }
 
 bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage)

@@ -53,9 +53,9 @@ public:
     // Reads the blocks of one list's performers while the list reads on, on this thread.
     class Reading {
     public:
-        // performers: how many the list says it holds. alsoWrite: each job also gives the performer's block for
-        // writing it again (the reading child writes each performer back as soon as it was read): a block of
-        // plain records as it was read, any other made again from what was read.
+        // performers: how many the list says it holds. alsoWrite: each job makes the performer's block for
+        // writing it again, too (the reading child writes each performer back as soon as it was read; the blocks
+        // it hands on unread, see Referring, are not read there at all).
         // onThreadStart runs first on each job thread.
         Reading(long performers, bool alsoWrite, std::function<void()> onThreadStart);
         // Waits for the jobs begun; the rest are dropped.

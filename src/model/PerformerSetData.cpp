@@ -290,15 +290,11 @@ constexpr int kMaxSubsets = 100000;
 namespace {
 // Stands for the set data's records in an archive's noted versions.
 const char kRecordKey = 0;
-// Whether the record the load on this thread read last was plain (the library calls load, which can't tell).
-thread_local bool t_readPlain = false;
 } // namespace
 
-bool PerformerSetData::LoadRecord(boost::archive::text_iarchive& ar)
+void PerformerSetData::LoadRecord(boost::archive::text_iarchive& ar)
 {
-    t_readPlain = false;
     crv::misc::ReadRecord(ar, *this, &kRecordKey);
-    return t_readPlain;
 }
 
 void PerformerSetData::SaveRecord(boost::archive::text_oarchive& ar) const
@@ -385,14 +381,13 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
     InsertSubset(0).SetStartPosition(m_position.GetPosition());
 
     g_readingContext = this;
-    bool plain = version >= 1;
     bool hasMotion = false;
     in >> hasMotion;
     if (hasMotion) {
         m_motion = crv::ModelExtensions::MakeMotion();
         if (!m_motion)
             throw std::runtime_error("PerformerSetData: the file holds motion paths but motion support is missing");
-        plain = m_motion->Load(ar) && plain;
+        m_motion->Load(ar);
     } else {
         m_motion.reset();
     }
@@ -404,13 +399,12 @@ template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned
             throw std::runtime_error(
                 "PerformerSetData: the file holds count events but count-event support is missing");
         if (version >= 1)
-            plain = m_countEvents->Load(ar) && plain;
+            m_countEvents->Load(ar);
         else
             m_countEvents->LoadFullLayout(ar);
     } else {
         m_countEvents.reset();
     }
-    t_readPlain = plain;
 }
 
 template void PerformerSetData::save(boost::archive::text_oarchive&, const unsigned int) const;

@@ -97,10 +97,8 @@ public:
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
     // The record as `ar >> data` and `ar << data` read and write it, with the same bytes, but past the library
-    // once it has framed a first one in the archive (see ArchiveStreamScope::KnownVersion). LoadRecord tells
-    // whether the record was plain: this program's own tokens only, with none of the library's records of objects
-    // in containers or behind pointers, whose class numbers and object numbers the library takes from the bytes.
-    bool LoadRecord(boost::archive::text_iarchive& ar);
+    // once it has framed a first one in the archive (see ArchiveStreamScope::KnownVersion).
+    void LoadRecord(boost::archive::text_iarchive& ar);
     void SaveRecord(boost::archive::text_oarchive& ar) const;
 
 private:

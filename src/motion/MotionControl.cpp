@@ -1124,8 +1124,6 @@ namespace {
 // Stands for the motion records in an archive's noted versions (see ArchiveStreamScope::KnownVersion): a drill
 // has one per performer and set, framed by the library only the first time.
 const char kRecordKey = 0;
-// Whether the record the load on this thread read last was plain (the library calls load, which can't tell).
-thread_local bool t_readPlain = false;
 } // namespace
 
 void MotionControl::Save(boost::archive::text_oarchive& ar) const
@@ -1133,11 +1131,9 @@ void MotionControl::Save(boost::archive::text_oarchive& ar) const
     crv::misc::WriteRecord(ar, *this, &kRecordKey);
 }
 
-bool MotionControl::Load(boost::archive::text_iarchive& ar)
+void MotionControl::Load(boost::archive::text_iarchive& ar)
 {
-    t_readPlain = false;
     crv::misc::ReadRecord(ar, *this, &kRecordKey);
-    return t_readPlain;
 }
 
 namespace {
@@ -1228,9 +1224,6 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
     else if (countControl && !countControl->IsAsNew())
         *countControl = CountControl();
     pathList = std::move(read);
-    // Only the new count control and one straight path are all plain tokens: the control's record is the
-    // library's map of objects behind pointers, and a curve is the library's shared pointer.
-    t_readPlain = version >= 1 && layout == kLayoutKnown;
 }
 
 template void MotionControl::save(boost::archive::text_oarchive&, const unsigned int) const;

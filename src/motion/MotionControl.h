@@ -137,7 +137,7 @@ public:
     // Record (version 1): a layout word, the count control's record unless it is a new one's, then the paths, or
     // for one plain straight path its ends, counts and share of the set. Version 0 holds both records in full.
     void Save(boost::archive::text_oarchive& ar) const override;
-    bool Load(boost::archive::text_iarchive& ar) override;
+    void Load(boost::archive::text_iarchive& ar) override;
 
 private:
     friend class boost::serialization::access;

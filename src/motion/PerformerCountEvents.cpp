@@ -206,7 +206,7 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
             TransferSlot(out.Archive(), start, slot);
 }
 
-bool PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
+void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 {
     crv::misc::ArchiveTokenReader in(ar);
     int layout = 0;
@@ -237,8 +237,6 @@ bool PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
         prv_OwnStartState() = *readState;
     else if (startState && !startState->IsAsNew())
         *startState = CountEventState::Fresh();
-    // A control's record and a start state's events are the library's records of objects.
-    return layout == kLayoutNewControl;
 }
 
 void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)

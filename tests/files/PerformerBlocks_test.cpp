@@ -260,7 +260,7 @@ TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryT
         EXPECT_EQ(read.GetSetDataCount(), 0);
     }
     Performer read;
-    EXPECT_TRUE(read.ReadSetDataBlock(plain, 10));
+    EXPECT_NO_THROW(read.ReadSetDataBlock(plain, 10));
     EXPECT_EQ(read.WriteSetDataBlock(), plain);
 }
 

@@ -207,7 +207,7 @@ public:
     float GetCountFactorForSubset(int) const override { return 1; }
     void SetCountFactorForSubset(int, float) override { }
     void Save(boost::archive::text_oarchive&) const override { }
-    bool Load(boost::archive::text_iarchive&) override { return false; }
+    void Load(boost::archive::text_iarchive&) override { }
     void EmitJson(wxJSONValue&) const override { }
     void ConvertJson(const wxJSONValue&) override { }
 };
