@@ -7,7 +7,9 @@
 // memory of a drill before; the program's own drill is also opened over another that was just let go, as a
 // designer opens one drill after another (its objects then take the pages the other's left). The program's log
 // target writes the status lines of each into a file, as in the program. The same drill with every move a
-// rotation is read both ways too: an outside one's performers are then all read by a second reading child.
+// rotation, and with a count event in every set, is read both ways too (their records are plain fields); so is one
+// with every move a chain of paths, whose records are the library's: an outside one's performers are then all
+// read by a second reading child, as those of a drill saved before the plain fields are.
 
 #include "LargeDrill.h"
 
@@ -18,8 +20,14 @@
 #include "files/ProductionInfo.h"
 #include "files/WrittenDrills.h"
 #include "foundation/SlabPool.h"
+#include "model/Performer.h"
+#include "model/PerformerSetData.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/MOBezier.h"
+#include "motion/MOMulti.h"
 #include "motion/MORotate.h"
 #include "motion/MotionControl.h"
+#include "motion/PerformerCountEvents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,12 +108,13 @@ void BM_SaveDrill500x100(benchmark::State& state)
 BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 enum class Reading { Direct, OwnDrill, OutsideDrill };
-// Every move a plain straight one, or every move after the first set a rotation: then no performer's set data
-// is plain records only, and an outside drill's blocks are all read by a second reading child.
-enum class Moves { Straight, Rotating };
+// Every move a plain straight one; or after the first set every move a rotation, or a count event (a change of
+// marching style) in every set; or every move a chain of a straight path and a rotation: then no performer's set
+// data is plain records only.
+enum class Moves { Straight, Rotating, CountEvents, Chains };
 
 // The median of the load without isolation, once measured, for each kind of drill.
-double g_directMedian[2] = {};
+double g_directMedian[4] = {};
 
 void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = false, Moves moves = Moves::Straight)
 {
@@ -116,7 +125,24 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
             for (int set = 2; set <= p->GetSetDataCount(); ++set)
                 if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl()))
                     motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
-    double& directMedian = g_directMedian[moves == Moves::Rotating ? 1 : 0];
+    if (moves == Moves::Chains)
+        for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
+            for (int set = 2; set <= p->GetSetDataCount(); ++set)
+                if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl())) {
+                    auto chain = std::make_shared<MOMulti>();
+                    auto first = std::make_unique<MOBezier>();
+                    first->SetPercentOfSet(0.5f);
+                    chain->AddPart(std::move(first));
+                    chain->AddPart(std::make_unique<MORotate>());
+                    motion->SetMOForSubset(chain, 0);
+                }
+    if (moves == Moves::CountEvents)
+        for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
+            for (int set = 2; set <= p->GetSetDataCount(); ++set)
+                if (auto* events = dynamic_cast<PerformerCountEvents*>(p->GetSetData(set)->GetCountEvents()))
+                    events->GetCountControl().SetEventAt(0,
+                        std::make_unique<CEMarchingTechnique>(set % 2 ? MarchingStyle::crab : MarchingStyle::straightLeg));
+    double& directMedian = g_directMedian[static_cast<int>(moves)];
     {
         ProductionInfo show;
         DrillDocument::WriteFile(BenchPath(), show);
@@ -207,5 +233,29 @@ void BM_LoadOutsideRotatingDrill500x100(benchmark::State& state)
     LoadDrill(state, Reading::OutsideDrill, false, Moves::Rotating);
 }
 BENCHMARK(BM_LoadOutsideRotatingDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadCountEventsDrill500x100_WithoutIsolation(benchmark::State& state)
+{
+    LoadDrill(state, Reading::Direct, false, Moves::CountEvents);
+}
+BENCHMARK(BM_LoadCountEventsDrill500x100_WithoutIsolation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadOutsideCountEventsDrill500x100(benchmark::State& state)
+{
+    LoadDrill(state, Reading::OutsideDrill, false, Moves::CountEvents);
+}
+BENCHMARK(BM_LoadOutsideCountEventsDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadChainedDrill500x100_WithoutIsolation(benchmark::State& state)
+{
+    LoadDrill(state, Reading::Direct, false, Moves::Chains);
+}
+BENCHMARK(BM_LoadChainedDrill500x100_WithoutIsolation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadOutsideChainedDrill500x100(benchmark::State& state)
+{
+    LoadDrill(state, Reading::OutsideDrill, false, Moves::Chains);
+}
+BENCHMARK(BM_LoadOutsideChainedDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

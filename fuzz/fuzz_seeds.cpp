@@ -14,11 +14,18 @@
 #include "files/ShowFile.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "foundation/Bezier.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/PerformerSetData.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEUniformChange.h"
+#include "motion/MORotate.h"
+#include "motion/MotionControl.h"
+#include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONWriter.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -86,6 +93,24 @@ int main(int argc, char** argv)
         const auto& first = PerformerListSingleton::GetInstance().GetPerformerList().front();
         Seed("plainblock", "straight.blk",
             std::string(1, static_cast<char>(first->GetSetDataCount())) + first->WriteSetDataBlock());
+        // Moves and events written as plain fields: a curve, a rotation, an event at a count and one in the start
+        // state.
+        const auto& last = PerformerListSingleton::GetInstance().GetPerformerList().back();
+        auto* curved = dynamic_cast<MotionControl*>(last->GetSetData(1)->GetMotionControl());
+        auto* rotating = dynamic_cast<MotionControl*>(last->GetSetData(2)->GetMotionControl());
+        auto* events = dynamic_cast<PerformerCountEvents*>(last->GetSetData(2)->GetCountEvents());
+        if (curved && rotating && events) {
+            Bezier curve;
+            curve.SetNodes({ VECTOR3(0.0f, 0.0f, 0.0f), VECTOR3(2.5f, 7.25f, 0.0f), VECTOR3(5.0f, 0.0f, 0.0f) });
+            curve.SetAllSegmentTypes(Bezier::kSegmentCurve);
+            curved->SetSubsetPath(0, curve);
+            rotating->SetMOForSubset(std::make_shared<MORotate>(), 0);
+            events->GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
+            events->ApplyToStartState(CEInstrumentPose(PoseType::playing));
+            Seed("plainblock", "moves.blk",
+                std::string(1, static_cast<char>(last->GetSetDataCount())) + last->WriteSetDataBlock());
+            Seed("drill", "moves.drl", DrillDocument::WriteToString(show));
+        }
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
     }

@@ -1,5 +1,6 @@
 #include "foundation/Bezier.h"
 
+#include "foundation/PlainFields.h"
 #include "foundation/VectorFunctions.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -902,3 +903,5 @@ template <class Archive> void Bezier::load(Archive& ar, const unsigned int /*ver
 
 template void Bezier::save<boost::archive::text_oarchive>(boost::archive::text_oarchive&, const unsigned int) const;
 template void Bezier::load<boost::archive::text_iarchive>(boost::archive::text_iarchive&, const unsigned int);
+template void Bezier::save<crv::misc::PlainFieldsOut>(crv::misc::PlainFieldsOut&, const unsigned int) const;
+template void Bezier::load<crv::misc::PlainFieldsIn>(crv::misc::PlainFieldsIn&, const unsigned int);

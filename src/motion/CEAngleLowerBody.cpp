@@ -1,5 +1,6 @@
 #include "motion/CEAngleLowerBody.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -58,6 +59,16 @@ bool CEAngleLowerBody::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return angle == static_cast<const CEAngleLowerBody&>(rhs).angle;
 }
 
+void CEAngleLowerBody::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEAngleLowerBody::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEAngleLowerBody::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -68,5 +79,7 @@ template <class Archive> void CEAngleLowerBody::serialize(Archive& ar, const uns
 
 template void CEAngleLowerBody::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEAngleLowerBody::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEAngleLowerBody::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEAngleLowerBody::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEAngleLowerBody)

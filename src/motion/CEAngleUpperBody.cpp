@@ -1,5 +1,6 @@
 #include "motion/CEAngleUpperBody.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -92,6 +93,16 @@ bool CEAngleUpperBody::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return facingType == other.facingType && angle == other.angle;
 }
 
+void CEAngleUpperBody::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEAngleUpperBody::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEAngleUpperBody::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -105,5 +116,7 @@ template <class Archive> void CEAngleUpperBody::serialize(Archive& ar, const uns
 
 template void CEAngleUpperBody::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEAngleUpperBody::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEAngleUpperBody::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEAngleUpperBody::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEAngleUpperBody)

@@ -16,6 +16,8 @@ public:
     void EmitJson(wxJSONValue& element) const override;
     std::unique_ptr<CountEvent> Clone() const override;
     wxString GetTypeName() const override { return "angleUpperBody"; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
 
     float GetAngle() const { return angle; }
     void SetAngle(float a) { angle = a; }

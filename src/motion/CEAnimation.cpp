@@ -1,6 +1,7 @@
 #include "motion/CEAnimation.h"
 
 #include "foundation/ArchiveTypes.h"
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -71,6 +72,16 @@ bool CEAnimation::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return animationName == other.animationName && fadeInTime == other.fadeInTime;
 }
 
+void CEAnimation::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEAnimation::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEAnimation::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -83,5 +94,7 @@ template <class Archive> void CEAnimation::serialize(Archive& ar, const unsigned
 
 template void CEAnimation::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEAnimation::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEAnimation::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEAnimation::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEAnimation)

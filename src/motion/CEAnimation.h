@@ -21,6 +21,8 @@ public:
     void EmitJson(wxJSONValue& element) const override;
     std::unique_ptr<CountEvent> Clone() const override;
     wxString GetTypeName() const override { return "animationEvent"; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
 
     const wxString& GetAnimationName() const { return animationName; }
     void SetAnimationName(const wxString& name) { animationName = name; }

@@ -1,5 +1,6 @@
 #include "motion/CEEquipmentChange.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/EquipmentPort.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
@@ -59,6 +60,16 @@ bool CEEquipmentChange::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return equipment == static_cast<const CEEquipmentChange&>(rhs).equipment;
 }
 
+void CEEquipmentChange::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEEquipmentChange::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEEquipmentChange::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -69,5 +80,7 @@ template <class Archive> void CEEquipmentChange::serialize(Archive& ar, const un
 
 template void CEEquipmentChange::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEEquipmentChange::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEEquipmentChange::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEEquipmentChange::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEEquipmentChange)

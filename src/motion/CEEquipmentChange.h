@@ -17,6 +17,8 @@ public:
     void EmitJson(wxJSONValue& element) const override;
     std::unique_ptr<CountEvent> Clone() const override;
     wxString GetTypeName() const override { return "equipmentChange"; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
 
     int GetEquipment() const { return equipment; }
     void SetEquipment(int id) { equipment = id; }

@@ -1,6 +1,7 @@
 #include "motion/CEEquipmentTexture.h"
 
 #include "foundation/ArchiveTypes.h"
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -89,6 +90,16 @@ bool CEEquipmentTexture::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return name == other.name && eqType == other.eqType;
 }
 
+void CEEquipmentTexture::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEEquipmentTexture::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEEquipmentTexture::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -100,5 +111,7 @@ template <class Archive> void CEEquipmentTexture::serialize(Archive& ar, const u
 
 template void CEEquipmentTexture::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEEquipmentTexture::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEEquipmentTexture::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEEquipmentTexture::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEEquipmentTexture)

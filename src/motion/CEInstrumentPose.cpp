@@ -1,6 +1,7 @@
 #include "motion/CEInstrumentPose.h"
 
 #include "foundation/ArchiveTypes.h"
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -100,6 +101,16 @@ bool CEInstrumentPose::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return poseType == other.poseType && animationName == other.animationName;
 }
 
+void CEInstrumentPose::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEInstrumentPose::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEInstrumentPose::save(Archive& ar, const unsigned int /*version*/) const
 {
     const int code = static_cast<int>(poseType);
@@ -127,5 +138,7 @@ template <class Archive> void CEInstrumentPose::load(Archive& ar, const unsigned
 
 template void CEInstrumentPose::save(boost::archive::text_oarchive&, const unsigned int) const;
 template void CEInstrumentPose::load(boost::archive::text_iarchive&, const unsigned int);
+template void CEInstrumentPose::save(crv::misc::PlainFieldsOut&, const unsigned int) const;
+template void CEInstrumentPose::load(crv::misc::PlainFieldsIn&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEInstrumentPose)

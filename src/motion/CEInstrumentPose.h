@@ -25,6 +25,8 @@ public:
     void EmitJson(wxJSONValue& element) const override;
     std::unique_ptr<CountEvent> Clone() const override;
     wxString GetTypeName() const override { return "equipmentPose"; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
 
     PoseType GetPoseType() const { return poseType; }
     void SetPoseType(PoseType p) { poseType = p; }

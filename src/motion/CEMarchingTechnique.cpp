@@ -1,5 +1,6 @@
 #include "motion/CEMarchingTechnique.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -82,6 +83,16 @@ bool CEMarchingTechnique::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return style == static_cast<const CEMarchingTechnique&>(rhs).style;
 }
 
+void CEMarchingTechnique::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEMarchingTechnique::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEMarchingTechnique::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -94,5 +105,7 @@ template <class Archive> void CEMarchingTechnique::serialize(Archive& ar, const 
 
 template void CEMarchingTechnique::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEMarchingTechnique::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEMarchingTechnique::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEMarchingTechnique::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEMarchingTechnique)

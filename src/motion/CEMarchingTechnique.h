@@ -16,6 +16,8 @@ public:
     void EmitJson(wxJSONValue& element) const override;
     std::unique_ptr<CountEvent> Clone() const override;
     wxString GetTypeName() const override { return "marchingTechnique"; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
 
     MarchingStyle GetStyle() const { return style; }
     void SetStyle(MarchingStyle s) { style = s; }

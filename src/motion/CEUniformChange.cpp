@@ -1,5 +1,6 @@
 #include "motion/CEUniformChange.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -76,6 +77,16 @@ bool CEUniformChange::prv_OwnFieldsEqual(const CountEvent& rhs) const
     return uniform == static_cast<const CEUniformChange&>(rhs).uniform;
 }
 
+void CEUniformChange::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << *this;
+}
+
+void CEUniformChange::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    in >> *this;
+}
+
 template <class Archive> void CEUniformChange::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value)
@@ -86,5 +97,7 @@ template <class Archive> void CEUniformChange::serialize(Archive& ar, const unsi
 
 template void CEUniformChange::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CEUniformChange::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CEUniformChange::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CEUniformChange::serialize(crv::misc::PlainFieldsOut&, const unsigned int);
 
 BOOST_CLASS_EXPORT_IMPLEMENT(CEUniformChange)

@@ -22,6 +22,8 @@ public:
     void EmitJson(wxJSONValue& element) const override;
     std::unique_ptr<CountEvent> Clone() const override;
     wxString GetTypeName() const override { return "uniformChange"; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
 
     const std::string& GetUniform() const { return uniform; }
     void SetUniform(const std::string& u) { uniform = u; }

@@ -1,5 +1,6 @@
 #include "motion/CountControl.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -11,6 +12,7 @@
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/map.hpp>
@@ -19,6 +21,7 @@
 #include <wx/log.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -263,6 +266,36 @@ std::unique_ptr<CountEvent> CountControl::CreateCountEvent(const wxString& typeN
             return make();
     wxLogError("type Defaulted in CreateCountEvent(wxString type=%s) ", typeName);
     return nullptr;
+}
+
+void CountControl::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << static_cast<int>(entries.size());
+    for (const auto& [c, obj] : entries) {
+        out << static_cast<int>(c);
+        obj.SavePlain(out);
+    }
+}
+
+void CountControl::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    int n = 0;
+    in >> n;
+    if (n < 0)
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::other_exception, "count control with a negative number of entries");
+    EntryMap read;
+    for (int i = 0; i < n; ++i) {
+        int c = 0;
+        in >> c;
+        if (c < std::numeric_limits<short>::min() || c > std::numeric_limits<short>::max())
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception, "count control with an impossible count");
+        CountObject obj;
+        obj.LoadPlain(in);
+        read.try_emplace(static_cast<short>(c), std::move(obj));
+    }
+    entries.swap(read);
 }
 
 void CountControl::ConvertJson(const wxJSONValue& array)

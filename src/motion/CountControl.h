@@ -74,6 +74,12 @@ public:
     // Appends one element per entry that holds events; nothing when none does.
     void EmitJson(wxJSONValue& value) const;
 
+    // The record as plain fields (see crv::misc::PlainFieldsOut): the number of entries and each entry's count and
+    // plain record. Reading it reads all of it before it changes this control; of two entries at one count the
+    // first stays, as in the full record.
+    void SavePlain(crv::misc::PlainFieldsOut& out) const;
+    void LoadPlain(crv::misc::PlainFieldsIn& in);
+
 private:
     friend class boost::serialization::access;
     template <class Archive> void save(Archive& ar, const unsigned int version) const;

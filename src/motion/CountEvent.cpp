@@ -1,5 +1,6 @@
 #include "motion/CountEvent.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -118,3 +119,5 @@ template <class Archive> void CountEvent::serialize(Archive& ar, const unsigned 
 
 template void CountEvent::serialize(boost::archive::text_iarchive&, const unsigned int);
 template void CountEvent::serialize(boost::archive::text_oarchive&, const unsigned int);
+template void CountEvent::serialize(crv::misc::PlainFieldsIn&, const unsigned int);
+template void CountEvent::serialize(crv::misc::PlainFieldsOut&, const unsigned int);

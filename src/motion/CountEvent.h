@@ -16,6 +16,11 @@
 
 class wxJSONValue;
 
+namespace crv::misc {
+class PlainFieldsOut;
+class PlainFieldsIn;
+} // namespace crv::misc
+
 class CountEvent : public crv::CountEventBase {
 public:
     CountEvent(int type, float delay, bool propagate);
@@ -33,6 +38,10 @@ public:
     virtual std::unique_ptr<CountEvent> Clone() const = 0;
     // The JSON type name of the kind, e.g. "angleUpperBody".
     virtual wxString GetTypeName() const = 0;
+    // The kind's record as plain fields (see crv::misc::PlainFieldsOut), base fields included, and reading it
+    // into a new event.
+    virtual void SavePlain(crv::misc::PlainFieldsOut& out) const = 0;
+    virtual void LoadPlain(crv::misc::PlainFieldsIn& in) = 0;
 
     std::unique_ptr<crv::CountEventBase> CloneEvent() const override { return Clone(); }
 

@@ -1,18 +1,22 @@
 #include "motion/CountObject.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "foundation/PlainFields.h"
 #include "model/Group.h"
 #include "model/Groups.h"
 #include "model/Performer.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEEquipmentChange.h"
+#include "motion/CountControl.h"
 #include "motion/CountEventState.h"
 #include "motion/DelayedCountEvents.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/vector.hpp>
@@ -156,6 +160,40 @@ bool CountObject::AddToEventTally(Groups& tallyGroups) const
     for (const auto& e : events)
         tallyGroups.AddToPerformerGroup(std::string(e->GetTypeName().utf8_str()), performer);
     return !events.empty();
+}
+
+void CountObject::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    const int n = static_cast<int>(events.size());
+    out << static_cast<int>(count) << n;
+    for (const auto& e : events) {
+        out << e->GetType();
+        e->SavePlain(out);
+    }
+}
+
+void CountObject::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    int readCount = 0, n = 0;
+    in >> readCount >> n;
+    if (readCount < std::numeric_limits<short>::min() || readCount > std::numeric_limits<short>::max() || n < 0)
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::other_exception, "count-event record with an impossible count");
+    // Grown as the records come: a crafted number of events ends the input long before it could ask for much.
+    std::vector<std::unique_ptr<CountEvent>> read;
+    for (int i = 0; i < n; ++i) {
+        int type = 0;
+        in >> type;
+        const wxString name = CountEvent::GetTypeNameOf(type);
+        std::unique_ptr<CountEvent> event = name.empty() ? nullptr : CountControl::CreateCountEvent(name);
+        if (!event)
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception, "count-event record of an unknown type");
+        event->LoadPlain(in);
+        read.push_back(std::move(event));
+    }
+    count = static_cast<short>(readCount);
+    events = std::move(read);
 }
 
 template <class Archive> void CountObject::save(Archive& ar, const unsigned int /*version*/) const

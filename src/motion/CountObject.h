@@ -53,6 +53,11 @@ public:
     // such performer or no event.
     bool AddToEventTally(Groups& tallyGroups) const;
 
+    // The record as plain fields (see crv::misc::PlainFieldsOut): the count, the number of events, and each
+    // event's type code and plain record. Reading it reads all of it before it changes this object.
+    void SavePlain(crv::misc::PlainFieldsOut& out) const;
+    void LoadPlain(crv::misc::PlainFieldsIn& in);
+
 private:
     friend class boost::serialization::access;
     template <class Archive> void save(Archive& ar, const unsigned int version) const;

@@ -1,6 +1,7 @@
 #include "motion/MOBezier.h"
 
 #include "foundation/BezierRenderer.h"
+#include "foundation/PlainFields.h"
 #include "model/FieldPort.h"
 #include "motion/MotionArchive.h"
 
@@ -206,6 +207,25 @@ void MOBezier::LoadFromArchive(boost::archive::text_iarchive& ar)
     SetSubset(s);
     SetCounts(c);
     SetPercentOfSet(p);
+}
+
+void MOBezier::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    // A path without a curve reads back with a new two-node one, as its full record does.
+    if (bezier)
+        bezier->save(out, 0);
+    else
+        Bezier(true).save(out, 0);
+    SavePlainBase(out);
+}
+
+void MOBezier::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    // The curve's load reads all of it before it changes anything.
+    ownCurve.load(in, 0);
+    sharedCurve.reset();
+    bezier = &ownCurve;
+    LoadPlainBase(in);
 }
 
 MOBezier& MOBezier::operator=(const MotionObject& other)

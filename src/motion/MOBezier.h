@@ -46,6 +46,9 @@ public:
     void SetEndPoint(const VECTOR3& point) override;
     void SaveToArchive(boost::archive::text_oarchive& ar) const override;
     void LoadFromArchive(boost::archive::text_iarchive& ar) override;
+    bool HasPlainRecord() const override { return true; }
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
     // Only from another MOBezier (a deep copy of its curve into this path's curve); another kind is logged and
     // changes nothing.
     MOBezier& operator=(const MotionObject& other) override;

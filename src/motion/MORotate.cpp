@@ -2,6 +2,7 @@
 
 #include "foundation/Codes.h"
 #include "foundation/MathMisc.h"
+#include "foundation/PlainFields.h"
 #include "foundation/VectorFunctions.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
@@ -218,6 +219,29 @@ void MORotate::SetEndPoint(const VECTOR3& point)
 void MORotate::SaveToArchive(boost::archive::text_oarchive& ar) const
 {
     ar << *this;
+}
+
+void MORotate::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << center1 << start << end << center2 << movingCentre << length << angle;
+    SavePlainBase(out);
+}
+
+void MORotate::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    VECTOR2 c1, s, e, c2;
+    bool moving = false;
+    float l = 0.0f, a = 0.0f;
+    in >> c1 >> s >> e >> c2 >> moving >> l >> a;
+    LoadPlainBase(in);
+    center1 = c1;
+    start = s;
+    end = e;
+    center2 = c2;
+    movingCentre = moving;
+    length = l;
+    angle = a;
+    Recalculate();
 }
 
 void MORotate::LoadFromArchive(boost::archive::text_iarchive& ar)

@@ -3,6 +3,7 @@
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/PlainFields.h"
 #include "foundation/PlainRecords.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -1143,15 +1144,21 @@ namespace {
 constexpr int kLayoutNewCountControl = 1;
 // The one path is plain straight (MOBezier::IsPlainStraight): its ends, counts and share of the set follow.
 constexpr int kLayoutStraightMove = 2;
-constexpr int kLayoutKnown = kLayoutNewCountControl | kLayoutStraightMove;
+// Every path has a record of plain fields (MotionObject::HasPlainRecord), each after its type code, in place of
+// its type-tagged record. Never with a plain straight path.
+constexpr int kLayoutPlainPaths = 4;
+constexpr int kLayoutKnown = kLayoutNewCountControl | kLayoutStraightMove | kLayoutPlainPaths;
 } // namespace
 
 template <class Archive> void MotionControl::save(Archive& ar, const unsigned int version) const
 {
     crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
     const auto* straight = pathList.size() == 1 ? dynamic_cast<const MOBezier*>(pathList.front().get()) : nullptr;
+    const bool plainStraight = straight && straight->IsPlainStraight();
+    const bool plainPaths = !plainStraight
+        && std::all_of(pathList.begin(), pathList.end(), [](const auto& p) { return p->HasPlainRecord(); });
     const int layout = (GetCountControl().IsAsNew() ? kLayoutNewCountControl : 0)
-        | (straight && straight->IsPlainStraight() ? kLayoutStraightMove : 0);
+        | (plainStraight ? kLayoutStraightMove : 0) | (plainPaths ? kLayoutPlainPaths : 0);
     crv::misc::ArchiveTokenWriter out(ar);
     out << layout;
     if (!(layout & kLayoutNewCountControl))
@@ -1167,6 +1174,14 @@ template <class Archive> void MotionControl::save(Archive& ar, const unsigned in
     }
     const int n = static_cast<int>(pathList.size());
     out << n;
+    if (layout & kLayoutPlainPaths) {
+        crv::misc::PlainFieldsOut plain(out);
+        for (const auto& p : pathList) {
+            out << p->GetType();
+            p->SavePlain(plain);
+        }
+        return;
+    }
     for (const auto& p : pathList)
         p->SaveThisMO(out.Archive(), 0);
 }
@@ -1180,11 +1195,13 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
     int layout = 0;
     if (version >= 1) {
         in >> layout;
-        if (layout & ~kLayoutKnown)
+        if ((layout & ~kLayoutKnown) || ((layout & kLayoutStraightMove) && (layout & kLayoutPlainPaths)))
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "motion record of an unknown layout");
     }
-    crv::misc::RequirePlainRecords(version >= 1 && layout == kLayoutKnown, "a motion with a count control or curves");
+    crv::misc::RequirePlainRecords(version >= 1 && (layout & kLayoutNewCountControl)
+            && (layout & (kLayoutStraightMove | kLayoutPlainPaths)),
+        "a motion with a count control or a chain of paths");
     std::optional<CountControl> readControl;
     if (!(layout & kLayoutNewCountControl)) {
         readControl.emplace();
@@ -1212,8 +1229,22 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
         in >> n;
         if (n < 0)
             throw std::runtime_error("MotionControl::load: negative number of motion paths");
-        for (int i = 0; i < n; ++i)
-            read.push_back(MotionObject::LoadThisMO(ar, version));
+        if (layout & kLayoutPlainPaths) {
+            crv::misc::PlainFieldsIn plain(in);
+            for (int i = 0; i < n; ++i) {
+                int code = -1;
+                in >> code;
+                std::shared_ptr<MotionObject> path = MotionObject::CreateMO(code);
+                if (!path || !path->HasPlainRecord())
+                    throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
+                        "motion record with a path of an unknown type");
+                path->LoadPlain(plain);
+                read.push_back(std::move(path));
+            }
+        } else {
+            for (int i = 0; i < n; ++i)
+                read.push_back(MotionObject::LoadThisMO(ar, version));
+        }
     }
     if (read.empty()) {
         wxLogError("MotionControl::load: No MOs found to be loaded");

@@ -134,8 +134,9 @@ public:
 
     std::unique_ptr<crv::PerformerMotionBase> Clone() const override;
     void Assign(const crv::PerformerMotionBase& other) override;
-    // Record (version 1): a layout word, the count control's record unless it is a new one's, then the paths, or
-    // for one plain straight path its ends, counts and share of the set. Version 0 holds both records in full.
+    // Record (version 1): a layout word, the count control's record unless it is a new one's, then the paths
+    // (as plain fields when every path has them), or for one plain straight path its ends, counts and share of
+    // the set. Version 0 holds both records in full.
     void Save(boost::archive::text_oarchive& ar) const override;
     void Load(boost::archive::text_iarchive& ar) override;
 

@@ -1,5 +1,6 @@
 #include "motion/MotionObject.h"
 
+#include "foundation/PlainFields.h"
 #include "foundation/PlainRecords.h"
 #include "foundation/VECTOR2.h"
 #include "model/PerformerSetData.h"
@@ -70,6 +71,34 @@ std::shared_ptr<MotionObject> MotionObject::LoadThisMO(boost::archive::text_iarc
     }
     path->LoadFromArchive(ar);
     return path;
+}
+
+void MotionObject::SavePlain(crv::misc::PlainFieldsOut&) const
+{
+    throw std::logic_error("MotionObject::SavePlain: path type " + std::to_string(type) + " has no plain record");
+}
+
+void MotionObject::LoadPlain(crv::misc::PlainFieldsIn&)
+{
+    throw std::logic_error("MotionObject::LoadPlain: path type " + std::to_string(type) + " has no plain record");
+}
+
+void MotionObject::SavePlainBase(crv::misc::PlainFieldsOut& out) const
+{
+    out << subset << counts << percentOfSet << countFactor << isSubhold;
+}
+
+void MotionObject::LoadPlainBase(crv::misc::PlainFieldsIn& in)
+{
+    int readSubset = 0, readCounts = 0;
+    float percent = 0.0f, factor = 1.0f;
+    bool hold = false;
+    in >> readSubset >> readCounts >> percent >> factor >> hold;
+    subset = readSubset;
+    counts = readCounts;
+    percentOfSet = percent;
+    countFactor = factor;
+    isSubhold = hold;
 }
 
 template <class Archive> void MotionObject::save(Archive& ar, const unsigned int /*version*/) const

@@ -20,6 +20,11 @@ class text_oarchive;
 class text_iarchive;
 } // namespace boost::archive
 
+namespace crv::misc {
+class PlainFieldsOut;
+class PlainFieldsIn;
+} // namespace crv::misc
+
 class MotionObject {
 public:
     static constexpr int kBezier = 0;
@@ -57,6 +62,12 @@ public:
     // The kind's record as a plain object; drills older than 0.9 hold the kind's old layout.
     virtual void SaveToArchive(boost::archive::text_oarchive& ar) const = 0;
     virtual void LoadFromArchive(boost::archive::text_iarchive& ar) = 0;
+    // Whether the kind has a record of plain fields only (see crv::misc::PlainFieldsOut), which a motion writes
+    // in place of the type-tagged record when all its paths have one. A chain of paths keeps its full record.
+    virtual bool HasPlainRecord() const { return false; }
+    // That record, and reading it (throws when the kind has none).
+    virtual void SavePlain(crv::misc::PlainFieldsOut& out) const;
+    virtual void LoadPlain(crv::misc::PlainFieldsIn& in);
     // Copies the base fields; each kind also copies its geometry from a path of its own kind.
     virtual MotionObject& operator=(const MotionObject& other);
 
@@ -86,6 +97,9 @@ public:
 
 protected:
     MotionObject(const MotionObject&) = default;
+    // The base fields in a kind's plain record, after its own.
+    void SavePlainBase(crv::misc::PlainFieldsOut& out) const;
+    void LoadPlainBase(crv::misc::PlainFieldsIn& in);
 
 private:
     friend class boost::serialization::access;

@@ -2,6 +2,7 @@
 
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/PlainFields.h"
 #include "foundation/PlainRecords.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -153,7 +154,22 @@ namespace {
 constexpr int kLayoutNewControl = 1;
 // Slot s of the start state follows when bit kLayoutFirstSlot << s is set.
 constexpr int kLayoutFirstSlot = 2;
-constexpr int kLayoutKnown = kLayoutNewControl | (((1 << CountEventState::kSlots) - 1) * kLayoutFirstSlot);
+constexpr int kLayoutSlots = ((1 << CountEventState::kSlots) - 1) * kLayoutFirstSlot;
+// The control and the slots that follow are plain fields (crv::misc::PlainFieldsOut) in place of the library's
+// records. Their fields are those of the event kinds' current versions: a kind whose record changes needs a
+// layout of its own (the assertions below keep that in sight).
+constexpr int kLayoutPlainFields = kLayoutFirstSlot << CountEventState::kSlots;
+constexpr int kLayoutKnown = kLayoutNewControl | kLayoutSlots | kLayoutPlainFields;
+static_assert(boost::serialization::version<CountEvent>::value == 2
+    && boost::serialization::version<CEAngleUpperBody>::value == 0
+    && boost::serialization::version<CEAngleLowerBody>::value == 0
+    && boost::serialization::version<CEEquipmentChange>::value == 0
+    && boost::serialization::version<CEAnimation>::value == 1
+    && boost::serialization::version<CEInstrumentPose>::value == 2
+    && boost::serialization::version<CEMarchingTechnique>::value == 0
+    && boost::serialization::version<CEUniformChange>::value == 0
+    && boost::serialization::version<CEEquipmentTexture>::value == 0,
+    "the plain count-event layout holds these versions' fields");
 
 // One slot of a start state, saved or loaded (the archive's & does either); the getters hand out the state's own
 // events, so the same walk serves both.
@@ -197,13 +213,16 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
         for (int slot = 0; slot < CountEventState::kSlots; ++slot)
             if (!start.IsSlotAsNew(slot))
                 layout |= kLayoutFirstSlot << slot;
+    if (layout != kLayoutNewControl)
+        layout |= kLayoutPlainFields;
     crv::misc::ArchiveTokenWriter out(ar);
     out << layout;
+    crv::misc::PlainFieldsOut plain(out);
     if (!(layout & kLayoutNewControl))
-        out << control;
+        control.SavePlain(plain);
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         if (layout & (kLayoutFirstSlot << slot))
-            TransferSlot(out.Archive(), start, slot);
+            TransferSlot(plain, start, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
@@ -214,20 +233,28 @@ void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
     if (layout & ~kLayoutKnown)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::other_exception, "count-event record of an unknown layout");
-    crv::misc::RequirePlainRecords(layout == kLayoutNewControl, "count events");
+    const bool plainFields = layout & kLayoutPlainFields;
+    crv::misc::RequirePlainRecords(layout == kLayoutNewControl || plainFields, "count events");
     // Read into scratch objects so that a broken record leaves this holder as it was.
     std::optional<CountControl> readControl;
     std::optional<CountEventState> readState;
+    crv::misc::PlainFieldsIn plain(in);
     if (!(layout & kLayoutNewControl)) {
         readControl.emplace();
-        ar >> *readControl;
+        if (plainFields)
+            readControl->LoadPlain(plain);
+        else
+            ar >> *readControl;
     }
     for (int slot = 0; slot < CountEventState::kSlots; ++slot) {
         if (!(layout & (kLayoutFirstSlot << slot)))
             continue;
         if (!readState)
             readState.emplace();
-        TransferSlot(ar, *readState, slot);
+        if (plainFields)
+            TransferSlot(plain, *readState, slot);
+        else
+            TransferSlot(ar, *readState, slot);
     }
     if (readControl)
         control = *readControl;

@@ -9,8 +9,13 @@
 #include "files/DrillDocumentStream.h"
 #include "files/IsolatedReader.h"
 #include "foundation/ArchiveBlock.h"
+#include "foundation/Bezier.h"
 #include "foundation/PlainRecords.h"
 #include "model/PerformerBlocks.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/MOBezier.h"
+#include "motion/MOMulti.h"
 
 #include <cctype>
 #include <optional>
@@ -28,8 +33,20 @@ protected:
         FilesFixture::TearDown();
     }
 
-    // Past the size at which blocks are read on jobs, with paths and count events early (read here) and late
-    // (read on a job).
+    // A chain of two paths: the one kind of path whose record is not plain fields.
+    static std::shared_ptr<MOMulti> Chain()
+    {
+        auto chain = std::make_shared<MOMulti>();
+        auto first = std::make_unique<MOBezier>();
+        first->SetEndPoint(VECTOR3(4.0f, 2.0f, 0.0f));
+        first->SetPercentOfSet(0.5f);
+        chain->AddPart(std::move(first));
+        chain->AddPart(std::make_unique<MORotate>());
+        return chain;
+    }
+
+    // Past the size at which blocks are read on jobs, with paths, count events and a chain of paths early (read
+    // here) and late (read on a job).
     void BuildLargeDrill()
     {
         BuildDrill(40, 60);
@@ -38,6 +55,9 @@ protected:
             auto* motion = dynamic_cast<MotionControl*>(P(n)->GetSetData(5)->GetMotionControl());
             ASSERT_NE(motion, nullptr);
             motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+            auto* chained = dynamic_cast<MotionControl*>(P(n)->GetSetData(9)->GetMotionControl());
+            ASSERT_NE(chained, nullptr);
+            chained->SetMOForSubset(Chain(), 0);
             auto* events = dynamic_cast<PerformerCountEvents*>(P(n)->GetSetData(7)->GetCountEvents());
             ASSERT_NE(events, nullptr);
             events->GetCountControl().SetEventAt(2, std::make_unique<CEAngleUpperBody>(90.0f, FacingType::side2, 1.0f));
@@ -190,8 +210,8 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
         EXPECT_EQ(named[i].sets, 60);
     }
 
-    // The reply read here as the program reads it: only the blocks of performers 2 and 38, which hold a rotation
-    // and count events (records of the library's objects), go elsewhere; here that reads them directly.
+    // The reply read here as the program reads it: only the blocks of performers 2 and 38, which hold a chain of
+    // paths (records of the library's objects), go elsewhere; here that reads them directly.
     ClearDrill();
     std::vector<std::string> elsewhere;
     {
@@ -228,13 +248,25 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
 // it reaches the library's records of objects; a plain block reads as it does otherwise.
 TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryTakesItsNumbers)
 {
-    BuildDrill(3, 10);
-    auto* motion = dynamic_cast<MotionControl*>(P(1)->GetSetData(5)->GetMotionControl());
-    ASSERT_NE(motion, nullptr);
-    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    BuildDrill(4, 10);
+    const auto motion = [](int performer, int set) {
+        auto* m = dynamic_cast<MotionControl*>(P(performer)->GetSetData(set)->GetMotionControl());
+        EXPECT_NE(m, nullptr);
+        return m;
+    };
+    motion(1, 5)->SetMOForSubset(Chain(), 0);
+    // What a designer's drill holds besides straight moves: a curve, a rotation, events at a count and in the
+    // start state.
+    Bezier curve;
+    curve.SetNodes({ VECTOR3(0.0f, 0.0f, 0.0f), VECTOR3(2.5f, 7.25f, 0.0f), VECTOR3(5.0f, 0.0f, 0.0f) });
+    curve.SetAllSegmentTypes(Bezier::kSegmentCurve);
+    motion(2, 2)->SetSubsetPath(0, curve);
+    motion(2, 3)->SetMOForSubset(std::make_shared<MORotate>(), 0);
     auto* events = dynamic_cast<PerformerCountEvents*>(P(2)->GetSetData(7)->GetCountEvents());
     ASSERT_NE(events, nullptr);
     events->GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
+    events->GetCountControl().SetEventAt(0, std::make_unique<CEAnimation>(0.0f, "bow", 0.25f));
+    events->ApplyToStartState(CEInstrumentPose(PoseType::playing));
     P(3)->GetSetData(4)->GetSubsetData(0)->SetFormName("Block A");
     const std::string plain = P(3)->WriteSetDataBlock();
     const size_t formName = plain.find(" 7 Block A ");
@@ -247,8 +279,7 @@ TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryT
         const char* what;
         std::string block;
     } refused[] = {
-        { "a rotation", P(1)->WriteSetDataBlock() },
-        { "count events", P(2)->WriteSetDataBlock() },
+        { "a chain of paths", P(1)->WriteSetDataBlock() },
         { "a text longer than the block", longName },
         { "an archive signature longer than the block", longSignature },
     };
@@ -259,9 +290,11 @@ TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryT
         EXPECT_THROW(read.ReadSetDataBlock(c.block, 10), crv::misc::NotPlainRecords);
         EXPECT_EQ(read.GetSetDataCount(), 0);
     }
-    Performer read;
-    EXPECT_NO_THROW(read.ReadSetDataBlock(plain, 10));
-    EXPECT_EQ(read.WriteSetDataBlock(), plain);
+    for (const std::string& block : { plain, P(2)->WriteSetDataBlock() }) {
+        Performer read;
+        EXPECT_NO_THROW(read.ReadSetDataBlock(block, 10));
+        EXPECT_EQ(read.WriteSetDataBlock(), block);
+    }
 }
 
 } // namespace

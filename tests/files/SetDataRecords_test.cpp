@@ -232,3 +232,60 @@ TEST_F(SetDataRecords, CraftedCountsAndLayoutWordsAreRefused)
         }
     }
 }
+
+TEST_F(SetDataRecords, CraftedPlainPathsAndEventsAreRefusedAsADirectReadRefusesThem)
+{
+    // One performer in one set with a rotation and an event at count 3: its motion is the layout word (a new
+    // count control, plain paths), one path, the rotation's type code and fields; its count events the layout
+    // word (plain fields), two entries, at 0 none and at 3 the event's type code and fields.
+    Sets().AddNewSet(8, -1, false, true);
+    Performers().AddPerformer(12.375f, 7.625f);
+    Motion(1, 1).SetMOForSubset(std::make_shared<MORotate>(), 0);
+    Events(1, 1).GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
+    const std::string good = DrillDocument::WriteToString(show);
+    const std::string record = " 1 5 1 1 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 ";
+    ASSERT_NE(good.find(record), std::string::npos) << good;
+    struct Case {
+        const char* name;
+        const char* crafted;
+    } cases[] = {
+        { "a chain of paths in plain fields",
+            " 1 5 1 2 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 " },
+        { "a path of an unknown type",
+            " 1 5 1 9 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 " },
+        { "a negative number of paths",
+            " 1 5 -1 1 0 0 0 0 0 0 0 0 0 0 00 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 " },
+        { "an event of an unknown type",
+            " 1 5 1 1 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1799 9 Blue Coat 1707 0 1 " },
+        { "a count no count can be",
+            " 1 5 1 1 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 40000 3 1 1707 9 Blue Coat 1 0 1" },
+        { "a negative number of events",
+            " 1 5 1 1 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 -1 1707 9 Blue Coat 1707 01 " },
+        { "a negative number of entries",
+            " 1 5 1 1 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 -2 0 00 3 3 1 1707 9 Blue Coat 1707 0 1 " },
+        { "a text longer than the file",
+            " 1 5 1 1 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 99999 Blue Coat 10 1 " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = good;
+        bytes.replace(bytes.find(record), record.size(), c.crafted);
+        // Within a block of the length the file gives it.
+        ASSERT_EQ(std::string(c.crafted).size(), record.size());
+        crv::IsolatedReader::SetEnabled(false);
+        ProductionInfo direct;
+        const DrillReadResult expected = DrillDocument::ReadString(bytes, direct);
+        crv::IsolatedReader::SetEnabled(true);
+        EXPECT_FALSE(expected.IsOk());
+        ClearDrill();
+        BuildDrill(2, 2);
+        const std::string open = Snapshot();
+        ProductionInfo isolated;
+        const DrillReadResult r = DrillDocument::ReadString(bytes, isolated);
+        EXPECT_EQ(r.status, expected.status);
+        EXPECT_EQ(r.errorText, expected.errorText);
+        // The drill that was open stays as it was.
+        EXPECT_TRUE(SameRecords(Snapshot(), open));
+        ClearDrill();
+    }
+}
