@@ -268,6 +268,30 @@ std::unique_ptr<CountEvent> CountControl::CreateCountEvent(const wxString& typeN
     return nullptr;
 }
 
+std::unique_ptr<CountEvent> CountControl::CreateCountEventOfType(int type)
+{
+    switch (type) {
+    case CE_ANGLE_UPPER_BODY:
+        return std::make_unique<CEAngleUpperBody>();
+    case CE_ANGLE_LOWER_BODY:
+        return std::make_unique<CEAngleLowerBody>();
+    case CE_EQUIPMENT_CHANGE:
+        return std::make_unique<CEEquipmentChange>();
+    case CE_ANIMATION:
+        return std::make_unique<CEAnimation>();
+    case CE_INSTRUMENT_POSE:
+        return std::make_unique<CEInstrumentPose>();
+    case CE_MARCHING_TECHNIQUE:
+        return std::make_unique<CEMarchingTechnique>();
+    case CE_UNIFORM_CHANGE:
+        return std::make_unique<CEUniformChange>();
+    case CE_EQUIPMENT_TEXTURE:
+        return std::make_unique<CEEquipmentTexture>();
+    default:
+        return nullptr;
+    }
+}
+
 void CountControl::SavePlain(crv::misc::PlainFieldsOut& out) const
 {
     out << static_cast<int>(entries.size());

@@ -69,6 +69,8 @@ public:
 
     // A new event of the kind named by a JSON type name; null with an error line for any other name.
     static std::unique_ptr<CountEvent> CreateCountEvent(const wxString& typeName);
+    // A new event of the kind with the type code (CE_...); null for any other code.
+    static std::unique_ptr<CountEvent> CreateCountEventOfType(int type);
     // Adds the entries of a "countEvents" array; existing entries stay unless replaced.
     void ConvertJson(const wxJSONValue& array);
     // Appends one element per entry that holds events; nothing when none does.

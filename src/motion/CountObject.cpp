@@ -184,8 +184,7 @@ void CountObject::LoadPlain(crv::misc::PlainFieldsIn& in)
     for (int i = 0; i < n; ++i) {
         int type = 0;
         in >> type;
-        const wxString name = CountEvent::GetTypeNameOf(type);
-        std::unique_ptr<CountEvent> event = name.empty() ? nullptr : CountControl::CreateCountEvent(name);
+        std::unique_ptr<CountEvent> event = CountControl::CreateCountEventOfType(type);
         if (!event)
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "count-event record of an unknown type");
