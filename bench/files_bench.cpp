@@ -7,9 +7,10 @@
 // memory of a drill before; the program's own drill is also opened over another that was just let go, as a
 // designer opens one drill after another (its objects then take the pages the other's left). The program's log
 // target writes the status lines of each into a file, as in the program. The same drill with every move a
-// rotation, and with a count event in every set, is read both ways too (their records are plain fields); so is one
-// with every move a chain of paths, whose records are the library's: an outside one's performers are then all
-// read by a second reading child, as those of a drill saved before the plain fields are.
+// rotation, with a count event in every set, and with every move a chain of paths is read both ways too (their
+// records are plain fields); so is one whose every move is a chain holding a chain, whose records are the
+// library's: an outside one's performers are then all read by a second reading child, as those of a drill
+// written with such records are.
 
 #include "LargeDrill.h"
 
@@ -109,12 +110,12 @@ BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 enum class Reading { Direct, OwnDrill, OutsideDrill };
 // Every move a plain straight one; or after the first set every move a rotation, or a count event (a change of
-// marching style) in every set; or every move a chain of a straight path and a rotation: then no performer's set
-// data is plain records only.
-enum class Moves { Straight, Rotating, CountEvents, Chains };
+// marching style) in every set, or every move a chain of a straight path and a rotation, or a chain of a straight
+// path and such a chain: then no performer's set data is a plain straight move only.
+enum class Moves { Straight, Rotating, CountEvents, Chains, NestedChains };
 
 // The median of the load without isolation, once measured, for each kind of drill.
-double g_directMedian[4] = {};
+double g_directMedian[5] = {};
 
 void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = false, Moves moves = Moves::Straight)
 {
@@ -125,7 +126,7 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
             for (int set = 2; set <= p->GetSetDataCount(); ++set)
                 if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl()))
                     motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
-    if (moves == Moves::Chains)
+    if (moves == Moves::Chains || moves == Moves::NestedChains)
         for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
             for (int set = 2; set <= p->GetSetDataCount(); ++set)
                 if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl())) {
@@ -133,7 +134,13 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
                     auto first = std::make_unique<MOBezier>();
                     first->SetPercentOfSet(0.5f);
                     chain->AddPart(std::move(first));
-                    chain->AddPart(std::make_unique<MORotate>());
+                    if (moves == Moves::NestedChains) {
+                        auto inner = std::make_unique<MOMulti>();
+                        inner->AddPart(std::make_unique<MORotate>());
+                        chain->AddPart(std::move(inner));
+                    } else {
+                        chain->AddPart(std::make_unique<MORotate>());
+                    }
                     motion->SetMOForSubset(chain, 0);
                 }
     if (moves == Moves::CountEvents)
@@ -257,5 +264,17 @@ void BM_LoadOutsideChainedDrill500x100(benchmark::State& state)
     LoadDrill(state, Reading::OutsideDrill, false, Moves::Chains);
 }
 BENCHMARK(BM_LoadOutsideChainedDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadNestedChainsDrill500x100_WithoutIsolation(benchmark::State& state)
+{
+    LoadDrill(state, Reading::Direct, false, Moves::NestedChains);
+}
+BENCHMARK(BM_LoadNestedChainsDrill500x100_WithoutIsolation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadOutsideNestedChainsDrill500x100(benchmark::State& state)
+{
+    LoadDrill(state, Reading::OutsideDrill, false, Moves::NestedChains);
+}
+BENCHMARK(BM_LoadOutsideNestedChainsDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "motion/MOMulti.h"
 
+#include "foundation/PlainFields.h"
 #include "motion/MOBezier.h"
 #include "motion/MORotate.h"
 #include "motion/MotionArchive.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/base_object.hpp>
@@ -11,6 +13,8 @@
 
 #include <GL/gl.h>
 #include <wx/log.h>
+
+#include <algorithm>
 
 MOMulti::MOMulti()
     : MotionObject(kMulti)
@@ -97,6 +101,49 @@ void MOMulti::SaveToArchive(boost::archive::text_oarchive& ar) const
 void MOMulti::LoadFromArchive(boost::archive::text_iarchive& ar)
 {
     ar >> *this;
+}
+
+bool MOMulti::HasPlainRecord() const
+{
+    return std::all_of(parts.begin(), parts.end(),
+        [](const auto& p) { return p->GetType() != kMulti && p->HasPlainRecord(); });
+}
+
+void MOMulti::SavePlain(crv::misc::PlainFieldsOut& out) const
+{
+    out << static_cast<int>(parts.size());
+    for (const auto& p : parts) {
+        out << p->GetType();
+        p->SavePlain(out);
+    }
+    SavePlainBase(out);
+}
+
+void MOMulti::LoadPlain(crv::misc::PlainFieldsIn& in)
+{
+    int n = 0;
+    in >> n;
+    if (n < 0)
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::other_exception, "chain of paths with a negative number of parts");
+    // Grown as the parts come: a crafted number ends the input long before it could ask for much.
+    std::vector<std::unique_ptr<MotionObject>> read;
+    for (int i = 0; i < n; ++i) {
+        int type = -1;
+        in >> type;
+        std::unique_ptr<MotionObject> part;
+        if (type == kBezier)
+            part = std::make_unique<MOBezier>();
+        else if (type == kRotate)
+            part = std::make_unique<MORotate>();
+        else
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception, "chain of paths with a part of an unknown type");
+        part->LoadPlain(in);
+        read.push_back(std::move(part));
+    }
+    LoadPlainBase(in);
+    parts = std::move(read);
 }
 
 MOMulti& MOMulti::operator=(const MotionObject& other)

@@ -29,6 +29,11 @@ public:
     void SetEndPoint(const VECTOR3& point) override { }
     void SaveToArchive(boost::archive::text_oarchive& ar) const override;
     void LoadFromArchive(boost::archive::text_iarchive& ar) override;
+    // A chain's plain record holds its parts' plain records, so only a chain of paths that are not chains has
+    // one: how deep a plain record nests is known before it is read.
+    bool HasPlainRecord() const override;
+    void SavePlain(crv::misc::PlainFieldsOut& out) const override;
+    void LoadPlain(crv::misc::PlainFieldsIn& in) override;
     MOMulti& operator=(const MotionObject& other) override;
     MOMulti& operator=(const MOMulti& other);
 

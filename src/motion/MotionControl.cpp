@@ -8,6 +8,7 @@
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "motion/MOBezier.h"
+#include "motion/MOMulti.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -1201,7 +1202,7 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
     }
     crv::misc::RequirePlainRecords(version >= 1 && (layout & kLayoutNewCountControl)
             && (layout & (kLayoutStraightMove | kLayoutPlainPaths)),
-        "a motion with a count control or a chain of paths");
+        "a motion with a count control or a path in its full record");
     std::optional<CountControl> readControl;
     if (!(layout & kLayoutNewCountControl)) {
         readControl.emplace();
@@ -1234,8 +1235,9 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
             for (int i = 0; i < n; ++i) {
                 int code = -1;
                 in >> code;
-                std::shared_ptr<MotionObject> path = MotionObject::CreateMO(code);
-                if (!path || !path->HasPlainRecord())
+                std::shared_ptr<MotionObject> path
+                    = code == MotionObject::kMulti ? std::make_shared<MOMulti>() : MotionObject::CreateMO(code);
+                if (!path)
                     throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
                         "motion record with a path of an unknown type");
                 path->LoadPlain(plain);

@@ -62,8 +62,8 @@ public:
     // The kind's record as a plain object; drills older than 0.9 hold the kind's old layout.
     virtual void SaveToArchive(boost::archive::text_oarchive& ar) const = 0;
     virtual void LoadFromArchive(boost::archive::text_iarchive& ar) = 0;
-    // Whether the kind has a record of plain fields only (see crv::misc::PlainFieldsOut), which a motion writes
-    // in place of the type-tagged record when all its paths have one. A chain of paths keeps its full record.
+    // Whether the path has a record of plain fields only (see crv::misc::PlainFieldsOut), which a motion writes
+    // in place of the type-tagged record when all its paths have one.
     virtual bool HasPlainRecord() const { return false; }
     // That record, and reading it (throws when the kind has none).
     virtual void SavePlain(crv::misc::PlainFieldsOut& out) const;

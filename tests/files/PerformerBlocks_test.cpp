@@ -33,7 +33,7 @@ protected:
         FilesFixture::TearDown();
     }
 
-    // A chain of two paths: the one kind of path whose record is not plain fields.
+    // A chain of a straight path and a chain: the one path whose record is not plain fields.
     static std::shared_ptr<MOMulti> Chain()
     {
         auto chain = std::make_shared<MOMulti>();
@@ -41,7 +41,9 @@ protected:
         first->SetEndPoint(VECTOR3(4.0f, 2.0f, 0.0f));
         first->SetPercentOfSet(0.5f);
         chain->AddPart(std::move(first));
-        chain->AddPart(std::make_unique<MORotate>());
+        auto inner = std::make_unique<MOMulti>();
+        inner->AddPart(std::make_unique<MORotate>());
+        chain->AddPart(std::move(inner));
         return chain;
     }
 
@@ -210,8 +212,8 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
         EXPECT_EQ(named[i].sets, 60);
     }
 
-    // The reply read here as the program reads it: only the blocks of performers 2 and 38, which hold a chain of
-    // paths (records of the library's objects), go elsewhere; here that reads them directly.
+    // The reply read here as the program reads it: only the blocks of performers 2 and 38, which hold a chain in a
+    // chain (records of the library's objects), go elsewhere; here that reads them directly.
     ClearDrill();
     std::vector<std::string> elsewhere;
     {
@@ -255,13 +257,17 @@ TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryT
         return m;
     };
     motion(1, 5)->SetMOForSubset(Chain(), 0);
-    // What a designer's drill holds besides straight moves: a curve, a rotation, events at a count and in the
-    // start state.
+    // What a drill holds besides straight moves: a curve, a rotation, a chain of paths, events at a count and in
+    // the start state.
     Bezier curve;
     curve.SetNodes({ VECTOR3(0.0f, 0.0f, 0.0f), VECTOR3(2.5f, 7.25f, 0.0f), VECTOR3(5.0f, 0.0f, 0.0f) });
     curve.SetAllSegmentTypes(Bezier::kSegmentCurve);
     motion(2, 2)->SetSubsetPath(0, curve);
     motion(2, 3)->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    auto chain = std::make_shared<MOMulti>();
+    chain->AddPart(std::make_unique<MOBezier>());
+    chain->AddPart(std::make_unique<MORotate>());
+    motion(2, 4)->SetMOForSubset(chain, 0);
     auto* events = dynamic_cast<PerformerCountEvents*>(P(2)->GetSetData(7)->GetCountEvents());
     ASSERT_NE(events, nullptr);
     events->GetCountControl().SetEventAt(3, std::make_unique<CEUniformChange>("Blue Coat", 0.0f));
@@ -279,7 +285,7 @@ TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryT
         const char* what;
         std::string block;
     } refused[] = {
-        { "a chain of paths", P(1)->WriteSetDataBlock() },
+        { "a chain in a chain", P(1)->WriteSetDataBlock() },
         { "a text longer than the block", longName },
         { "an archive signature longer than the block", longSignature },
     };

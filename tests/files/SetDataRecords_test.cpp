@@ -249,8 +249,8 @@ TEST_F(SetDataRecords, CraftedPlainPathsAndEventsAreRefusedAsADirectReadRefusesT
         const char* name;
         const char* crafted;
     } cases[] = {
-        { "a chain of paths in plain fields",
-            " 1 5 1 2 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 " },
+        { "a chain in a chain in plain fields",
+            " 1 5 1 2 1 2 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 " },
         { "a path of an unknown type",
             " 1 5 1 9 0 0 0 0 0 0 0 0 0 0 0 0 8 1 1 0 1 512 2 0 0 0 3 3 1 1707 9 Blue Coat 1707 0 1 " },
         { "a negative number of paths",
