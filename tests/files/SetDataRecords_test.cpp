@@ -122,20 +122,23 @@ protected:
 
 } // namespace
 
-TEST_F(SetDataRecords, ADrillSavedBeforeTheCompactRecordsOpensWithTheSameContent)
+TEST_F(SetDataRecords, ADrillSavedBeforeTheCompactRecordsOrThePlainFieldsOpensWithTheSameContent)
 {
-    // The fixture is the drill BuildSetDataCases makes, saved by the program before its set data had compact
-    // records, and its JSON taken right after opening it then.
+    // The fixtures are the drill BuildSetDataCases makes, saved by the program before its set data had compact
+    // records, and before its paths and count events had plain fields (each performer's set data a block of the
+    // library's records), and its JSON taken right after opening the first then.
     const std::string expected = ReadBytes(FixturePath("set-data-before-compact.json"));
     ASSERT_FALSE(expected.empty());
-    for (const bool isolated : { true, false }) {
-        SCOPED_TRACE(isolated ? "isolated" : "direct");
-        crv::IsolatedReader::SetEnabled(isolated);
-        ProductionInfo read;
-        const DrillReadResult r = DrillDocument::ReadFile(FixturePath("set-data-before-compact.drl"), read);
-        crv::IsolatedReader::SetEnabled(true);
-        ASSERT_TRUE(r.IsOk()) << r.message;
-        EXPECT_TRUE(SameRecords(Json(read), expected));
+    for (const char* fixture : { "set-data-before-compact.drl", "set-data-before-plain-fields.drl" }) {
+        for (const bool isolated : { true, false }) {
+            SCOPED_TRACE(std::string(fixture) + (isolated ? ", isolated" : ", direct"));
+            crv::IsolatedReader::SetEnabled(isolated);
+            ProductionInfo read;
+            const DrillReadResult r = DrillDocument::ReadFile(FixturePath(fixture), read);
+            crv::IsolatedReader::SetEnabled(true);
+            ASSERT_TRUE(r.IsOk()) << r.message;
+            EXPECT_TRUE(SameRecords(Json(read), expected));
+        }
     }
 }
 
