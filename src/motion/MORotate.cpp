@@ -229,18 +229,9 @@ void MORotate::SavePlain(crv::misc::PlainFieldsOut& out) const
 
 void MORotate::LoadPlain(crv::misc::PlainFieldsIn& in)
 {
-    VECTOR2 c1, s, e, c2;
-    bool moving = false;
-    float l = 0.0f, a = 0.0f;
-    in >> c1 >> s >> e >> c2 >> moving >> l >> a;
+    // Read into a new path: one whose record breaks off is dropped.
+    in >> center1 >> start >> end >> center2 >> movingCentre >> length >> angle;
     LoadPlainBase(in);
-    center1 = c1;
-    start = s;
-    end = e;
-    center2 = c2;
-    movingCentre = moving;
-    length = l;
-    angle = a;
     Recalculate();
 }
 

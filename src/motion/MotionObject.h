@@ -65,7 +65,7 @@ public:
     // Whether the path has a record of plain fields only (see crv::misc::PlainFieldsOut), which a motion writes
     // in place of the type-tagged record when all its paths have one.
     virtual bool HasPlainRecord() const { return false; }
-    // That record, and reading it (throws when the kind has none).
+    // That record, and reading it into a new path (both throw when the kind has none).
     virtual void SavePlain(crv::misc::PlainFieldsOut& out) const;
     virtual void LoadPlain(crv::misc::PlainFieldsIn& in);
     // Copies the base fields; each kind also copies its geometry from a path of its own kind.
