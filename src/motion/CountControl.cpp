@@ -32,20 +32,25 @@ template <class Kind> std::unique_ptr<CountEvent> Make()
     return std::make_unique<Kind>();
 }
 
-// The factory's order of names.
-const std::vector<std::pair<const char*, Maker>>& FactoryNames()
+// The kinds the factory makes, by JSON type name and type code, in the factory's order of names.
+struct Kind {
+    const char* name;
+    int type;
+    Maker make;
+};
+const std::vector<Kind>& FactoryKinds()
 {
-    static const std::vector<std::pair<const char*, Maker>> names = {
-        { "angleUpperBody", Make<CEAngleUpperBody> },
-        { "angleLowerBody", Make<CEAngleLowerBody> },
-        { "equipmentChange", Make<CEEquipmentChange> },
-        { "animationEvent", Make<CEAnimation> },
-        { "equipmentPose", Make<CEInstrumentPose> },
-        { "marchingTechnique", Make<CEMarchingTechnique> },
-        { "uniformChange", Make<CEUniformChange> },
-        { "equipmentTexture", Make<CEEquipmentTexture> },
+    static const std::vector<Kind> kinds = {
+        { "angleUpperBody", CE_ANGLE_UPPER_BODY, Make<CEAngleUpperBody> },
+        { "angleLowerBody", CE_ANGLE_LOWER_BODY, Make<CEAngleLowerBody> },
+        { "equipmentChange", CE_EQUIPMENT_CHANGE, Make<CEEquipmentChange> },
+        { "animationEvent", CE_ANIMATION, Make<CEAnimation> },
+        { "equipmentPose", CE_INSTRUMENT_POSE, Make<CEInstrumentPose> },
+        { "marchingTechnique", CE_MARCHING_TECHNIQUE, Make<CEMarchingTechnique> },
+        { "uniformChange", CE_UNIFORM_CHANGE, Make<CEUniformChange> },
+        { "equipmentTexture", CE_EQUIPMENT_TEXTURE, Make<CEEquipmentTexture> },
     };
-    return names;
+    return kinds;
 }
 
 // The order in which the JSON reader looks for the members of an event element.
@@ -261,35 +266,19 @@ bool CountControl::AddToEventTally(short count, Groups& tallyGroups) const
 
 std::unique_ptr<CountEvent> CountControl::CreateCountEvent(const wxString& typeName)
 {
-    for (const auto& [name, make] : FactoryNames())
-        if (typeName == name)
-            return make();
+    for (const Kind& kind : FactoryKinds())
+        if (typeName == kind.name)
+            return kind.make();
     wxLogError("type Defaulted in CreateCountEvent(wxString type=%s) ", typeName);
     return nullptr;
 }
 
 std::unique_ptr<CountEvent> CountControl::CreateCountEventOfType(int type)
 {
-    switch (type) {
-    case CE_ANGLE_UPPER_BODY:
-        return std::make_unique<CEAngleUpperBody>();
-    case CE_ANGLE_LOWER_BODY:
-        return std::make_unique<CEAngleLowerBody>();
-    case CE_EQUIPMENT_CHANGE:
-        return std::make_unique<CEEquipmentChange>();
-    case CE_ANIMATION:
-        return std::make_unique<CEAnimation>();
-    case CE_INSTRUMENT_POSE:
-        return std::make_unique<CEInstrumentPose>();
-    case CE_MARCHING_TECHNIQUE:
-        return std::make_unique<CEMarchingTechnique>();
-    case CE_UNIFORM_CHANGE:
-        return std::make_unique<CEUniformChange>();
-    case CE_EQUIPMENT_TEXTURE:
-        return std::make_unique<CEEquipmentTexture>();
-    default:
-        return nullptr;
-    }
+    for (const Kind& kind : FactoryKinds())
+        if (kind.type == type)
+            return kind.make();
+    return nullptr;
 }
 
 void CountControl::SavePlain(crv::misc::PlainFieldsOut& out) const
