@@ -16,6 +16,18 @@
 
 #include <algorithm>
 
+namespace {
+// A new part of the kind, owned by the chain alone; empty for a chain or an unknown code.
+std::unique_ptr<MotionObject> NewPart(int type)
+{
+    if (type == MotionObject::kBezier)
+        return std::make_unique<MOBezier>();
+    if (type == MotionObject::kRotate)
+        return std::make_unique<MORotate>();
+    return nullptr;
+}
+} // namespace
+
 MOMulti::MOMulti()
     : MotionObject(kMulti)
 {
@@ -131,12 +143,8 @@ void MOMulti::LoadPlain(crv::misc::PlainFieldsIn& in)
     for (int i = 0; i < n; ++i) {
         int type = -1;
         in >> type;
-        std::unique_ptr<MotionObject> part;
-        if (type == kBezier)
-            part = std::make_unique<MOBezier>();
-        else if (type == kRotate)
-            part = std::make_unique<MORotate>();
-        else
+        std::unique_ptr<MotionObject> part = NewPart(type);
+        if (!part)
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "chain of paths with a part of an unknown type");
         part->LoadPlain(in);
@@ -161,12 +169,8 @@ MOMulti& MOMulti::operator=(const MOMulti& other)
     for (const auto& p : other.parts) {
         std::shared_ptr<MotionObject> copy = p->Clone();
         // Clones come as shared pointers; the chain owns its parts alone, so copy into an owned object.
-        std::unique_ptr<MotionObject> owned;
-        if (p->GetType() == kBezier)
-            owned = std::make_unique<MOBezier>();
-        else if (p->GetType() == kRotate)
-            owned = std::make_unique<MORotate>();
-        else
+        std::unique_ptr<MotionObject> owned = NewPart(p->GetType());
+        if (!owned)
             owned = std::make_unique<MOMulti>();
         *owned = *copy;
         parts.push_back(std::move(owned));

@@ -8,7 +8,6 @@
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "motion/MOBezier.h"
-#include "motion/MOMulti.h"
 #include "motion/MotionArchive.h"
 #include "platform/json/wxJSONValue.h"
 
@@ -1235,8 +1234,7 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
             for (int i = 0; i < n; ++i) {
                 int code = -1;
                 in >> code;
-                std::shared_ptr<MotionObject> path
-                    = code == MotionObject::kMulti ? std::make_shared<MOMulti>() : MotionObject::CreateMO(code);
+                std::shared_ptr<MotionObject> path = MotionObject::CreateForRecord(code);
                 if (!path)
                     throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
                         "motion record with a path of an unknown type");

@@ -47,23 +47,20 @@ std::shared_ptr<MotionObject> MotionObject::CreateMO(int type)
     }
 }
 
+std::shared_ptr<MotionObject> MotionObject::CreateForRecord(int type)
+{
+    if (type == kMulti)
+        return std::make_shared<MOMulti>();
+    return CreateMO(type);
+}
+
 std::shared_ptr<MotionObject> MotionObject::LoadThisMO(boost::archive::text_iarchive& ar, const unsigned int)
 {
     crv::misc::RequirePlainRecords(false, "a motion path");
     int code = -1;
     ar >> code;
-    std::shared_ptr<MotionObject> path;
-    switch (code) {
-    case kBezier:
-        path = MOBezier::Make();
-        break;
-    case kRotate:
-        path = std::make_shared<MORotate>();
-        break;
-    case kMulti:
-        path = std::make_shared<MOMulti>();
-        break;
-    default:
+    std::shared_ptr<MotionObject> path = CreateForRecord(code);
+    if (!path) {
         // The record that follows has an unknown layout: reading it as another kind would put the archive out of
         // step and corrupt everything after it.
         wxLogError("MotionObject::Load Defaulted! type=%d", code);

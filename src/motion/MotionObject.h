@@ -92,6 +92,8 @@ public:
 
     // A default path of the kind (0 a straight MOBezier at the origin, 1 a MORotate); empty for other codes.
     static std::shared_ptr<MotionObject> CreateMO(int type);
+    // An empty path of any kind (a chain of paths too) for a record to be read into; empty for other codes.
+    static std::shared_ptr<MotionObject> CreateForRecord(int type);
     // Reads one type-tagged record; an unknown type code throws, since the record after it cannot be read.
     static std::shared_ptr<MotionObject> LoadThisMO(boost::archive::text_iarchive& ar, const unsigned int version);
 
