@@ -117,38 +117,44 @@ enum class Moves { Straight, Rotating, CountEvents, Chains, NestedChains };
 // The median of the load without isolation, once measured, for each kind of drill.
 double g_directMedian[5] = {};
 
+// The set's move or count events as the kind of drill has them.
+void ChangeSet(PerformerSetData& data, int set, Moves moves)
+{
+    if (moves == Moves::CountEvents) {
+        if (auto* events = dynamic_cast<PerformerCountEvents*>(data.GetCountEvents()))
+            events->GetCountControl().SetEventAt(
+                0, std::make_unique<CEMarchingTechnique>(set % 2 ? MarchingStyle::crab : MarchingStyle::straightLeg));
+        return;
+    }
+    auto* motion = dynamic_cast<MotionControl*>(data.GetMotionControl());
+    if (!motion)
+        return;
+    if (moves == Moves::Rotating) {
+        motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+        return;
+    }
+    auto chain = std::make_shared<MOMulti>();
+    auto first = std::make_unique<MOBezier>();
+    first->SetPercentOfSet(0.5f);
+    chain->AddPart(std::move(first));
+    if (moves == Moves::NestedChains) {
+        auto inner = std::make_unique<MOMulti>();
+        inner->AddPart(std::make_unique<MORotate>());
+        chain->AddPart(std::move(inner));
+    } else {
+        chain->AddPart(std::make_unique<MORotate>());
+    }
+    motion->SetMOForSubset(chain, 0);
+}
+
 void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = false, Moves moves = Moves::Straight)
 {
     const RemoveAfter cleanup;
     benchsupport::BuildLargeDrill();
-    if (moves == Moves::Rotating)
+    if (moves != Moves::Straight)
         for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
             for (int set = 2; set <= p->GetSetDataCount(); ++set)
-                if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl()))
-                    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
-    if (moves == Moves::Chains || moves == Moves::NestedChains)
-        for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
-            for (int set = 2; set <= p->GetSetDataCount(); ++set)
-                if (auto* motion = dynamic_cast<MotionControl*>(p->GetSetData(set)->GetMotionControl())) {
-                    auto chain = std::make_shared<MOMulti>();
-                    auto first = std::make_unique<MOBezier>();
-                    first->SetPercentOfSet(0.5f);
-                    chain->AddPart(std::move(first));
-                    if (moves == Moves::NestedChains) {
-                        auto inner = std::make_unique<MOMulti>();
-                        inner->AddPart(std::make_unique<MORotate>());
-                        chain->AddPart(std::move(inner));
-                    } else {
-                        chain->AddPart(std::make_unique<MORotate>());
-                    }
-                    motion->SetMOForSubset(chain, 0);
-                }
-    if (moves == Moves::CountEvents)
-        for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
-            for (int set = 2; set <= p->GetSetDataCount(); ++set)
-                if (auto* events = dynamic_cast<PerformerCountEvents*>(p->GetSetData(set)->GetCountEvents()))
-                    events->GetCountControl().SetEventAt(0,
-                        std::make_unique<CEMarchingTechnique>(set % 2 ? MarchingStyle::crab : MarchingStyle::straightLeg));
+                ChangeSet(*p->GetSetData(set), set, moves);
     double& directMedian = g_directMedian[static_cast<int>(moves)];
     {
         ProductionInfo show;
