@@ -131,10 +131,9 @@ template <class Archive> void DrillDocument::save(Archive& ar, const unsigned in
 
 namespace {
 
-// The status line logged before each performer's check: a drill logs hundreds at once, and composed here it
-// costs half of what the toolkit's formatting of it costs.
 // One status line for each performer's check, all written before the checks begin (each line, as ever, before
-// its performer's check), with one write where the log takes them together.
+// its performer's check): a drill logs hundreds at once, so they are composed here, at half the cost of the
+// toolkit's formatting, and written with one write where the log takes them together.
 void LogCheckingOrphanedSets(const std::vector<std::shared_ptr<Performer>>& performers)
 {
     if (!wxLog::IsLevelEnabled(wxLOG_Status, wxLOG_COMPONENT))

@@ -61,8 +61,8 @@ public:
     // the windows), which writes the drill back with this program's writer; that is read here, as it arrives,
     // with the performers' set data read here from the file's bytes as plain records only (a block that is
     // anything else goes to a second child). So a file crafted to corrupt memory inside the archive library, to
-    // exhaust memory or to hang is refused without harm. On by default; the timeline's record slots must only read and write the record
-    // (no window work).
+    // exhaust memory or to hang is refused without harm. On by default; the timeline's record slots must only
+    // read and write the record (no window work).
     static void SetTrialReadEnabled(bool enabled);
     // Reads only the production segment a drill file stores; false for a newer or unreadable file. A file of class
     // version 0 stores none and leaves the segment as it was.
