@@ -4,9 +4,11 @@
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
+#include "foundation/ParallelJobs.h"
 #include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
+#include "model/PerformerBlocks.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadataList.h"
 #include "model/SettingsPort.h"
@@ -153,13 +155,29 @@ bool DrillJson::ExportDrill(const wxString& path, const ProductionInfo& show)
         performers.EmitEnsembleJson(root);
         root[kPositionData] = wxJSONValue(wxJSONTYPE_ARRAY);
     }
+    // Each performer's record is made and written as a job while the writer writes the ones before it; a few
+    // threads' worth are made ahead, so only those are held. (Making records reads the model only.)
+    const wxJSONWriter writer;
+    std::vector<std::string> texts(list.size());
+    crv::misc::ParallelJobs jobs(crv::PerformerBlocks::JobThreadsFor(list));
+    const size_t ahead = 2 * (crv::misc::ParallelJobs::DefaultThreads() + 1);
+    size_t added = 0;
     wxJSONWriter::StreamedArray positions;
     positions.name = kPositionData;
     positions.count = list.size();
-    positions.make = [&list](size_t i, wxJSONValue& record) { list[i]->EmitPositionJson(record); };
+    positions.written = [&](size_t i, unsigned indent) {
+        for (; added < list.size() && added <= i + ahead; ++added)
+            jobs.Add([&list, &texts, &writer, indent, k = added] {
+                wxJSONValue record(wxJSONTYPE_OBJECT);
+                list[k]->EmitPositionJson(record);
+                texts[k] = writer.WriteUtf8(record, indent);
+            });
+        jobs.Wait(i);
+        return std::move(texts[i]);
+    };
     const wxString target = WithJsonExtension(path);
-    const bool ok = crv::misc::WriteStdFileSafely(
-        target, [&](std::ostream& os) { return wxJSONWriter().Write(root, os, positions); });
+    const bool ok
+        = crv::misc::WriteStdFileSafely(target, [&](std::ostream& os) { return writer.Write(root, os, positions); });
     if (!ok)
         wxLogError("DrillJson::WriteJsonFile cannot write '%s'", target);
     return ok;

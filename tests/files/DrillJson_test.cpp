@@ -9,6 +9,7 @@
 #include "platform/json/wxJSONWriter.h"
 #include "support/SaveFaultTable.h"
 
+#include <algorithm>
 #include <regex>
 
 using namespace filestest;
@@ -56,21 +57,31 @@ TEST_F(DrillJsonTest, ExportAndImportGiveBackTheDrill)
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
 }
 
-// The export makes the performers' records one at a time as it writes them: the file must still hold the bytes of
-// writing the whole drill's tree, with and without performers.
+// The export makes the performers' records apart as it writes them (on threads for a large drill, more of them
+// than it makes ahead): the file must still hold the bytes of writing the whole drill's tree, with and without
+// performers.
 TEST_F(DrillJsonTest, StreamedExportWritesTheBytesOfTheWholeTree)
 {
     const auto withoutDate = [](const std::string& text) {
         return std::regex_replace(text, std::regex("\"saveDate\": \"[^\"]*\""), "\"saveDate\": \"\"");
     };
     Sets().AddNewSet(8, -1, false, true);
-    for (const bool performers : { false, true }) {
-        if (performers)
+    enum { None, Rich, Large };
+    for (const int drill : { None, Rich, Large }) {
+        if (drill == Rich)
             BuildRichDrill();
+        if (drill == Large)
+            BuildDrill(60, 50);
         ASSERT_TRUE(DrillJson::ExportDrill(Path("drill.json"), show));
         const std::string whole = wxJSONWriter().WriteUtf8(DrillJson::BuildDrill(show));
-        EXPECT_EQ(whole.find("\"positionData\"") != std::string::npos, performers);
-        EXPECT_EQ(withoutDate(ReadBytes(Path("drill.json"))), withoutDate(whole)) << performers;
+        EXPECT_EQ(whole.find("\"positionData\"") != std::string::npos, drill != None);
+        // Compared as a whole: a failure names where they part (a diff of megabytes is too big to print).
+        const std::string written = withoutDate(ReadBytes(Path("drill.json")));
+        const std::string expected = withoutDate(whole);
+        const size_t parted = static_cast<size_t>(
+            std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first - written.begin());
+        EXPECT_TRUE(written == expected) << drill << ": from byte " << parted << " of " << written.size() << ": "
+                                         << written.substr(parted, 80) << " / " << expected.substr(parted, 80);
     }
 }
 

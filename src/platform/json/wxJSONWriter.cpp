@@ -79,6 +79,10 @@ private:
     {
         prv_Container(false, streamed.count == 0, current, [&](auto& element) {
             for (size_t i = 0; i < streamed.count; ++i) {
+                if (streamed.written) {
+                    element(nullptr, [&](unsigned inner) { prv_PutWhole(streamed.written(i, inner)); });
+                    continue;
+                }
                 wxJSONValue item(wxJSONTYPE_OBJECT);
                 streamed.make(i, item);
                 element(nullptr, [&](unsigned inner) { Value(item, inner); });
@@ -208,6 +212,17 @@ private:
         m_used += n;
     }
 
+    // A text made elsewhere: one larger than a block goes to the stream as it is, not through the buffer.
+    void prv_PutWhole(const std::string& text)
+    {
+        if (!m_stream || text.size() < kBlock) {
+            prv_Put(text.data(), text.size());
+            return;
+        }
+        prv_Flush();
+        m_stream->write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
     // Makes room for n more bytes: a full block goes to the stream, or the text grows.
     void prv_Room(size_t n)
     {
@@ -265,6 +280,13 @@ std::string wxJSONWriter::WriteUtf8(const wxJSONValue& value) const
 {
     TreeWriter writer = MakeWriter(m_style, m_indentWidth, nullptr);
     writer.Value(value, 0);
+    return writer.Text();
+}
+
+std::string wxJSONWriter::WriteUtf8(const wxJSONValue& value, unsigned indent) const
+{
+    TreeWriter writer = MakeWriter(m_style, m_indentWidth, nullptr);
+    writer.Value(value, indent);
     return writer.Text();
 }
 
