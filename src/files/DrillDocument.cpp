@@ -41,6 +41,8 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -228,7 +230,6 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
         crv::PerformerBlocks::JobThreadStart(crv::IsolatedReader::InChild()));
     // A few performers to a job: a job of one performer is shorter than the wake-up of its thread.
     constexpr size_t kPerJob = 32;
-    LogCheckingOrphanedSets(performers);
     for (size_t first = 0; first < performers.size(); first += kPerJob) {
         const size_t end = std::min(performers.size(), first + kPerJob);
         checks.Add([&performers, first, end] {
@@ -236,6 +237,9 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
                 performers[i]->DeleteOrphanedSetsAndSubsets();
         });
     }
+    // The status lines are written while the checks run (without threads the checks run after them, as the
+    // lines say).
+    LogCheckingOrphanedSets(performers);
     checks.WaitAll();
     sets.AdjustDrillFormNamesFrom(1);
 }
@@ -287,9 +291,22 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
             }
             written = false;
         }
+        // The fingerprint is kept while the file goes to the disk, so the two waits on the disk overlap. Kept for
+        // bytes that then fail to be put in place, it harms nothing: it names only what this program wrote.
+        std::thread remember;
+        if (written) {
+            const auto keep = [hex = digest.FinishHex(), size = digest.BytesPassed()] {
+                crv::WrittenDrills::Remember(hex, size, crv::WrittenDrills::Kind::Chunked);
+            };
+            try {
+                remember = std::thread(keep);
+            } catch (const std::system_error&) {
+                keep();
+            }
+        }
         written = written && save.Commit();
-        if (written)
-            crv::WrittenDrills::Remember(digest.FinishHex(), digest.BytesPassed(), crv::WrittenDrills::Kind::Chunked);
+        if (remember.joinable())
+            remember.join();
     }
     if (!written) {
         const wxString text = "cannot write the file " + path;

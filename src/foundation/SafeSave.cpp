@@ -37,9 +37,10 @@ SafeSave::FailureListener& prv_Listener()
     return listener;
 }
 
+// Per thread: a caller quiets the failures of its own saves, not those another thread makes meanwhile.
 int& prv_CallerReports()
 {
-    static int depth = 0;
+    static thread_local int depth = 0;
     return depth;
 }
 

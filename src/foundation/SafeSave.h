@@ -61,7 +61,8 @@ public:
     // function leaves only the error line.
     using FailureListener = std::function<void(const wxString& target, const wxString& reason)>;
     static void SetFailureListener(FailureListener listener);
-    // While one lives, failures are not passed to the listener: for a caller that tells the user itself.
+    // While one lives, failures of saves on its thread are not passed to the listener: for a caller that tells
+    // the user itself.
     class CallerReports {
     public:
         CallerReports();

@@ -12,6 +12,7 @@
 #include <wx/stream.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -107,6 +108,26 @@ TEST_F(SafeSaveTest, FailedWritesAndRenamesLeaveTheOldFileAndTellTheUser)
     EXPECT_TRUE(crv::misc::WriteBytesSafely(target, fresh));
     EXPECT_EQ(Read(target), fresh);
     EXPECT_EQ(Files(), std::vector<wxString> { "drill.drl" });
+}
+
+// A caller that tells the user itself (a drill's fingerprint is kept on a thread of its own while the drill is
+// flushed) quiets only the saves of its own thread: the drill's failing meanwhile is still told.
+TEST_F(SafeSaveTest, ACallerQuietsOnlyTheSavesOfItsOwnThread)
+{
+    SaveFaults faults(SaveFaults::FailingRename());
+    std::promise<void> quieted, saved;
+    std::thread quiet([&] {
+        const SafeSave::CallerReports reports;
+        quieted.set_value();
+        saved.get_future().wait();
+        EXPECT_FALSE(crv::misc::WriteBytesSafely(dir + "store", "fingerprint"));
+    });
+    quieted.get_future().wait();
+    EXPECT_FALSE(crv::misc::WriteBytesSafely(dir + "drill.drl", "drill"));
+    saved.set_value();
+    quiet.join();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].StartsWith(dir + "drill.drl")) << told[0];
 }
 
 TEST_F(SafeSaveTest, AFullDiskStopsTheStreamsAtTheFirstError)
