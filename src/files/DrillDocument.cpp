@@ -41,9 +41,9 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
-#include <stdexcept>
 #include <vector>
 
 namespace {

@@ -3,13 +3,89 @@
 #include "foundation/ParallelJobs.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
+#include <deque>
 
 namespace crv::misc {
+
+namespace {
+
+void HashChunk(std::string_view chunk, char* into)
+{
+    Sha256 hash;
+    hash.Update(chunk.data(), chunk.size());
+    std::string digest;
+    hash.FinishInto(digest);
+    std::copy(digest.begin(), digest.end(), into);
+}
+
+} // namespace
+
+struct ChunkedDigest::Threaded {
+    // The chunks gathered and not yet hashed take turns in these buffers: the writer outruns the hashing only on
+    // a slow machine, and then waits for a buffer rather than holding the whole file. (Made once: fresh memory for
+    // each chunk costs more in page faults than the hash.)
+    static constexpr size_t kBuffers = 4;
+
+    std::array<std::unique_ptr<char[]>, kBuffers> buffers;
+    // The buffer of the chunk being gathered (none before its first byte), and how much it holds.
+    char* gathering = nullptr;
+    size_t gathered = 0;
+    // The chunks' digests, in order, each written by its job (a deque: the places stay where they are). The jobs
+    // end before it and the buffers go.
+    std::deque<std::array<char, Sha256::kBytes>> digests;
+    ParallelJobs jobs { 2 };
+
+    // The buffer the next chunk is gathered in, once the job that hashed its last one ended.
+    char* NextBuffer()
+    {
+        const size_t chunk = jobs.Count();
+        if (chunk >= kBuffers)
+            jobs.Wait(chunk - kBuffers);
+        std::unique_ptr<char[]>& buffer = buffers[chunk % kBuffers];
+        if (!buffer)
+            buffer.reset(new char[kChunkBytes]);
+        return buffer.get();
+    }
+};
+
+ChunkedDigest::ChunkedDigest(bool onThreads)
+    : m_threaded(onThreads ? std::make_unique<Threaded>() : nullptr)
+{
+}
+
+ChunkedDigest::~ChunkedDigest() = default;
+
+void ChunkedDigest::prv_HandOn()
+{
+    Threaded& t = *m_threaded;
+    char* const into = t.digests.emplace_back().data();
+    const std::string_view chunk(t.gathering, t.gathered);
+    t.gathering = nullptr;
+    t.gathered = 0;
+    t.jobs.Add([chunk, into] { HashChunk(chunk, into); });
+}
 
 void ChunkedDigest::Update(const void* data, size_t size)
 {
     const char* p = static_cast<const char*>(data);
+    if (m_threaded) {
+        Threaded& t = *m_threaded;
+        while (size > 0) {
+            if (!t.gathering)
+                t.gathering = t.NextBuffer();
+            const size_t n = std::min(size, kChunkBytes - t.gathered);
+            std::memcpy(t.gathering + t.gathered, p, n);
+            t.gathered += n;
+            p += n;
+            size -= n;
+            if (t.gathered == kChunkBytes)
+                prv_HandOn();
+        }
+        return;
+    }
     while (size > 0) {
         const size_t n = std::min(size, kChunkBytes - m_inChunk);
         m_chunk.Update(p, n);
@@ -25,6 +101,15 @@ void ChunkedDigest::Update(const void* data, size_t size)
 
 std::string ChunkedDigest::FinishHex()
 {
+    if (m_threaded) {
+        Threaded& t = *m_threaded;
+        if (t.gathered > 0)
+            prv_HandOn();
+        t.jobs.WaitAll();
+        for (const auto& digest : t.digests)
+            m_digests.append(digest.data(), digest.size());
+        t.digests.clear();
+    }
     if (m_inChunk > 0)
         m_chunk.FinishInto(m_digests);
     m_inChunk = 0;
@@ -55,11 +140,7 @@ std::optional<std::string> ChunkedDigest::OfChunks(
                     had.store(false, std::memory_order_relaxed);
                     return;
                 }
-                Sha256 hash;
-                hash.Update(chunk->data(), chunk->size());
-                std::string digest;
-                hash.FinishInto(digest);
-                std::copy(digest.begin(), digest.end(), out + i * Sha256::kBytes);
+                HashChunk(*chunk, out + i * Sha256::kBytes);
             });
         jobs.WaitAll();
     }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,13 @@ namespace crv::misc {
 class ChunkedDigest {
 public:
     static constexpr size_t kChunkBytes = size_t(256) * 1024;
+
+    // onThreads: each whole chunk is copied and hashed on a thread while the next is fed (a large file's writer
+    // then does not wait for its hashing); else every byte is hashed as it is fed.
+    explicit ChunkedDigest(bool onThreads = false);
+    ~ChunkedDigest();
+    ChunkedDigest(const ChunkedDigest&) = delete;
+    ChunkedDigest& operator=(const ChunkedDigest&) = delete;
 
     // Fed in pieces of any size, as a file is written.
     void Update(const void* data, size_t size);
@@ -33,9 +41,15 @@ private:
     // The digest of the chunks' digests given in order, one per chunk of kChunkBytes.
     static std::string OfChunkDigests(const std::string& digests);
 
+    // Hands the whole chunk gathered to a job.
+    void prv_HandOn();
+
     Sha256 m_chunk;
     size_t m_inChunk = 0;
     std::string m_digests;
+    // With threads: the chunk being gathered, and the jobs hashing those before it into their digests' places.
+    struct Threaded;
+    std::unique_ptr<Threaded> m_threaded;
 };
 
 } // namespace crv::misc

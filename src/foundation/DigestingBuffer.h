@@ -1,6 +1,7 @@
 #pragma once
 // An output stream buffer that hands everything on to another buffer and hashes what that buffer took, so a
-// file's digest is known the moment it is written, from the bytes written and not from a later reading.
+// file's digest is known the moment it is written, from the bytes written and not from a later reading. The
+// chunks are hashed on threads while the writer goes on.
 
 #include "foundation/ChunkedDigest.h"
 
@@ -25,7 +26,7 @@ protected:
 
 private:
     std::streambuf& m_target;
-    ChunkedDigest m_hash;
+    ChunkedDigest m_hash { true };
     uint64_t m_passed = 0;
 };
 

@@ -49,11 +49,12 @@ TEST(Sha256, KnownDigests)
 }
 
 // The chunked digest is the SHA-256 of the chunks' SHA-256s, however the bytes are fed and however many threads
-// hash them, at every edge of a chunk.
+// hash them, at every edge of a chunk (and past the chunks a writer may have waiting for their hash).
 TEST(ChunkedDigest, IsTheDigestOfTheChunksDigestsAtEveryEdge)
 {
     constexpr size_t kChunk = crv::misc::ChunkedDigest::kChunkBytes;
-    for (const size_t size : { size_t(0), size_t(1), kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 5 }) {
+    for (const size_t size :
+        { size_t(0), size_t(1), kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 5, 11 * kChunk + 5 }) {
         SCOPED_TRACE(size);
         std::string bytes(size, '\0');
         for (size_t i = 0; i < size; ++i)
@@ -67,10 +68,12 @@ TEST(ChunkedDigest, IsTheDigestOfTheChunksDigestsAtEveryEdge)
         }
         const std::string expected = crv::misc::Sha256::OfHex(digests);
         EXPECT_EQ(crv::misc::ChunkedDigest::OfHex(bytes), expected);
-        crv::misc::ChunkedDigest fed;
-        for (size_t at = 0; at < size; at += 100003)
-            fed.Update(bytes.data() + at, std::min<size_t>(100003, size - at));
-        EXPECT_EQ(fed.FinishHex(), expected);
+        for (const bool onThreads : { false, true }) {
+            crv::misc::ChunkedDigest fed(onThreads);
+            for (size_t at = 0; at < size; at += 100003)
+                fed.Update(bytes.data() + at, std::min<size_t>(100003, size - at));
+            EXPECT_EQ(fed.FinishHex(), expected) << onThreads;
+        }
     }
     // Not the plain SHA-256, which earlier versions kept: the two kinds are told apart in the store.
     EXPECT_NE(crv::misc::ChunkedDigest::OfHex("abc"), crv::misc::Sha256::OfHex("abc"));
