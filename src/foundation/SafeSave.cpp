@@ -5,11 +5,16 @@
 #include <wx/log.h>
 #include <wx/stream.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <ostream>
 #include <streambuf>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -128,19 +133,32 @@ private:
     SafeSave& m_owner;
 };
 
+// The standard stream's bytes go to the file from a thread of its own once there is more than a block of them,
+// so a large file's writer does not wait for the system's copying meanwhile; the blocks take turns, and a writer
+// that outruns the disk waits for one. What went wrong there is told on the writer's own thread, at its next
+// block or flush (which waits for everything before it).
 class SafeSave::StdBuffer : public std::streambuf {
 public:
     explicit StdBuffer(SafeSave& owner)
         : m_owner(owner)
-        , m_block(64 * 1024)
     {
-        setp(m_block.data(), m_block.data() + m_block.size());
+        prv_Use(0);
+    }
+    ~StdBuffer() override
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
     }
 
 protected:
     int_type overflow(int_type c) override
     {
-        if (sync() != 0)
+        if (!prv_HandOn(false))
             return traits_type::eof();
         if (!traits_type::eq_int_type(c, traits_type::eof())) {
             *pptr() = traits_type::to_char_type(c);
@@ -150,14 +168,114 @@ protected:
     }
     int sync() override
     {
-        const size_t n = static_cast<size_t>(pptr() - pbase());
-        setp(m_block.data(), m_block.data() + m_block.size());
-        return n == 0 || m_owner.Write(m_block.data(), n) ? 0 : -1;
+        if (!prv_HandOn(true))
+            return -1;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_done == m_handed; });
+        return prv_Told(lock) ? 0 : -1;
     }
 
 private:
+    static constexpr size_t kBlockBytes = 256 * 1024;
+    static constexpr size_t kBlocks = 3;
+
+    struct Handed {
+        size_t block;
+        size_t size;
+    };
+
+    // Puts the block in use (made the first time).
+    void prv_Use(size_t block)
+    {
+        m_current = block;
+        std::unique_ptr<char[]>& bytes = m_blocks[block];
+        if (!bytes)
+            bytes.reset(new char[kBlockBytes]);
+        setp(bytes.get(), bytes.get() + kBlockBytes);
+    }
+
+    // Hands the block filled to the thread (or writes it here when there is no thread, or when a flush comes
+    // before any block filled: a small file needs none) and goes on in the next free block; false once a write
+    // failed.
+    bool prv_HandOn(bool flushing)
+    {
+        const size_t n = static_cast<size_t>(pptr() - pbase());
+        if (n == 0)
+            return m_owner.IsOk();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!prv_Told(lock))
+            return false;
+        if (!m_thread.joinable() && !flushing && !m_noThread) {
+            try {
+                m_thread = std::thread([this] { prv_Write(); });
+            } catch (const std::system_error&) {
+                m_noThread = true;
+            }
+        }
+        if (!m_thread.joinable()) {
+            lock.unlock();
+            setp(pbase(), epptr());
+            return m_owner.Write(pbase(), n);
+        }
+        m_queue.push_back({ m_current, n });
+        ++m_handed;
+        m_changed.notify_all();
+        // The next block is free once the block handed kBlocks - 1 before this one was written.
+        m_changed.wait(lock, [this] { return m_handed - m_done < kBlocks; });
+        prv_Use((m_current + 1) % kBlocks);
+        return prv_Told(lock);
+    }
+
+    // Reports what failed on the thread, here; false when anything did. The lock is held.
+    bool prv_Told(std::unique_lock<std::mutex>& lock)
+    {
+        if (m_failed == 0)
+            return m_owner.IsOk();
+        const int error = m_failed;
+        m_failed = 0;
+        lock.unlock();
+        m_owner.prv_Fail(error, "writing failed");
+        lock.lock();
+        return false;
+    }
+
+    void prv_Write()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            const Handed handed = m_queue.front();
+            m_queue.pop_front();
+            const bool failedBefore = m_failedOnce;
+            lock.unlock();
+            const int error = failedBefore ? 0 : m_owner.prv_WriteAll(m_blocks[handed.block].get(), handed.size);
+            lock.lock();
+            if (error != 0) {
+                m_failed = error;
+                m_failedOnce = true;
+            }
+            ++m_done;
+            m_changed.notify_all();
+        }
+    }
+
     SafeSave& m_owner;
-    std::vector<char> m_block;
+    std::unique_ptr<char[]> m_blocks[kBlocks];
+    size_t m_current = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Handed> m_queue;
+    // Blocks handed to the thread, and those it wrote (or dropped after a failure).
+    size_t m_handed = 0;
+    size_t m_done = 0;
+    // The thread's first failure, until it was told; after it, the thread writes nothing more.
+    int m_failed = 0;
+    bool m_failedOnce = false;
+    bool m_stop = false;
+    bool m_noThread = false;
+    std::thread m_thread;
 };
 
 SafeSave::SafeSave(const wxString& target, bool createFolder)
@@ -209,30 +327,34 @@ bool SafeSave::Write(const void* data, size_t size)
 {
     if (!IsOk() || m_fd < 0)
         return false;
+    const int error = prv_WriteAll(data, size);
+    if (error != 0)
+        prv_Fail(error, "writing failed");
+    return error == 0;
+}
+
+int SafeSave::prv_WriteAll(const void* data, size_t size)
+{
     const char* at = static_cast<const char*>(data);
     while (size > 0) {
         size_t chunk = size;
         const Faults& faults = prv_Faults();
         if (faults.failWriteAfter >= 0) {
             const long long room = faults.failWriteAfter - m_written;
-            if (room <= 0) {
-                prv_Fail(faults.writeErrno, "writing failed");
-                return false;
-            }
+            if (room <= 0)
+                return faults.writeErrno ? faults.writeErrno : EIO;
             chunk = std::min<size_t>(chunk, static_cast<size_t>(room));
         }
         const ssize_t n = ::write(m_fd, at, chunk);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            prv_Fail(n < 0 ? errno : ENOSPC, "writing failed");
-            return false;
-        }
+        if (n <= 0)
+            return n < 0 && errno ? errno : ENOSPC;
         at += n;
         size -= static_cast<size_t>(n);
         m_written += n;
     }
-    return true;
+    return 0;
 }
 
 wxOutputStream& SafeSave::Stream()

@@ -76,6 +76,8 @@ public:
 
 private:
     void prv_Fail(int error, const char* what);
+    // Writes all of it; the system's error number of a failure, else 0 (the caller tells of it).
+    int prv_WriteAll(const void* data, size_t size);
 
     class OutStream;
     class StdBuffer;

@@ -145,6 +145,33 @@ TEST_F(SafeSaveTest, AFullDiskStopsTheStreamsAtTheFirstError)
     EXPECT_FALSE(wxFileName::FileExists(dir + "x"));
 }
 
+// A large file's standard stream goes to the disk from a thread of its own: the bytes arrive in order, and a
+// disk that fills anywhere (before the first block, inside one, at a block's edge) fails the stream and the save
+// once, told on the writer's thread, with the old file kept.
+TEST_F(SafeSaveTest, ALargeStreamArrivesWholeOrFailsOnce)
+{
+    const wxString target = dir + "drill.drl";
+    const std::string old(1000, 'o');
+    std::string fresh(3 * 1024 * 1024 + 17, '\0');
+    for (size_t i = 0; i < fresh.size(); ++i)
+        fresh[i] = static_cast<char>('a' + (i * 7919) % 26);
+    for (const long long fullAfter : { -1LL, 0LL, 300000LL, 512LL * 1024, 3LL * 1024 * 1024 }) {
+        SCOPED_TRACE(fullAfter);
+        Write(target, old);
+        told.clear();
+        SaveFaults faults(fullAfter < 0 ? SafeSave::Faults {} : SaveFaults::FullDiskAfter(fullAfter));
+        const bool saved = crv::misc::WriteStdFileSafely(target, [&](std::ostream& out) {
+            for (size_t at = 0; at < fresh.size(); at += 4099)
+                out.write(fresh.data() + at, static_cast<std::streamsize>(std::min<size_t>(4099, fresh.size() - at)));
+            return bool(out);
+        });
+        EXPECT_EQ(saved, fullAfter < 0);
+        EXPECT_TRUE(Read(target) == (saved ? fresh : old));
+        EXPECT_EQ(told.size(), saved ? 0u : 1u);
+        EXPECT_EQ(Files(), std::vector<wxString> { "drill.drl" });
+    }
+}
+
 TEST_F(SafeSaveTest, KeepsThePermissionBitsAndSavesThroughLinks)
 {
     const wxString target = dir + "show.Crv";
