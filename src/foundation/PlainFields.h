@@ -11,6 +11,7 @@
 #include "foundation/VECTOR3.h"
 #include "foundation/VECTOR4.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/mpl/bool.hpp>
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/version.hpp>
@@ -27,7 +28,10 @@ public:
     using is_saving = boost::mpl::bool_<true>;
     using is_loading = boost::mpl::bool_<false>;
 
-    explicit PlainFieldsOut(ArchiveTokenWriter& out) : m_out(out) { }
+    explicit PlainFieldsOut(ArchiveTokenWriter& out)
+        : m_out(out)
+    {
+    }
 
     template <class T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0> PlainFieldsOut& operator<<(T v)
     {
@@ -59,7 +63,10 @@ public:
     using is_saving = boost::mpl::bool_<false>;
     using is_loading = boost::mpl::bool_<true>;
 
-    explicit PlainFieldsIn(ArchiveTokenReader& in) : m_in(in) { }
+    explicit PlainFieldsIn(ArchiveTokenReader& in)
+        : m_in(in)
+    {
+    }
 
     template <class T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0> PlainFieldsIn& operator>>(T& v)
     {
@@ -85,5 +92,32 @@ public:
 private:
     ArchiveTokenReader& m_in;
 };
+
+// Records of several kinds in a row (a chain's paths, a count's events): each is its type code and its kind's
+// plain record (the item's GetType and SavePlain).
+template <class Items> void SaveTagged(PlainFieldsOut& out, const Items& items)
+{
+    for (const auto& item : items) {
+        out << item->GetType();
+        item->SavePlain(out);
+    }
+}
+
+// Reads n such records onto the end of into, each into what make(type code) gives (its LoadPlain); a code it
+// gives nothing for throws, with unknown as the reason. The list grows as the records come: a crafted n ends
+// the input long before it could ask for much.
+template <class List, class Make>
+void LoadTagged(PlainFieldsIn& in, int n, List& into, const Make& make, const char* unknown)
+{
+    for (int i = 0; i < n; ++i) {
+        int type = -1;
+        in >> type;
+        typename List::value_type item = make(type);
+        if (!item)
+            throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception, unknown);
+        item->LoadPlain(in);
+        into.push_back(std::move(item));
+    }
+}
 
 } // namespace crv::misc

@@ -166,10 +166,7 @@ void CountObject::SavePlain(crv::misc::PlainFieldsOut& out) const
 {
     const int n = static_cast<int>(events.size());
     out << static_cast<int>(count) << n;
-    for (const auto& e : events) {
-        out << e->GetType();
-        e->SavePlain(out);
-    }
+    crv::misc::SaveTagged(out, events);
 }
 
 void CountObject::LoadPlain(crv::misc::PlainFieldsIn& in)
@@ -179,18 +176,8 @@ void CountObject::LoadPlain(crv::misc::PlainFieldsIn& in)
     if (readCount < std::numeric_limits<short>::min() || readCount > std::numeric_limits<short>::max() || n < 0)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::other_exception, "count-event record with an impossible count");
-    // Grown as the records come: a crafted number of events ends the input long before it could ask for much.
     std::vector<std::unique_ptr<CountEvent>> read;
-    for (int i = 0; i < n; ++i) {
-        int type = 0;
-        in >> type;
-        std::unique_ptr<CountEvent> event = CountControl::CreateCountEventOfType(type);
-        if (!event)
-            throw boost::archive::archive_exception(
-                boost::archive::archive_exception::other_exception, "count-event record of an unknown type");
-        event->LoadPlain(in);
-        read.push_back(std::move(event));
-    }
+    crv::misc::LoadTagged(in, n, read, &CountControl::CreateCountEventOfType, "count-event record of an unknown type");
     count = static_cast<short>(readCount);
     events = std::move(read);
 }

@@ -117,17 +117,14 @@ void MOMulti::LoadFromArchive(boost::archive::text_iarchive& ar)
 
 bool MOMulti::HasPlainRecord() const
 {
-    return std::all_of(parts.begin(), parts.end(),
-        [](const auto& p) { return p->GetType() != kMulti && p->HasPlainRecord(); });
+    return std::all_of(
+        parts.begin(), parts.end(), [](const auto& p) { return p->GetType() != kMulti && p->HasPlainRecord(); });
 }
 
 void MOMulti::SavePlain(crv::misc::PlainFieldsOut& out) const
 {
     out << static_cast<int>(parts.size());
-    for (const auto& p : parts) {
-        out << p->GetType();
-        p->SavePlain(out);
-    }
+    crv::misc::SaveTagged(out, parts);
     SavePlainBase(out);
 }
 
@@ -138,18 +135,8 @@ void MOMulti::LoadPlain(crv::misc::PlainFieldsIn& in)
     if (n < 0)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::other_exception, "chain of paths with a negative number of parts");
-    // Grown as the parts come: a crafted number ends the input long before it could ask for much.
     std::vector<std::unique_ptr<MotionObject>> read;
-    for (int i = 0; i < n; ++i) {
-        int type = -1;
-        in >> type;
-        std::unique_ptr<MotionObject> part = NewPart(type);
-        if (!part)
-            throw boost::archive::archive_exception(
-                boost::archive::archive_exception::other_exception, "chain of paths with a part of an unknown type");
-        part->LoadPlain(in);
-        read.push_back(std::move(part));
-    }
+    crv::misc::LoadTagged(in, n, read, NewPart, "chain of paths with a part of an unknown type");
     LoadPlainBase(in);
     parts = std::move(read);
 }

@@ -1176,10 +1176,7 @@ template <class Archive> void MotionControl::save(Archive& ar, const unsigned in
     out << n;
     if (layout & kLayoutPlainPaths) {
         crv::misc::PlainFieldsOut plain(out);
-        for (const auto& p : pathList) {
-            out << p->GetType();
-            p->SavePlain(plain);
-        }
+        crv::misc::SaveTagged(plain, pathList);
         return;
     }
     for (const auto& p : pathList)
@@ -1199,8 +1196,8 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
             throw boost::archive::archive_exception(
                 boost::archive::archive_exception::other_exception, "motion record of an unknown layout");
     }
-    crv::misc::RequirePlainRecords(version >= 1 && (layout & kLayoutNewCountControl)
-            && (layout & (kLayoutStraightMove | kLayoutPlainPaths)),
+    crv::misc::RequirePlainRecords(
+        version >= 1 && (layout & kLayoutNewCountControl) && (layout & (kLayoutStraightMove | kLayoutPlainPaths)),
         "a motion with a count control or a path in its full record");
     std::optional<CountControl> readControl;
     if (!(layout & kLayoutNewCountControl)) {
@@ -1231,16 +1228,8 @@ template <class Archive> void MotionControl::load(Archive& ar, const unsigned in
             throw std::runtime_error("MotionControl::load: negative number of motion paths");
         if (layout & kLayoutPlainPaths) {
             crv::misc::PlainFieldsIn plain(in);
-            for (int i = 0; i < n; ++i) {
-                int code = -1;
-                in >> code;
-                std::shared_ptr<MotionObject> path = MotionObject::CreateForRecord(code);
-                if (!path)
-                    throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
-                        "motion record with a path of an unknown type");
-                path->LoadPlain(plain);
-                read.push_back(std::move(path));
-            }
+            crv::misc::LoadTagged(
+                plain, n, read, &MotionObject::CreateForRecord, "motion record with a path of an unknown type");
         } else {
             for (int i = 0; i < n; ++i)
                 read.push_back(MotionObject::LoadThisMO(ar, version));
