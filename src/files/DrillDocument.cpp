@@ -133,9 +133,8 @@ template <class Archive> void DrillDocument::save(Archive& ar, const unsigned in
 
 namespace {
 
-// One status line for each performer's check, all written before the checks begin (each line, as ever, before
-// its performer's check): a drill logs hundreds at once, so they are composed here, at half the cost of the
-// toolkit's formatting, and written with one write where the log takes them together.
+// One status line for each performer's check: a drill logs hundreds at once, so they are composed here, at half
+// the cost of the toolkit's formatting, and written with one write where the log takes them together.
 void LogCheckingOrphanedSets(const std::vector<std::shared_ptr<Performer>>& performers)
 {
     if (!wxLog::IsLevelEnabled(wxLOG_Status, wxLOG_COMPONENT))
