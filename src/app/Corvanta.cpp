@@ -4,6 +4,7 @@
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
+#include "files/IsolatedReader.h"
 #include "foundation/Codes.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
@@ -320,5 +321,6 @@ bool Corvanta::SwitchLanguage()
 int Corvanta::OnExit()
 {
     m_translationHelper.reset();
+    crv::IsolatedReader::DropSpare();
     return wxApp::OnExit();
 }

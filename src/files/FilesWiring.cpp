@@ -5,9 +5,11 @@
 
 #include "files/FileDialogs.h"
 #include "files/FormFile.h"
+#include "files/IsolatedReader.h"
 #include "model/FilesPort.h"
 #include "model/MessagesPort.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -49,10 +51,21 @@ bool WriteFormFile(const wxString& path, const SubsetFormsBase& forms)
     return false;
 }
 
+// The spare reading child is made on the main thread once the events waiting now were handled: the first
+// after start-up, each next after a read took the one before.
+void ScheduleSpareReader()
+{
+    if (wxTheApp)
+        wxTheApp->CallAfter([] { IsolatedReader::PrepareSpare(); });
+}
+
 } // namespace
 
 void WireFiles()
 {
+    IsolatedReader::SetSpareScheduler(&ScheduleSpareReader);
+    ScheduleSpareReader();
+
     // A performer's prop travels in the drill as the text of its prop file.
     ModelExtensions& extensions = ModelExtensions::Get();
     extensions.writeProp = [](const PerformerPropBase& prop) {

@@ -1,20 +1,31 @@
 // The reading child's streamed reply: what the child writes arrives whole and in order while it writes, and only
 // a child that wrote all of it and exited normally counts; a reader that stops early neither hangs nor leaves
-// the child behind.
+// the child behind. A spare child made ahead reads the file it is handed as a child made then would, holds none
+// of the program's descriptors, and is replaced by a child made now when it died or its wiring is out of date.
 
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
+#include "foundation/MappedFile.h"
+#include "foundation/Port.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
+
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,9 +66,72 @@ bool ChildLeftBehind()
 class IsolatedReaderStreamTest : public ::testing::Test {
 protected:
     void SetUp() override { m_limit = crv::IsolatedReader::GetTimeLimit(); }
-    void TearDown() override { crv::IsolatedReader::SetTimeLimit(m_limit); }
+    void TearDown() override
+    {
+        crv::IsolatedReader::SetTimeLimit(m_limit);
+        crv::IsolatedReader::DropSpare();
+        crv::IsolatedReader::SetSpareScheduler(nullptr);
+    }
     int m_limit = 0;
 };
+
+// Works a spare child runs on the file it maps: the process it ran in and the bytes it saw; a refusal after the
+// bytes; the bytes, then past the time limit.
+void EchoFile(std::string_view bytes, std::ostream& out)
+{
+    out << getpid() << "\n";
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+void RefuseAfterFile(std::string_view bytes, std::ostream& out)
+{
+    EchoFile(bytes, out);
+    out.flush();
+    throw crv::IsolatedReader::Refusal("ARCHIVE 3\nrefused");
+}
+void OutlastTheLimit(std::string_view bytes, std::ostream& out)
+{
+    EchoFile(bytes, out);
+    out.flush();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+}
+
+int g_scheduled = 0;
+void CountSchedule()
+{
+    ++g_scheduled;
+}
+
+// A file of the pattern, open and mapped as the drill reader opens one; removed at the end.
+struct PatternFile {
+    explicit PatternFile(size_t bytes)
+        : path(wxFileName::CreateTempFileName("crv-spare"))
+    {
+        std::ostringstream text;
+        WritePattern(text, bytes);
+        std::ofstream(path.ToStdString(), std::ios::binary) << text.str();
+        EXPECT_TRUE(file.Open(path));
+    }
+    ~PatternFile() { wxRemoveFile(path); }
+    wxString path;
+    crv::misc::MappedFile file;
+};
+
+// The pid the work wrote, and whether the file's bytes followed it whole.
+std::pair<pid_t, bool> ReadEcho(std::istream& in, size_t bytes)
+{
+    std::string line;
+    std::getline(in, line);
+    return { static_cast<pid_t>(std::stol("0" + line)), ReadPattern(in) == bytes };
+}
+
+// The spare child of this process, by its parent's list of children; 0 when the system keeps no such list.
+pid_t SpareChild()
+{
+    std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+    pid_t child = 0;
+    children >> child;
+    return child;
+}
 
 TEST_F(IsolatedReaderStreamTest, OnlyAWholeReplyOfANormalExitCounts)
 {
@@ -155,6 +229,102 @@ TEST_F(IsolatedReaderStreamTest, AReaderThatStopsEarlyNeitherHangsNorLeavesTheCh
     }
     EXPECT_FALSE(ChildLeftBehind());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no wait for the time limit";
+}
+
+TEST_F(IsolatedReaderStreamTest, ASpareChildReadsTheFileItIsHandedOnceAsAChildMadeThenWould)
+{
+    constexpr size_t kBytes = 3u << 20;
+    const PatternFile pattern(kBytes);
+    g_scheduled = 0;
+    crv::IsolatedReader::SetSpareScheduler(&CountSchedule);
+    crv::IsolatedReader::SetTimeLimit(1);
+    struct Case {
+        const char* name;
+        crv::IsolatedReader::FileWork work;
+        bool whole;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        { "a whole reply", &EchoFile, true, "" },
+        { "a refusal after the reply began", &RefuseAfterFile, false, "ARCHIVE 3\nrefused" },
+        { "killed by the time limit", &OutlastTheLimit, false, "" },
+    };
+    for (const bool spare : { true, false }) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + (spare ? " in the spare" : " in a child made now");
+            if (spare)
+                crv::IsolatedReader::PrepareSpare();
+            ASSERT_EQ(crv::IsolatedReader::HasSpare(), spare) << name;
+            const pid_t made = SpareChild();
+            const int scheduled = g_scheduled;
+            const auto child = crv::IsolatedReader::StartOnFile(c.work, pattern.file.Descriptor(), pattern.file.Bytes());
+            ASSERT_NE(child, nullptr) << name;
+            // Taken once; the program is asked for the next.
+            EXPECT_FALSE(crv::IsolatedReader::HasSpare()) << name;
+            EXPECT_EQ(g_scheduled, scheduled + 1) << name;
+            const auto [pid, whole] = ReadEcho(child->In(), kBytes);
+            EXPECT_NE(pid, getpid()) << name;
+            if (spare && made != 0)
+                EXPECT_EQ(pid, made) << name;
+            EXPECT_TRUE(whole) << name;
+            EXPECT_EQ(child->Finish(), c.whole) << name;
+            EXPECT_EQ(child->GetRefusal(), c.refusal) << name;
+            EXPECT_FALSE(ChildLeftBehind()) << name;
+        }
+    }
+}
+
+TEST_F(IsolatedReaderStreamTest, ASpareChildHoldsNoneOfTheProgramsDescriptors)
+{
+    // A pipe whose reader waits for its writers to close, as another process of the program's would.
+    int made[2];
+    ASSERT_EQ(pipe(made), 0);
+    // Above the few the spare keeps for itself.
+    const int fds[2] = { fcntl(made[0], F_DUPFD, 50), fcntl(made[1], F_DUPFD, 50) };
+    close(made[0]);
+    close(made[1]);
+    crv::IsolatedReader::PrepareSpare();
+    ASSERT_TRUE(crv::IsolatedReader::HasSpare());
+    close(fds[1]);
+    pollfd end { fds[0], POLLIN, 0 };
+    ASSERT_EQ(poll(&end, 1, 2000), 1) << "the spare holds the pipe's writing end";
+    char c = 0;
+    EXPECT_EQ(read(fds[0], &c, 1), 0);
+    close(fds[0]);
+    crv::IsolatedReader::DropSpare();
+    EXPECT_FALSE(crv::IsolatedReader::HasSpare());
+    EXPECT_FALSE(ChildLeftBehind());
+}
+
+TEST_F(IsolatedReaderStreamTest, ASpareThatDiedOrWhoseWiringChangedGivesWayToAChildMadeNow)
+{
+    constexpr size_t kBytes = 100000;
+    const PatternFile pattern(kBytes);
+    crv::PortSlot<int()> slot("SpareTest.Slot");
+    const std::function<void(pid_t)> spoil[] = {
+        [](pid_t spare) {
+            kill(spare, SIGKILL);
+            // Gone, but not waited for: the program learns it only when it hands it a read.
+            siginfo_t info {};
+            waitid(P_PID, static_cast<id_t>(spare), &info, WEXITED | WNOWAIT);
+        },
+        [&slot](pid_t) { slot = [] { return 1; }; },
+    };
+    for (const auto& spoiled : spoil) {
+        crv::IsolatedReader::PrepareSpare();
+        ASSERT_TRUE(crv::IsolatedReader::HasSpare());
+        const pid_t spare = SpareChild();
+        if (spare == 0)
+            GTEST_SKIP() << "the system keeps no list of a process's children";
+        spoiled(spare);
+        const auto child = crv::IsolatedReader::StartOnFile(&EchoFile, pattern.file.Descriptor(), pattern.file.Bytes());
+        ASSERT_NE(child, nullptr);
+        const auto [pid, whole] = ReadEcho(child->In(), kBytes);
+        EXPECT_NE(pid, spare);
+        EXPECT_TRUE(whole);
+        EXPECT_TRUE(child->Finish());
+        EXPECT_FALSE(ChildLeftBehind());
+    }
 }
 
 } // namespace
