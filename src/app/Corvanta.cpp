@@ -272,6 +272,8 @@ wxFrame* Corvanta::CreateMainWindow()
     wxLogStatus("Corvanta::OnInit Initialize PanelMain.");
     frames.InitializeMainPanel(frame);
     wxLogStatus("Corvanta::OnInit OnFirstSet.");
+    // The first outside drill opened finds its reading child made already.
+    crv::IsolatedReader::ScheduleSpare();
     return frame;
 }
 

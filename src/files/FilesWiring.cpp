@@ -51,8 +51,8 @@ bool WriteFormFile(const wxString& path, const SubsetFormsBase& forms)
     return false;
 }
 
-// The spare reading child is made on the main thread once the events waiting now were handled: the first
-// after start-up, each next after a read took the one before.
+// The spare reading child is made on the main thread once the events waiting now were handled: the first once
+// the main window is up, each next after a read took the one before.
 void ScheduleSpareReader()
 {
     if (wxTheApp)
@@ -64,7 +64,6 @@ void ScheduleSpareReader()
 void WireFiles()
 {
     IsolatedReader::SetSpareScheduler(&ScheduleSpareReader);
-    ScheduleSpareReader();
 
     // A performer's prop travels in the drill as the text of its prop file.
     ModelExtensions& extensions = ModelExtensions::Get();

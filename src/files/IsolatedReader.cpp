@@ -248,12 +248,6 @@ size_t KeptReply(bool keepReply, size_t inputBytes)
     return keepReply && inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
 }
 
-void ScheduleSpare()
-{
-    if (g_scheduleSpare)
-        g_scheduleSpare();
-}
-
 } // namespace
 
 std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
@@ -287,7 +281,7 @@ std::unique_ptr<IsolatedReaderStream> IsolatedReader::StartOnFile(
         const std::lock_guard<std::mutex> lock(g_spareMutex);
         spare.swap(g_spare);
     }
-    ScheduleSpare();
+    IsolatedReader::ScheduleSpare();
     if (spare && spare->rewirings != ports::Rewirings()) {
         EndSpare(*spare);
         spare.reset();
@@ -367,6 +361,12 @@ bool IsolatedReader::HasSpare()
 void IsolatedReader::SetSpareScheduler(void (*schedule)())
 {
     g_scheduleSpare = schedule;
+}
+
+void IsolatedReader::ScheduleSpare()
+{
+    if (g_scheduleSpare)
+        g_scheduleSpare();
 }
 
 std::optional<std::string> IsolatedReader::Run(

@@ -46,6 +46,8 @@ public:
     static bool HasSpare();
     // Called once a read took the spare child or found none, so the program makes the next one when it is idle.
     static void SetSpareScheduler(void (*schedule)());
+    // Asks the scheduler for a spare child (the program's start-up, once its main window is up).
+    static void ScheduleSpare();
 
     // Thrown by a work of Start that fails once part of its reply went out: the child exits with failure, and
     // the text reaches this process apart from the cut reply (IsolatedReaderStream::GetRefusal), at most
