@@ -359,7 +359,7 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
                 return std::move(*failed);
             return prv_ReadTrusted(copy, show, true);
         },
-        read ? -1 : file.Descriptor());
+        read ? -1 : file.Descriptor(), [&bytes] { bytes.Release(); });
 }
 
 DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
@@ -463,8 +463,9 @@ struct BlocksRefused {
 
 // The blocks of the file's bytes that are not plain records only, read by a second reading child, which gives
 // each back written again as soon as it is (DrillDocumentStream::ReplyBlocks).
-void ReadBlocksElsewhere(
-    const std::vector<crv::PerformerBlocks::Referring::Block>& blocks, const std::function<void(std::string)>& take)
+// started runs once the child has them (it holds a copy of this process's memory): their bytes here may go.
+void ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks,
+    const std::function<void(std::string)>& take, const std::function<void()>& started)
 {
     size_t bytes = 0;
     for (const auto& block : blocks)
@@ -482,6 +483,7 @@ void ReadBlocksElsewhere(
             take(std::string(block.text));
         return;
     }
+    started();
     // A reply cut off or refused once it began is told by the child's end.
     const auto failed = [&child] {
         if (child->Finish() || child->GetRefusal().empty())
@@ -513,7 +515,7 @@ void ReadBlocksElsewhere(
 } // namespace
 
 DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
-    const std::function<DrillReadResult()>& readDirect, int fd)
+    const std::function<DrillReadResult()>& readDirect, int fd, const std::function<void()>& dropCopy)
 {
     if (!crv::IsolatedReader::IsEnabled() || crv::IsolatedReader::InChild())
         return readDirect();
@@ -563,7 +565,16 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     }
     DrillReadResult r;
     {
-        const crv::PerformerBlocks::Referring referring(copy, &ReadBlocksElsewhere);
+        // The blocks read elsewhere are the last the copy holds: once their child has them, its memory goes,
+        // while the drill grows from what the child gives back.
+        crv::PerformerBlocks::Referring referring(copy, [&referring, &dropCopy](const auto& blocks, const auto& take) {
+            ReadBlocksElsewhere(blocks, take, [&referring, &dropCopy] {
+                if (dropCopy) {
+                    referring.DropBytes();
+                    dropCopy();
+                }
+            });
+        });
         r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
     }
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:

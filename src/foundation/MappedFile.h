@@ -21,6 +21,8 @@ public:
     FileCopy& operator=(const FileCopy&) = delete;
 
     std::string_view Bytes() const { return { m_data, m_size }; }
+    // Gives the pages back now; the copy is empty after.
+    void Release();
 
 private:
     friend class MappedFile;

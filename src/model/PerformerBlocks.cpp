@@ -99,7 +99,7 @@ std::string_view PerformerBlocks::Referring::prv_Resolve(std::string_view refere
     const char* p = reference.data() + 1;
     const char* end = reference.data() + reference.size();
     size_t offset = 0, size = 0, referredSets = 0;
-    if (!TakeNumber(p, end, offset, false) || !TakeNumber(p, end, size, false)
+    if (m_dropped || !TakeNumber(p, end, offset, false) || !TakeNumber(p, end, size, false)
         || !TakeNumber(p, end, referredSets, true) || offset > m_bytes.size() || size > m_bytes.size() - offset
         || referredSets != static_cast<size_t>(std::max(sets, 0)))
         throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,

@@ -136,6 +136,9 @@ public:
         // The child's read failed: reads the blocks it handed on, in order, as the list would have read them on
         // the way, and throws what the first that fails throws (the error a direct read of the file gives).
         void ReadHandedOn() const;
+        // In this process: the bytes are about to be given back, readElsewhere having what it needs of them. A
+        // reference read from here on is refused.
+        void DropBytes() { m_dropped = true; }
 
     private:
         bool prv_Holds(std::string_view text) const;
@@ -147,6 +150,7 @@ public:
         const ReadElsewhere m_readElsewhere;
         const bool m_inChild;
         bool m_handsOn;
+        bool m_dropped = false;
         std::vector<Block> m_handedOn;
         Referring* const m_outer;
         friend class PerformerBlocks;

@@ -48,7 +48,7 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
             EXPECT_EQ(digest, crv::misc::ChunkedDigest::OfHex(c.bytes)) << c.name;
     }
 
-    // A file of several chunks is read and hashed on several threads: the copy and its digest are the file's.
+    // A file of several chunks is read (and hashed) on several threads: the copy and its digest are the file's.
     std::string large(3 * crv::misc::ChunkedDigest::kChunkBytes + 17, '\0');
     for (size_t i = 0; i < large.size(); ++i)
         large[i] = static_cast<char>('a' + i % 23);
@@ -61,9 +61,16 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
         ASSERT_TRUE(file.ReadDigested(copy, digest));
         EXPECT_TRUE(copy.Bytes() == large);
         EXPECT_EQ(digest, crv::misc::ChunkedDigest::OfHex(large));
-        // Shortened since it was opened: its copy would not be the file that was hashed.
-        ASSERT_EQ(truncate(Path("large.drl").fn_str(), 1000), 0);
+        crv::misc::FileCopy plain;
+        ASSERT_TRUE(file.Read(file.Size(), plain));
+        EXPECT_TRUE(plain.Bytes() == large);
+        // Shortened since it was opened, inside its second chunk: its copy would not be the file that was hashed,
+        // and a plain read gives what is left.
+        const size_t left = crv::misc::ChunkedDigest::kChunkBytes + 1000;
+        ASSERT_EQ(truncate(Path("large.drl").fn_str(), static_cast<off_t>(left)), 0);
         EXPECT_FALSE(file.ReadDigested(copy, digest));
+        ASSERT_TRUE(file.Read(file.Size(), plain));
+        EXPECT_TRUE(plain.Bytes() == std::string_view(large).substr(0, left));
     }
 
     crv::misc::MappedFile file;

@@ -217,7 +217,9 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
     ClearDrill();
     std::vector<std::string> elsewhere;
     {
-        const crv::PerformerBlocks::Referring referring(file, [&elsewhere](const auto& given, const auto& take) {
+        crv::PerformerBlocks::Referring referring(file, [&elsewhere, &referring](const auto& given, const auto& take) {
+            // As the program does once the second child has them: no reference may be read after this.
+            referring.DropBytes();
             for (const auto& block : given) {
                 elsewhere.emplace_back(block.text);
                 Performer read;
@@ -237,12 +239,17 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
     EXPECT_EQ(elsewhere[0], BlockText(file, blocks[1]));
     EXPECT_EQ(elsewhere[1], BlockText(file, blocks[37]));
 
-    // And through the program, the second reading child included.
-    ClearDrill();
-    ProductionInfo drill;
-    const DrillReadResult r = DrillDocument::ReadString(file, drill);
-    ASSERT_TRUE(r.IsOk()) << r.errorText;
-    EXPECT_TRUE(SameRecords(Snapshot(), records));
+    // And through the program, the second reading child included, from the bytes and from a file (whose copy
+    // here goes once the second child has its blocks).
+    WriteBytes(Path("chains.drl"), file);
+    for (const bool fromFile : { false, true }) {
+        ClearDrill();
+        ProductionInfo drill;
+        const DrillReadResult r
+            = fromFile ? DrillDocument::ReadFile(Path("chains.drl"), drill) : DrillDocument::ReadString(file, drill);
+        ASSERT_TRUE(r.IsOk()) << r.errorText;
+        EXPECT_TRUE(SameRecords(Snapshot(), records)) << "from a file " << fromFile;
+    }
 }
 
 // Bytes read in this process without a child's look first: a block that is not plain records only, or that
