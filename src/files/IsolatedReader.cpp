@@ -20,6 +20,7 @@
 #include <ostream>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -68,6 +69,32 @@ void TellRefusal(int fd, const char* text)
             return;
         done += static_cast<size_t>(n);
     }
+}
+
+// The program's signal handlers run nowhere in a child: the toolkit's records the signal and wakes the program's
+// event loop through a pipe, which in a spare child (whose descriptors are its own) may be the reply's number.
+// Every signal waits while the child is made and its handlers go; ignored signals stay ignored.
+pid_t ForkChild()
+{
+    sigset_t all;
+    sigset_t kept;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &kept);
+    const pid_t child = fork();
+    if (child == 0) {
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction now { };
+            if (signal == SIGKILL || signal == SIGSTOP || sigaction(signal, nullptr, &now) != 0)
+                continue;
+            if ((now.sa_flags & SA_SIGINFO) == 0 && (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN))
+                continue;
+            struct sigaction standard { };
+            standard.sa_handler = SIG_DFL;
+            sigaction(signal, &standard, nullptr);
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &kept, nullptr);
+    return child;
 }
 
 // Only the calling thread exists in the child (a work may start its own), and nothing may reach the windows,
@@ -257,7 +284,7 @@ std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
     int refusal[2];
     if (!MakeReplyPipes(fds, refusal))
         return nullptr;
-    const pid_t child = fork();
+    const pid_t child = ForkChild();
     if (child < 0) {
         for (const int fd : { fds[0], fds[1], refusal[0], refusal[1] })
             close(fd);
@@ -319,7 +346,7 @@ void IsolatedReader::PrepareSpare()
     }
     const pid_t program = getpid();
     const unsigned long rewirings = ports::Rewirings();
-    const pid_t child = fork();
+    const pid_t child = ForkChild();
     if (child == 0) {
         close(control[0]);
         close(reply[0]);

@@ -116,12 +116,36 @@ struct PatternFile {
     crv::misc::MappedFile file;
 };
 
-// The pid the work wrote, and whether the file's bytes followed it whole.
+// The pid the work wrote (0 for a line that is not one), and whether the file's bytes followed it whole.
 std::pair<pid_t, bool> ReadEcho(std::istream& in, size_t bytes)
 {
     std::string line;
     std::getline(in, line);
-    return { static_cast<pid_t>(std::stol("0" + line)), ReadPattern(in) == bytes };
+    const bool number = !line.empty() && line.find_first_not_of("0123456789") == std::string::npos;
+    return { number ? static_cast<pid_t>(std::stol(line)) : 0, ReadPattern(in) == bytes };
+}
+
+// The state letter of a process of this one ('S' while it waits), 0 when none is told.
+char ProcessState(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const size_t end = text.rfind(')');
+    return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : 0;
+}
+
+// Whether the child ended within the time (it is not waited for: the program learns it when it hands it a read).
+bool EndsWithin(pid_t pid, std::chrono::milliseconds time)
+{
+    const auto until = std::chrono::steady_clock::now() + time;
+    do {
+        siginfo_t info {};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG) == 0 && info.si_pid == pid)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
 }
 
 // The spare child of this process, by its parent's list of children; 0 when the system keeps no such list.
@@ -304,12 +328,33 @@ TEST_F(IsolatedReaderStreamTest, ASpareThatDiedOrWhoseWiringChangedGivesWayToACh
     const std::function<void(pid_t)> spoil[] = {
         [](pid_t spare) {
             kill(spare, SIGKILL);
-            // Gone, but not waited for: the program learns it only when it hands it a read.
-            siginfo_t info {};
-            waitid(P_PID, static_cast<id_t>(spare), &info, WEXITED | WNOWAIT);
+            EXPECT_TRUE(EndsWithin(spare, std::chrono::seconds(5)));
         },
         [&slot](pid_t) { slot = [] { return 1; }; },
+        // A handler of the program's would write where the spare's reply goes (the toolkit's wakes its event loop
+        // through a pipe): in a child the signal does what it does by default, here once the spare waits.
+        [](pid_t spare) {
+            for (int i = 0; i < 200 && ProcessState(spare) != 'S'; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            kill(spare, SIGUSR1);
+            EXPECT_TRUE(EndsWithin(spare, std::chrono::seconds(2))) << "the signal's default ends the spare";
+        },
     };
+    struct Handler {
+        Handler()
+        {
+            struct sigaction wakeUp {};
+            wakeUp.sa_handler = [](int) {
+                const int error = errno;
+                [[maybe_unused]] const ssize_t n = write(4, "X", 1);
+                errno = error;
+            };
+            sigaction(SIGUSR1, &wakeUp, &kept);
+        }
+        ~Handler() { sigaction(SIGUSR1, &kept, nullptr); }
+        struct sigaction kept {};
+    } const handler;
     for (const auto& spoiled : spoil) {
         crv::IsolatedReader::PrepareSpare();
         ASSERT_TRUE(crv::IsolatedReader::HasSpare());
@@ -320,6 +365,7 @@ TEST_F(IsolatedReaderStreamTest, ASpareThatDiedOrWhoseWiringChangedGivesWayToACh
         const auto child = crv::IsolatedReader::StartOnFile(&EchoFile, pattern.file.Descriptor(), pattern.file.Bytes());
         ASSERT_NE(child, nullptr);
         const auto [pid, whole] = ReadEcho(child->In(), kBytes);
+        EXPECT_GT(pid, 0);
         EXPECT_NE(pid, spare);
         EXPECT_TRUE(whole);
         EXPECT_TRUE(child->Finish());
