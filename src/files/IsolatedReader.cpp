@@ -193,22 +193,34 @@ void EndSpare(const Spare& spare)
     while (waitpid(spare.pid, nullptr, 0) < 0 && errno == EINTR) { }
 }
 
-bool SendRequest(const Spare& spare, const SpareRequest& request, int fd)
-{
-    iovec data { const_cast<SpareRequest*>(&request), sizeof request };
+// A request and room for the descriptor beside it, as sendmsg and recvmsg take them.
+struct RequestMessage {
+    explicit RequestMessage(SpareRequest& request)
+        : data { &request, sizeof request }
+    {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = room;
+        message.msg_controllen = sizeof room;
+    }
+    RequestMessage(const RequestMessage&) = delete;
+    RequestMessage& operator=(const RequestMessage&) = delete;
+
+    iovec data;
     alignas(cmsghdr) char room[CMSG_SPACE(sizeof(int))] = {};
     msghdr message {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = room;
-    message.msg_controllen = sizeof room;
-    cmsghdr* rights = CMSG_FIRSTHDR(&message);
+};
+
+bool SendRequest(const Spare& spare, SpareRequest request, int fd)
+{
+    RequestMessage sent(request);
+    cmsghdr* rights = CMSG_FIRSTHDR(&sent.message);
     rights->cmsg_level = SOL_SOCKET;
     rights->cmsg_type = SCM_RIGHTS;
     rights->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
     for (;;) {
-        const ssize_t n = sendmsg(spare.control, &message, MSG_NOSIGNAL);
+        const ssize_t n = sendmsg(spare.control, &sent.message, MSG_NOSIGNAL);
         if (n == static_cast<ssize_t>(sizeof request))
             return true;
         if (n < 0 && errno == EINTR)
@@ -220,16 +232,10 @@ bool SendRequest(const Spare& spare, const SpareRequest& request, int fd)
 // The request and the file's descriptor; false once the program dropped the spare (or sent nonsense).
 bool ReceiveRequest(int control, SpareRequest& request, int& fd)
 {
-    iovec data { &request, sizeof request };
-    alignas(cmsghdr) char room[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = room;
-    message.msg_controllen = sizeof room;
+    RequestMessage received(request);
     ssize_t n;
-    while ((n = recvmsg(control, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) { }
-    const cmsghdr* rights = CMSG_FIRSTHDR(&message);
+    while ((n = recvmsg(control, &received.message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) { }
+    const cmsghdr* rights = CMSG_FIRSTHDR(&received.message);
     if (n != static_cast<ssize_t>(sizeof request) || !rights || rights->cmsg_level != SOL_SOCKET
         || rights->cmsg_type != SCM_RIGHTS || rights->cmsg_len != CMSG_LEN(sizeof(int)))
         return false;

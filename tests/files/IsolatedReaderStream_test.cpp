@@ -7,6 +7,8 @@
 #include "files/IsolatedReaderStream.h"
 #include "foundation/MappedFile.h"
 #include "foundation/Port.h"
+#include "model/TimelinePort.h"
+#include "support/PortOverrides.h"
 
 #include <gtest/gtest.h>
 
@@ -324,13 +326,16 @@ TEST_F(IsolatedReaderStreamTest, ASpareThatDiedOrWhoseWiringChangedGivesWayToACh
 {
     constexpr size_t kBytes = 100000;
     const PatternFile pattern(kBytes);
-    crv::PortSlot<int()> slot("SpareTest.Slot");
+    // Any slot's change counts; this one is wired as it was, and put back after.
+    crvtest::PortOverrides ports;
+    crv::PortSlot<void()>& slot = crv::ports::Timeline().ResetTimeline;
+    const auto wired = slot.GetWired();
     const std::function<void(pid_t)> spoil[] = {
         [](pid_t spare) {
             kill(spare, SIGKILL);
             EXPECT_TRUE(EndsWithin(spare, std::chrono::seconds(5)));
         },
-        [&slot](pid_t) { slot = [] { return 1; }; },
+        [&ports, &slot, &wired](pid_t) { ports.Wire(slot, wired); },
         // A handler of the program's would write where the spare's reply goes (the toolkit's wakes its event loop
         // through a pipe): in a child the signal does what it does by default, here once the spare waits.
         [](pid_t spare) {
