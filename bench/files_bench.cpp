@@ -175,9 +175,6 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
         if (!overAnother)
             crv::slab::ReleaseKept();
         malloc_trim(0);
-        // The program makes its spare reading child while it is idle before a read; so does this loop.
-        if (isolated)
-            crv::IsolatedReader::PrepareSpare();
         const double before = benchsupport::ResidentMiB();
         state.ResumeTiming();
         benchsupport::PeakSampler sampler;
@@ -195,7 +192,6 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
         state.ResumeTiming();
     }
     crv::IsolatedReader::SetEnabled(true);
-    crv::IsolatedReader::DropSpare();
     crv::slab::ReleaseKept();
     benchsupport::ReportAgainstCopy(state, runs, BenchPath());
     // Over another drill, the load reuses memory the process held before it: its growth tells nothing.

@@ -4,7 +4,6 @@
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
-#include "files/IsolatedReader.h"
 #include "foundation/Codes.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
@@ -272,8 +271,6 @@ wxFrame* Corvanta::CreateMainWindow()
     wxLogStatus("Corvanta::OnInit Initialize PanelMain.");
     frames.InitializeMainPanel(frame);
     wxLogStatus("Corvanta::OnInit OnFirstSet.");
-    // The first outside drill opened finds its reading child made already.
-    crv::IsolatedReader::ScheduleSpare();
     return frame;
 }
 
@@ -323,6 +320,5 @@ bool Corvanta::SwitchLanguage()
 int Corvanta::OnExit()
 {
     m_translationHelper.reset();
-    crv::IsolatedReader::DropSpare();
     return wxApp::OnExit();
 }

@@ -350,7 +350,6 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
         copy = bytes.Bytes();
         return std::nullopt;
     };
-    // Bytes read already are read by a child made on them; the mapping, by the spare child on the file.
     return prv_ReadChecked(
         read ? bytes.Bytes() : file.Bytes(), readCopy, show,
         [&readCopy, &show] {
@@ -359,7 +358,7 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
                 return std::move(*failed);
             return prv_ReadTrusted(copy, show, true);
         },
-        read ? -1 : file.Descriptor(), [&bytes] { bytes.Release(); });
+        [&bytes] { bytes.Release(); });
 }
 
 DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
@@ -448,14 +447,6 @@ DrillReadResult RefusedLate(const std::string& refusal)
     return Refused(head.kind, head.value, refusal.substr(eol + 1));
 }
 
-// The reading child's work: the reply to the drill file's bytes.
-void ReplyToDrill(std::string_view bytes, std::ostream& out)
-{
-    ProductionInfo scratch;
-    scratch.Clear();
-    DrillDocumentStream::Reply(bytes, scratch, out);
-}
-
 // How reading the blocks elsewhere failed, through the read of the performers.
 struct BlocksRefused {
     DrillReadResult result;
@@ -515,7 +506,7 @@ void ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Bloc
 } // namespace
 
 DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
-    const std::function<DrillReadResult()>& readDirect, int fd, const std::function<void()>& dropCopy)
+    const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy)
 {
     if (!crv::IsolatedReader::IsEnabled() || crv::IsolatedReader::InChild())
         return readDirect();
@@ -528,9 +519,13 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     // trust; a block that is anything else a second child reads and writes again (PerformerBlocks::Referring).
     // The child writes while it still reads into the pipe, and this process reads that as it arrives. Only the
     // child's exit tells that it read the file to its end.
-    const std::unique_ptr<crv::IsolatedReaderStream> child = fd >= 0
-        ? crv::IsolatedReader::StartOnFile(&ReplyToDrill, fd, bytes)
-        : crv::IsolatedReader::Start([bytes](std::ostream& out) { ReplyToDrill(bytes, out); }, bytes.size());
+    const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
+        [bytes](std::ostream& out) {
+            ProductionInfo scratch;
+            scratch.Clear();
+            DrillDocumentStream::Reply(bytes, scratch, out);
+        },
+        bytes.size());
     if (!child) {
         wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
         return readDirect();

@@ -80,10 +80,9 @@ private:
     // The same bytes in this process's own memory, read when the child began (a failure to read them then).
     using OwnCopy = std::function<std::optional<DrillReadResult>(std::string_view& copy)>;
     // The read of bytes that passed the check: in the isolated child, or with readDirect where there is none.
-    // fd: the open file the bytes are the mapping of, which a spare reading child maps itself; -1 for none.
     // dropCopy, unless empty, gives back the memory of the copy ownCopy made once nothing needs it any more.
     static DrillReadResult prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
-        const std::function<DrillReadResult()>& readDirect, int fd = -1, const std::function<void()>& dropCopy = {});
+        const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy = {});
     // Reads what this program wrote; the stream form leaves the failure's logging to its caller.
     static DrillReadResult prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment);
     static DrillReadResult prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment);

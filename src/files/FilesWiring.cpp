@@ -5,11 +5,9 @@
 
 #include "files/FileDialogs.h"
 #include "files/FormFile.h"
-#include "files/IsolatedReader.h"
 #include "model/FilesPort.h"
 #include "model/MessagesPort.h"
 
-#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -51,20 +49,10 @@ bool WriteFormFile(const wxString& path, const SubsetFormsBase& forms)
     return false;
 }
 
-// The spare reading child is made on the main thread once the events waiting now were handled: the first once
-// the main window is up, each next after a read took the one before.
-void ScheduleSpareReader()
-{
-    if (wxTheApp)
-        wxTheApp->CallAfter([] { IsolatedReader::PrepareSpare(); });
-}
-
 } // namespace
 
 void WireFiles()
 {
-    IsolatedReader::SetSpareScheduler(&ScheduleSpareReader);
-
     // A performer's prop travels in the drill as the text of its prop file.
     ModelExtensions& extensions = ModelExtensions::Get();
     extensions.writeProp = [](const PerformerPropBase& prop) {

@@ -16,16 +16,11 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 #include <ostream>
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace crv {
@@ -72,8 +67,8 @@ void TellRefusal(int fd, const char* text)
 }
 
 // The program's signal handlers run nowhere in a child: the toolkit's records the signal and wakes the program's
-// event loop through a pipe, which in a spare child (whose descriptors are its own) may be the reply's number.
-// Every signal waits while the child is made and its handlers go; ignored signals stay ignored.
+// event loop through a pipe the child shares with it. Every signal waits while the child is made and its handlers
+// go; ignored signals stay ignored.
 pid_t ForkChild()
 {
     sigset_t all;
@@ -99,7 +94,7 @@ pid_t ForkChild()
 
 // Only the calling thread exists in the child (a work may start its own), and nothing may reach the windows,
 // the display connection or the parent's files.
-void PrepareChild()
+[[noreturn]] void RunChild(const std::function<void(std::ostream&)>& work, size_t inputBytes, int out, int refusal)
 {
     if (g_prepareChild)
         g_prepareChild();
@@ -109,18 +104,10 @@ void PrepareChild()
     ports::ResetAll(&KeptInChild);
     FileDialogs::Register(nullptr);
     misc::SetMissingFileAsker([](wxString&) { return false; });
-}
-
-void LimitChild(size_t inputBytes, int seconds)
-{
     const rlim_t limit = CurrentAddressSpace() + (rlim_t(1) << 30) + 16 * inputBytes;
     const rlimit as { limit, limit };
     setrlimit(RLIMIT_AS, &as);
-    alarm(static_cast<unsigned>(seconds));
-}
-
-[[noreturn]] void RunWork(const std::function<void(std::ostream&)>& work, int out, int refusal)
-{
+    alarm(static_cast<unsigned>(g_seconds));
     misc::FdWriteBuffer buffer(out);
     std::ostream reply(&buffer);
     try {
@@ -139,157 +126,24 @@ void LimitChild(size_t inputBytes, int seconds)
     _exit(reply.good() ? 0 : 1);
 }
 
-[[noreturn]] void RunChild(const std::function<void(std::ostream&)>& work, size_t inputBytes, int out, int refusal)
-{
-    PrepareChild();
-    LimitChild(inputBytes, g_seconds);
-    RunWork(work, out, refusal);
-}
-
-// A reply pipe of a megabyte lets the child write ahead of the reader in large steps (the usual 64 KiB makes both
-// sides switch many times a megabyte); where the system refuses that size the default serves. The refusal's
-// pipe does not block the child (TellRefusal).
-bool MakeReplyPipes(int reply[2], int refusal[2])
-{
-    if (pipe2(reply, O_CLOEXEC) != 0)
-        return false;
-    if (pipe2(refusal, O_CLOEXEC) != 0) {
-        close(reply[0]);
-        close(reply[1]);
-        return false;
-    }
-    fcntl(reply[1], F_SETPIPE_SZ, 1 << 20);
-    fcntl(refusal[1], F_SETFL, O_NONBLOCK);
-    return true;
-}
-
-// The spare child: a copy of the program made while it was idle, waiting for one read of a file. Its request is
-// the work, the file's length, the time limit and, beside it, the file's descriptor.
-struct SpareRequest {
-    IsolatedReader::FileWork work;
-    size_t size;
-    int seconds;
-};
-
-struct Spare {
-    pid_t pid = -1;
-    int control = -1;
-    int reply = -1;
-    int refusal = -1;
-    // The wiring it answers through (the timeline's record slots) is the program's as it was then.
-    unsigned long rewirings = 0;
-};
-
-std::mutex g_spareMutex;
-std::optional<Spare> g_spare;
-void (*g_scheduleSpare)() = nullptr;
-
-void EndSpare(const Spare& spare)
-{
-    close(spare.control);
-    close(spare.reply);
-    close(spare.refusal);
-    kill(spare.pid, SIGKILL);
-    while (waitpid(spare.pid, nullptr, 0) < 0 && errno == EINTR) { }
-}
-
-// A request and room for the descriptor beside it, as sendmsg and recvmsg take them.
-struct RequestMessage {
-    explicit RequestMessage(SpareRequest& request)
-        : data { &request, sizeof request }
-    {
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = room;
-        message.msg_controllen = sizeof room;
-    }
-    RequestMessage(const RequestMessage&) = delete;
-    RequestMessage& operator=(const RequestMessage&) = delete;
-
-    iovec data;
-    alignas(cmsghdr) char room[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message {};
-};
-
-bool SendRequest(const Spare& spare, SpareRequest request, int fd)
-{
-    RequestMessage sent(request);
-    cmsghdr* rights = CMSG_FIRSTHDR(&sent.message);
-    rights->cmsg_level = SOL_SOCKET;
-    rights->cmsg_type = SCM_RIGHTS;
-    rights->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
-    for (;;) {
-        const ssize_t n = sendmsg(spare.control, &sent.message, MSG_NOSIGNAL);
-        if (n == static_cast<ssize_t>(sizeof request))
-            return true;
-        if (n < 0 && errno == EINTR)
-            continue;
-        return false;
-    }
-}
-
-// The request and the file's descriptor; false once the program dropped the spare (or sent nonsense).
-bool ReceiveRequest(int control, SpareRequest& request, int& fd)
-{
-    RequestMessage received(request);
-    ssize_t n;
-    while ((n = recvmsg(control, &received.message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) { }
-    const cmsghdr* rights = CMSG_FIRSTHDR(&received.message);
-    if (n != static_cast<ssize_t>(sizeof request) || !rights || rights->cmsg_level != SOL_SOCKET
-        || rights->cmsg_type != SCM_RIGHTS || rights->cmsg_len != CMSG_LEN(sizeof(int)))
-        return false;
-    std::memcpy(&fd, CMSG_DATA(rights), sizeof fd);
-    return true;
-}
-
-[[noreturn]] void RunSpare(pid_t program, int control, int out, int refusal)
-{
-    // The spare ends with the program, also when the program is killed.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != program)
-        _exit(0);
-    // It may wait for minutes: only its own three descriptors stay open in it, so it holds no end of a pipe
-    // another process waits on to see closed, nor the program's files and display connection.
-    const int kept[3] = { fcntl(control, F_DUPFD, 6), fcntl(out, F_DUPFD, 6), fcntl(refusal, F_DUPFD, 6) };
-    if (kept[0] < 0 || kept[1] < 0 || kept[2] < 0 || dup2(kept[0], 3) < 0 || dup2(kept[1], 4) < 0
-        || dup2(kept[2], 5) < 0 || close_range(6, ~0U, 0) != 0)
-        _exit(2);
-    control = 3;
-    out = 4;
-    refusal = 5;
-    PrepareChild();
-    SpareRequest request {};
-    int fd = -1;
-    if (!ReceiveRequest(control, request, fd))
-        _exit(0);
-    close(control);
-    const void* mapped = request.size == 0
-        ? nullptr
-        : mmap(nullptr, request.size, PROT_READ, MAP_PRIVATE, fd, 0);
-    close(fd);
-    if (mapped == MAP_FAILED)
-        _exit(2);
-    const std::string_view bytes(static_cast<const char*>(mapped), request.size);
-    LimitChild(request.size, request.seconds);
-    RunWork([&request, bytes](std::ostream& reply) { request.work(bytes, reply); }, out, refusal);
-}
-
-// A reply about as long as the input is kept whole where it was read, so its texts are read in place.
-size_t KeptReply(bool keepReply, size_t inputBytes)
-{
-    return keepReply && inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
-}
-
 } // namespace
 
 std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
     const std::function<void(std::ostream&)>& work, size_t inputBytes, bool keepReply)
 {
     int fds[2];
-    int refusal[2];
-    if (!MakeReplyPipes(fds, refusal))
+    if (pipe2(fds, O_CLOEXEC) != 0)
         return nullptr;
+    int refusal[2];
+    if (pipe2(refusal, O_CLOEXEC) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return nullptr;
+    }
+    // A pipe of a megabyte lets the child write ahead of the reader in large steps (the usual 64 KiB makes both
+    // sides switch many times a megabyte); where the system refuses that size the default serves.
+    fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+    fcntl(refusal[1], F_SETFL, O_NONBLOCK);
     const pid_t child = ForkChild();
     if (child < 0) {
         for (const int fd : { fds[0], fds[1], refusal[0], refusal[1] })
@@ -303,103 +157,9 @@ std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
     }
     close(fds[1]);
     close(refusal[1]);
-    return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0], KeptReply(keepReply, inputBytes));
-}
-
-std::unique_ptr<IsolatedReaderStream> IsolatedReader::StartOnFile(
-    FileWork work, int fd, std::string_view bytes, bool keepReply)
-{
-    std::optional<Spare> spare;
-    {
-        const std::lock_guard<std::mutex> lock(g_spareMutex);
-        spare.swap(g_spare);
-    }
-    IsolatedReader::ScheduleSpare();
-    if (spare && spare->rewirings != ports::Rewirings()) {
-        EndSpare(*spare);
-        spare.reset();
-    }
-    if (spare) {
-        if (SendRequest(*spare, SpareRequest { work, bytes.size(), g_seconds }, fd)) {
-            close(spare->control);
-            return std::make_unique<IsolatedReaderStream>(
-                spare->pid, spare->reply, spare->refusal, KeptReply(keepReply, bytes.size()));
-        }
-        // It died meanwhile (killed, or out of memory): a child is made now.
-        EndSpare(*spare);
-    }
-    return Start([work, bytes](std::ostream& out) { work(bytes, out); }, bytes.size(), keepReply);
-}
-
-void IsolatedReader::PrepareSpare()
-{
-    if (!g_enabled || g_inChild)
-        return;
-    {
-        const std::lock_guard<std::mutex> lock(g_spareMutex);
-        if (g_spare)
-            return;
-    }
-    int control[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, control) != 0)
-        return;
-    int reply[2];
-    int refusal[2];
-    if (!MakeReplyPipes(reply, refusal)) {
-        close(control[0]);
-        close(control[1]);
-        return;
-    }
-    const pid_t program = getpid();
-    const unsigned long rewirings = ports::Rewirings();
-    const pid_t child = ForkChild();
-    if (child == 0) {
-        close(control[0]);
-        close(reply[0]);
-        close(refusal[0]);
-        RunSpare(program, control[1], reply[1], refusal[1]);
-    }
-    for (const int fd : { control[1], reply[1], refusal[1] })
-        close(fd);
-    const Spare made { child, control[0], reply[0], refusal[0], rewirings };
-    if (child < 0) {
-        for (const int fd : { control[0], reply[0], refusal[0] })
-            close(fd);
-        return;
-    }
-    const std::lock_guard<std::mutex> lock(g_spareMutex);
-    if (g_spare)
-        EndSpare(made);
-    else
-        g_spare = made;
-}
-
-void IsolatedReader::DropSpare()
-{
-    std::optional<Spare> spare;
-    {
-        const std::lock_guard<std::mutex> lock(g_spareMutex);
-        spare.swap(g_spare);
-    }
-    if (spare)
-        EndSpare(*spare);
-}
-
-bool IsolatedReader::HasSpare()
-{
-    const std::lock_guard<std::mutex> lock(g_spareMutex);
-    return g_spare.has_value();
-}
-
-void IsolatedReader::SetSpareScheduler(void (*schedule)())
-{
-    g_scheduleSpare = schedule;
-}
-
-void IsolatedReader::ScheduleSpare()
-{
-    if (g_scheduleSpare)
-        g_scheduleSpare();
+    // A reply about as long as the input is kept whole where it was read, so its texts are read in place.
+    const size_t keep = keepReply && inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
+    return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0], keep);
 }
 
 std::optional<std::string> IsolatedReader::Run(
@@ -443,8 +203,6 @@ bool IsolatedReader::IsEnabled()
 void IsolatedReader::SetEnabled(bool enabled)
 {
     g_enabled = enabled;
-    if (!enabled)
-        DropSpare();
 }
 int IsolatedReader::GetTimeLimit()
 {

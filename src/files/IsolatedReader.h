@@ -8,7 +8,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace crv {
 
@@ -29,25 +28,6 @@ public:
     // keepReply is false (a reader that copies what it takes).
     static std::unique_ptr<IsolatedReaderStream> Start(
         const std::function<void(std::ostream&)>& work, size_t inputBytes, bool keepReply = true);
-
-    // A read of a whole open file that a spare child can run: a plain function, so a copy of this process can be
-    // told which one to run.
-    using FileWork = void (*)(std::string_view bytes, std::ostream& out);
-    // As Start, for a work over an open file's bytes (fd, whose bytes this process has mapped or read as bytes).
-    // A spare child made ahead (PrepareSpare) maps the file itself and runs the work there, so the read does not
-    // wait for this process to be copied; without one, a child is made now on bytes, as Start does.
-    static std::unique_ptr<IsolatedReaderStream> StartOnFile(
-        FileWork work, int fd, std::string_view bytes, bool keepReply = true);
-    // Makes the spare child now, unless there is one, readers do not isolate themselves, or this is a child.
-    // On the program's main thread only: the spare ends with the thread that made it.
-    static void PrepareSpare();
-    // Ends the spare child, if there is one.
-    static void DropSpare();
-    static bool HasSpare();
-    // Called once a read took the spare child or found none, so the program makes the next one when it is idle.
-    static void SetSpareScheduler(void (*schedule)());
-    // Asks the scheduler for a spare child (the program's start-up, once its main window is up).
-    static void ScheduleSpare();
 
     // Thrown by a work of Start that fails once part of its reply went out: the child exits with failure, and
     // the text reaches this process apart from the cut reply (IsolatedReaderStream::GetRefusal), at most

@@ -1,7 +1,5 @@
 #include "foundation/Port.h"
 
-#include <atomic>
-
 namespace crv {
 
 namespace {
@@ -34,15 +32,6 @@ std::vector<std::string> UnwiredSlots()
     return names;
 }
 
-namespace {
-std::atomic<unsigned long> g_rewirings { 0 };
-} // namespace
-
-unsigned long Rewirings()
-{
-    return g_rewirings.load();
-}
-
 void ResetAll(const std::function<bool(const PortSlotBase&)>& keep)
 {
     // By index: keep may make a port's first use, which adds its slots to the registry (and may move it).
@@ -53,10 +42,5 @@ void ResetAll(const std::function<bool(const PortSlotBase&)>& keep)
 }
 
 } // namespace ports
-
-void PortSlotBase::NoteRewired()
-{
-    ++ports::g_rewirings;
-}
 
 } // namespace crv

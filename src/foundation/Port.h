@@ -25,8 +25,6 @@ protected:
     // Adds the slot to the process-wide list; slots live as long as the process.
     explicit PortSlotBase(std::string name);
     ~PortSlotBase() = default;
-    // Counts a change of any slot's wiring (ports::Rewirings).
-    static void NoteRewired();
 
 private:
     std::string m_name;
@@ -58,7 +56,6 @@ public:
     PortSlot& operator=(Function wired)
     {
         m_wired = std::move(wired);
-        NoteRewired();
         return *this;
     }
     // What is wired now (empty on the default), so a test can put it back after replacing it.
@@ -67,11 +64,7 @@ public:
     R CallDefault(Args... args) const { return m_default(std::forward<Args>(args)...); }
 
     bool IsWired() const override { return static_cast<bool>(m_wired); }
-    void Reset() override
-    {
-        m_wired = nullptr;
-        NoteRewired();
-    }
+    void Reset() override { m_wired = nullptr; }
 
 private:
     Function m_default;
@@ -98,9 +91,6 @@ const std::vector<PortSlotBase*>& AllSlots();
 std::vector<std::string> UnwiredSlots();
 // Puts every slot back on its default except those keep answers true for.
 void ResetAll(const std::function<bool(const PortSlotBase&)>& keep = nullptr);
-// How many times a slot was wired or put back so far: a copy of the process made earlier answers through the
-// wiring it was made with, and can tell that it is out of date.
-unsigned long Rewirings();
 
 } // namespace ports
 

@@ -1,7 +1,6 @@
 // Opening a drill in the real main window when the reading child dies half-way through streaming it back: the
 // load error is shown and the window holds a new drill, as for any refused file, and the same file then opens
-// whole. The window keeps a spare reading child ready while it is idle, which the next outside drill's read
-// takes.
+// whole.
 
 #include "FilesFixture.h"
 
@@ -13,14 +12,9 @@
 
 #include <wx/ffile.h>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <fstream>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace filestest;
 
@@ -171,35 +165,6 @@ TEST_F(DrillStreamedLoad, OpeningADrillPaintsOnlyTheDrillRead)
     ASSERT_FALSE(painted.empty());
     for (const int count : painted)
         EXPECT_EQ(count, 300);
-}
-
-// The children of this process, by the main thread's list of them (empty where the system keeps none).
-std::vector<pid_t> Children()
-{
-    std::ifstream list("/proc/self/task/" + std::to_string(getpid()) + "/children");
-    std::vector<pid_t> children;
-    for (pid_t child = 0; list >> child;)
-        children.push_back(child);
-    return children;
-}
-
-TEST_F(DrillStreamedLoad, TheWindowKeepsASpareReadingChildReadyWhileIdleAndTheReadTakesIt)
-{
-    const wxString path = WriteOutsideDrill(false);
-    frame->NewDrill();
-    for (int i = 0; i < 20 && !crv::IsolatedReader::HasSpare(); ++i)
-        wxTheApp->Yield();
-    ASSERT_TRUE(crv::IsolatedReader::HasSpare()) << "made once the window was idle";
-    const std::vector<pid_t> before = Children();
-    if (before.size() != 1)
-        GTEST_SKIP() << "the system keeps no list of a process's children";
-    EXPECT_TRUE(frame->Load(path, false));
-    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 300);
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 30);
-    EXPECT_TRUE(kill(before[0], 0) != 0 && errno == ESRCH) << "the spare read the drill and was waited for";
-    for (int i = 0; i < 20 && !crv::IsolatedReader::HasSpare(); ++i)
-        wxTheApp->Yield();
-    EXPECT_TRUE(crv::IsolatedReader::HasSpare()) << "the next one is ready";
 }
 
 } // namespace

@@ -268,39 +268,29 @@ TEST_F(DrillStreamedRead, AReadFailingOnceThePerformersStreamedGivesItsOwnLoadEr
         { "the timeline refused once the performers and sets were streamed", "good.drl", true,
             DrillReadResult::OtherError, false },
     };
-    // Read here; by a child made for the read; by the spare child made after the case's wiring, and by one made
-    // before it, which answers through the wiring it was made with and so must give way to a child made now.
-    const char* const modes[] = { "directly", "in a child", "in the spare", "with a spare made before the wiring" };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrillReadResult results[4];
-        for (int mode = 0; mode < 4; ++mode) {
-            if (mode == 3)
-                crv::IsolatedReader::PrepareSpare();
-            crvtest::PortOverrides refusing;
-            if (c.timelineRefused)
-                refusing.Wire(timeline.LoadTimeline,
-                    [](boost::archive::text_iarchive&) { throw std::runtime_error("the timeline refused"); });
-            crv::IsolatedReader::SetEnabled(mode != 0);
-            if (mode == 2)
-                crv::IsolatedReader::PrepareSpare();
+        crvtest::PortOverrides refusing;
+        if (c.timelineRefused)
+            refusing.Wire(timeline.LoadTimeline,
+                [](boost::archive::text_iarchive&) { throw std::runtime_error("the timeline refused"); });
+        DrillReadResult results[2];
+        for (const bool isolated : { false, true }) {
+            crv::IsolatedReader::SetEnabled(isolated);
             const int told = log.Count("", wxLOG_Error);
             ProductionInfo read;
-            results[mode] = DrillDocument::ReadFile(Path(c.file), read);
-            EXPECT_EQ(log.Count("", wxLOG_Error), told + 1) << "told once " << modes[mode];
+            results[isolated] = DrillDocument::ReadFile(Path(c.file), read);
+            EXPECT_EQ(log.Count("", wxLOG_Error), told + 1) << "told once";
             if (c.unchanged)
-                EXPECT_TRUE(SameRecords(Snapshot(), before)) << modes[mode];
-            EXPECT_FALSE(crv::IsolatedReader::HasSpare()) << modes[mode];
+                EXPECT_TRUE(SameRecords(Snapshot(), before)) << "isolated " << isolated;
         }
         crv::IsolatedReader::SetEnabled(true);
         // The child's own error, as a direct read gives it, not the cut reply's.
         EXPECT_EQ(results[1].status, c.status);
-        for (int mode = 1; mode < 4; ++mode) {
-            EXPECT_EQ(results[mode].status, results[0].status) << modes[mode];
-            EXPECT_EQ(results[mode].errorCode, results[0].errorCode) << modes[mode];
-            EXPECT_EQ(results[mode].errorText, results[0].errorText) << modes[mode];
-            EXPECT_EQ(results[mode].message, results[0].message) << modes[mode];
-        }
+        EXPECT_EQ(results[1].status, results[0].status);
+        EXPECT_EQ(results[1].errorCode, results[0].errorCode);
+        EXPECT_EQ(results[1].errorText, results[0].errorText);
+        EXPECT_EQ(results[1].message, results[0].message);
         ClearDrill();
         BuildRichDrill();
     }
