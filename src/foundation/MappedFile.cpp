@@ -1,12 +1,9 @@
 #include "foundation/MappedFile.h"
 
 #include "foundation/ChunkedDigest.h"
-#include "foundation/ParallelJobs.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -117,40 +114,11 @@ bool MappedFile::prv_Map(FileCopy& copy, size_t count, bool populate)
 bool MappedFile::Read(size_t count, FileCopy& copy) const
 {
     count = std::min(count, m_size);
-    // A file of megabytes is read on several threads, chunk by chunk, each making the pages of the chunks it
-    // reads: one thread takes about a millisecond a megabyte, most of it making pages.
-    static constexpr size_t kChunk = ChunkedDigest::kChunkBytes;
-    const size_t chunks = (count + kChunk - 1) / kChunk;
-    const bool onThreads = chunks >= 4 && ParallelJobs::DefaultThreads() > 0;
-    if (m_fd < 0 || !prv_Map(copy, count, !onThreads))
+    if (m_fd < 0 || !prv_Map(copy, count, true))
         return false;
     size_t done = 0;
-    if (!onThreads) {
-        if (!prv_ReadInto(copy.m_data, 0, count, done))
-            return false;
-        copy.m_size = done;
-        return true;
-    }
-    std::vector<size_t> got(chunks, 0);
-    std::atomic<bool> failed { false };
-    {
-        ParallelJobs jobs(std::min(chunks - 1, ParallelJobs::DefaultThreads()));
-        for (size_t i = 0; i < chunks; ++i)
-            jobs.Add([this, &copy, &got, &failed, count, i] {
-                const size_t offset = i * kChunk;
-                if (!prv_ReadInto(copy.m_data + offset, offset, std::min(kChunk, count - offset), got[i]))
-                    failed.store(true, std::memory_order_relaxed);
-            });
-        jobs.WaitAll();
-    }
-    if (failed.load())
+    if (!prv_ReadInto(copy.m_data, 0, count, done))
         return false;
-    // A file shortened meanwhile gives the bytes up to the first chunk that came short.
-    for (size_t i = 0; i < chunks; ++i) {
-        done += got[i];
-        if (got[i] != std::min(kChunk, count - i * kChunk))
-            break;
-    }
     copy.m_size = done;
     return true;
 }

@@ -48,7 +48,7 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
             EXPECT_EQ(digest, crv::misc::ChunkedDigest::OfHex(c.bytes)) << c.name;
     }
 
-    // A file of several chunks is read (and hashed) on several threads: the copy and its digest are the file's.
+    // A file of several chunks is read and hashed on several threads: the copy and its digest are the file's.
     std::string large(3 * crv::misc::ChunkedDigest::kChunkBytes + 17, '\0');
     for (size_t i = 0; i < large.size(); ++i)
         large[i] = static_cast<char>('a' + i % 23);
