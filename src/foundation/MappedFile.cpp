@@ -96,11 +96,7 @@ void FileCopy::Release()
 
 bool MappedFile::prv_Map(FileCopy& copy, size_t count, bool populate)
 {
-    if (copy.m_data) {
-        munmap(copy.m_data, copy.m_mapped);
-        copy.m_data = nullptr;
-        copy.m_size = copy.m_mapped = 0;
-    }
+    copy.Release();
     const size_t mapped = std::max<size_t>(count, 1);
     void* area = mmap(
         nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);

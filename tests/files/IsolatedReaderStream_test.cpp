@@ -7,15 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
-
-#include <cerrno>
-#include <csignal>
 
 #include <poll.h>
 #include <sys/wait.h>
