@@ -41,8 +41,9 @@ private:
 
 CorvantaLog::CorvantaLog(std::ostream* stream)
     : wxLogStream(stream)
+    , m_stamps(new SecondsFormatter)
 {
-    delete SetFormatter(new SecondsFormatter);
+    delete SetFormatter(m_stamps);
 }
 
 void CorvantaLog::DoLogTextAtLevel(wxLogLevel /*level*/, const wxString& msg)
@@ -63,8 +64,10 @@ void CorvantaLog::LogStatusLines(const std::vector<wxString>& lines, const wxLog
         std::ostream* const stream = m_ostr;
         m_ostr = &gathered;
         m_gathering = true;
+        // The lines share their record, so their stamp: the formatter makes the text before each line once.
+        const wxString prefix = m_stamps->Format(wxLOG_Status, wxString(), info);
         for (size_t i = 0; i + 1 < lines.size(); ++i)
-            DoLogRecord(wxLOG_Status, lines[i], info);
+            DoLogText(prefix + lines[i]);
         m_gathering = false;
         m_ostr = stream;
         const std::string text = gathered.str();

@@ -25,6 +25,8 @@ protected:
 
 private:
     bool m_gathering = false;
+    // The formatter this target set, which owns it: nothing sets another.
+    wxLogFormatter* const m_stamps;
 };
 
 namespace crv {

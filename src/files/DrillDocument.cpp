@@ -536,6 +536,18 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
         child->Finish();
         return std::move(*failed);
     }
+    // The blocks read elsewhere are the last the copy holds: once their child has them, its memory goes, while
+    // the drill grows from what the child gives back. The blocks the child will name are read from the copy
+    // while the child reads the records around them.
+    crv::PerformerBlocks::Referring referring(copy, [&referring, &dropCopy](const auto& blocks, const auto& take) {
+        ReadBlocksElsewhere(blocks, take, [&referring, &dropCopy] {
+            if (dropCopy) {
+                referring.DropBytes();
+                dropCopy();
+            }
+        });
+    });
+    referring.ReadAhead();
     std::istream& reply = child->In();
     std::string line;
     if (!ReadReplyLine(reply, line)) {
@@ -558,20 +570,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
         r.message = NewerVersionMessage();
         return r;
     }
-    DrillReadResult r;
-    {
-        // The blocks read elsewhere are the last the copy holds: once their child has them, its memory goes,
-        // while the drill grows from what the child gives back.
-        crv::PerformerBlocks::Referring referring(copy, [&referring, &dropCopy](const auto& blocks, const auto& take) {
-            ReadBlocksElsewhere(blocks, take, [&referring, &dropCopy] {
-                if (dropCopy) {
-                    referring.DropBytes();
-                    dropCopy();
-                }
-            });
-        });
-        r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
-    }
+    DrillReadResult r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:
     // only the child's exit tells, and it decides. A child whose read failed once it had begun its reply tells
     // why apart from the reply, as it would have told it in place of the reply.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -97,6 +98,29 @@ void FileCopy::Release()
 bool MappedFile::prv_Map(FileCopy& copy, size_t count, bool populate)
 {
     copy.Release();
+    // A copy of megabytes read on one thread goes to huge pages, which the read makes as it comes to them: a
+    // fault and a clear of 2 MB at a time, where making its small pages first cost several times the read itself.
+    // (Read on several threads, each thread makes the small pages of its own chunks.)
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (populate && count >= kHugePage) {
+        const size_t mapped = (count + kHugePage - 1) / kHugePage * kHugePage;
+        void* area = mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (area == MAP_FAILED)
+            return false;
+        // The aligned part stays; the rest goes back at once.
+        const auto start = reinterpret_cast<uintptr_t>(area);
+        const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+        if (aligned > start)
+            munmap(area, aligned - start);
+        if (start + kHugePage > aligned)
+            munmap(reinterpret_cast<void*>(aligned + mapped), start + kHugePage - aligned);
+        copy.m_data = reinterpret_cast<char*>(aligned);
+        copy.m_mapped = mapped;
+        if (madvise(copy.m_data, mapped, MADV_HUGEPAGE) == 0)
+            return true;
+        // No huge pages here: the small ones are made at once after all.
+        copy.Release();
+    }
     const size_t mapped = std::max<size_t>(count, 1);
     void* area = mmap(
         nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);

@@ -983,7 +983,17 @@ std::string Performer::WriteSetDataBlock(size_t sizeHint) const
 
 void Performer::ReadSetDataBlock(std::string_view block, int sets)
 {
-    std::vector<std::unique_ptr<PerformerSetData>> read;
+    m_setData = ReadSetDataList(block, sets);
+}
+
+void Performer::TakeSetData(SetDataList setData)
+{
+    m_setData = std::move(setData);
+}
+
+Performer::SetDataList Performer::ReadSetDataList(std::string_view block, int sets)
+{
+    SetDataList read;
     read.reserve(static_cast<size_t>(std::max(sets, 0)));
     crv::misc::ReadArchiveBlock(block, [&read, sets](boost::archive::text_iarchive& ar) {
         for (int i = 0; i < sets; ++i) {
@@ -992,7 +1002,7 @@ void Performer::ReadSetDataBlock(std::string_view block, int sets)
             read.push_back(std::move(d));
         }
     });
-    m_setData = std::move(read);
+    return read;
 }
 
 template void Performer::save(boost::archive::text_oarchive&, const unsigned int) const;

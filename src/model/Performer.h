@@ -217,6 +217,10 @@ public:
     // archive does and leaves the set data as it was.
     std::string WriteSetDataBlock(size_t sizeHint = 0) const;
     void ReadSetDataBlock(std::string_view block, int sets);
+    // The same read for no performer yet: the set data a performer takes later (TakeSetData) in place of its own.
+    using SetDataList = std::vector<std::unique_ptr<PerformerSetData>>;
+    static SetDataList ReadSetDataList(std::string_view block, int sets);
+    void TakeSetData(SetDataList setData);
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.

@@ -8,7 +8,9 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -41,7 +43,143 @@ bool TakeNumber(const char*& p, const char* end, size_t& value, bool last)
     ++p;
     return true;
 }
+
+// The number that ends right before end in bytes (at most 19 digits), and where it begins.
+bool NumberBefore(std::string_view bytes, size_t end, size_t& value, size_t& begin)
+{
+    begin = end;
+    while (begin > 0 && end - begin < 19 && bytes[begin - 1] >= '0' && bytes[begin - 1] <= '9')
+        --begin;
+    if (begin == end || (begin > 0 && bytes[begin - 1] >= '0' && bytes[begin - 1] <= '9'))
+        return false;
+    return std::from_chars(bytes.data() + begin, bytes.data() + end, value).ptr == bytes.data() + end;
+}
+
 } // namespace
+
+// The blocks found in the file's bytes before the reading child named any, read on the job threads.
+class PerformerBlocks::Referring::Ahead {
+public:
+    struct Found {
+        size_t offset;
+        size_t size;
+        int sets;
+        Performer::SetDataList read;
+        bool ok = false;
+    };
+
+    Ahead(std::string_view bytes, std::vector<Found> found)
+        : m_bytes(bytes)
+        , m_found(std::move(found))
+    {
+        // A job for each thread, each taking the next block no other took: a job for each block costs the maker
+        // more to hand out than the threads gain.
+        const size_t jobs = std::min(m_found.size(), std::max<size_t>(1, crv::misc::ParallelJobs::DefaultThreads()));
+        for (size_t j = 0; j < jobs; ++j)
+            m_jobs.Add([this] { prv_ReadAll(); });
+    }
+
+    // Where the performers' blocks seem to lie: a block is an archive of its own ("22 serialization::archive"), and
+    // the performer's record writes its number of set data and its length right before it, each after a blank. A
+    // block found is passed over whole, so no block is found inside another.
+    static std::vector<Found> FindAll(std::string_view bytes, long& sets)
+    {
+        static constexpr std::string_view kArchive = " 22 serialization::archive ";
+        // A performer's record allows no more set data (Performer::load).
+        constexpr size_t kMostSets = 100000;
+        std::vector<Found> found;
+        sets = 0;
+        size_t from = 0;
+        while (from < bytes.size()) {
+            const void* hit = memmem(bytes.data() + from, bytes.size() - from, kArchive.data(), kArchive.size());
+            if (!hit)
+                break;
+            const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - bytes.data());
+            const size_t start = at + 1;
+            from = start;
+            size_t size = 0, count = 0, sizeBegin = 0, countBegin = 0;
+            if (!NumberBefore(bytes, at, size, sizeBegin) || sizeBegin < 2 || bytes[sizeBegin - 1] != ' '
+                || !NumberBefore(bytes, sizeBegin - 1, count, countBegin) || countBegin == 0
+                || bytes[countBegin - 1] != ' ' || count > kMostSets || size < kArchive.size() - 2
+                || size > bytes.size() - start)
+                continue;
+            found.push_back({ start, size, static_cast<int>(count), {}, false });
+            sets += static_cast<long>(count);
+            from = start + size;
+        }
+        return found;
+    }
+
+    // The block found at the offset, of the size and number of set data.
+    std::optional<size_t> Find(size_t offset, size_t size, int sets) const
+    {
+        const auto at = std::lower_bound(
+            m_found.begin(), m_found.end(), offset, [](const Found& f, size_t o) { return f.offset < o; });
+        if (at == m_found.end() || at->offset != offset || at->size != size || at->sets != sets)
+            return std::nullopt;
+        return static_cast<size_t>(at - m_found.begin());
+    }
+
+    // Waits for the reads; true, and the performer holds what was read, when the block read as plain records.
+    bool Take(size_t index, Performer& performer)
+    {
+        WaitAll();
+        Found& f = m_found[index];
+        if (!f.ok)
+            return false;
+        performer.TakeSetData(std::move(f.read));
+        f.ok = false;
+        return true;
+    }
+
+    void WaitAll()
+    {
+        if (!m_waited)
+            m_jobs.WaitAll();
+        m_waited = true;
+    }
+
+private:
+    void prv_ReadAll()
+    {
+        for (size_t i; (i = m_next.fetch_add(1, std::memory_order_relaxed)) < m_found.size();) {
+            Found& f = m_found[i];
+            // A guess may be anything: what it cannot be read as is only a guess that failed.
+            try {
+                const crv::misc::PlainRecordsOnly plainOnly;
+                f.read = Performer::ReadSetDataList(m_bytes.substr(f.offset, f.size), f.sets);
+                f.ok = true;
+            } catch (...) {
+                f.read.clear();
+            }
+        }
+    }
+
+    const std::string_view m_bytes;
+    // In the order of the bytes; before the jobs, which refer to them and end first.
+    std::vector<Found> m_found;
+    std::atomic<size_t> m_next { 0 };
+    bool m_waited = false;
+    crv::misc::ParallelJobs m_jobs;
+};
+
+void PerformerBlocks::Referring::ReadAhead()
+{
+    if (m_inChild || m_ahead || m_dropped)
+        return;
+    long sets = 0;
+    std::vector<Ahead::Found> found = Ahead::FindAll(m_bytes, sets);
+    // A small drill reads faster than threads start.
+    if (sets >= kParallelFrom)
+        m_ahead = std::make_unique<Ahead>(m_bytes, std::move(found));
+}
+
+void PerformerBlocks::Referring::DropBytes()
+{
+    if (m_ahead)
+        m_ahead->WaitAll();
+    m_dropped = true;
+}
 
 PerformerBlocks::Referring::Referring(std::string_view bytes)
     : m_bytes(bytes)
@@ -176,6 +314,10 @@ std::string PerformerBlocks::Reading::Finish(size_t job)
 void PerformerBlocks::Reading::FinishAll()
 {
     m_jobs.WaitAll();
+    if (const Referring* referring = t_referring)
+        for (Entry& entry : m_entries)
+            if (entry.ahead && !referring->m_ahead->Take(*entry.ahead, *entry.performer))
+                entry.elsewhere = true;
     std::vector<Entry*> elsewhere;
     for (Entry& entry : m_entries)
         if (entry.elsewhere)
@@ -230,6 +372,7 @@ void PerformerBlocks::Reading::FinishAll()
         std::rethrow_exception(failed);
 }
 
+
 void PerformerBlocks::Reading::prv_Read(Entry& entry) const
 {
     if (entry.referred) {
@@ -257,23 +400,30 @@ bool PerformerBlocks::Reading::prv_Take(Performer& performer, int sets, std::str
     // The reading child hands a block lying in the file's bytes on unread: this process reads it there.
     if (referring && referring->m_handsOn && m_alsoWrite && storage.empty() && referring->prv_Holds(text)) {
         m_entries.emplace_back(
-            Entry { &performer, sets, {}, {}, referring->prv_Reference(text, sets), {}, false, false });
+            Entry { &performer, sets, {}, {}, referring->prv_Reference(text, sets), {}, false, false, {} });
         referring->m_handedOn.push_back({ text, sets });
         m_handed = m_entries.size() - 1;
         return true;
     }
+    // The performers still to come are taken to be as large as this one.
+    const long expected = m_setsSeen + static_cast<long>(sets) * std::max(0L, m_performers - m_performersSeen);
+    m_jobsBegun = m_jobsBegun || expected >= kParallelFrom;
     const bool referred = referring && !referring->m_inChild && IsReference(text);
     if (referred) {
         text = referring->prv_Resolve(text, sets);
         storage = std::string();
+        if (referring->m_ahead)
+            if (const std::optional<size_t> ahead = referring->m_ahead->Find(
+                    static_cast<size_t>(text.data() - referring->m_bytes.data()), text.size(), sets)) {
+                m_entries.emplace_back(Entry { &performer, sets, {}, text, {}, {}, true, false, ahead });
+                m_handed = m_entries.size() - 1;
+                return true;
+            }
     }
-    // The performers still to come are taken to be as large as this one.
-    const long expected = m_setsSeen + static_cast<long>(sets) * std::max(0L, m_performers - m_performersSeen);
-    m_jobsBegun = m_jobsBegun || expected >= kParallelFrom;
     if (!m_jobsBegun && !referred)
         return false;
     Entry& entry
-        = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {}, {}, referred, false });
+        = m_entries.emplace_back(Entry { &performer, sets, std::move(storage), text, {}, {}, referred, false, {} });
     // A text read into storage moved with it.
     if (!entry.storage.empty())
         entry.text = entry.storage;

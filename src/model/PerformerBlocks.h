@@ -6,7 +6,8 @@
 //
 // An outside drill is read by the reading child and this process together (Referring): the child hands each
 // block on unread, as where it lies in the file's bytes, and this process reads it there itself as plain records
-// only, so the child's part is the records around the blocks.
+// only, so the child's part is the records around the blocks. This process begins on the blocks it finds itself
+// while the child begins, and takes what it read of a block once the child named it there.
 
 #include "foundation/ParallelJobs.h"
 
@@ -85,6 +86,8 @@ public:
             bool referred = false;
             // It was not plain records (or not whole): it is read elsewhere.
             bool elsewhere = false;
+            // The block read ahead where the child named it (Referring::ReadAhead).
+            std::optional<size_t> ahead;
         };
         bool prv_Take(Performer& performer, int sets, std::string_view text, std::string& storage);
         // Reads the entry's block (see prv_Take).
@@ -136,11 +139,18 @@ public:
         // The child's read failed: reads the blocks it handed on, in order, as the list would have read them on
         // the way, and throws what the first that fails throws (the error a direct read of the file gives).
         void ReadHandedOn() const;
+        // In this process, before the child names any block: reads what look like the performers' blocks in the
+        // bytes now, as plain records on the job threads, while the child reads the records around them. A
+        // block the child then names is taken from here if one was found at its place, of its length and number
+        // of set data (what was found is only a guess, which the child's reference confirms); any other is read
+        // as it is named.
+        void ReadAhead();
         // In this process: the bytes are about to be given back, readElsewhere having what it needs of them. A
-        // reference read from here on is refused.
-        void DropBytes() { m_dropped = true; }
+        // reference read from here on is refused; the reads ahead end first.
+        void DropBytes();
 
     private:
+        class Ahead;
         bool prv_Holds(std::string_view text) const;
         std::string prv_Reference(std::string_view text, int sets) const;
         // The bytes a reference names; throws when it names none of the bytes, or another number of set data.
@@ -152,6 +162,7 @@ public:
         bool m_handsOn;
         bool m_dropped = false;
         std::vector<Block> m_handedOn;
+        std::unique_ptr<Ahead> m_ahead;
         Referring* const m_outer;
         friend class PerformerBlocks;
     };

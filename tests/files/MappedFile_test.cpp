@@ -48,8 +48,9 @@ TEST_F(MappedFileTest, OnlyRegularFilesMapAndReadsFollowTheFile)
             EXPECT_EQ(digest, crv::misc::ChunkedDigest::OfHex(c.bytes)) << c.name;
     }
 
-    // A file of several chunks is read and hashed on several threads: the copy and its digest are the file's.
-    std::string large(3 * crv::misc::ChunkedDigest::kChunkBytes + 17, '\0');
+    // A file of several chunks is read and hashed on several threads: the copy and its digest are the file's. It
+    // is larger than a huge page, which a plain copy of it is made in.
+    std::string large(9 * crv::misc::ChunkedDigest::kChunkBytes + 17, '\0');
     for (size_t i = 0; i < large.size(); ++i)
         large[i] = static_cast<char>('a' + i % 23);
     WriteBytes(Path("large.drl"), large);

@@ -227,6 +227,8 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
                 take(read.WriteSetDataBlock());
             }
         });
+        // As the program does while its child reads.
+        referring.ReadAhead();
         std::istringstream in(reply->substr(reply->find('\n') + 1));
         ProductionInfo drill;
         crv::misc::ReadDrillArchive(in, [&drill](boost::archive::text_iarchive& ar) {
@@ -308,6 +310,38 @@ TEST_F(PerformerBlocks, AsPlainRecordsOnlyABlockIsReadOrRefusedBeforeTheLibraryT
         EXPECT_NO_THROW(read.ReadSetDataBlock(block, 10));
         EXPECT_EQ(read.WriteSetDataBlock(), block);
     }
+}
+
+// This process reads the blocks it finds in the bytes before the child names any: a text in a record that looks
+// like a block (a whole one, or one that would run over the real blocks after it) is never taken for a block the
+// child names elsewhere, and the blocks it hid are read as they are named.
+TEST_F(PerformerBlocks, WhatLooksLikeABlockIsTakenOnlyWhereTheChildNamesOne)
+{
+    BuildLargeDrill();
+    const std::string plain = DrillDocument::WriteToString(show);
+    const std::vector<BlockAt> real = Blocks(plain);
+    ASSERT_EQ(real.size(), 40u);
+    // Performer 5's block whole, before performer 20's; and the start of a block as long as several, before
+    // performer 25's.
+    const std::string whole = BlockText(plain, real[4]);
+    P(20)->SetPersonName(" 60 " + std::to_string(whole.size()) + " " + whole + " ");
+    P(25)->SetPersonName(" 60 " + std::to_string(6 * real[24].length) + " 22 serialization::archive 18 0 1 ");
+    const std::string records = Snapshot();
+    const std::string text = DrillDocument::WriteToString(show);
+    ASSERT_GT(Blocks(text).size(), 41u);
+    WriteBytes(Path("decoys.drl"), text);
+    for (const bool isolated : { false, true })
+        for (const bool fromFile : { false, true }) {
+            SCOPED_TRACE(std::string(isolated ? "through the reading child" : "directly")
+                + (fromFile ? ", from a file" : ", from bytes"));
+            crv::IsolatedReader::SetEnabled(isolated);
+            ClearDrill();
+            ProductionInfo read;
+            const DrillReadResult r = fromFile ? DrillDocument::ReadFile(Path("decoys.drl"), read)
+                                               : DrillDocument::ReadString(text, read);
+            ASSERT_TRUE(r.IsOk()) << r.errorText;
+            EXPECT_TRUE(SameRecords(Snapshot(), records));
+        }
 }
 
 } // namespace
