@@ -3,6 +3,7 @@
 #include "foundation/SlabPool.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -120,14 +121,38 @@ size_t ParallelJobs::Add(std::function<void()> job)
     m_jobs.emplace_back();
     m_jobs.back().work = std::move(job);
     const size_t number = m_jobs.size() - 1;
-    // With no thread to be had, the ones running and the maker do the work.
-    if (m_idle < m_jobs.size() - m_next && m_threads < m_maxThreads && KeptThreads::Get().Lend([this] { prv_Work(); }))
-        ++m_threads;
+    prv_LendThreads(1);
     const bool wake = m_idle > 0;
     lock.unlock();
     if (wake)
         m_added.notify_one();
     return number;
+}
+
+size_t ParallelJobs::AddMany(size_t count, std::function<void(size_t)> job)
+{
+    const auto shared = std::make_shared<const std::function<void(size_t)>>(std::move(job));
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const size_t first = m_jobs.size();
+    for (size_t i = 0; i < count; ++i) {
+        m_jobs.emplace_back();
+        m_jobs.back().work = [shared, i] { (*shared)(i); };
+    }
+    prv_LendThreads(count);
+    const bool wake = m_idle > 0;
+    lock.unlock();
+    if (wake)
+        m_added.notify_all();
+    return first;
+}
+
+void ParallelJobs::prv_LendThreads(size_t most)
+{
+    // With no thread to be had, the ones running and the maker do the work.
+    for (size_t lent = 0; lent < most && m_idle < m_jobs.size() - m_next && m_threads < m_maxThreads
+         && KeptThreads::Get().Lend([this] { prv_Work(); });
+         ++lent)
+        ++m_threads;
 }
 
 size_t ParallelJobs::Count() const

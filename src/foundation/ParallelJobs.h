@@ -25,6 +25,10 @@ public:
 
     // The job's number, counted from 0.
     size_t Add(std::function<void()> job);
+    // count jobs at once, the i-th running job(i), numbered on from the jobs before; the number of the first.
+    // One hold of the lock for all of them: a maker that adds hundreds one by one queues for the lock with the
+    // threads already taking them.
+    size_t AddMany(size_t count, std::function<void(size_t)> job);
     size_t Count() const;
     bool IsDone(size_t job) const;
     // Returns once the job ran, and throws what it threw.
@@ -45,6 +49,8 @@ private:
     };
 
     void prv_Work();
+    // Lends up to most threads for the jobs no idle thread waits for; the caller holds the lock.
+    void prv_LendThreads(size_t most);
     // Runs the job, which this thread took; the lock is let go meanwhile.
     void prv_Run(std::unique_lock<std::mutex>& lock, size_t job);
 

@@ -78,6 +78,10 @@ public:
         for (size_t j = 0; j < jobs; ++j)
             m_jobs.Add([this] { prv_ReadAll(); });
     }
+    // A read that failed before it took what was read ahead: the jobs stop at their next block.
+    ~Ahead() { m_next.store(m_found.size()); }
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
 
     // Where the performers' blocks seem to lie: a block is an archive of its own ("22 serialization::archive"), and
     // the performer's record writes its number of set data and its length right before it, each after a blank. A
@@ -371,7 +375,6 @@ void PerformerBlocks::Reading::FinishAll()
     if (failed)
         std::rethrow_exception(failed);
 }
-
 
 void PerformerBlocks::Reading::prv_Read(Entry& entry) const
 {

@@ -1182,8 +1182,7 @@ void PerformerListSingleton::prv_SavePerformers(boost::archive::text_oarchive& a
 {
     crv::misc::ParallelJobs jobs(crv::PerformerBlocks::JobThreadsFor(m_performers));
     std::vector<std::string> blocks(m_performers.size());
-    for (size_t i = 0; i < m_performers.size(); ++i)
-        jobs.Add([this, &blocks, i] { blocks[i] = m_performers[i]->WriteSetDataBlock(); });
+    jobs.AddMany(m_performers.size(), [this, &blocks](size_t i) { blocks[i] = m_performers[i]->WriteSetDataBlock(); });
     for (size_t i = 0; i < m_performers.size(); ++i) {
         jobs.Wait(i);
         const crv::PerformerBlocks::Prepared prepared(*m_performers[i], blocks[i]);

@@ -337,8 +337,8 @@ TEST_F(PerformerBlocks, WhatLooksLikeABlockIsTakenOnlyWhereTheChildNamesOne)
             crv::IsolatedReader::SetEnabled(isolated);
             ClearDrill();
             ProductionInfo read;
-            const DrillReadResult r = fromFile ? DrillDocument::ReadFile(Path("decoys.drl"), read)
-                                               : DrillDocument::ReadString(text, read);
+            const DrillReadResult r
+                = fromFile ? DrillDocument::ReadFile(Path("decoys.drl"), read) : DrillDocument::ReadString(text, read);
             ASSERT_TRUE(r.IsOk()) << r.errorText;
             EXPECT_TRUE(SameRecords(Snapshot(), records));
         }
