@@ -123,7 +123,14 @@ pid_t ForkChild()
     }
     if (g_childFinished)
         g_childFinished();
-    _exit(reply.good() ? 0 : 1);
+    if (!reply.good())
+        _exit(1);
+    // Told before this process ends, and both pipes closed: the program reads on at once. The refusal's pipe is
+    // empty, so the few bytes fit.
+    [[maybe_unused]] const ssize_t told = write(refusal, IsolatedReader::kWhole, sizeof IsolatedReader::kWhole);
+    close(out);
+    close(refusal);
+    _exit(0);
 }
 
 } // namespace

@@ -36,6 +36,10 @@ public:
         using std::runtime_error::runtime_error;
     };
     static constexpr size_t kMaxRefusal = 4096;
+    // What a child whose work ended well tells on the refusal's pipe instead of a refusal, before it ends: the
+    // program then need not wait for its end (it takes down a copy of the program's memory). A refusal's text
+    // holds no NUL.
+    static constexpr char kWhole[] = "\0whole\0";
 
     // Called in every child, first and once the work returned (also with a Refusal): a harness whose own signal and
     // crash handlers would take the child's crash or time limit for its own (a fuzzer) puts the defaults back there,

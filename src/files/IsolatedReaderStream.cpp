@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,8 +54,7 @@ bool IsolatedReaderStream::Finish()
     char rest[65536];
     while (m_buffer.sgetn(rest, sizeof rest) > 0) { }
     close(m_fd);
-    const bool whole = WaitFor(m_child);
-    // The child is gone, so its end of the pipe is closed: what it told is there, and then the pipe's end.
+    // What the child told is there once it closed its end of the pipe, or ended.
     for (ssize_t n; (n = read(m_refusalFd, rest, sizeof rest)) != 0;) {
         if (n < 0 && errno == EINTR)
             continue;
@@ -61,6 +63,17 @@ bool IsolatedReaderStream::Finish()
         m_refusal.append(rest, std::min(static_cast<size_t>(n), IsolatedReader::kMaxRefusal - m_refusal.size()));
     }
     close(m_refusalFd);
+    // A child that told its work ended well is waited for on a thread of its own while this one reads on.
+    if (m_refusal == std::string_view(IsolatedReader::kWhole, sizeof IsolatedReader::kWhole)) {
+        m_refusal.clear();
+        try {
+            std::thread([child = m_child] { WaitFor(child); }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            return WaitFor(m_child);
+        }
+    }
+    const bool whole = WaitFor(m_child);
     if (whole)
         m_refusal.clear();
     return whole;

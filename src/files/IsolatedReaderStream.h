@@ -24,7 +24,8 @@ public:
     // The reply as it arrives. It ends when the child's writing ended, completely or not: only Finish tells.
     std::istream& In() { return m_in; }
     // Reads and drops what the reader left of the reply (the child's time limit bounds that), waits for the child
-    // and tells whether it wrote all of its reply and exited normally. Once only.
+    // and tells whether it wrote all of its reply and exited normally. Once only. A child that told it ended well
+    // (IsolatedReader::kWhole) is waited for on a thread of its own instead, while it still ends.
     bool Finish();
     // After Finish: the text of the IsolatedReader::Refusal the child failed with, empty for none.
     const std::string& GetRefusal() const { return m_refusal; }

@@ -50,10 +50,17 @@ size_t ReadPattern(std::istream& in, size_t limit = ~size_t(0))
     return n;
 }
 
-// Children of this process not yet waited for.
+// Children of this process that ended and are not waited for within a second (a child that told its work ended
+// well is waited for on a thread of its own, while it ends).
 bool ChildLeftBehind()
 {
-    return waitpid(-1, nullptr, WNOHANG) > 0;
+    for (int i = 0; i < 1000; ++i) {
+        siginfo_t info {};
+        if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 class IsolatedReaderStreamTest : public ::testing::Test {
@@ -169,13 +176,13 @@ TEST_F(IsolatedReaderStreamTest, ASignalDoesInTheChildWhatItDoesByDefaultNotWhat
     int told[2];
     ASSERT_EQ(pipe(told), 0);
     g_handlerPipe = told[1];
-    struct sigaction handler {};
+    struct sigaction handler { };
     handler.sa_handler = [](int) {
         const int error = errno;
         [[maybe_unused]] const ssize_t n = write(g_handlerPipe, "X", 1);
         errno = error;
     };
-    struct sigaction kept {};
+    struct sigaction kept { };
     ASSERT_EQ(sigaction(SIGUSR1, &handler, &kept), 0);
     const auto start = std::chrono::steady_clock::now();
     const auto child = crv::IsolatedReader::Start(
