@@ -518,7 +518,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     // reads them there itself as plain records only, which gives the library no class or object numbers to
     // trust; a block that is anything else a second child reads and writes again (PerformerBlocks::Referring).
     // The child writes while it still reads into the pipe, and this process reads that as it arrives. Only the
-    // child's exit tells that it read the file to its end.
+    // child's end (its word that its work ended well, else its exit) tells that it read the file to its end.
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
             ProductionInfo scratch;
@@ -572,8 +572,8 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     }
     DrillReadResult r = prv_ReadTrusted(reply, show, head.hasSegment != 0);
     // A reply cut off by the child's end reads as a damaged archive or, cut right at its end, as a whole one:
-    // only the child's exit tells, and it decides. A child whose read failed once it had begun its reply tells
-    // why apart from the reply, as it would have told it in place of the reply.
+    // only the child's end tells (IsolatedReaderStream::Finish), and it decides. A child whose read failed once it had
+    // begun its reply tells why apart from the reply, as it would have told it in place of the reply.
     if (!child->Finish())
         return child->GetRefusal().empty() ? Damaged() : RefusedLate(child->GetRefusal());
     if (!r.IsOk())

@@ -8,7 +8,6 @@
 #include <wx/log.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -69,19 +68,20 @@ public:
     };
 
     Ahead(std::string_view bytes, std::vector<Found> found)
-        : m_bytes(bytes)
-        , m_found(std::move(found))
+        : m_found(std::move(found))
     {
-        // A job for each thread, each taking the next block no other took: a job for each block costs the maker
-        // more to hand out than the threads gain.
-        const size_t jobs = std::min(m_found.size(), std::max<size_t>(1, crv::misc::ParallelJobs::DefaultThreads()));
-        for (size_t j = 0; j < jobs; ++j)
-            m_jobs.Add([this] { prv_ReadAll(); });
+        m_jobs.AddMany(m_found.size(), [this, bytes](size_t i) {
+            Found& f = m_found[i];
+            // A guess may be anything: what it cannot be read as is only a guess that failed.
+            try {
+                const crv::misc::PlainRecordsOnly plainOnly;
+                f.read = Performer::ReadSetDataList(bytes.substr(f.offset, f.size), f.sets);
+                f.ok = true;
+            } catch (...) {
+                f.read.clear();
+            }
+        });
     }
-    // A read that failed before it took what was read ahead: the jobs stop at their next block.
-    ~Ahead() { m_next.store(m_found.size()); }
-    Ahead(const Ahead&) = delete;
-    Ahead& operator=(const Ahead&) = delete;
 
     // Where the performers' blocks seem to lie: a block is an archive of its own ("22 serialization::archive"), and
     // the performer's record writes its number of set data and its length right before it, each after a blank. A
@@ -124,10 +124,10 @@ public:
         return static_cast<size_t>(at - m_found.begin());
     }
 
-    // Waits for the reads; true, and the performer holds what was read, when the block read as plain records.
+    // Waits for the block's read; true, and the performer holds what was read, when it read as plain records.
     bool Take(size_t index, Performer& performer)
     {
-        WaitAll();
+        m_jobs.Wait(index);
         Found& f = m_found[index];
         if (!f.ok)
             return false;
@@ -136,34 +136,12 @@ public:
         return true;
     }
 
-    void WaitAll()
-    {
-        if (!m_waited)
-            m_jobs.WaitAll();
-        m_waited = true;
-    }
+    void WaitAll() { m_jobs.WaitAll(); }
 
 private:
-    void prv_ReadAll()
-    {
-        for (size_t i; (i = m_next.fetch_add(1, std::memory_order_relaxed)) < m_found.size();) {
-            Found& f = m_found[i];
-            // A guess may be anything: what it cannot be read as is only a guess that failed.
-            try {
-                const crv::misc::PlainRecordsOnly plainOnly;
-                f.read = Performer::ReadSetDataList(m_bytes.substr(f.offset, f.size), f.sets);
-                f.ok = true;
-            } catch (...) {
-                f.read.clear();
-            }
-        }
-    }
-
-    const std::string_view m_bytes;
-    // In the order of the bytes; before the jobs, which refer to them and end first.
+    // In the order of the bytes; before the jobs, which refer to them and end first (a read that failed before
+    // it took what was read ahead drops the jobs not yet begun).
     std::vector<Found> m_found;
-    std::atomic<size_t> m_next { 0 };
-    bool m_waited = false;
     crv::misc::ParallelJobs m_jobs;
 };
 
