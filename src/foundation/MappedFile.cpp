@@ -1,10 +1,10 @@
 #include "foundation/MappedFile.h"
 
 #include "foundation/ChunkedDigest.h"
+#include "foundation/SlabPool.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -104,17 +104,10 @@ bool MappedFile::prv_Map(FileCopy& copy, size_t count, bool populate)
     constexpr size_t kHugePage = size_t(2) << 20;
     if (populate && count >= kHugePage) {
         const size_t mapped = (count + kHugePage - 1) / kHugePage * kHugePage;
-        void* area = mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (area == MAP_FAILED)
+        void* area = slab::MapAligned(mapped, kHugePage);
+        if (!area)
             return false;
-        // The aligned part stays; the rest goes back at once.
-        const auto start = reinterpret_cast<uintptr_t>(area);
-        const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
-        if (aligned > start)
-            munmap(area, aligned - start);
-        if (start + kHugePage > aligned)
-            munmap(reinterpret_cast<void*>(aligned + mapped), start + kHugePage - aligned);
-        copy.m_data = reinterpret_cast<char*>(aligned);
+        copy.m_data = static_cast<char*>(area);
         copy.m_mapped = mapped;
         if (madvise(copy.m_data, mapped, MADV_HUGEPAGE) == 0)
             return true;

@@ -222,19 +222,13 @@ Block* MapBlock(std::size_t sizeIndex, std::size_t slot, bool huge)
     // A kept block serves as it is, whatever its pages are.
     Block* b = TakeKeptBlock();
     if (!b) {
-        // Twice the size, so that an aligned block lies inside; the rest goes back at once.
-        void* area = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (area == MAP_FAILED)
+        void* area = MapAligned(kBlockBytes, kBlockBytes);
+        if (!area)
             throw std::bad_alloc();
-        const auto start = reinterpret_cast<std::uintptr_t>(area);
-        const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
-        if (aligned > start)
-            munmap(area, aligned - start);
-        munmap(reinterpret_cast<void*>(aligned + kBlockBytes), start + kBlockBytes - aligned);
         // A size's first block stays in small pages: a small drill should not cost a huge page for each size.
         if (huge)
-            madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);
-        b = reinterpret_cast<Block*>(aligned);
+            madvise(area, kBlockBytes, MADV_HUGEPAGE);
+        b = static_cast<Block*>(area);
     }
     b->prev = b->next = nullptr;
     b->freed = nullptr;
@@ -554,5 +548,20 @@ Stats GetStats()
 void ReleaseKept() { }
 
 #endif
+
+void* MapAligned(std::size_t bytes, std::size_t alignment)
+{
+    // Room for an aligned run to lie inside; the rest goes back at once.
+    void* area = mmap(nullptr, bytes + alignment, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(area);
+    const std::uintptr_t aligned = (start + alignment - 1) & ~(alignment - 1);
+    if (aligned > start)
+        munmap(area, aligned - start);
+    if (start + alignment > aligned)
+        munmap(reinterpret_cast<void*>(aligned + bytes), start + alignment - aligned);
+    return reinterpret_cast<void*>(aligned);
+}
 
 } // namespace crv::slab

@@ -60,6 +60,11 @@ Stats GetStats();
 // Gives the empty blocks kept whole back to the system now.
 void ReleaseKept();
 
+// Fresh pages for bytes, starting at a multiple of alignment (a power of two, a multiple of the page size), as
+// the blocks are made (a huge page's worth lies whole in one huge page); nullptr when the system has none.
+// munmap gives them back.
+void* MapAligned(std::size_t bytes, std::size_t alignment);
+
 // An allocator for containers and allocate_shared whose elements are made one by one (map nodes, shared
 // objects): single elements take slots, arrays the global operator new.
 template <class T> class Allocator {
