@@ -69,14 +69,17 @@ template <class Archive, class Record> void ReadRecord(Archive& ar, Record& reco
         ar >> record;
 }
 
-// Writes record as `ar << record` does, in the same way.
-template <class Archive, class Record> void WriteRecord(Archive& ar, const Record& record, const void* key)
+// Writes record as `ar << record` does through out, an ArchiveTokenWriter of the archive, past the library in the
+// same way: fields(out) writes what the record's save writes after the library's framing. A run of records written
+// through one writer then reaches the stream a block at a time.
+template <class Writer, class Record, class Fields>
+void WriteRecord(Writer& out, const Record& record, const void* key, const Fields& fields)
 {
     unsigned int version = 0;
-    if (ArchiveStreamScope::KnownVersion(&ar, key, version))
-        boost::serialization::access::member_save(ar, record, version);
+    if (ArchiveStreamScope::KnownVersion(&out.Target(), key, version))
+        fields(out);
     else
-        ar << record;
+        out.Archive() << record;
 }
 
 } // namespace crv::misc

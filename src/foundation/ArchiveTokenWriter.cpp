@@ -1,6 +1,5 @@
 #include "foundation/ArchiveTokenWriter.h"
 
-#include "foundation/ArchiveNumberPut.h"
 #include "foundation/ArchiveStreamScope.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -36,21 +35,26 @@ ArchiveTokenWriter::~ArchiveTokenWriter()
 boost::archive::text_oarchive& ArchiveTokenWriter::Archive()
 {
     prv_Flush();
+    // What the caller writes through the archive may fail the stream.
+    prv_Recheck();
     return m_ar;
 }
 
-char* ArchiveTokenWriter::prv_Room(size_t n)
+bool ArchiveTokenWriter::prv_Ready()
 {
     if (!m_out || !m_separatorKnown)
-        return nullptr;
-    // As the archive does before every token: a stream that failed takes nothing more.
-    if (m_out->fail())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
-    if (m_used + 1 + n > kBytes)
+        return false;
+    // Room for any one number or flag, or a text's length, with their blanks.
+    if (m_used + 2 + kArchiveNumberChars > kBytes)
         prv_Flush();
-    // The archive's separator between tokens once one is written (a newline comes only before an object's id).
-    m_bytes[m_used++] = ' ';
-    return m_bytes + m_used;
+    // Only a write can fail the stream, so it is looked at once after each.
+    if (!m_streamChecked) {
+        if (m_out->fail())
+            throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
+        m_streamChecked = true;
+    }
+    m_direct = true;
+    return true;
 }
 
 void ArchiveTokenWriter::prv_Flush()
@@ -59,71 +63,20 @@ void ArchiveTokenWriter::prv_Flush()
         return;
     m_out->write(m_bytes, static_cast<std::streamsize>(m_used));
     m_used = 0;
-}
-
-template <class T, class Text> ArchiveTokenWriter& ArchiveTokenWriter::prv_Number(T v, Text text)
-{
-    if (char* p = prv_Room(kArchiveNumberChars)) {
-        m_used = static_cast<size_t>(FormatArchiveNumber(p, text) - m_bytes);
-    } else {
-        m_ar << v;
-        m_separatorKnown = true;
-    }
-    return *this;
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(int v)
-{
-    return prv_Number(v, static_cast<long>(v));
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(long v)
-{
-    return prv_Number(v, v);
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(unsigned int v)
-{
-    return prv_Number(v, static_cast<unsigned long>(v));
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(unsigned long v)
-{
-    return prv_Number(v, v);
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(bool v)
-{
-    if (char* p = prv_Room(1)) {
-        *p = v ? '1' : '0';
-        ++m_used;
-    } else {
-        m_ar << v;
-        m_separatorKnown = true;
-    }
-    return *this;
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(float v)
-{
-    return prv_Number(v, v);
-}
-
-ArchiveTokenWriter& ArchiveTokenWriter::operator<<(double v)
-{
-    return prv_Number(v, v);
+    prv_Recheck();
 }
 
 ArchiveTokenWriter& ArchiveTokenWriter::operator<<(const std::string& v)
 {
     // The archive writes a text as its length, a blank and its bytes.
-    char* p = prv_Room(kArchiveNumberChars + 1);
-    if (!p) {
+    if (!prv_Direct(kArchiveNumberChars + 1) && !prv_Ready()) {
         m_ar << v;
         m_separatorKnown = true;
+        prv_Recheck();
         return *this;
     }
-    m_used = static_cast<size_t>(FormatArchiveNumber(p, static_cast<unsigned long>(v.size())) - m_bytes);
+    m_bytes[m_used++] = ' ';
+    m_used = static_cast<size_t>(FormatArchiveNumber(m_bytes + m_used, static_cast<unsigned long>(v.size())) - m_bytes);
     m_bytes[m_used++] = ' ';
     if (v.size() <= kBytes - m_used) {
         std::memcpy(m_bytes + m_used, v.data(), v.size());
@@ -131,6 +84,7 @@ ArchiveTokenWriter& ArchiveTokenWriter::operator<<(const std::string& v)
     } else {
         prv_Flush();
         m_out->write(v.data(), static_cast<std::streamsize>(v.size()));
+        prv_Recheck();
     }
     return *this;
 }

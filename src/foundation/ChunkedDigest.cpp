@@ -1,12 +1,14 @@
 #include "foundation/ChunkedDigest.h"
 
 #include "foundation/ParallelJobs.h"
+#include "foundation/ReusedBlock.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 namespace crv::misc {
 
@@ -25,11 +27,12 @@ void HashChunk(std::string_view chunk, char* into)
 
 struct ChunkedDigest::Threaded {
     // The chunks gathered and not yet hashed take turns in these buffers: the writer outruns the hashing only on
-    // a slow machine, and then waits for a buffer rather than holding the whole file. (Made once: fresh memory for
-    // each chunk costs more in page faults than the hash.)
+    // a slow machine, and then waits for a buffer rather than holding the whole file. (Fresh memory for each chunk
+    // costs more in page faults than the hash: the buffers are made once, from the blocks a save reuses.)
     static constexpr size_t kBuffers = 4;
+    static_assert(ReusedBlock::kBytes == kChunkBytes);
 
-    std::array<std::unique_ptr<char[]>, kBuffers> buffers;
+    std::array<std::optional<ReusedBlock>, kBuffers> buffers;
     // The buffer of the chunk being gathered (none before its first byte), and how much it holds.
     char* gathering = nullptr;
     size_t gathered = 0;
@@ -44,10 +47,10 @@ struct ChunkedDigest::Threaded {
         const size_t chunk = jobs.Count();
         if (chunk >= kBuffers)
             jobs.Wait(chunk - kBuffers);
-        std::unique_ptr<char[]>& buffer = buffers[chunk % kBuffers];
+        std::optional<ReusedBlock>& buffer = buffers[chunk % kBuffers];
         if (!buffer)
-            buffer.reset(new char[kChunkBytes]);
-        return buffer.get();
+            buffer.emplace();
+        return buffer->Data();
     }
 };
 

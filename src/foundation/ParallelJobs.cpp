@@ -109,6 +109,16 @@ ParallelJobs::~ParallelJobs()
     --m_makerWaiting;
 }
 
+void ParallelJobs::RunDetached(std::function<void()> work)
+{
+    auto shared = std::make_shared<std::function<void()>>(std::move(work));
+    if (!KeptThreads::Get().Lend([shared] {
+            (*shared)();
+            *shared = nullptr;
+        }))
+        (*shared)();
+}
+
 size_t ParallelJobs::DefaultThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();

@@ -36,6 +36,10 @@ public:
     // Waits for every job, in order: throws what the first job that failed threw.
     void WaitAll();
 
+    // Runs work on a kept thread with no one waiting for it, or here when no thread can be had: for work that
+    // touches nothing but what it holds (the blocks of a written drill, say, whose freeing costs the writer).
+    static void RunDetached(std::function<void()> work);
+
     // The machine's threads but the maker's, at most sixteen (a drill's read still gained a fifth from eight to
     // fourteen on fifteen processors).
     static size_t DefaultThreads();

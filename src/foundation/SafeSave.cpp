@@ -1,5 +1,7 @@
 #include "foundation/SafeSave.h"
 
+#include "foundation/ReusedBlock.h"
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <system_error>
@@ -176,7 +179,7 @@ protected:
     }
 
 private:
-    static constexpr size_t kBlockBytes = 256 * 1024;
+    static constexpr size_t kBlockBytes = ReusedBlock::kBytes;
     static constexpr size_t kBlocks = 3;
 
     struct Handed {
@@ -188,10 +191,10 @@ private:
     void prv_Use(size_t block)
     {
         m_current = block;
-        std::unique_ptr<char[]>& bytes = m_blocks[block];
+        std::optional<ReusedBlock>& bytes = m_blocks[block];
         if (!bytes)
-            bytes.reset(new char[kBlockBytes]);
-        setp(bytes.get(), bytes.get() + kBlockBytes);
+            bytes.emplace();
+        setp(bytes->Data(), bytes->Data() + kBlockBytes);
     }
 
     // Hands the block filled to the thread (or writes it here when there is no thread, or when a flush comes
@@ -250,7 +253,7 @@ private:
             m_queue.pop_front();
             const bool failedBefore = m_failedOnce;
             lock.unlock();
-            const int error = failedBefore ? 0 : m_owner.prv_WriteAll(m_blocks[handed.block].get(), handed.size);
+            const int error = failedBefore ? 0 : m_owner.prv_WriteAll(m_blocks[handed.block]->Data(), handed.size);
             lock.lock();
             if (error != 0) {
                 m_failed = error;
@@ -262,7 +265,7 @@ private:
     }
 
     SafeSave& m_owner;
-    std::unique_ptr<char[]> m_blocks[kBlocks];
+    std::optional<ReusedBlock> m_blocks[kBlocks];
     size_t m_current = 0;
     std::mutex m_mutex;
     std::condition_variable m_changed;

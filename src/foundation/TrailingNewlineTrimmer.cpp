@@ -14,6 +14,11 @@ bool TrailingNewlineTrimmer::prv_Pass()
     const char* begin = pbase();
     const char* end = pptr();
     setp(m_block.data(), m_block.data() + m_block.size());
+    return prv_PassOn(begin, end);
+}
+
+bool TrailingNewlineTrimmer::prv_PassOn(const char* begin, const char* end)
+{
     const char* kept = end;
     while (kept != begin && kept[-1] == '\n')
         --kept;
@@ -40,6 +45,14 @@ TrailingNewlineTrimmer::int_type TrailingNewlineTrimmer::overflow(int_type c)
         pbump(1);
     }
     return traits_type::not_eof(c);
+}
+
+std::streamsize TrailingNewlineTrimmer::xsputn(const char* s, std::streamsize n)
+{
+    // Bytes that would fill much of the buffer are copied into it for nothing.
+    if (n < static_cast<std::streamsize>(m_block.size() / 16))
+        return std::streambuf::xsputn(s, n);
+    return prv_Pass() && prv_PassOn(s, s + n) ? n : 0;
 }
 
 int TrailingNewlineTrimmer::sync()

@@ -14,11 +14,15 @@ public:
 
 protected:
     int_type overflow(int_type c) override;
+    // A long run of bytes goes on as it is, not through the buffer.
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
 
 private:
     // Hands on the buffered bytes, holding back a run of newlines at their end until more follows.
     bool prv_Pass();
+    // Hands on bytes, after the newlines held back before them, holding back a run of newlines at their end.
+    bool prv_PassOn(const char* begin, const char* end);
 
     std::streambuf& m_target;
     std::vector<char> m_block;

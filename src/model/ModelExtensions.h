@@ -30,6 +30,10 @@ class text_oarchive;
 class text_iarchive;
 } // namespace boost::archive
 
+namespace crv::misc {
+class ArchiveTokenWriter;
+} // namespace crv::misc
+
 namespace crv {
 
 // The count-event state of one performer at one moment (a CountEventState). The model only keeps, copies and
@@ -87,9 +91,9 @@ public:
     // Removes the events at the count and later and returns them with their counts lowered by it (a set split).
     virtual std::unique_ptr<PerformerCountEventsBase> SplitOffAt(int count) = 0;
 
-    // The record inside the set data's archive record; set data records before version 1 hold the layout
-    // LoadFullLayout reads.
-    virtual void Save(boost::archive::text_oarchive& ar) const = 0;
+    // The record inside the set data's archive record, written through the set data's own token writer; set data
+    // records before version 1 hold the layout LoadFullLayout reads.
+    virtual void Save(crv::misc::ArchiveTokenWriter& out) const = 0;
     virtual void Load(boost::archive::text_iarchive& ar) = 0;
     virtual void LoadFullLayout(boost::archive::text_iarchive& ar) = 0;
     // Writes the set object's "countEvents" (the set object is passed); the reader adds what it finds there.
@@ -159,8 +163,8 @@ public:
     virtual float GetCountFactorForSubset(int subset) const = 0;
     virtual void SetCountFactorForSubset(int subset, float factor) = 0;
 
-    // The record inside the set data's archive record.
-    virtual void Save(boost::archive::text_oarchive& ar) const = 0;
+    // The record inside the set data's archive record, written through the set data's own token writer.
+    virtual void Save(crv::misc::ArchiveTokenWriter& out) const = 0;
     virtual void Load(boost::archive::text_iarchive& ar) = 0;
     // Appends the set's move objects to "moves" and "dots" of the set object; the reader replaces the paths
     // from "moves".

@@ -975,8 +975,9 @@ std::string Performer::WriteSetDataBlock(size_t sizeHint) const
 {
     return crv::misc::WriteArchiveBlock(
         [this](boost::archive::text_oarchive& ar) {
+            crv::misc::ArchiveTokenWriter out(ar);
             for (const auto& d : m_setData)
-                d->SaveRecord(ar);
+                d->SaveRecord(out);
         },
         sizeHint);
 }

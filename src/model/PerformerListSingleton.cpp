@@ -1183,11 +1183,19 @@ void PerformerListSingleton::prv_SavePerformers(boost::archive::text_oarchive& a
     crv::misc::ParallelJobs jobs(crv::PerformerBlocks::JobThreadsFor(m_performers));
     std::vector<std::string> blocks(m_performers.size());
     jobs.AddMany(m_performers.size(), [this, &blocks](size_t i) { blocks[i] = m_performers[i]->WriteSetDataBlock(); });
+    // The blocks written are freed in batches on another thread: freeing hundreds here held up the writing by
+    // most of a millisecond, as the allocator gave their pages back.
+    constexpr size_t kFreedTogether = 100;
+    std::vector<std::string> written;
     for (size_t i = 0; i < m_performers.size(); ++i) {
         jobs.Wait(i);
         const crv::PerformerBlocks::Prepared prepared(*m_performers[i], blocks[i]);
         ar << *m_performers[i];
-        blocks[i] = std::string();
+        written.push_back(std::move(blocks[i]));
+        if (written.size() == kFreedTogether || i + 1 == m_performers.size()) {
+            crv::misc::ParallelJobs::RunDetached([freed = std::move(written)] {});
+            written = {};
+        }
     }
 }
 

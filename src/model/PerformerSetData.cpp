@@ -297,17 +297,22 @@ void PerformerSetData::LoadRecord(boost::archive::text_iarchive& ar)
     crv::misc::ReadRecord(ar, *this, &kRecordKey);
 }
 
-void PerformerSetData::SaveRecord(boost::archive::text_oarchive& ar) const
+void PerformerSetData::SaveRecord(crv::misc::ArchiveTokenWriter& out) const
 {
-    crv::misc::WriteRecord(ar, *this, &kRecordKey);
+    crv::misc::WriteRecord(out, *this, &kRecordKey, [this](crv::misc::ArchiveTokenWriter& w) { prv_SaveFields(w); });
 }
 
 template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned int version) const
 {
     crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
+    crv::misc::ArchiveTokenWriter out(ar);
+    prv_SaveFields(out);
+}
+
+void PerformerSetData::prv_SaveFields(crv::misc::ArchiveTokenWriter& out) const
+{
     // The dot and the subset data as plain numbers and texts: the library's pointer, class and collection records
     // version 0 spent on them cost many times the numbers they carry.
-    crv::misc::ArchiveTokenWriter out(ar);
     const VECTOR3 dot = m_position.GetPosition();
     out << dot.x << dot.y << dot.z;
     const int subsets = static_cast<int>(m_subsets.size());
@@ -322,11 +327,11 @@ template <class Archive> void PerformerSetData::save(Archive& ar, const unsigned
     const bool hasMotion = m_motion != nullptr;
     out << hasMotion;
     if (hasMotion)
-        m_motion->Save(out.Archive());
+        m_motion->Save(out);
     const bool hasEvents = m_countEvents != nullptr;
     out << hasEvents;
     if (hasEvents)
-        m_countEvents->Save(out.Archive());
+        m_countEvents->Save(out);
 }
 
 template <class Archive> void PerformerSetData::load(Archive& ar, const unsigned int version)

@@ -97,11 +97,15 @@ public:
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
     // The record as `ar >> data` and `ar << data` read and write it, with the same bytes, but past the library
-    // once it has framed a first one in the archive (see ArchiveStreamScope::KnownVersion).
+    // once it has framed a first one in the archive (see ArchiveStreamScope::KnownVersion). A run of records is
+    // written through one token writer: the records past the library then go to the stream a block at a time.
     void LoadRecord(boost::archive::text_iarchive& ar);
-    void SaveRecord(boost::archive::text_oarchive& ar) const;
+    void SaveRecord(crv::misc::ArchiveTokenWriter& out) const;
 
 private:
+    // The record's fields after its framing.
+    void prv_SaveFields(crv::misc::ArchiveTokenWriter& out) const;
+
     // Held in place: the dot is always a FieldPosition, and a drill has one per performer and set.
     FieldPosition m_position;
     SubsetList m_subsets;

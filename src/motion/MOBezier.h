@@ -66,6 +66,8 @@ public:
     // The curve in use (empty for a path made without one). A path held through a shared pointer hands out its own
     // curve as part of itself; any other path moves its curve out to a shared one first.
     std::shared_ptr<Bezier> GetBezier() const;
+    // The curve itself, for reading it in place (GetBezier shares it, which costs a count's update).
+    const Bezier* GetCurve() const { return bezier; }
     // Shares the given curve; an empty pointer is refused with a log line.
     void SetBezier(std::shared_ptr<Bezier> curve);
 

@@ -21,6 +21,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace {
 float JsonNumber(const wxJSONValue& v)
@@ -1127,9 +1128,9 @@ namespace {
 const char kRecordKey = 0;
 } // namespace
 
-void MotionControl::Save(boost::archive::text_oarchive& ar) const
+void MotionControl::Save(crv::misc::ArchiveTokenWriter& out) const
 {
-    crv::misc::WriteRecord(ar, *this, &kRecordKey);
+    crv::misc::WriteRecord(out, *this, &kRecordKey, [this](crv::misc::ArchiveTokenWriter& w) { prv_SaveFields(w); });
 }
 
 void MotionControl::Load(boost::archive::text_iarchive& ar)
@@ -1153,18 +1154,25 @@ constexpr int kLayoutKnown = kLayoutNewCountControl | kLayoutStraightMove | kLay
 template <class Archive> void MotionControl::save(Archive& ar, const unsigned int version) const
 {
     crv::misc::ArchiveStreamScope::NoteVersion(&ar, &kRecordKey, version);
-    const auto* straight = pathList.size() == 1 ? dynamic_cast<const MOBezier*>(pathList.front().get()) : nullptr;
+    crv::misc::ArchiveTokenWriter out(ar);
+    prv_SaveFields(out);
+}
+
+void MotionControl::prv_SaveFields(crv::misc::ArchiveTokenWriter& out) const
+{
+    // Only a path of exactly that kind is plain straight: its type is compared, not searched for.
+    const MotionObject* only = pathList.size() == 1 ? pathList.front().get() : nullptr;
+    const auto* straight = only && typeid(*only) == typeid(MOBezier) ? static_cast<const MOBezier*>(only) : nullptr;
     const bool plainStraight = straight && straight->IsPlainStraight();
     const bool plainPaths = !plainStraight
         && std::all_of(pathList.begin(), pathList.end(), [](const auto& p) { return p->HasPlainRecord(); });
     const int layout = (GetCountControl().IsAsNew() ? kLayoutNewCountControl : 0)
         | (plainStraight ? kLayoutStraightMove : 0) | (plainPaths ? kLayoutPlainPaths : 0);
-    crv::misc::ArchiveTokenWriter out(ar);
     out << layout;
     if (!(layout & kLayoutNewCountControl))
         out << GetCountControl();
     if (layout & kLayoutStraightMove) {
-        const Bezier& line = *straight->GetBezier();
+        const Bezier& line = *straight->GetCurve();
         const VECTOR3& a = line.GetNode(0)->Position();
         const VECTOR3& b = line.GetNode(1)->Position();
         const int counts = straight->GetCounts();

@@ -137,7 +137,7 @@ public:
     // Record (version 1): a layout word, the count control's record unless it is a new one's, then the paths
     // (as plain fields when every path has them), or for one plain straight path its ends, counts and share of
     // the set. Version 0 holds both records in full.
-    void Save(boost::archive::text_oarchive& ar) const override;
+    void Save(crv::misc::ArchiveTokenWriter& out) const override;
     void Load(boost::archive::text_iarchive& ar) override;
 
 private:
@@ -145,6 +145,8 @@ private:
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
+    // The record's fields after its framing.
+    void prv_SaveFields(crv::misc::ArchiveTokenWriter& out) const;
 
     void prv_DeletePathList(int firstSubset, int lastSubset);
     // Splits a standing hold of counts off the start or the end of path index (the path keeps at least one count).

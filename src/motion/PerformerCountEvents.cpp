@@ -204,7 +204,7 @@ template <class Archive> void TransferSlot(Archive& ar, const CountEventState& s
 }
 } // namespace
 
-void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
+void PerformerCountEvents::Save(crv::misc::ArchiveTokenWriter& out) const
 {
     int layout = control.IsAsNew() ? kLayoutNewControl : 0;
     const CountEventState& start = GetStartStateValues();
@@ -215,7 +215,6 @@ void PerformerCountEvents::Save(boost::archive::text_oarchive& ar) const
                 layout |= kLayoutFirstSlot << slot;
     if (layout != kLayoutNewControl)
         layout |= kLayoutPlainFields;
-    crv::misc::ArchiveTokenWriter out(ar);
     out << layout;
     crv::misc::PlainFieldsOut plain(out);
     if (!(layout & kLayoutNewControl))

@@ -46,7 +46,7 @@ public:
 
     // Record: a layout word, then the count control's record unless it is a new one's, then, in slot order, the
     // events of the start state that are not a new state's.
-    void Save(boost::archive::text_oarchive& ar) const override;
+    void Save(crv::misc::ArchiveTokenWriter& out) const override;
     void Load(boost::archive::text_iarchive& ar) override;
     // The record of set data before version 1: the control's record and the eight start events, always.
     void LoadFullLayout(boost::archive::text_iarchive& ar) override;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -158,6 +159,41 @@ TEST(ArchiveTokens, TheWriterStopsAtAFailedStreamAsTheArchiveDoes)
     } catch (const boost::archive::archive_exception& e) {
         EXPECT_EQ(e.code, boost::archive::archive_exception::output_stream_error);
     }
+}
+
+// A stream that takes a few hundred bytes and then fails, as a full disk does.
+class FillingBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override
+    {
+        const std::streamsize taken = std::min(n, m_room);
+        m_room -= taken;
+        return taken;
+    }
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+private:
+    std::streamsize m_room = 300;
+};
+
+TEST(ArchiveTokens, AStreamThatFailsWhileTheWriterGathersStopsItsNextToken)
+{
+    FillingBuffer filling;
+    std::ostream out(&filling);
+    out.imbue(crv::misc::ArchiveNumberLocale());
+    boost::archive::text_oarchive ar(out);
+    const crv::misc::ArchiveStreamScope scope(ar, out);
+    crv::misc::ArchiveTokenWriter w(ar);
+    int written = 0;
+    try {
+        // Gathered tokens reach the stream only when the writer's buffer is full: the first write fails.
+        for (; written < 10000; ++written)
+            w << 1.25f;
+        FAIL() << "a failed stream took every token";
+    } catch (const boost::archive::archive_exception& e) {
+        EXPECT_EQ(e.code, boost::archive::archive_exception::output_stream_error);
+    }
+    EXPECT_LT(written, 1000);
 }
 
 TEST(ArchiveTokens, TheReaderReadsWhatTheArchiveReadsWhereverTheTokensLie)

@@ -206,7 +206,7 @@ public:
     void SetSubsetPath(int, const Bezier&) override { }
     float GetCountFactorForSubset(int) const override { return 1; }
     void SetCountFactorForSubset(int, float) override { }
-    void Save(boost::archive::text_oarchive&) const override { }
+    void Save(crv::misc::ArchiveTokenWriter&) const override { }
     void Load(boost::archive::text_iarchive&) override { }
     void EmitJson(wxJSONValue&) const override { }
     void ConvertJson(const wxJSONValue&) override { }

@@ -1,5 +1,6 @@
 #include "MotionTestSupport.h"
 
+#include "foundation/ArchiveTokenWriter.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -26,7 +27,8 @@ void RoundTrip(const PerformerCountEvents& from, PerformerCountEvents& to)
     std::ostringstream os;
     {
         boost::archive::text_oarchive ar(os);
-        from.Save(ar);
+        crv::misc::ArchiveTokenWriter out(ar);
+        from.Save(out);
     }
     std::istringstream is(os.str());
     boost::archive::text_iarchive ar(is);

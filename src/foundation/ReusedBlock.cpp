@@ -1,0 +1,50 @@
+#include "foundation/ReusedBlock.h"
+
+#include <mutex>
+
+namespace crv::misc {
+
+namespace {
+
+struct Stock {
+    std::mutex mutex;
+    char* blocks[ReusedBlock::kKept] {};
+    size_t count = 0;
+};
+
+// Never destroyed: a block may go back while the program ends.
+Stock& TheStock()
+{
+    static Stock* const stock = new Stock;
+    return *stock;
+}
+
+} // namespace
+
+ReusedBlock::ReusedBlock()
+    : m_bytes(nullptr)
+{
+    Stock& stock = TheStock();
+    {
+        const std::lock_guard<std::mutex> lock(stock.mutex);
+        if (stock.count > 0)
+            m_bytes = stock.blocks[--stock.count];
+    }
+    if (!m_bytes)
+        m_bytes = new char[kBytes];
+}
+
+ReusedBlock::~ReusedBlock()
+{
+    Stock& stock = TheStock();
+    {
+        const std::lock_guard<std::mutex> lock(stock.mutex);
+        if (stock.count < kKept) {
+            stock.blocks[stock.count++] = m_bytes;
+            return;
+        }
+    }
+    delete[] m_bytes;
+}
+
+} // namespace crv::misc
