@@ -12,7 +12,6 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
-#include "foundation/DigestingBuffer.h"
 #include "foundation/MappedFile.h"
 #include "foundation/ParallelJobs.h"
 #include "foundation/SafeSave.h"
@@ -271,11 +270,11 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
     crv::misc::SafeSave save(path);
     bool written = save.IsOk();
     if (written) {
-        std::ostream& file = save.StdStream();
         // What reaches the file is hashed on its way, so re-opening it can trust exactly these bytes.
-        crv::misc::DigestingBuffer digest(*file.rdbuf());
+        save.DigestWrites();
+        std::ostream& file = save.StdStream();
         try {
-            crv::misc::TrailingNewlineTrimmer trimmer(digest);
+            crv::misc::TrailingNewlineTrimmer trimmer(*file.rdbuf());
             std::ostream out(&trimmer);
             prv_Write(out, show);
             written = out.flush().good() && file.flush().good() && save.IsOk();
@@ -294,7 +293,7 @@ bool DrillDocument::WriteFile(const wxString& path, const ProductionInfo& show, 
         // bytes that then fail to be put in place, it harms nothing: it names only what this program wrote.
         std::thread remember;
         if (written) {
-            const auto keep = [hex = digest.FinishHex(), size = digest.BytesPassed()] {
+            const auto keep = [hex = save.WrittenDigestHex(), size = static_cast<uint64_t>(save.WrittenBytes())] {
                 crv::WrittenDrills::Remember(hex, size, crv::WrittenDrills::Kind::Chunked);
             };
             try {

@@ -1,5 +1,6 @@
 #include "foundation/SafeSave.h"
 
+#include "foundation/ChunkedDigest.h"
 #include "foundation/ReusedBlock.h"
 
 #include <wx/dir.h>
@@ -309,6 +310,7 @@ SafeSave::~SafeSave()
     m_std.reset();
     m_buffer.reset();
     m_stream.reset();
+    m_digest.reset();
     if (m_fd >= 0)
         close(m_fd);
     if (!m_committed && !m_temp.empty())
@@ -353,6 +355,8 @@ int SafeSave::prv_WriteAll(const void* data, size_t size)
             continue;
         if (n <= 0)
             return n < 0 && errno ? errno : ENOSPC;
+        if (m_digest)
+            m_digest->Update(at, static_cast<size_t>(n));
         at += n;
         size -= static_cast<size_t>(n);
         m_written += n;
@@ -380,6 +384,19 @@ std::ostream& SafeSave::StdStream()
         m_std = std::make_unique<std::ostream>(m_buffer.get());
     }
     return *m_std;
+}
+
+void SafeSave::DigestWrites()
+{
+    // The digest copies each chunk and hashes it on threads of its own: the stream's writing thread is not held
+    // up by the hash either.
+    if (!m_digest)
+        m_digest = std::make_unique<ChunkedDigest>(true);
+}
+
+std::string SafeSave::WrittenDigestHex()
+{
+    return m_digest ? m_digest->FinishHex() : std::string();
 }
 
 bool SafeSave::Commit()

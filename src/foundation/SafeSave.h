@@ -15,6 +15,8 @@ class wxOutputStream;
 
 namespace crv::misc {
 
+class ChunkedDigest;
+
 class SafeSave {
 public:
     // Creates the temporary file (and, when asked, the target's folder when missing). IsOk tells whether that
@@ -36,6 +38,15 @@ public:
     static bool StreamFailed(const wxOutputStream& stream);
     // A standard stream onto the temporary file; it goes bad at the first error.
     std::ostream& StdStream();
+
+    // From now on every byte that reaches the temporary file is hashed as it is written (on the stream's
+    // writing thread, off its writer's), so the file can later be known by exactly these bytes.
+    void DigestWrites();
+    // The chunked digest (ChunkedDigest) of the bytes written since DigestWrites, once the stream is flushed;
+    // call once.
+    std::string WrittenDigestHex();
+    // The bytes written to the temporary file so far.
+    long long WrittenBytes() const { return m_written; }
 
     // Flushes the data to the disk, gives the file the old file's permission bits (or the usual ones for a new
     // file), renames it over the target and flushes the folder. On any failure the temporary file is removed,
@@ -91,6 +102,7 @@ private:
     std::unique_ptr<OutStream> m_stream;
     std::unique_ptr<StdBuffer> m_buffer;
     std::unique_ptr<std::ostream> m_std;
+    std::unique_ptr<ChunkedDigest> m_digest;
 };
 
 // Writes target through a SafeSave: the writer fills the stream and says whether all went well; only then is

@@ -1,6 +1,7 @@
 // The safe-save helper every saver uses: what a failing disk or rename leaves, the new file's permissions, and
 // the leftovers of cut-off saves.
 
+#include "foundation/ChunkedDigest.h"
 #include "foundation/SafeSave.h"
 #include "support/DiskFaults.h"
 #include "support/TestEnvironment.h"
@@ -169,6 +170,35 @@ TEST_F(SafeSaveTest, ALargeStreamArrivesWholeOrFailsOnce)
         EXPECT_TRUE(Read(target) == (saved ? fresh : old));
         EXPECT_EQ(told.size(), saved ? 0u : 1u);
         EXPECT_EQ(Files(), std::vector<wxString> { "drill.drl" });
+    }
+}
+
+TEST_F(SafeSaveTest, TheDigestOfTheWritesIsTheDigestOfTheFile)
+{
+    constexpr size_t kChunk = crv::misc::ChunkedDigest::kChunkBytes;
+    const wxString target = dir + "drill.drl";
+    // Sizes at and around the digest's chunks and the stream's blocks; a flush in the middle hands a part-filled
+    // block on.
+    for (const size_t size : { size_t(0), size_t(1), kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 17 }) {
+        for (const bool flushHalfWay : { false, true }) {
+            SCOPED_TRACE(testing::Message() << size << (flushHalfWay ? " flushed half-way" : ""));
+            std::string bytes(size, '\0');
+            for (size_t i = 0; i < size; ++i)
+                bytes[i] = static_cast<char>((i * 131) % 251);
+            SafeSave save(target);
+            save.DigestWrites();
+            std::ostream& out = save.StdStream();
+            for (size_t at = 0; at < size; at += 1000) {
+                if (flushHalfWay && at >= size / 2 && at < size / 2 + 1000)
+                    out.flush();
+                out.write(bytes.data() + at, static_cast<std::streamsize>(std::min<size_t>(1000, size - at)));
+            }
+            ASSERT_TRUE(out.flush().good());
+            EXPECT_EQ(save.WrittenDigestHex(), crv::misc::ChunkedDigest::OfHex(bytes));
+            EXPECT_EQ(save.WrittenBytes(), static_cast<long long>(size));
+            ASSERT_TRUE(save.Commit());
+            EXPECT_TRUE(Read(target) == bytes);
+        }
     }
 }
 
