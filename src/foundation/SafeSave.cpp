@@ -254,7 +254,12 @@ private:
             m_queue.pop_front();
             const bool failedBefore = m_failedOnce;
             lock.unlock();
+            const long long at = m_owner.m_written;
             const int error = failedBefore ? 0 : m_owner.prv_WriteAll(m_blocks[handed.block]->Data(), handed.size);
+            // The block starts on its way to the disk now, while the next ones are made: the flush before the
+            // rename then waits for less. Only a hint: the flush tells of any failure.
+            if (error == 0 && !failedBefore)
+                sync_file_range(m_owner.m_fd, at, static_cast<off_t>(handed.size), SYNC_FILE_RANGE_WRITE);
             lock.lock();
             if (error != 0) {
                 m_failed = error;
