@@ -884,35 +884,29 @@ void Performer::prv_LayStraightPath(int set, const wxJSONValue& subsets)
 
 template <class Archive> void Performer::save(Archive& ar, const unsigned int /*version*/) const
 {
+    const auto& writeProp = crv::ModelExtensions::Get().writeProp;
+    if (m_prop && !writeProp)
+        throw std::runtime_error("Performer: the drill holds a prop but prop support is missing");
     ar << boost::serialization::base_object<GroupableObject>(*this);
-    ar << m_personName;
-    ar << m_tag;
-    ar << m_instrument;
-    ar << m_uniform;
-    ar << m_chair;
-    ar << m_ability;
-    ar << m_marker;
-    ar << m_colour;
-    ar << m_modelName;
-    ar << m_hidden;
+    // The texts, numbers and flags as the archive writes them (a wxString is its archive text), the objects
+    // through the archive.
+    using crv::misc::ToArchiveBytes;
+    crv::misc::ArchiveTokenWriter out(ar);
+    out << ToArchiveBytes(m_personName) << m_tag << ToArchiveBytes(m_instrument) << ToArchiveBytes(m_uniform)
+        << ToArchiveBytes(m_chair) << m_ability << ToArchiveBytes(m_marker);
+    out.Archive() << m_colour;
     // Only the props editor clears the drawn flag, while it draws a prop itself: a drill saved meanwhile must not
     // keep the prop hidden (every drill written before has the flag set).
     const bool drawn = true;
-    ar << drawn;
-    ar << m_groupNames;
-    const int sets = crv::PerformerBlocks::SetsToWrite(*this);
-    ar << sets;
-    crv::misc::ArchiveTokenWriter out(ar);
+    out << m_modelName << m_hidden << drawn;
+    out.Archive() << m_groupNames;
+    out << crv::PerformerBlocks::SetsToWrite(*this);
     if (const std::string* prepared = crv::PerformerBlocks::PreparedFor(*this))
         out << *prepared;
     else
         out << WriteSetDataBlock();
     out.Archive() << m_currentPosition;
-    const auto& writeProp = crv::ModelExtensions::Get().writeProp;
-    if (m_prop && !writeProp)
-        throw std::runtime_error("Performer: the drill holds a prop but prop support is missing");
-    const std::string prop = m_prop ? writeProp(*m_prop) : std::string();
-    ar << prop;
+    out << (m_prop ? writeProp(*m_prop) : std::string());
 }
 
 template <class Archive> void Performer::load(Archive& ar, const unsigned int version)
