@@ -140,11 +140,16 @@ void LogCheckingOrphanedSets(const std::vector<std::shared_ptr<Performer>>& perf
         return;
     std::vector<wxString> lines;
     lines.reserve(performers.size());
+    const std::wstring head = L"Checking Orphaned Sets for performer: ";
+    std::wstring line;
     for (size_t i = 0; i < performers.size(); ++i) {
-        wxString& line = lines.emplace_back(L"Checking Orphaned Sets for performer: ");
+        // Made in one buffer and copied once: growing each line as it is made cost more than writing it.
+        const wxString& name = performers[i]->GetPersonName();
+        line.assign(head);
         line += std::to_wstring(i);
         line += L", ";
-        line += performers[i]->GetPersonName();
+        line.append(name.wc_str(), name.length());
+        lines.emplace_back(line);
     }
     // What wxLogStatus hands the log: the place and the time of the record.
     wxLogRecordInfo info(__FILE__, __LINE__, __func__, wxLOG_COMPONENT);
