@@ -230,6 +230,22 @@ private:
         return prv_Told(lock);
     }
 
+    // The old file's pages leave the cache while the new file is written: the rename over it then frees only its
+    // blocks, not hundreds of cached pages, while the save waits. A save that fails costs the old file's next
+    // reader a read from the disk, nothing more.
+    void prv_DropOldPages() const
+    {
+        const std::string target = prv_ResolvedTarget(std::string(m_owner.m_target.fn_str()));
+        // Whatever the target is, the open does not wait (a pipe's would) and only a plain file is told.
+        const int old = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (old < 0)
+            return;
+        struct stat st { };
+        if (fstat(old, &st) == 0 && S_ISREG(st.st_mode))
+            posix_fadvise(old, 0, 0, POSIX_FADV_DONTNEED);
+        close(old);
+    }
+
     // Reports what failed on the thread, here; false when anything did. The lock is held.
     bool prv_Told(std::unique_lock<std::mutex>& lock)
     {
@@ -245,6 +261,7 @@ private:
 
     void prv_Write()
     {
+        prv_DropOldPages();
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
