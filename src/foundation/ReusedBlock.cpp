@@ -1,6 +1,9 @@
 #include "foundation/ReusedBlock.h"
 
 #include <mutex>
+#include <new>
+
+#include <pthread.h>
 
 namespace crv::misc {
 
@@ -12,10 +15,16 @@ struct Stock {
     size_t count = 0;
 };
 
-// Never destroyed: a block may go back while the program ends.
+// Never destroyed: a block may go back while the program ends. A forked child gets a lock of its own (another
+// thread may have held the parent's when it forked); the blocks in stock are its copies.
 Stock& TheStock()
 {
-    static Stock* const stock = new Stock;
+    static Stock* const stock = [] {
+        auto* s = new Stock;
+        pthread_atfork([] { TheStock().mutex.lock(); }, [] { TheStock().mutex.unlock(); },
+            [] { new (&TheStock().mutex) std::mutex; });
+        return s;
+    }();
     return *stock;
 }
 
