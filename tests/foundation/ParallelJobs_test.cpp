@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -80,30 +81,30 @@ TEST(ParallelJobs, TheEndWaitsForJobsBegunAndDropsTheRest)
 }
 
 // The threads of one set of jobs are kept for the next: a drill's read uses three sets, and starting and ending
-// eight threads for each costs as much as some of them. A kept thread still holds what it counted for the first.
-thread_local int t_lastSet = 0;
+// eight threads for each costs as much as some of them. (Kept threads of earlier tests may take the next set: it
+// is the count of threads that tells.)
+static size_t ThreadCount()
+{
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
 
 TEST(ParallelJobs, ThreadsAreKeptForTheNextJobs)
 {
-    const std::thread::id maker = std::this_thread::get_id();
-    // Counts the jobs that ran on a thread (not the maker's) which ran jobs of the set before.
-    const auto run = [maker](int set, std::atomic<int>& onKeptThread) {
+    const auto run = [] {
         ParallelJobs jobs(4);
         for (int i = 0; i < 64; ++i)
-            jobs.Add([&onKeptThread, maker, set] {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                if (std::this_thread::get_id() != maker && t_lastSet == set - 1)
-                    ++onKeptThread;
-                if (t_lastSet < set)
-                    t_lastSet = set;
-            });
+            jobs.Add([] { std::this_thread::sleep_for(std::chrono::microseconds(200)); });
         jobs.WaitAll();
     };
-    std::atomic<int> first { 0 };
-    std::atomic<int> second { 0 };
-    run(1, first);
-    run(2, second);
-    EXPECT_GT(second.load(), 0) << "only new threads ran the next jobs";
+    run();
+    // The threads that let go of the first set are waiting for work again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const size_t before = ThreadCount();
+    run();
+    EXPECT_EQ(ThreadCount(), before) << "the next jobs started threads of their own";
 }
 
 // A reading child is forked from a program whose kept threads it does not have: its jobs get threads of its own
