@@ -48,11 +48,8 @@ bool ArchiveTokenWriter::prv_Ready()
     if (m_used + 2 + kArchiveNumberChars > kBytes)
         prv_Flush();
     // Only a write can fail the stream, so it is looked at once after each.
-    if (!m_streamChecked) {
-        if (m_out->fail())
-            throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
-        m_streamChecked = true;
-    }
+    if (!m_direct && m_out->fail())
+        throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
     m_direct = true;
     return true;
 }

@@ -82,19 +82,14 @@ private:
     // more: this throws); false when tokens go through the archive.
     bool prv_Ready();
     // The stream must be looked at again before the next token goes into the buffer.
-    void prv_Recheck()
-    {
-        m_direct = false;
-        m_streamChecked = false;
-    }
+    void prv_Recheck() { m_direct = false; }
     void prv_Flush();
 
     boost::archive::text_oarchive& m_ar;
     std::ostream* m_out;
     bool m_separatorKnown = false;
-    // The stream was seen not failed since this writer's last write to it.
-    bool m_streamChecked = false;
-    // m_out, m_separatorKnown and m_streamChecked all hold.
+    // A stream is lent, the separator is known and the stream was seen not failed since this writer's last write
+    // to it (or the caller's through the archive).
     bool m_direct = false;
     size_t m_used = 0;
     int m_exceptions;
