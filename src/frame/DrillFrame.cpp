@@ -711,8 +711,7 @@ bool DrillFrame::ImportProduction(const wxString& path, bool ask)
 {
     const ShowArchive::ImportResult result = ShowArchive::Import(path, crv::misc::GetCrvDocumentsDir(false), ask);
     if (!result.ok)
-        crv::FileDialogs::Get().ShowMessage(
-            _("The show archive could not be imported completely."), _("Corvanta Error"));
+        crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportFailureText(result), _("Corvanta Error"));
     if (result.drillPath.empty() || !wxFileName::FileExists(result.drillPath))
         return false;
     if (!Load(result.drillPath, false))
