@@ -150,7 +150,9 @@ DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, boo
     ProductionSegment& current = show.EnsureCurrentSegment();
     current.SetDirectory(name.GetPath(wxPATH_GET_VOLUME));
     current.SetFilename(name.GetFullName());
-    current.SetStartingSet(DrillSetListSingleton::GetInstance().GetStartingSet());
+    // The production numbers the sets: its starting set is the show file's when that holds this drill's
+    // production, else the one the drill file carries for it. The set list's own copy is only a cache of it.
+    DrillSetListSingleton::GetInstance().SetStartingSet(current.GetStartingSet());
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     wxLogStatus("DrillFrame::Load loading completed successfully");
     return result;
