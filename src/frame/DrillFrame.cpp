@@ -420,8 +420,8 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     PerformerListSingleton::GetInstance().ClearSelection();
     DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
     UndoSingleton::GetInstance().SetSaved(true);
-    if (!keepWork && !m_autoSavePath.empty() && wxFileName::FileExists(m_autoSavePath))
-        wxRemoveFile(m_autoSavePath);
+    if (!keepWork && !m_autoSavePath.empty())
+        DrillFiles::RemoveAutoSave(m_autoSavePath);
     m_auiManager.UnInit();
 
     tools.DestroyTools();
