@@ -36,13 +36,13 @@ inline void ClearDrill()
     DrillSetListSingleton::DestroyInstance();
 }
 
-// Makes the drill there (no performers, at most kLargeSets sets) the large show.
-inline void FillLargeDrill()
+// Makes the drill there (no performers, at most kLargeSets sets) the large show, or one of that many performers.
+inline void FillLargeDrill(int performers = kLargePerformers)
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     while (sets.GetNumberOfSets() < kLargeSets)
         sets.AddNewSet(16, -1, false, true);
-    for (int i = 0; i < kLargePerformers; ++i) {
+    for (int i = 0; i < performers; ++i) {
         auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i % 50), i / 50.0f);
         for (int s = 2; s <= kLargeSets; ++s)
             p->SetPosition(VECTOR3(static_cast<float>((i + s) % 50), i / 50.0f + (s % 3), 0.0f), s, 0);
@@ -50,7 +50,7 @@ inline void FillLargeDrill()
     sets.SetCurrentSetAndCount(1, 0);
 }
 
-inline void BuildLargeDrill()
+inline void BuildLargeDrill(int performers = kLargePerformers)
 {
     static bool registered = false;
     if (!registered) {
@@ -60,7 +60,7 @@ inline void BuildLargeDrill()
     }
     ClearDrill();
     Gui::GetInstance()->InitCanvas();
-    FillLargeDrill();
+    FillLargeDrill(performers);
 }
 
 inline double Milliseconds(std::chrono::steady_clock::duration d)

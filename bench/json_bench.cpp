@@ -109,4 +109,33 @@ void BM_JsonImportDrill500x100(benchmark::State& state)
 }
 BENCHMARK(BM_JsonImportDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The export of 2,000 performers x 100 sets (several hundred megabytes of JSON) read back by the import: the
+// times of both, the file's size and the highest resident memory of each.
+void BM_JsonRoundTripDrill2000x100(benchmark::State& state)
+{
+    benchsupport::BuildLargeDrill(2000);
+    for (auto _ : state) {
+        ProductionInfo show;
+        benchsupport::PeakSampler exportPeak;
+        auto start = std::chrono::steady_clock::now();
+        if (!DrillJson::ExportDrill(JsonPath(), show))
+            state.SkipWithError("the export failed");
+        state.counters["export_ms"] = benchsupport::Milliseconds(std::chrono::steady_clock::now() - start);
+        state.counters["export_peak_MiB"] = exportPeak.Stop();
+        state.counters["MB"] = static_cast<double>(wxFileName::GetSize(JsonPath()).GetValue()) / 1e6;
+        benchsupport::ClearDrill();
+        benchsupport::PeakSampler importPeak;
+        const double base = benchsupport::ResidentMiB();
+        wxString message;
+        start = std::chrono::steady_clock::now();
+        if (!DrillJson::ImportDrill(JsonPath(), show, message))
+            state.SkipWithError(message.utf8_str());
+        state.counters["import_ms"] = benchsupport::Milliseconds(std::chrono::steady_clock::now() - start);
+        state.counters["import_peak_MiB"] = importPeak.Stop();
+        state.counters["import_base_MiB"] = base;
+    }
+    wxRemoveFile(JsonPath());
+}
+BENCHMARK(BM_JsonRoundTripDrill2000x100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "field/Gui.h"
 #include "files/ShowFile.h"
+#include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
@@ -31,6 +32,9 @@ struct BusyCursor {
     }
     std::optional<wxBusyCursor> cursor;
 };
+
+// A show record is a few kilobytes; anything far larger beside the autosave is not one.
+constexpr unsigned long long kMaxAutoSavedShowBytes = 64ull << 20;
 
 } // namespace
 
@@ -143,17 +147,69 @@ DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, boo
     wxLogStatus("DrillFrame::load productionInfo");
     if (!switchingProduction) {
         const ProductionSegment drillSegment = show.EnsureCurrentSegment();
-        ShowFile::LoadProductionInfo(
-            drillSegment.GetProductionPath(), name.GetPath(wxPATH_GET_VOLUME), recovering, show);
+        if (!recovering || !prv_ReadAutoSavedShow(path, show))
+            ShowFile::LoadProductionInfo(
+                drillSegment.GetProductionPath(), name.GetPath(wxPATH_GET_VOLUME), recovering, show);
         show.MergeSegment(drillSegment);
     }
     ProductionSegment& current = show.EnsureCurrentSegment();
     current.SetDirectory(name.GetPath(wxPATH_GET_VOLUME));
     current.SetFilename(name.GetFullName());
-    current.SetStartingSet(DrillSetListSingleton::GetInstance().GetStartingSet());
+    // The production numbers the sets: its starting set is the show file's when that holds this drill's
+    // production, else the one the drill file carries for it. The set list's own copy is only a cache of it.
+    DrillSetListSingleton::GetInstance().SetStartingSet(current.GetStartingSet());
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     wxLogStatus("DrillFrame::Load loading completed successfully");
     return result;
+}
+
+wxString DrillFiles::AutoSaveShowPath(const wxString& autoSavePath)
+{
+    return autoSavePath + ".Crv";
+}
+
+bool DrillFiles::WriteAutoSave(const wxString& path, const ProductionInfo& show, wxString* error)
+{
+    if (!DrillDocument::WriteFile(path, show, error))
+        return false;
+    // Without it a recovery would still give the drill back, only without the show's own fields.
+    std::string bytes;
+    try {
+        bytes = ShowFile::WriteToString(show);
+    } catch (const std::exception& e) {
+        wxLogWarning("DrillFiles::WriteAutoSave the show cannot be written: %s", wxString::FromUTF8(e.what()));
+        return true;
+    }
+    const bool written = crv::misc::WriteFileSafely(AutoSaveShowPath(path), [&bytes](wxOutputStream& os) {
+        os.Write(bytes.data(), bytes.size());
+        return os.IsOk() && os.LastWrite() == bytes.size();
+    });
+    if (!written)
+        wxLogWarning("DrillFiles::WriteAutoSave cannot write '%s'", AutoSaveShowPath(path));
+    return true;
+}
+
+void DrillFiles::RemoveAutoSave(const wxString& path)
+{
+    for (const wxString& file : { path, AutoSaveShowPath(path) })
+        if (!file.empty() && wxFileName::FileExists(file))
+            wxRemoveFile(file);
+}
+
+bool DrillFiles::prv_ReadAutoSavedShow(const wxString& drillPath, ProductionInfo& show)
+{
+    const wxString path = AutoSaveShowPath(drillPath);
+    if (!wxFileName::FileExists(path))
+        return false;
+    std::string bytes;
+    wxString error;
+    if (!crv::misc::ReadFileBytes(path, bytes, kMaxAutoSavedShowBytes) || !ShowFile::ReadString(bytes, show, &error)) {
+        wxLogWarning("DrillFiles::Load the autosaved show '%s' cannot be read: %s", path, error);
+        return false;
+    }
+    // The show keeps the path of its own show file, which the next save writes.
+    wxLogStatus("DrillFiles::Load recovered the show '%s'", show.GetName());
+    return true;
 }
 
 void DrillFiles::NewDrill(ProductionInfo& show)

@@ -28,10 +28,22 @@ public:
     // The document part of opening a drill (the caller has switched tool and view first): resets show (unless
     // the show manager is switching productions), moment, undo and selection, reads the file, reloads its show
     // file and points the current segment at it. On anything but Ok the caller shows result.message and starts
-    // a new drill.
+    // a new drill. Recovering the autosave takes the show kept beside it, when it can be read, in place of the
+    // show file (which does not hold what was changed since it was saved, or does not exist yet).
     static DrillReadResult Load(const wxString& path, ProductionInfo& show, bool recovering, bool switchingProduction);
+
+    // The autosave: the drill, and beside it the show as it stands (its name, ensemble, notes and productions
+    // are in no drill file). False when the drill could not be written (error says why).
+    static bool WriteAutoSave(const wxString& path, const ProductionInfo& show, wxString* error = nullptr);
+    // The show record kept beside an autosaved drill.
+    static wxString AutoSaveShowPath(const wxString& autoSavePath);
+    // Removes an autosave and the show kept beside it.
+    static void RemoveAutoSave(const wxString& path);
 
     // A new empty drill: one set of 8 counts at tempo 160, no performers, one default production, the default
     // canvas, an empty undo stack.
     static void NewDrill(ProductionInfo& show);
+
+private:
+    static bool prv_ReadAutoSavedShow(const wxString& drillPath, ProductionInfo& show);
 };

@@ -22,8 +22,12 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <new>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -31,26 +35,48 @@
 
 namespace {
 
-// JSON files larger than this are not drills; they are refused before being read into memory.
-constexpr wxFileOffset kMaxJsonBytes = wxFileOffset(256) << 20;
-
-// A file's bytes, in a buffer that is not zero-filled first (a drill's JSON is tens of megabytes).
+// A file's bytes, in a buffer that is not zero-filled first (a drill's JSON is hundreds of megabytes).
 struct FileBytes {
     std::unique_ptr<char[]> data;
     size_t size = 0;
     std::string_view View() const { return { data.get(), size }; }
 };
 
-bool ReadBytes(const wxString& path, FileBytes& bytes)
+// Why a file was not read: told to the user as it is.
+wxString ReadBytes(const wxString& path, FileBytes& bytes, unsigned long long maxBytes)
 {
     if (!wxFileName::FileExists(path))
-        return false;
+        return wxString::Format(_("The file '%s' cannot be found."), path);
     wxFFile file(path, "rb");
-    if (!file.IsOpened() || file.Length() < 0 || file.Length() > kMaxJsonBytes)
-        return false;
-    bytes.size = static_cast<size_t>(file.Length());
-    bytes.data.reset(new char[std::max<size_t>(bytes.size, 1)]);
-    return bytes.size == 0 || file.Read(bytes.data.get(), bytes.size) == bytes.size;
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    if (length < 0)
+        return wxString::Format(_("The file '%s' cannot be read."), path);
+    if (static_cast<unsigned long long>(length) > maxBytes)
+        return wxString::Format(_("The file '%s' holds %.0f MB of JSON, more than the free memory of this computer "
+                                  "can read now (about %.0f MB)."),
+            path, static_cast<double>(length) / 1e6, static_cast<double>(maxBytes) / 1e6);
+    bytes.size = static_cast<size_t>(length);
+    bytes.data.reset(new (std::nothrow) char[std::max<size_t>(bytes.size, 1)]);
+    if (!bytes.data)
+        return wxString::Format(_("The file '%s' is too large for the free memory of this computer."), path);
+    if (bytes.size != 0 && file.Read(bytes.data.get(), bytes.size) != bytes.size)
+        return wxString::Format(_("The file '%s' cannot be read."), path);
+    return wxString();
+}
+
+// The memory the system can give this process now without swapping, in bytes; 0 when it does not say.
+unsigned long long AvailableMemoryBytes()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    unsigned long long kib = 0;
+    std::string unit;
+    while (meminfo >> key >> kib >> unit)
+        if (key == "MemAvailable:")
+            return kib * 1024ull;
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<unsigned long long>(pages) * pageSize : 0;
 }
 
 // An absent member is allowed; a present one must be an object.
@@ -183,12 +209,26 @@ bool DrillJson::ExportDrill(const wxString& path, const ProductionInfo& show)
     return ok;
 }
 
+unsigned long long DrillJson::ReadLimit(unsigned long long availableBytes)
+{
+    // Without a figure from the system nothing is refused: the allocation itself is checked.
+    if (availableBytes == 0)
+        return ~0ull;
+    return availableBytes / kReadMemoryPerFileByte;
+}
+
 bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& message)
 {
+    return ParseFile(path, root, message, ReadLimit(AvailableMemoryBytes()));
+}
+
+bool DrillJson::ParseFile(const wxString& path, wxJSONValue& root, wxString& message, unsigned long long maxBytes)
+{
     FileBytes bytes;
-    if (!ReadBytes(path, bytes)) {
-        message = _("An Error occurred while trying to load this file") + "\n" + "Cannot open file" + path;
-        wxLogError("DrillJson::ParseFile cannot open '%s'", path);
+    const wxString problem = ReadBytes(path, bytes, maxBytes);
+    if (!problem.empty()) {
+        message = _("An Error occurred while trying to load this file") + "\n" + problem;
+        wxLogError("DrillJson::ParseFile %s", problem);
         return false;
     }
     wxJSONReader reader;
@@ -280,8 +320,9 @@ bool DrillJson::SaveEnsemble(const wxString& path)
 std::shared_ptr<PerformerMetadataList> DrillJson::LoadEnsemble(const wxString& path)
 {
     FileBytes bytes;
-    if (!ReadBytes(path, bytes)) {
-        crv::FileDialogs::Get().ShowMessage("Cannot open file" + path, _("Message"));
+    const wxString problem = ReadBytes(path, bytes, ReadLimit(AvailableMemoryBytes()));
+    if (!problem.empty()) {
+        crv::FileDialogs::Get().ShowMessage(problem, _("Message"));
         return nullptr;
     }
     wxJSONReader reader;

@@ -22,7 +22,14 @@ public:
     static bool ExportDrill(const wxString& path, const ProductionInfo& show);
     // Parses a JSON file; false with message filled (and the reader's errors logged) when it cannot be opened or
     // holds errors. Nothing in the program changes.
+    // Files up to ReadLimit of the memory the system has free now are read; a larger one is refused, saying so.
     static bool ParseFile(const wxString& path, wxJSONValue& root, wxString& message);
+    static bool ParseFile(const wxString& path, wxJSONValue& root, wxString& message, unsigned long long maxBytes);
+    // The largest JSON file whose bytes and parsed tree fit in availableBytes (no limit when it is 0). Whatever
+    // the export writes, the import reads while the memory holds it: there is no fixed cap.
+    static unsigned long long ReadLimit(unsigned long long availableBytes);
+    // The import's memory, bytes and tree together, per byte of the file: 2.5 measured on the export's own files.
+    static constexpr unsigned long long kReadMemoryPerFileByte = 3;
     // Replaces the drill and the show by the parsed document (the caller has switched tool and view and asked
     // about unsaved changes first).
     static void ApplyDrill(const wxJSONValue& root, ProductionInfo& show);

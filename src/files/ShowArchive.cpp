@@ -182,6 +182,15 @@ wxString ShowArchive::ImportCompleteText(const wxString& drillPath)
         + drillPath;
 }
 
+wxString ShowArchive::ImportFailureText(const ImportResult& result)
+{
+    wxString text = result.written.empty() ? _("Nothing was imported from the show archive.")
+                                           : _("The show archive could not be imported completely.");
+    if (!result.problem.empty())
+        text += "\n\n" + result.problem;
+    return text;
+}
+
 wxString ShowArchive::EntryName(const wxString& folder, const wxString& fileName)
 {
     return folder + "/" + fileName;
@@ -336,17 +345,52 @@ bool ShowArchive::ExportShow(const wxString& chosen, ProductionInfo& show, const
     return ok;
 }
 
+namespace {
+
+wxString LeavesFolderText()
+{
+    return _("it would be written outside the documents folder");
+}
+
+// Why the check refused the archive before anything was unpacked: the first refused or damaged entry.
+wxString CheckProblemText(const crv::misc::ZipCheckResult& check, const wxString& archiveName)
+{
+    if (!check.refused.IsEmpty())
+        return wxString::Format(_("The entry '%s' was refused: %s."), check.refused[0], LeavesFolderText());
+    if (!check.opened)
+        return wxString::Format(_("'%s' cannot be opened."), archiveName);
+    if (!check.damagedEntry.empty())
+        return wxString::Format(_("The entry '%s' cannot be used: %s."), check.damagedEntry, check.damage);
+    return wxString::Format(_("'%s' is damaged: %s."), archiveName,
+        check.damage.empty() ? wxString(_("it cannot be read to its end")) : check.damage);
+}
+
+// Why an unpacking that ran is incomplete.
+wxString UnpackProblemText(const ShowArchive::ImportResult& result, const wxString& archiveName)
+{
+    if (!result.refused.empty())
+        return wxString::Format(_("The entry '%s' was refused: %s."), result.refused.front(), LeavesFolderText());
+    if (!result.failed.empty())
+        return wxString::Format(_("The file '%s' could not be written."), result.failed.front());
+    return wxString::Format(_("'%s' could not be read to its end."), archiveName);
+}
+
+} // namespace
+
 ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const wxString& documentsFolder, bool ask)
 {
     ImportResult result;
     crv::ports::Timeline().UnloadMusic();
+    const wxString archiveName = wxFileName(archivePath).GetFullName();
     if (!wxFileName::FileExists(archivePath)) {
-        wxLogError("Cannot open file '%s'.", wxFileName(archivePath).GetFullName());
+        wxLogError("Cannot open file '%s'.", archiveName);
+        result.problem = wxString::Format(_("The file '%s' cannot be found."), archiveName);
         crv::ports::Models().ReloadUniformProfiles();
         return result;
     }
     if (!LooksLikeZip(archivePath)) {
-        wxLogError("DrillFrame::ImportProduction '%s' is not a show archive", wxFileName(archivePath).GetFullName());
+        wxLogError("DrillFrame::ImportProduction '%s' is not a show archive", archiveName);
+        result.problem = wxString::Format(_("'%s' is not a show archive."), archiveName);
         crv::ports::Models().ReloadUniformProfiles();
         return result;
     }
@@ -361,6 +405,7 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
             wxLogError("DrillFrame::ImportProduction '%s' is damaged", wxFileName(archivePath).GetFullName());
         wxLogError("DrillFrame::ImportProduction nothing of '%s' was unpacked", wxFileName(archivePath).GetFullName());
         result.refused.assign(check.refused.begin(), check.refused.end());
+        result.problem = CheckProblemText(check, archiveName);
         crv::ports::Models().ReloadUniformProfiles();
         return result;
     }
@@ -428,6 +473,8 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
     for (const wxString& target : result.failed)
         wxLogError("DrillFrame::ImportProduction could not write '%s'; the entry was skipped", target);
     result.ok = whole && result.refused.empty() && result.failed.empty();
+    if (!result.ok)
+        result.problem = UnpackProblemText(result, archiveName);
     crv::ports::Models().ReloadUniformProfiles();
     if (!result.drillPath.empty() && !wxFileName::FileExists(result.drillPath))
         result.drillPath.clear();

@@ -104,7 +104,10 @@ public:
         std::vector<wxString> written; // every file written, in archive order
         std::vector<wxString> refused; // entries refused as unsafe
         std::vector<wxString> failed; // targets that could not be written (the entry was skipped)
+        wxString problem; // why the import is incomplete, for the user; empty when it is not
     };
+    // What the user is told of an incomplete import: that nothing was imported when no file was written, and why.
+    static wxString ImportFailureText(const ImportResult& result);
     // Reads the whole archive first: one unsafe entry (also inside a nested uniform package) or a damaged one
     // refuses it before any file is written. Unpacks the archive into documentsFolder (asking before replacing a file
     // when ask is on; "Yes To All" stops asking, closing the question means No), unpacks nested uniform packages

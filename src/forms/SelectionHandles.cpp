@@ -8,11 +8,19 @@ void SelectionHandles::Place(float minX, float minY, float maxX, float maxY, boo
 {
     expand.Drag(VECTOR3(maxX, maxY, 0.0f), WidgetExpand::CORNER_FIRST);
     expand.Drag(VECTOR3(minX, minY, 0.0f), WidgetExpand::CORNER_SECOND);
-    if (!placeRotate)
-        return;
-    const VECTOR3 centre((minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 0.0f);
+    if (placeRotate)
+        prv_PlaceRotate(VECTOR3((minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 0.0f));
+}
+
+void SelectionHandles::prv_PlaceRotate(const VECTOR3& centre)
+{
     rotate.Drag(crv::ports::Field().SnapToGrid(centre), WidgetRotate::NAME_CENTER);
     rotate.SetAngle(0.0);
+}
+
+wxString SelectionHandles::GetReadOut(int handleName) const
+{
+    return handleName == WidgetExpand::NAME ? expand.GetScaleText() : rotate.GetAngleText();
 }
 
 void SelectionHandles::Draw(int mode)
@@ -30,6 +38,7 @@ void SelectionHandles::Drag(int handleName, int part, const VECTOR3& point, cons
         const bool pivot = part == WidgetRotate::NAME_CENTER;
         rotate.Drag(pivot ? crv::ports::Field().SnapToGrid(raw) : raw, part, &points);
     } else if (handleName == WidgetExpand::NAME) {
-        expand.Drag(crv::ports::Field().SnapToGrid(raw), part, &points);
+        expand.Drag(crv::ports::Field().SnapToGrid(raw), part, &points, true);
+        prv_PlaceRotate(expand.GetCentre());
     }
 }

@@ -4,6 +4,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
@@ -192,6 +193,24 @@ std::unique_ptr<wxZipEntry> prv_NextEntry(wxZipInputStream& zip)
 
 // Checks a nested archive through a private temporary copy of the open entry; its refused names join the
 // outer result under the entry's name.
+// The first damage found is the one reported.
+void prv_NoteDamage(ZipCheckResult& result, const wxString& entry, const wxString& damage)
+{
+    if (result.damage.empty()) {
+        result.damagedEntry = entry;
+        result.damage = damage;
+    }
+}
+
+wxString prv_CopyDamage(CopyResult copied, const ZipBudget& budget)
+{
+    if (copied == CopyResult::OverLimit) {
+        return wxString::FromUTF8(budget.GetReason());
+    }
+    return copied == CopyResult::WriteFailed ? wxString(_("it could not be copied to be checked"))
+                                             : wxString(_("its data is damaged"));
+}
+
 void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckResult& result, ZipBudget& budget)
 {
     wxString temp;
@@ -209,8 +228,13 @@ void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckR
         for (const wxString& name : nested.refused) {
             result.refused.Add(entryName + ": " + name);
         }
+        if (!nested.complete) {
+            prv_NoteDamage(result, nested.damagedEntry.empty() ? entryName : entryName + ": " + nested.damagedEntry,
+                nested.damage.empty() ? wxString(_("the package inside it is damaged")) : nested.damage);
+        }
     } else {
         result.complete = false;
+        prv_NoteDamage(result, entryName, prv_CopyDamage(copied, budget));
     }
     if (!temp.empty()) {
         wxRemoveFile(temp);
@@ -412,21 +436,25 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
         }
         if (!opened) {
             result.complete = false;
+            prv_NoteDamage(result, rawName, _("it cannot be read"));
             return result;
         }
         if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
             result.complete = false;
+            prv_NoteDamage(result, rawName, wxString::FromUTF8(budget.GetReason()));
             return result;
         }
         if (!nestedExtension.empty() && wxFileName(rawName).GetExt() == nestedExtension) {
             prv_CheckNested(zip, rawName, result, budget);
-        } else if (prv_ReadEntry(zip, budget) != CopyResult::Ok) {
+        } else if (const CopyResult read = prv_ReadEntry(zip, budget); read != CopyResult::Ok) {
             result.complete = false;
+            prv_NoteDamage(result, rawName, prv_CopyDamage(read, budget));
             return result;
         }
     }
     if (prv_IsDamagedAfter(zip, entries, archivePath)) {
         result.complete = false;
+        prv_NoteDamage(result, wxString(), _("the archive's list of files is damaged"));
     }
     return result;
 }

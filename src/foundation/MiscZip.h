@@ -54,6 +54,10 @@ struct ZipCheckResult {
     bool opened = false; // the archive file could be opened
     bool complete = true; // every entry read to its end with a matching check sum
     wxArrayString refused; // unsafe entry names; those of a nested archive as "<entry>: <inner name>"
+    // The first entry that could not be read (named as refused ones are), and why: empty when the damage is in the
+    // archive's directory rather than in an entry.
+    wxString damagedEntry;
+    wxString damage;
     bool IsOk() const { return opened && complete && refused.IsEmpty(); }
 };
 

@@ -420,8 +420,8 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     PerformerListSingleton::GetInstance().ClearSelection();
     DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
     UndoSingleton::GetInstance().SetSaved(true);
-    if (!keepWork && !m_autoSavePath.empty() && wxFileName::FileExists(m_autoSavePath))
-        wxRemoveFile(m_autoSavePath);
+    if (!keepWork && !m_autoSavePath.empty())
+        DrillFiles::RemoveAutoSave(m_autoSavePath);
     m_auiManager.UnInit();
 
     tools.DestroyTools();
@@ -711,8 +711,7 @@ bool DrillFrame::ImportProduction(const wxString& path, bool ask)
 {
     const ShowArchive::ImportResult result = ShowArchive::Import(path, crv::misc::GetCrvDocumentsDir(false), ask);
     if (!result.ok)
-        crv::FileDialogs::Get().ShowMessage(
-            _("The show archive could not be imported completely."), _("Corvanta Error"));
+        crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportFailureText(result), _("Corvanta Error"));
     if (result.drillPath.empty() || !wxFileName::FileExists(result.drillPath))
         return false;
     if (!Load(result.drillPath, false))

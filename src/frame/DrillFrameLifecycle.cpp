@@ -7,6 +7,7 @@
 #include "app/GlobalSettings.h"
 #include "app/LogUpload.h"
 #include "files/DrillDocument.h"
+#include "files/DrillFiles.h"
 #include "files/FileDialogs.h"
 #include "foundation/Codes.h"
 #include "model/PerformerListSingleton.h"
@@ -72,7 +73,7 @@ bool DrillFrame::WriteAutoSave()
     try {
         wxFileName::Mkdir(wxFileName(m_autoSavePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxString error;
-        if (!DrillDocument::WriteFile(m_autoSavePath, m_show, &error)) {
+        if (!DrillFiles::WriteAutoSave(m_autoSavePath, m_show, &error)) {
             wxLogStatus("Auto Save Failed! %s", error);
             return false;
         }

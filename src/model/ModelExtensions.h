@@ -13,6 +13,8 @@
 #include "foundation/VECTOR3.h"
 #include "model/CountEventBase.h"
 
+#include <wx/string.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -259,9 +261,15 @@ public:
     virtual void Place(float minX, float minY, float maxX, float maxY, bool placeRotate) = 0;
     // The rotate handle under 902 and the scale handle under 909, in a name slot the caller pushed.
     virtual void Draw(int mode) = 0;
-    // A drag of a part (903 or 904 of 902, 905 to 908 of 909) to the field point, carrying the points with it.
+    // A scale drag starts: the scale handle keeps its corners, which every step of the drag maps from.
+    virtual void StartScale() = 0;
+    // A drag of a part (903 or 904 of 902, 905 to 908 of 909) to the field point, carrying the points with it. A
+    // scale step maps the points from the corners kept when the scale started: they must be the points as they
+    // were then. The rotate handle stays on the scaled box's snapped centre.
     virtual void Drag(int handleName, int part, const VECTOR3& point, const std::vector<VECTOR3*>& points) = 0;
     virtual double GetAngle() const = 0;
+    // The information pane's read-out of a drag of the handle: "Rotate: <angle>" or "x: <w>%  y: <h>%".
+    virtual wxString GetReadOut(int handleName) const = 0;
 };
 
 // A prop a performer carries (a PropBase implements it): the model asks only for the surface under a point.

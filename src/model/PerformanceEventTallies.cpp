@@ -112,14 +112,23 @@ bool PerformanceEventTallies::IdleStep(bool& recalcPending, bool bandActive)
 {
     if (!recalcPending)
         return false;
-    if (g_nextIdleSet > DrillSetListSingleton::GetInstance().GetNumberOfSets() && !bandActive) {
+    const int sets = DrillSetListSingleton::GetInstance().GetNumberOfSets();
+    if (g_nextIdleSet > sets && !bandActive) {
         recalcPending = false;
         g_nextIdleSet = 1;
+        // Tallies of sets deleted since they were made.
+        for (int set = sets + 1; prv_HasTalliesPast(sets); ++set)
+            RemoveTalliesOfSet(set);
         return false;
     }
     CalculateTally(g_nextIdleSet, true);
     ++g_nextIdleSet;
     return true;
+}
+
+bool PerformanceEventTallies::prv_HasTalliesPast(int set) const
+{
+    return std::any_of(m_tallies.begin(), m_tallies.end(), [set](const auto& t) { return t->set > set; });
 }
 
 int PerformanceEventTallies::GetNextIdleSet()

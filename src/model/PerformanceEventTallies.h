@@ -46,7 +46,8 @@ public:
     // One step of the rebuild spread over idle events (the pane asks only while its event rows are shown): while
     // recalcPending, builds the next set's tallies and
     // answers true (the strip is then redrawn). Past the last set the pass ends (recalcPending false, back to
-    // set 1), unless a rubber band is active: then the counter runs on through sets that do not exist.
+    // set 1, the tallies of sets past the last dropped), unless a rubber band is active: then the counter runs on
+    // through sets that do not exist.
     bool IdleStep(bool& recalcPending, bool bandActive);
     // The set the next idle step builds; shared by the process, as the idle handler of the pane is.
     static int GetNextIdleSet();
@@ -90,6 +91,8 @@ public:
     std::vector<EventMove> GetDropMoves(const std::function<bool(int x, int& set, int& count)>& momentAt) const;
 
 private:
+    bool prv_HasTalliesPast(int set) const;
+
     std::vector<std::unique_ptr<PerformanceEventTally>> m_tallies;
     std::vector<PerformanceEventRect*> m_selected;
     std::vector<std::unique_ptr<PerformanceEventRect>> m_dragged;

@@ -217,6 +217,30 @@ bool PerformerListSingleton::prv_SelectionHandlesDrawn()
         && crv::ports::Tools().GetToolMode() == crv::code::MODE_PERFORMER && GetSelectionHandles();
 }
 
+std::vector<VECTOR3> PerformerListSingleton::prv_SelectedPositionsAtSubset()
+{
+    int subset = 0;
+    const int set = Sets().GetCurrentSet(&subset);
+    const int start = Sets().GetSetCountFromSubsetCount(set, subset, 0);
+    std::vector<VECTOR3> positions;
+    for (const auto& p : m_selection.GetPerformers()) {
+        if (!p->HasSubset(set, subset))
+            p->InsertSubset(set, subset, start);
+        positions.push_back(p->GetPositionAtSubset(set, subset));
+    }
+    return positions;
+}
+
+void PerformerListSingleton::prv_StartScale()
+{
+    crv::SelectionHandlesBase* handles = GetSelectionHandles();
+    if (!handles)
+        return;
+    handles->StartScale();
+    m_scaleStart = prv_SelectedPositionsAtSubset();
+    Sets().SetAngleInfo("x: 100%  y: 100%");
+}
+
 void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
 {
     crv::SelectionHandlesBase* handles = GetSelectionHandles();
@@ -225,18 +249,15 @@ void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
         return;
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
-    const int start = Sets().GetSetCountFromSubsetCount(set, subset, 0);
-    std::vector<VECTOR3> positions;
-    positions.reserve(selected.size());
-    for (const auto& p : selected) {
-        if (!p->HasSubset(set, subset))
-            p->InsertSubset(set, subset, start);
-        positions.push_back(p->GetPositionAtSubset(set, subset));
-    }
+    const int handleName = static_cast<int>(m_selectionNames[0]);
+    const bool scale = handleName == crv::code::PICK_EXPAND;
+    std::vector<VECTOR3> positions = prv_SelectedPositionsAtSubset();
+    // A scale maps the positions the drag started from, so every step is one mapping from the starting box.
+    if (scale && m_scaleStart.size() == positions.size())
+        positions = m_scaleStart;
     std::vector<VECTOR3*> points;
     for (VECTOR3& q : positions)
         points.push_back(&q);
-    const int handleName = static_cast<int>(m_selectionNames[0]);
     handles->Drag(handleName, static_cast<int>(m_selectionNames[1]), VECTOR3(float(x), float(y), 0.0f), points);
     for (size_t i = 0; i < selected.size(); ++i) {
         const auto& p = selected[i];
@@ -246,8 +267,13 @@ void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
             Sets().RemovePerformerFromFormByName(p->GetName(), form);
         p->UpdatePosition(set, Sets().GetCurrentCount());
     }
-    // A turn keeps its angle and pivot until the drag ends; a scale moves the pivot with the box.
-    UpdateSelectionWidgets(handleName == crv::code::PICK_EXPAND, true);
+    // A turn keeps its angle and pivot until the drag ends; a scale keeps its box as dragged (the handles moved
+    // the pivot with it).
+    if (scale)
+        prv_UpdateSelectionBounds();
+    else
+        UpdateSelectionWidgets(false, true);
+    Sets().SetAngleInfo(handles->GetReadOut(handleName));
 }
 
 void PerformerListSingleton::DrawAllPerformersCallback(int)
@@ -479,6 +505,8 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
     }
     RecordMoveUndo();
     UpdateSelectionWidgets(true, true);
+    if (first == crv::code::PICK_EXPAND)
+        prv_StartScale();
 }
 
 void PerformerListSingleton::HoverHits(int nameCount, const unsigned int* names)
@@ -545,11 +573,11 @@ void PerformerListSingleton::RecordMoveUndo()
     crv::ports::Undo().RecordMoveUndo(set, subset, m_selection);
 }
 
-void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
+bool PerformerListSingleton::prv_UpdateSelectionBounds()
 {
     const auto selected = m_selection.GetPerformers();
     if (selected.empty())
-        return;
+        return false;
     float b[4] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
         std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest() };
     for (const auto& p : selected) {
@@ -560,8 +588,20 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
         b[3] = std::max(b[3], q.y);
     }
     std::copy(b, b + 4, m_selectionBounds);
-    if (crv::SelectionHandlesBase* handles = GetSelectionHandles())
-        handles->Place(b[0], b[1], b[2], b[3], placeRotate);
+    return true;
+}
+
+void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
+{
+    if (!prv_UpdateSelectionBounds())
+        return;
+    const float* b = m_selectionBounds;
+    crv::SelectionHandlesBase* handles = GetSelectionHandles();
+    if (!handles)
+        return;
+    handles->Place(b[0], b[1], b[2], b[3], placeRotate);
+    if (placeRotate)
+        Sets().SetAngleInfo("x: 100%  y: 100%");
 }
 
 bool PerformerListSingleton::SetFollowCam(bool on)

@@ -301,6 +301,11 @@ private:
     bool prv_SelectionHandlesDrawn();
     // A drag of the picked selection handle part to the field point.
     void prv_DragSelectionHandle(double x, double y);
+    // The selected performers' positions at the current subset (giving them the subset where they have none).
+    std::vector<VECTOR3> prv_SelectedPositionsAtSubset();
+    void prv_StartScale();
+    // The bounds of the selection's current positions; false for an empty selection.
+    bool prv_UpdateSelectionBounds();
     bool prv_AtPlaybackEnd() const;
     void prv_EndOfRange();
     friend class boost::serialization::access;
@@ -332,6 +337,8 @@ private:
 
     // Picking state of the field view.
     std::vector<unsigned int> m_selectionNames;
+    // The selection's positions when a scale drag started, in selection order.
+    std::vector<VECTOR3> m_scaleStart;
     std::set<std::string> m_hoverNames;
     std::string m_grabbedName;
     VECTOR3 m_grabOffset;

@@ -4,18 +4,31 @@
 #include "model/PageMapping.h"
 
 #include <wx/dc.h>
+#include <wx/string.h>
 
 #include <GL/gl.h>
 #include <algorithm>
+#include <utility>
 
 namespace {
-// Maps a coordinate from the span [a0, a1] to [b0, b1]; a span of no size only translates.
-float MapSpan(float v, float a0, float a1, float b0, float b1)
+// The place of v between the reference sides r1 and r2 (0 at r1, 1 at r2); 0 on a side of no size.
+double RelativePlace(double v, double r1, double r2)
 {
-    const float span = a1 - a0;
-    if (span == 0.0f)
-        return v - a0 + b0;
-    return b0 + (v - a0) * (b1 - b0) / span;
+    return r1 == r2 ? 0.0 : (r1 - v) / (r1 - r2);
+}
+
+// The same place between the current sides c1 and c2.
+float AbsolutePlace(double u, double c1, double c2)
+{
+    return static_cast<float>(c1 - u * (c1 - c2));
+}
+
+// The per cent of a size against the saved one, after "x: " or "  y: " with the spaces that line the columns up.
+wxString ScalePercent(double current, double saved)
+{
+    const double percent = saved == 0.0 ? 0.0 : current / saved * 100.0;
+    const char* pad = percent < 10.0 ? "  " : percent < 100.0 ? " " : "";
+    return pad + wxString::Format("%4.2f%%", percent);
 }
 } // namespace
 
@@ -25,10 +38,37 @@ void WidgetExpand::CopyBounds(const WidgetExpand& other)
     second = other.second;
 }
 
-int WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points, bool /*flag*/)
+void WidgetExpand::SaveCorners()
 {
-    const VECTOR3 oldFirst = first;
-    const VECTOR3 oldSecond = second;
+    savedFirst = first;
+    savedSecond = second;
+}
+
+bool WidgetExpand::Overlaps(WidgetExpand& other)
+{
+    NormaliseCorners();
+    other.NormaliseCorners();
+    return !(
+        other.second.x > first.x || second.x > other.first.x || second.y > other.first.y || other.second.y > first.y);
+}
+
+wxString WidgetExpand::GetScaleText() const
+{
+    return "x: " + ScalePercent(double(first.x) - second.x, double(savedFirst.x) - savedSecond.x)
+        + "  y: " + ScalePercent(double(first.y) - second.y, double(savedFirst.y) - savedSecond.y);
+}
+
+int WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points, bool fromSaved)
+{
+    const VECTOR3 refFirst = fromSaved ? savedFirst : first;
+    const VECTOR3 refSecond = fromSaved ? savedSecond : second;
+    std::vector<std::pair<double, double>> places;
+    if (points) {
+        places.reserve(points->size());
+        for (const VECTOR3* p : *points)
+            places.emplace_back(
+                RelativePlace(p->x, refFirst.x, refSecond.x), RelativePlace(p->y, refFirst.y, refSecond.y));
+    }
     switch (corner) {
     case CORNER_FIRST:
         first.x = point.x;
@@ -48,13 +88,12 @@ int WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTO
         first.y = point.y;
         break;
     default:
-        return 0;
+        break;
     }
-    if (points) {
-        for (VECTOR3* p : *points) {
-            p->x = MapSpan(p->x, oldFirst.x, oldSecond.x, first.x, second.x);
-            p->y = MapSpan(p->y, oldFirst.y, oldSecond.y, first.y, second.y);
-        }
+    for (size_t i = 0; i < places.size(); ++i) {
+        VECTOR3* p = (*points)[i];
+        p->x = AbsolutePlace(places[i].first, first.x, second.x);
+        p->y = AbsolutePlace(places[i].second, first.y, second.y);
     }
     return 0;
 }

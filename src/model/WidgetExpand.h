@@ -10,6 +10,7 @@
 #include <vector>
 
 class wxDC;
+class wxString;
 
 namespace crv {
 class PageMapping;
@@ -37,12 +38,23 @@ public:
     void SetSecondCorner(float x, float y);
     // The first corner takes the larger x and y, the second the smaller.
     void NormaliseCorners();
+    void Normalise() { NormaliseCorners(); }
     VECTOR3 GetCentre() const;
 
+    // The saved corners := the corners; a drag from the saved corners starts here.
+    void SaveCorners();
+    VECTOR3 GetSavedFirstCorner() const { return VECTOR3(savedFirst.x, savedFirst.y, 0.0f); }
+    VECTOR3 GetSavedSecondCorner() const { return VECTOR3(savedSecond.x, savedSecond.y, 0.0f); }
+    // Normalises both rectangles; those that only touch overlap.
+    bool Overlaps(WidgetExpand& other);
+    // "x: <w>%  y: <h>%": the current size against the saved one, in per cent (0 against a saved side of no size).
+    wxString GetScaleText() const;
+
     // Moves one corner to the point (906 and 908 move one coordinate of each corner) and keeps every listed point at
-    // the same relative place in the rectangle. The flag is kept for callers that choose a reference corner; the
-    // mapping between the two rectangles does not depend on it.
-    int Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points = nullptr, bool flag = false);
+    // the same relative place in the rectangle. The places are taken against the saved corners when fromSaved is on
+    // (the points are then the ones the drag started from, so a long drag does not drift), else against the corners
+    // before the move. A point on a side of no size ends on the first corner's coordinate of that axis.
+    int Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points = nullptr, bool fromSaved = false);
 
     // Draws through the field model when it is registered, else plainly.
     void Draw(int mode) const;
@@ -69,6 +81,9 @@ private:
 
     VECTOR3 first { 1.0f, 1.0f, 0.0f };
     VECTOR3 second { -1.0f, -1.0f, 0.0f };
+    // The corners when the drag started; not part of the record.
+    VECTOR3 savedFirst { 0.0f, 0.0f, 0.0f };
+    VECTOR3 savedSecond { 0.0f, 0.0f, 0.0f };
 };
 
 BOOST_CLASS_VERSION(WidgetExpand, 0)

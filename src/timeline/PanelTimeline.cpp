@@ -91,10 +91,16 @@ void PanelTimeline::prv_OnIdle(wxIdleEvent& event)
     bool pending = m_strip->IsRecalcPending();
     if (!pending)
         return;
-    const bool stepped = m_tallies->IdleStep(pending, m_strip->IsBandActive());
+    const bool band = m_strip->IsBandActive();
+    const bool stepped = m_tallies->IdleStep(pending, band);
     m_strip->SetRecalcPending(pending);
-    if (stepped)
-        m_strip->Refresh(false);
+    if (!stepped)
+        return;
+    m_strip->Refresh(false);
+    // The loop sends one idle event when its queue empties: the rest of the rebuild asks for more, so the strip
+    // does not show flags of sets renumbered since until the pointer next moves. (A rubber band runs on by itself.)
+    if (pending && !band)
+        event.RequestMore();
 }
 
 // --- crv::TimelineView ---------------------------------------------------------------------------------------------
@@ -139,8 +145,11 @@ void PanelTimeline::LayoutChanged()
 
 void PanelTimeline::TalliesPending()
 {
-    if (m_strip)
-        m_strip->SetRecalcPending(true);
+    if (!m_strip)
+        return;
+    // A rebuild under way started before this change: the sets it has done may have been renumbered since.
+    PerformanceEventTallies::ResetIdleSet();
+    m_strip->SetRecalcPending(true);
 }
 
 void PanelTimeline::ModelReset()

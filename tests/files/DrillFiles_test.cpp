@@ -130,6 +130,8 @@ TEST_F(DrillFilesTest, NewDrillIsOneSetOfEightCounts)
 TEST_F(DrillFilesTest, LoadReadsTheShowAndPointsTheSegmentAtTheFile)
 {
     BuildRichDrill();
+    // The sets are numbered from the production's starting set.
+    Sets().SetStartingSet(show.GetCurrentSegment()->GetStartingSet());
     dialogs.savePaths = { Path("show.Crv") };
     ASSERT_TRUE(DrillFiles::Save(Path("Ballad.drl"), show));
     const std::string before = Snapshot();
@@ -172,4 +174,25 @@ TEST_F(DrillFilesTest, LoadFailuresReport)
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), performers);
     EXPECT_FALSE(DrillFiles::Load(Path("bad.drl"), show, false, false).IsOk());
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0);
+}
+
+// A drill whose show file cannot be found keeps the starting set it holds itself: on screen, in the production,
+// and in what is written from it (File > Open answering No, and a recovery, which asks nothing).
+TEST_F(DrillFilesTest, ADrillWithNoShowFileKeepsItsOwnStartingSet)
+{
+    const wxString fixture
+        = wxString(CORVANTA_TEST_SOURCE_DIR) + "/tests/fixtures/files/rich-drill-scientific-numbers.drl";
+    for (const bool recovering : { false, true }) {
+        SCOPED_TRACE(recovering ? "recovering" : "File > Open");
+        DrillFiles::NewDrill(show);
+        ASSERT_TRUE(DrillFiles::Load(fixture, show, recovering, false).IsOk());
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        EXPECT_EQ(sets.GetStartingSet(), 5);
+        EXPECT_EQ(sets.GetDisplaySetNumber(1), 5);
+        ASSERT_NE(show.GetCurrentSegment(), nullptr);
+        EXPECT_EQ(show.GetCurrentSegment()->GetStartingSet(), 5);
+        ProductionInfo read;
+        ASSERT_TRUE(DrillDocument::ReadString(DrillDocument::WriteToString(show), read).IsOk());
+        EXPECT_EQ(sets.GetStartingSet(), 5) << "written and read back";
+    }
 }

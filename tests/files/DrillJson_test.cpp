@@ -180,7 +180,30 @@ TEST_F(DrillJsonTest, EnsembleBothWays)
     EXPECT_EQ(log.Count("ERROR: the JSON document is not well-formed", wxLOG_Error), 1);
     EXPECT_FALSE(DrillJson::LoadEnsemble(Path("missing.json")));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].Contains("Cannot open file" + Path("missing.json")));
+    EXPECT_TRUE(dialogs.messages[0].EndsWith("The file '" + Path("missing.json") + "' cannot be found."));
+}
+
+// What the export writes the import reads: the bound is the memory free for it, not a fixed size, and a file
+// that is refused says why.
+TEST_F(DrillJsonTest, TheImportReadsWhatFitsInMemoryAndSaysWhyItRefusesAFile)
+{
+    // The export writes 857 MB for 5,000 performers x 100 sets: a computer with 4 GB free reads it.
+    EXPECT_GE(DrillJson::ReadLimit(4ull << 30), 857'000'000ull);
+    EXPECT_EQ(DrillJson::ReadLimit(0), ~0ull) << "no figure from the system: nothing refused up front";
+
+    BuildDrill(3, 2);
+    ASSERT_TRUE(DrillJson::ExportDrill(Path("drill.json"), show));
+    const unsigned long long size = wxFileName::GetSize(Path("drill.json")).GetValue();
+    wxJSONValue root;
+    wxString message;
+    EXPECT_TRUE(DrillJson::ParseFile(Path("drill.json"), root, message, size));
+    EXPECT_FALSE(DrillJson::ParseFile(Path("drill.json"), root, message, size - 1));
+    EXPECT_TRUE(message.StartsWith("An Error occurred while trying to load this file\nThe file '" + Path("drill.json")
+        + "' holds 0 MB of JSON, more than the free memory of this computer can read now (about 0 MB)."))
+        << message;
+    EXPECT_FALSE(DrillJson::ImportDrill(Path("missing.json"), show, message));
+    EXPECT_EQ(message,
+        "An Error occurred while trying to load this file\nThe file '" + Path("missing.json") + "' cannot be found.");
 }
 
 namespace {

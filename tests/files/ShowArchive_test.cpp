@@ -14,6 +14,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <functional>
 #include <memory>
 
 using namespace filestest;
@@ -398,4 +399,56 @@ TEST_F(ShowArchiveTest, ZipBombStopsAtTheLimit)
     EXPECT_FALSE(wxDir(into + "/Music").GetFirst(&left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN)) << left;
     // Under the default limits the same archive is ordinary.
     EXPECT_TRUE(crv::misc::ExtractZip(Path("bomb.Corvanta"), Path("into2")).complete);
+}
+
+// A refused archive unpacks nothing: the user is told so, with the entry at fault and what is wrong with it.
+TEST_F(ShowArchiveTest, ARefusedImportSaysNothingWasImportedAndWhy)
+{
+    const wxString package = Path("evil.uniform");
+    WriteZip(package, { { "../../outside-package.txt", "x" } });
+    const std::string packageBytes = ReadBytes(package);
+    const wxString archive = Path("refused.Corvanta");
+    WriteZip(archive, { { "Drills/ok.drl", "d" }, { "Drills/big.txt", std::string(5000, 'b') } });
+    std::string damaged = ReadBytes(archive);
+    damaged[damaged.find("PK\x03\x04", 4) + 30 + 14 + 3] ^= 0x55;
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::vector<wxString> says;
+    };
+    const Case cases[] = {
+        { "not a zip", [&] { WriteBytes(archive, "just text"); }, { "'refused.Corvanta' is not a show archive." } },
+        { "an entry leaving the folder",
+            [&] {
+                WriteZip(archive, { { "Drills/ok.drl", "d" }, { "../outside.txt", "x" } });
+            },
+            { "The entry '../outside.txt' was refused: it would be written outside the documents folder." } },
+        { "a nested entry leaving the folder",
+            [&] {
+                WriteZip(archive, { { "Drills/ok.drl", "d" }, { "Uniforms/James/evil.uniform", packageBytes } });
+            },
+            { "'Uniforms/James/evil.uniform: ../../outside-package.txt' was refused" } },
+        { "a damaged entry", [&] { WriteBytes(archive, damaged); },
+            { "The entry 'Drills/big.txt' cannot be used: its data is damaged." } },
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+        ASSERT_FALSE(r.ok) << c.what;
+        const wxString text = ShowArchive::ImportFailureText(r);
+        EXPECT_TRUE(text.StartsWith("Nothing was imported from the show archive.")) << c.what << ": " << text;
+        for (const wxString& part : c.says)
+            EXPECT_NE(text.Find(part), wxNOT_FOUND) << c.what << ": " << text;
+        EXPECT_FALSE(wxFileName::FileExists(Doc("Drills/ok.drl"))) << c.what;
+    }
+
+    // One file that cannot be written leaves the rest imported: the import is incomplete, not empty.
+    const std::string longName = "Drills/" + std::string(300, 'n') + ".txt";
+    WriteZip(archive, { { "Drills/ok.drl", "d" }, { longName, "x" } });
+    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+    ASSERT_FALSE(r.ok);
+    const wxString text = ShowArchive::ImportFailureText(r);
+    EXPECT_TRUE(text.StartsWith("The show archive could not be imported completely.")) << text;
+    EXPECT_NE(text.Find("The file '" + Doc(longName) + "' could not be written."), wxNOT_FOUND) << text;
 }

@@ -7,7 +7,10 @@
 #include "app/GlobalSettings.h"
 #include "app/ServiceSettings.h"
 #include "files/DrillDocument.h"
+#include "files/DrillFiles.h"
 #include "files/FileDialogs.h"
+#include "files/ShowFile.h"
+#include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
@@ -108,8 +111,7 @@ protected:
         };
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
         autoSave = crv::misc::GetAutoSaveFilePath();
-        if (wxFileName::FileExists(autoSave))
-            wxRemoveFile(autoSave);
+        DrillFiles::RemoveAutoSave(autoSave);
         OpenFrame();
     }
     void TearDown() override
@@ -120,8 +122,7 @@ protected:
         DialogAskToSendLog::AskHook() = nullptr;
         crv::FileDialogs::Register(nullptr);
         ServiceSettings::Get().Clear();
-        if (wxFileName::FileExists(autoSave))
-            wxRemoveFile(autoSave);
+        DrillFiles::RemoveAutoSave(autoSave);
     }
     void OpenFrame()
     {
@@ -275,6 +276,43 @@ TEST_F(LifecycleTest, RecoveryAfterABadCloseRestoresTheAutosavedDrill)
     EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Recovered File");
     EXPECT_FALSE(frame->HasFile());
     EXPECT_TRUE(frame->IsSaveNeeded()) << "a recovered drill is untitled";
+}
+
+// The show's own fields are in no drill file: a recovery gives them back, and the next save writes them.
+TEST_F(LifecycleTest, RecoveryKeepsTheShowsTitleEnsembleAndNotes)
+{
+    StartUp(true);
+    BuildUnsavedDrill();
+    frame->GetShow().SetName("Night Show");
+    frame->GetShow().SetEnsemble("City Band");
+    frame->GetShow().SetNotes("line 1\nline 2");
+    frame->GetShow().EnsureCurrentSegment().SetTitle("Opener");
+    CloseFrame(true);
+    ASSERT_TRUE(wxFileName::FileExists(autoSave));
+
+    OpenFrame();
+    dialogs.answers = { Answer::Yes };
+    StartUp(false);
+    ASSERT_EQ(frame->GetTitle(), "Corvanta ~ Recovered File");
+    EXPECT_EQ(frame->GetShow().GetName(), "Night Show");
+    EXPECT_EQ(frame->GetShow().GetEnsemble(), "City Band");
+    EXPECT_EQ(frame->GetShow().GetNotes(), "line 1\nline 2");
+    ASSERT_NE(frame->GetShow().GetCurrentSegment(), nullptr);
+    EXPECT_EQ(frame->GetShow().GetCurrentSegment()->GetTitle(), "Opener");
+
+    const wxString home = wxString::FromUTF8(crvtest::TempHome());
+    dialogs.paths = { home + "/recovered", home + "/recovered-show" };
+    dialogs.answers = { Answer::Yes };
+    CloseFrame(false);
+    ASSERT_TRUE(wxFileName::FileExists(home + "/recovered-show.Crv"));
+    ProductionInfo saved;
+    std::string bytes;
+    ASSERT_TRUE(crv::misc::ReadFileBytes(home + "/recovered-show.Crv", bytes));
+    ASSERT_TRUE(ShowFile::ReadString(bytes, saved));
+    EXPECT_EQ(saved.GetName(), "Night Show");
+    EXPECT_EQ(saved.GetEnsemble(), "City Band");
+    EXPECT_EQ(saved.GetNotes(), "line 1\nline 2");
+    EXPECT_FALSE(wxFileName::FileExists(DrillFiles::AutoSaveShowPath(autoSave))) << "a clean close removes both";
 }
 
 TEST_F(LifecycleTest, DeclinedOrUnreadableAutosaveGivesANewDrillAndKeepsTheFile)

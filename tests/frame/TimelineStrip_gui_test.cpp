@@ -1,6 +1,9 @@
 // The timeline strip on the real pane in the main window: what it draws, where a press moves the drill, and that
 // every drag of a flag or a range end is one undo step that puts the drill back byte for byte.
 
+#include "files/DrillDocument.h"
+#include "foundation/Codes.h"
+#include "foundation/MiscFiles.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
 #include "model/DrillSetListSingleton.h"
@@ -23,10 +26,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -545,3 +550,64 @@ TEST_F(TimelineEventsTest, RubberBandSelectsTheFlagsItCovers)
 }
 
 } // namespace
+
+// Adding a set at count 0 of set 1 of a drill read from its file, with idle time as the event loop gives it: an idle
+// event only when the queue has emptied, more only when asked for. Performer 3's events at set 2 move to set 3 and show
+// there only, also when the rebuild was under way at the insert; a deleted set leaves no flags behind.
+TEST_F(TimelineStripTest, AddingASetToAnOpenedDrillShowsTheMovedEventsOnce)
+{
+    crv::misc::SetMissingFileAsker([](wxString&) { return false; });
+    ASSERT_TRUE(frame->Load(
+        wxString(CORVANTA_TEST_SOURCE_DIR) + "/tests/fixtures/files/rich-drill-scientific-numbers.drl", false));
+    crv::misc::SetMissingFileAsker({});
+    auto idle = [] {
+        for (int i = 0; i < 1000 && wxTheApp->ProcessIdle(); ++i) { }
+    };
+    auto tallied = [this] {
+        std::vector<std::pair<int, int>> at;
+        for (const auto& t : pane->GetTallies().GetTallies()) {
+            EXPECT_EQ(t->totalCounts, Sets().GetStartCountOfSet(t->set) + t->count);
+            at.emplace_back(t->set, t->count);
+        }
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    strip->SetRecalcPending(true);
+    idle();
+    const auto before = tallied();
+    ASSERT_FALSE(before.empty());
+    std::vector<std::pair<int, int>> moved;
+    for (auto [set, count] : before)
+        moved.emplace_back(set + 1, count);
+
+    // One step of a rebuild has run when the set is added.
+    strip->SetRecalcPending(true);
+    wxTheApp->ProcessIdle();
+    Sets().SetCurrentSetAndCount(1, 0);
+    wxCommandEvent add(wxEVT_MENU, crv::code::CMD_ADD_SET);
+    frame->ProcessWindowEvent(add);
+    idle();
+    EXPECT_FALSE(strip->IsRecalcPending());
+    EXPECT_EQ(tallied(), moved);
+    // The set keeps its first subset, forms and all: the line form of set 1 stays there, also once written.
+    auto formsAt = [](int set) {
+        const auto* forms = Sets().GetSubset(set, 0)->GetForms();
+        return forms ? forms->GetCount() : 0;
+    };
+    EXPECT_EQ(std::vector<int>({ formsAt(1), formsAt(2) }), std::vector<int>({ 1, 0 }));
+
+    UndoSingleton::GetInstance().Undo();
+    idle();
+    EXPECT_EQ(tallied(), before) << "the added set undone";
+
+    UndoSingleton::GetInstance().Redo();
+    const wxString path = wxFileName::CreateTempFileName("added-set");
+    ASSERT_TRUE(DrillDocument::WriteFile(path, frame->GetShow()));
+    crv::misc::SetMissingFileAsker([](wxString&) { return false; });
+    ASSERT_TRUE(frame->Load(path, false));
+    crv::misc::SetMissingFileAsker({});
+    wxRemoveFile(path);
+    EXPECT_EQ(std::vector<int>({ formsAt(1), formsAt(2) }), std::vector<int>({ 1, 0 })) << "read back";
+    idle();
+    EXPECT_EQ(tallied(), moved) << "read back";
+}

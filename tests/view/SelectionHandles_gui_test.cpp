@@ -12,6 +12,7 @@ namespace {
 
 class SelectionHandlesTest : public FormToolFixture {
 protected:
+    static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
     // The fixture's performers stand at x = -3 ... 2 on y = -3; these are three of them.
     void Select(std::initializer_list<int> indices)
     {
@@ -56,7 +57,10 @@ TEST_F(SelectionHandlesTest, DraggingTheRotateHandleTurnsTheSelectionAboutItsPiv
     DragTo(ToWindow(VECTOR3(centre.x + 4.0f, centre.y, 0.0f)));
     const double angle = Handles().GetAngle();
     EXPECT_NEAR(angle, 90.0, 1.0);
+    // The information pane follows the turn, and shows the scale reset once the handles are placed again.
+    EXPECT_EQ(Sets().GetRotationInfo(), wxString::Format("Rotate: %4.2f", angle));
     Release(ToWindow(VECTOR3(centre.x + 4.0f, centre.y, 0.0f)));
+    EXPECT_EQ(Sets().GetRotationInfo(), "x: 100%  y: 100%");
 
     // About a quarter turn about the pivot: the row stands upright; the unselected performer stays.
     for (int i = 0; i < 3; ++i) {
@@ -78,13 +82,21 @@ TEST_F(SelectionHandlesTest, DraggingAScaleCornerStretchesTheSelectionFromTheOpp
     const int undos = UndoCount();
 
     const wxPoint to = ToWindow(VECTOR3(4.0f, -3.0f, 0.0f));
-    // The corner lies on the last performer: the handle wins the press.
+    // The corner lies on the last performer: the handle wins the press, and the scale read-out starts.
+    Sets().SetAngleInfo("");
     Press(ToWindow(first));
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionNames(), (std::vector<unsigned> { 909, 905 }));
+    EXPECT_EQ(Sets().GetRotationInfo(), "x: 100%  y: 100%");
+    // Through a box of no width on the way: each step maps the starting places, so the row is not lost there.
+    DragTo(ToWindow(VECTOR3(-3.0f, -3.0f, 0.0f)));
     DragTo(ToWindow(VECTOR3(3.0f, -3.0f, 0.0f)));
     DragTo(to);
-    Release(to);
     const VECTOR3 q = Snapped(to);
+    // The width against the starting one; the row had no height, which reads 0.
+    const double percent = (q.x + 3.0) / 5.0 * 100.0;
+    ASSERT_GE(percent, 100.0);
+    EXPECT_EQ(Sets().GetRotationInfo(), wxString::Format("x: %4.2f%%  y:   0.00%%", percent));
+    Release(to);
     // x from [-3, 2] to [-3, q.x]; the row's y has no extent, so it goes where the corner went.
     ExpectAt(0, -3.0f, q.y);
     ExpectAt(2, -3.0f + 2.0f * (q.x + 3.0f) / 5.0f, q.y);
