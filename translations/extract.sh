@@ -10,7 +10,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$root"
 
-common=(--from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: --sort-by-file --no-wrap
+# File names only: line numbers would change the catalogues at every edit of the code.
+common=(--add-location=file --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: --sort-by-file --no-wrap
   --package-name=Corvanta --msgid-bugs-address=none)
 # xgettext warns of every empty literal in the tables; those are not texts.
 quiet() { "$@" 2> >(grep -v -e 'Empty msgid' -e 'gettext("") returns' -e 'meta information, not' >&2); }
@@ -38,12 +39,12 @@ msggrep --no-wrap -v -K -E \
   -e "^$(printf '\t')" \
   "$tmp/tables-all.pot" -o "$tmp/tables.pot"
 
-msgcat --use-first --no-wrap --sort-by-file "$tmp/marked.pot" "$tmp/help.pot" "$tmp/tables.pot" -o "$tmp/all.pot"
+msgcat --use-first --add-location=file --no-wrap --sort-by-file "$tmp/marked.pot" "$tmp/help.pot" "$tmp/tables.pot" -o "$tmp/all.pot"
 # The header's creation date would make every run a change.
 sed -e '/^"POT-Creation-Date:/d' "$tmp/all.pot" > "$here/Corvanta.pot"
 
 for po in "$here"/*.po; do
   [ -e "$po" ] || continue
-  msgmerge --quiet --no-wrap --no-fuzzy-matching --sort-by-file --update --backup=none "$po" "$here/Corvanta.pot"
+  msgmerge --quiet --add-location=file --no-wrap --no-fuzzy-matching --sort-by-file --update --backup=none "$po" "$here/Corvanta.pot"
 done
 echo "extract: $(grep -c '^msgid "' "$here/Corvanta.pot") texts in translations/Corvanta.pot"
