@@ -1,6 +1,7 @@
 // The shipped message catalogues as the build compiles them into Translations/: each one is listed by the
 // language switch and installs, translates every menu title, item and help text of the main window, keeps the
-// menus' accelerators and the formats' placeholders, and only the Chinese one answers the Chinese-locale check.
+// menus' accelerators and the formats' placeholders, brings the toolkit's own catalogue along, and only the
+// Chinese one answers the Chinese-locale check.
 
 #include "foundation/wxTranslationHelper.h"
 #include "frame/FrameCommand.h"
@@ -142,6 +143,10 @@ TEST_P(ShippedCatalogueTest, InstallsAndOnlyChineseAnswersTheChineseLocaleCheck)
         const bool chinese = GetParam().language == wxLANGUAGE_CHINESE_SIMPLIFIED;
         EXPECT_EQ(wxGetTranslation("Set: ") == wxString(L"\u573A\u666F\uFF1A"), chinese) << GetParam().folder;
         EXPECT_EQ(wxGetTranslation("Not a text of the program"), "Not a text of the program");
+        // The toolkit's own dialogs follow where the system has the toolkit's catalogue for the language.
+        const fs::path system = fs::path("/usr/share/locale") / GetParam().folder / "LC_MESSAGES" / "wxstd-3.2.mo";
+        if (fs::exists(system))
+            EXPECT_TRUE(wxTranslations::Get()->IsLoaded("wxstd-3.2")) << system;
     }
     wxTranslations::Set(nullptr);
 }
