@@ -21,7 +21,7 @@ mapfile -t sources < <(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 # Texts marked where they are used, and the menu rows' labels (the command table's row makers take the label
 # second and the help text fourth; one keyword can name one argument per pass, hence two passes).
 quiet xgettext "${common[@]}" -o "$tmp/marked.pot" -k_ -kwxTRANSLATE -kwxGetTranslation -kwxPLURAL:1,2 \
-  -kItem:2 -kCheckItem:2 -kRadioItem:2 -kSubmenu:1 -kRecentDrills:1 "${sources[@]}"
+  -kItem:2 -kCheckItem:2 -kRadioItem:2 -kSubmenu:1 -kRecentDrills:1 "${sources[@]}" translations/data-texts.txt
 quiet xgettext "${common[@]}" -o "$tmp/help.pot" -k -kItem:4 -kCheckItem:4 -kRadioItem:4 "${sources[@]}"
 utf8 "$tmp/marked.pot"
 utf8 "$tmp/help.pot"
