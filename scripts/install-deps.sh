@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils imagemagick xdotool
   locales python3 ccache
+  gettext fonts-wqy-microhei wx3.2-i18n
 )
 
 missing=()

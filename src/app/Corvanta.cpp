@@ -10,6 +10,7 @@
 #include "foundation/SafeSave.h"
 #include "foundation/wxTranslationHelper.h"
 #include "model/FramePort.h"
+#include "platform/pdf/wxPdfFontManager.h"
 
 #include <wx/cmdline.h>
 #include <wx/fileconf.h>
@@ -200,7 +201,9 @@ bool Corvanta::OnInit()
             GetAppName(), wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
     m_translationHelper = std::make_unique<wxTranslationHelper>(this);
     IsChineseLocale();
-    wxLogDebug("Corvanta::OnInit: fontPath=%s", programFolder + "/Fonts");
+    const wxString fontPath = programFolder + "/Fonts";
+    wxLogDebug("Corvanta::OnInit: fontPath=%s", fontPath);
+    wxPdfFontManager::GetFontManager()->AddSearchPath(fontPath);
 
     wxSplashScreen* splash = nullptr;
     wxBitmap splashBitmap;

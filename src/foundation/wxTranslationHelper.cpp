@@ -164,6 +164,11 @@ bool wxTranslationHelper::SelectLanguage(int language)
     for (const wxString& domain : catalogues) {
         translations->AddCatalog(domain);
     }
+    // The toolkit's own texts (print preview, progress and standard dialogs) come from its catalogue, where the
+    // system has one for the language.
+    if (!catalogues.empty()) {
+        translations->AddStdCatalog();
+    }
     wxTranslations::Set(translations.release());
     m_language = language;
     return true;

@@ -98,5 +98,5 @@ NewDrillWizardSelections* myWizardPageSimple::GetSelections() const
 
 void myWizardPageSimple::Tell(const wxString& text)
 {
-    crv::FileDialogs::Get().ShowMessage(text, "Message");
+    crv::FileDialogs::Get().ShowMessage(text, _("Message"));
 }

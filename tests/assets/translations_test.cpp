@@ -1,0 +1,173 @@
+// The shipped message catalogues as the build compiles them into Translations/: each one is listed by the
+// language switch and installs, translates every menu title, item and help text of the main window and the
+// equipment catalogue's categories, keeps the menus' accelerators and the formats' placeholders, brings the
+// toolkit's own catalogue along, and only the Chinese one answers the Chinese-locale check.
+
+#include "foundation/wxTranslationHelper.h"
+#include "frame/FrameCommand.h"
+#include "support/TestEnvironment.h"
+
+#include <wx/fileconf.h>
+#include <wx/translation.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shipped {
+    const char* folder;
+    int language;
+};
+const Shipped kShipped[] = {
+    { "nl", wxLANGUAGE_DUTCH },
+    { "es", wxLANGUAGE_SPANISH },
+    { "zh_CN", wxLANGUAGE_CHINESE_SIMPLIFIED },
+};
+
+fs::path TranslationsDir()
+{
+    return fs::path(crvtest::BinaryDir()) / "Translations";
+}
+
+// The entries of a GNU message catalogue (.mo), original to translation; empty when the file is no catalogue.
+std::map<std::string, std::string> ReadMo(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto word = [&](size_t at) -> uint32_t {
+        if (at + 4 > bytes.size())
+            return 0;
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+        return v;
+    };
+    std::map<std::string, std::string> entries;
+    if (word(0) != 0x950412deu)
+        return entries;
+    const uint32_t n = word(8), originals = word(12), translations = word(16);
+    auto text = [&](uint32_t table, uint32_t i) {
+        const uint32_t length = word(table + 8 * i), offset = word(table + 8 * i + 4);
+        return offset + length <= bytes.size() ? bytes.substr(offset, length) : std::string();
+    };
+    for (uint32_t i = 0; i < n; ++i)
+        entries[text(originals, i)] = text(translations, i);
+    return entries;
+}
+
+// The printf conversions of a text, in order.
+std::string Conversions(const std::string& text)
+{
+    static const std::regex conversion("%[-+ #0-9.]*(l|ll|z)?[diouxXeEfgGcs%]");
+    std::string found;
+    for (std::sregex_iterator it(text.begin(), text.end(), conversion), end; it != end; ++it)
+        found += it->str();
+    return found;
+}
+
+void CollectMenuTexts(const std::vector<crv::FrameCommand>& rows, std::vector<std::string>& texts)
+{
+    for (const crv::FrameCommand& row : rows) {
+        if (row.text && *row.text)
+            texts.emplace_back(row.text);
+        if (row.help && *row.help)
+            texts.emplace_back(row.help);
+        CollectMenuTexts(row.items, texts);
+    }
+}
+
+class ShippedCatalogueTest : public ::testing::TestWithParam<Shipped> {
+protected:
+    fs::path Catalogue() const { return TranslationsDir() / GetParam().folder / "Corvanta.mo"; }
+};
+
+} // namespace
+
+TEST(ShippedCatalogues, TheLanguageSwitchOffersEachOfThem)
+{
+    wxFileConfig config("CorvantaTest", "", (fs::path(crvtest::TempHome()) / "catalogues.cfg").string());
+    wxTranslationHelper helper(nullptr, TranslationsDir().string(), &config);
+    wxArrayString names;
+    wxArrayLong ids;
+    helper.GetInstalledLanguages(names, ids);
+    EXPECT_EQ(names[0], "Default");
+    for (const Shipped& shipped : kShipped)
+        EXPECT_NE(ids.Index(shipped.language), wxNOT_FOUND) << shipped.folder << " in " << wxJoin(names, ',');
+}
+
+TEST_P(ShippedCatalogueTest, TranslatesEveryMenuTextAndKeepsAcceleratorsAndPlaceholders)
+{
+    const auto entries = ReadMo(Catalogue());
+    ASSERT_GT(entries.size(), 400u) << Catalogue();
+    std::vector<std::string> menuTexts;
+    for (const crv::CommandMenu& menu : crv::FrameCommandTable()) {
+        if (menu.title && *menu.title)
+            menuTexts.emplace_back(menu.title);
+        CollectMenuTexts(menu.rows, menuTexts);
+    }
+    ASSERT_GT(menuTexts.size(), 100u);
+    for (const std::string& text : menuTexts)
+        EXPECT_TRUE(entries.count(text)) << "untranslated menu text \"" << text << "\"";
+    for (const auto& [original, translated] : entries) {
+        if (original.empty())
+            continue; // the header
+        const auto tab = original.find('\t');
+        if (tab != std::string::npos) {
+            const auto translatedTab = translated.find('\t');
+            ASSERT_NE(translatedTab, std::string::npos) << original;
+            EXPECT_EQ(translated.substr(translatedTab), original.substr(tab)) << "the accelerator changed";
+        }
+        EXPECT_EQ(Conversions(translated), Conversions(original)) << original << " -> " << translated;
+    }
+}
+
+// The equipment catalogue's categories are shown translated (the add-performer, group and wizard trees).
+TEST_P(ShippedCatalogueTest, TranslatesTheEquipmentCatalogueCategories)
+{
+    const auto entries = ReadMo(Catalogue());
+    std::ifstream cfg(fs::path(crvtest::BinaryDir()) / "bitmaps" / "Equipment" / "Equipment.cfg");
+    ASSERT_TRUE(cfg) << "the equipment catalogue is generated by the build";
+    static const std::regex category("^root[12] *= *(.+?) *$");
+    int categories = 0;
+    for (std::string line; std::getline(cfg, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, category)) {
+            ++categories;
+            EXPECT_TRUE(entries.count(m[1].str())) << "untranslated category \"" << m[1].str() << "\"";
+        }
+    }
+    EXPECT_GT(categories, 0);
+}
+
+TEST_P(ShippedCatalogueTest, InstallsAndOnlyChineseAnswersTheChineseLocaleCheck)
+{
+    wxFileConfig config("CorvantaTest", "", (fs::path(crvtest::TempHome()) / "catalogues.cfg").string());
+    {
+        wxTranslationHelper helper(nullptr, TranslationsDir().string(), &config);
+        ASSERT_TRUE(helper.SelectLanguage(GetParam().language));
+        EXPECT_NE(wxGetTranslation("Select the language"), "Select the language");
+        EXPECT_NE(wxGetTranslation("&File"), "&File");
+        const bool chinese = GetParam().language == wxLANGUAGE_CHINESE_SIMPLIFIED;
+        EXPECT_EQ(wxGetTranslation("Set: ") == wxString(L"\u573A\u666F\uFF1A"), chinese) << GetParam().folder;
+        EXPECT_EQ(wxGetTranslation("Not a text of the program"), "Not a text of the program");
+        // The toolkit's own dialogs follow where the system has the toolkit's catalogue for the language.
+        const fs::path system = fs::path("/usr/share/locale") / GetParam().folder / "LC_MESSAGES" / "wxstd-3.2.mo";
+        if (fs::exists(system))
+            EXPECT_TRUE(wxTranslations::Get()->IsLoaded("wxstd-3.2")) << system;
+    }
+    wxTranslations::Set(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedCatalogueTest, ::testing::ValuesIn(kShipped),
+    [](const ::testing::TestParamInfo<Shipped>& info) { return std::string(info.param.folder); });

@@ -1,0 +1,209 @@
+// The interface language switched as a user does it: the language dialog (in the language shown so far) picks
+// Dutch, Spanish or Chinese, the main window is made again, and its menus and the credits dialog read in the new
+// language. A drill page printed to PDF in Chinese carries its Chinese texts in a font that has them.
+
+#include "foundation/Codes.h"
+#include "foundation/wxTranslationHelper.h"
+#include "frame/MainWindowSupport.h"
+#include "model/SettingsPort.h"
+#include "platform/pdf/wxPdfFontManager.h"
+#include "print/PageViewRegistration.h"
+#include "print/PrintSupport.h"
+#include "print/PrintToolsWiring.h"
+#include "support/PortOverrides.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fontconfig/fontconfig.h>
+#include <wx/choicdlg.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace code = crv::code;
+
+namespace {
+
+struct LanguageCase {
+    int language;
+    const char* fileMenu;
+    const char* saveItem;
+    const char* creditsHeading;
+};
+const LanguageCase kCases[] = {
+    { wxLANGUAGE_DUTCH, "&Bestand", "Opslaan",
+        "Hieronder staan de vertalers die hebben meegewerkt aan de Nederlandse versie van deze software: " },
+    { wxLANGUAGE_SPANISH, "&Archivo", "Guardar",
+        "A continuación se enumeran los traductores que participaron en la versión neerlandesa de este software: " },
+    { wxLANGUAGE_CHINESE_SIMPLIFIED, "文件(&F)", "保存", "以下是参与本软件荷兰语版本的译者： " },
+};
+
+std::vector<wxString> StaticTexts(wxWindow* window)
+{
+    std::vector<wxString> texts;
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            texts.push_back(text->GetLabel());
+        for (const wxString& inner : StaticTexts(child))
+            texts.push_back(inner);
+    }
+    return texts;
+}
+
+bool Holds(const std::vector<wxString>& texts, const wxString& wanted)
+{
+    return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+}
+
+// Runs answer on the modal dialog of type D once it is up (the modal loop runs queued calls).
+template <class D> void WhenModal(std::function<void(D&)> answer, int tries = 200)
+{
+    wxTheApp->CallAfter([answer, tries] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<D*>(top); dialog && dialog->IsModal()) {
+                answer(*dialog);
+                return;
+            }
+        if (tries > 0)
+            WhenModal<D>(answer, tries - 1);
+    });
+}
+
+class LanguagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_config
+            = std::make_unique<wxFileConfig>("CorvantaTest", "", wxString(crvtest::TempHome()) + "/languages-test.cfg");
+        m_helper = std::make_unique<wxTranslationHelper>(
+            nullptr, wxString(crvtest::BinaryDir()) + "/Translations", m_config.get());
+        ASSERT_TRUE(m_helper->SelectLanguage(wxLANGUAGE_DEFAULT));
+        m_frame = frametest::OpenMainWindow(false);
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override
+    {
+        frametest::CloseMainWindow(m_frame);
+        m_helper.reset();
+        wxTranslations::Set(nullptr);
+    }
+
+    // Chooses the language in the language dialog and makes the main window again, as the File menu's
+    // Language command does; the dialog's prompt and title are those of the language in use before.
+    void SwitchTo(int language)
+    {
+        wxArrayString names;
+        wxArrayLong ids;
+        m_helper->GetInstalledLanguages(names, ids);
+        const int index = ids.Index(language);
+        ASSERT_NE(index, wxNOT_FOUND) << language;
+        const wxString title = wxGetTranslation("Language");
+        const wxString prompt = wxGetTranslation("Select the language");
+        bool answered = false;
+        WhenModal<wxSingleChoiceDialog>([&](wxSingleChoiceDialog& dialog) {
+            answered = true;
+            EXPECT_EQ(dialog.GetTitle(), title);
+            EXPECT_TRUE(Holds(StaticTexts(&dialog), prompt)) << prompt;
+            dialog.SetSelection(index);
+            dialog.EndModal(wxID_OK);
+        });
+        ASSERT_TRUE(m_helper->AskUserForLanguage(names, ids));
+        ASSERT_TRUE(answered);
+        UndoSingleton::GetInstance().SetSaved(true);
+        m_frame = frametest::OpenMainWindow(false);
+        ASSERT_NE(m_frame, nullptr);
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(event);
+    }
+
+    std::unique_ptr<wxFileConfig> m_config;
+    std::unique_ptr<wxTranslationHelper> m_helper;
+    DrillFrame* m_frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(LanguagesTest, EachLanguageShowsItsMenusAndDialogs)
+{
+    EXPECT_EQ(m_frame->GetMenuBar()->GetMenuLabel(0), "&File");
+    for (const LanguageCase& c : kCases) {
+        SwitchTo(c.language);
+        ASSERT_FALSE(HasFatalFailure());
+        wxMenuBar* bar = m_frame->GetMenuBar();
+        EXPECT_EQ(bar->GetMenuLabel(0), wxString::FromUTF8(c.fileMenu));
+        ASSERT_NE(bar->FindItem(code::CMD_SAVE), nullptr);
+        EXPECT_EQ(bar->FindItem(code::CMD_SAVE)->GetItemLabelText(), wxString::FromUTF8(c.saveItem));
+
+        bool shown = false;
+        WhenModal<wxDialog>([&](wxDialog& dialog) {
+            shown = true;
+            EXPECT_TRUE(Holds(StaticTexts(&dialog), wxString::FromUTF8(c.creditsHeading)))
+                << wxString::FromUTF8(c.creditsHeading);
+            dialog.EndModal(wxID_OK);
+        });
+        Command(code::CMD_CREDITS);
+        EXPECT_TRUE(shown) << "the credits dialog opened";
+    }
+}
+
+TEST_F(LanguagesTest, AChinesePdfPageCarriesItsTextsInACjkFont)
+{
+    ASSERT_TRUE(wxPdfFontManager::GetFontManager()->AddSearchPath(wxString(crvtest::BinaryDir()) + "/Fonts"));
+    // The face the page asks for in Chinese resolves to a font that has the set label's characters.
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("STSongStd-Light-Acro"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    ASSERT_NE(match, nullptr);
+    FcCharSet* chars = nullptr;
+    FcChar8* family = nullptr;
+    ASSERT_EQ(FcPatternGetCharSet(match, FC_CHARSET, 0, &chars), FcResultMatch);
+    ASSERT_EQ(FcPatternGetString(match, FC_FAMILY, 0, &family), FcResultMatch);
+    EXPECT_TRUE(FcCharSetHasChar(chars, 0x573A) && FcCharSetHasChar(chars, 0x666F)) << family;
+    wxString familyName = wxString::FromUTF8(reinterpret_cast<const char*>(family));
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+
+    SwitchTo(wxLANGUAGE_CHINESE_SIMPLIFIED);
+    ASSERT_FALSE(HasFatalFailure());
+    crvtest::PortOverrides ports;
+    ports.Wire(crv::ports::Settings().IsChineseLocale, [] { return true; });
+    crv::RegisterPageView();
+    crv::WirePrintTools();
+    printtest::RecordingPrinter printer;
+    crv::PrinterSeam::Register(&printer);
+    const wxString folder = wxString(crvtest::TempHome()) + "/pdf-chinese";
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    printer.path = folder + "/page";
+    Command(code::CMD_PRINT_TO_PDF);
+    crv::PrinterSeam::Register(nullptr);
+
+    const wxString pdf = folder + "/page.pdf";
+    ASSERT_TRUE(wxFileExists(pdf)) << (printer.messages.empty() ? wxString() : printer.messages.front());
+    const wxString text = wxString::FromUTF8(printtest::PdfText(pdf));
+    EXPECT_NE(text.Find(wxString::FromUTF8("打印日期：")), wxNOT_FOUND) << text;
+    familyName.Replace(" ", "");
+    const std::string fonts = printtest::RunCommand("pdffonts '" + pdf.ToStdString() + "' 2>/dev/null");
+    EXPECT_NE(fonts.find(familyName.ToStdString()), std::string::npos) << fonts;
+    if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR"))
+        printtest::RunCommand(
+            wxString::Format("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '%s' '%s/pdf-chinese'", pdf, dir)
+                .ToStdString());
+}
