@@ -6,13 +6,18 @@
 #include "frame/MainToolbar.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/myAuiDockArt.h"
+#include "support/TestEnvironment.h"
+#include "tools/Tool.h"
 #include "tools/ToolSingleton.h"
+#include "widgets/ToolPanel.h"
+#include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <cmath>
 #include <cstring>
@@ -190,6 +195,65 @@ TEST_F(ToolPanesTest, PaneTitlesReadOnTheCaptionPicture)
     for (int which : { wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR }) {
         const wxColour text = art->GetColour(which);
         EXPECT_GE(Contrast(Luminance(text.Red(), text.Green(), text.Blue()), background), 4.5) << which;
+    }
+}
+
+// The light pixels (the panels' label colour on their dark fade) of a rectangle of the screen as it shows now.
+int LightPixelsOnScreen(const wxRect& rect)
+{
+    wxString display;
+    wxGetEnv("DISPLAY", &display);
+    const wxString file = wxString(crvtest::TempHome()) + "/screen-part.png";
+    // Without disabling the windows while it waits: enabling them again would repaint them.
+    wxExecute(wxString::Format("import -display %s -window root -crop %dx%d+%d+%d +repage %s", display, rect.width,
+                  rect.height, rect.x, rect.y, file),
+        wxEXEC_SYNC | wxEXEC_NODISABLE);
+    const wxImage part(file, wxBITMAP_TYPE_PNG);
+    int light = 0;
+    for (int x = 0; part.IsOk() && x < part.GetWidth(); ++x)
+        for (int y = 0; y < part.GetHeight(); ++y)
+            light += part.GetRed(x, y) > 150 && part.GetGreen(x, y) > 150 && part.GetBlue(x, y) > 150 ? 1 : 0;
+    return light;
+}
+
+myStaticText* LabelNamed(wxWindow* panel, const wxString& start)
+{
+    for (wxWindow* child : panel->GetChildren())
+        if (auto* text = dynamic_cast<myStaticText*>(child); text && text->GetLabel().StartsWith(start))
+            return text;
+    return nullptr;
+}
+
+// The labels of a tool pane are drawn where a scroll of the pane moved them, not only after the next repaint.
+TEST_F(ToolPanesTest, LabelsStayDrawnWhenAToolPaneScrolls)
+{
+    const std::pair<int, const char*> labels[] = { { 808, "# of Productions in Show:" },
+        { 808, "Current Loaded Production:" }, { 802, "Show Static Groups" }, { 842, "Font Size:" } };
+    for (const auto& [tool, start] : labels) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(ToolSingleton::Instance()->SetTool(tool));
+        ToolPanel* panel = ToolSingleton::Instance()->GetCurrentTool()->GetPanel();
+        ASSERT_NE(panel, nullptr);
+        myStaticText* label = LabelNamed(panel, start);
+        ASSERT_NE(label, nullptr);
+        for (int i = 0; i < 20; ++i)
+            wxTheApp->Yield();
+        // A few wheel steps, each drawn before the next, bring the label up into the pane's visible part.
+        const wxRect visible = panel->GetScreenRect();
+        for (int step = 0; step < 12 && label->GetScreenRect().GetBottom() > visible.GetBottom() - 40; ++step) {
+            panel->ScrollContent(-30);
+            for (int i = 0; i < 5; ++i)
+                wxTheApp->Yield();
+        }
+        const wxRect at = label->GetScreenRect().Intersect(visible);
+        ASSERT_GT(at.height, 5) << "the label is in the pane's visible part";
+        // The paint comes when the display server asks for it: the label is looked for until it shows.
+        int light = 0;
+        for (int tries = 0; tries < 10 && light <= 10; ++tries) {
+            wxTheApp->Yield();
+            light = LightPixelsOnScreen(at);
+        }
+        EXPECT_GT(light, 10);
     }
 }
 
