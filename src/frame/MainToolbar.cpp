@@ -3,13 +3,11 @@
 #include "app/Corvanta.h"
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
-#include "model/ToolsPort.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dc.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
@@ -21,6 +19,8 @@ struct ButtonRow {
     const char* base;
     const char* tip;
     bool dividerAfter;
+    // The tool the button shows pressed while it is current, when that is not its own id.
+    int tool = 0;
 };
 
 const ButtonRow kRows[] = {
@@ -34,7 +34,7 @@ const ButtonRow kRows[] = {
     { code::GROUPS_TOOL, "Groups", "Groups", false },
     { code::ORDERING_TOOL, "Order", "Selection Ordering", false },
     { code::SET_PROPERTIES_TOOL, "Sets", "Set Properties", false },
-    { code::CMD_REVERT_PERFORMER, "Revert", "Revert Performer Tool", false },
+    { code::CMD_REVERT_PERFORMER, "Revert", "Revert Performer Tool", false, code::REVERT_TOOL },
     { code::SWITCH_PERFORMER_TOOL, "Switch", "Switch Performers", true },
     { code::FORM_LINE_TOOL, "Line", "Line Form Tool", false },
     { code::FORM_BEZIER_TOOL, "Curve", "Multi Curve Form Tool", false },
@@ -69,8 +69,10 @@ wxBEGIN_EVENT_TABLE(MainToolbar, wxPanel) EVT_ERASE_BACKGROUND(MainToolbar::OnEr
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
     const bool cascade = CascadeEnabled();
     for (const ButtonRow& row : kRows) {
-        if (row.id != code::CASCADE_TOOL || cascade)
+        if (row.id != code::CASCADE_TOOL || cascade) {
             AddButton(row.id, row.tip, row.base);
+            m_buttons[row.id].toolId = row.tool ? row.tool : row.id;
+        }
         if (row.dividerAfter)
             AddDivider();
     }
@@ -111,17 +113,19 @@ void MainToolbar::AddDivider()
     m_sizer->Add(picture, 0, 0, 0);
 }
 
+// Most tools have no button (nor have the welcome tool and "no tool"): switching to them is no fault.
 void MainToolbar::HighlightTool(int id, bool on)
 {
-    const auto found = m_buttons.find(id);
-    if (found == m_buttons.end()) {
-        wxLogWarning("MainToolbar::HighlightTool Button map does not contain key");
+    if (id <= 0)
         return;
+    for (auto& [buttonId, record] : m_buttons) {
+        if (record.toolId != id)
+            continue;
+        const wxImage& image = record.images[on ? 1 : 0];
+        record.button->SetBitmapLabel(image.IsOk() ? wxBitmap(image) : wxBitmap());
+        record.button->Update();
+        record.button->Refresh(false);
     }
-    const wxImage& image = found->second.images[on ? 1 : 0];
-    found->second.button->SetBitmapLabel(image.IsOk() ? wxBitmap(image) : wxBitmap());
-    found->second.button->Update();
-    found->second.button->Refresh(false);
 }
 
 void MainToolbar::UpdateUndoRedoButtons()

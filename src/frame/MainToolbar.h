@@ -14,6 +14,8 @@ class wxBoxSizer;
 
 struct ToolbarButton {
     wxBitmapButton* button = nullptr;
+    // The tool whose being current the button shows; 0 for a command that opens no tool.
+    int toolId = 0;
     // off, click, onover, disabled
     std::array<wxImage, 4> images;
 };

@@ -22,6 +22,10 @@ wxString crv::misc::ChopCaptionText(wxDC& dc, const wxString& text, int maxWidth
 myAuiDockArt::myAuiDockArt()
 {
     m_captionBitmap.LoadFile("bitmaps/Interface/CaptionBar.gif", wxBITMAP_TYPE_GIF);
+    // The toolkit's caption text colours are meant for its own light captions and read as dark grey on the
+    // dark caption picture: the titles take light colours that read on it.
+    SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, *wxWHITE);
+    SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, wxColour(214, 222, 232));
 }
 
 void myAuiDockArt::DrawCaptionBackground(wxDC& dc, const wxRect& rect, bool /*active*/)

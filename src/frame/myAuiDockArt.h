@@ -1,6 +1,7 @@
 #pragma once
 // The look of the main frame's pane captions: the caption bitmap behind the title, and a close button that lights
-// up under the pointer; everything else is the toolkit's default dock art.
+// up under the pointer, and light title colours that read on that bitmap; everything else is the toolkit's default
+// dock art.
 
 #include <wx/aui/aui.h>
 #include <wx/bitmap.h>

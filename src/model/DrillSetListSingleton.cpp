@@ -460,16 +460,20 @@ bool DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
     for (const auto& p : Performers().GetPerformerList())
         p->SetCurrentSetAndCount(set, count);
 
+    // The timeline's update writes the moment's read-outs.
     UpdateTimeline();
     crv::ports::Tools().UpdateToolDisplay();
     if (setChanged)
         crv::ports::Views().PageSetChanged();
-    prv_WriteReadouts();
+    // The largest step belongs to the moment, and a drill replaced under the selection changes its count.
+    Performers().WriteSelectionReadouts();
     return true;
 }
 
-void DrillSetListSingleton::prv_WriteReadouts()
+void DrillSetListSingleton::prv_WriteMomentReadouts()
 {
+    if (m_currentSet < 1 || m_currentSet > GetNumberOfSets())
+        return;
     const DrillSet& ds = *m_sets[m_currentSet - 1];
     m_setCountInfo = _("Set: ") + GetSetLabel(m_currentSet, ds.GetCurrentSubsetIndex()) + _("         Count: ")
         + wxString::Format("%d/%d", m_currentCount, ds.GetTotalCounts());
@@ -480,8 +484,6 @@ void DrillSetListSingleton::prv_WriteReadouts()
         const wxTimeSpan span = wxTimeSpan::Milliseconds(ms);
         m_tempoInfo = span.Format("%M:%S:%l") + "   " + _("Tempo:") + " " + wxString::Format("%3.1f", ds.GetTempo());
     }
-    // The largest step belongs to the moment, and a drill replaced under the selection changes its count.
-    Performers().WriteSelectionReadouts();
 }
 
 bool DrillSetListSingleton::SetCurrentSubsetAndCount(int set, int subset, int count)
@@ -1230,9 +1232,12 @@ void DrillSetListSingleton::SetLargestStepInfo(const wxString& text)
     m_largestStepInfo = _("Largest Step: ") + text;
 }
 
+// Whatever changed the timeline (a tempo, counts, a set's music time) changes the moment's time, tempo or total:
+// its read-outs follow at once, not at the next move.
 void DrillSetListSingleton::UpdateTimeline()
 {
     crv::ports::Timeline().TimelineChanged();
+    prv_WriteMomentReadouts();
 }
 
 void DrillSetListSingleton::EmitJson(wxJSONValue& root) const

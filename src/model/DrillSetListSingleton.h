@@ -220,7 +220,8 @@ private:
     DrillSetListSingleton(const DrillSetListSingleton&) = delete;
     DrillSetListSingleton& operator=(const DrillSetListSingleton&) = delete;
 
-    void prv_WriteReadouts();
+    // The set-and-count and the time-and-tempo read-outs of the current moment.
+    void prv_WriteMomentReadouts();
     // The forms of a subset in the selected state.
     std::vector<std::shared_ptr<GroupableObject>> prv_SelectedForms() const;
     // Makes the form selection hold exactly the selected forms of the current subset; their count.

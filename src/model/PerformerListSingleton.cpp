@@ -408,6 +408,8 @@ void PerformerListSingleton::SelectAll()
     for (const auto& p : m_performers)
         m_selection.Insert(p);
     Sets().SetSelectionInfo(_("# Selected: ") + wxString::Format("%d", GetSelectionCount()));
+    // The rotate and scale handles go around the new selection, not where the last pick or drag left them.
+    UpdateSelectionWidgets(true, true);
 }
 
 float PerformerListSingleton::GetLargestSelectedStep() const

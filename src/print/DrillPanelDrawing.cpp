@@ -258,12 +258,15 @@ void DrillPanel::DrawDrillPage(wxDC& dc)
             = I(static_cast<float>(I(static_cast<float>(m_logoBitmap.GetWidth()) * fs)) / m_logoBitmap.GetHeight());
     if (logoWidth > 0) {
         if (doc) {
+            // The document places in the context's coordinates: these are the page's, not the printable area's.
+            dc.SetDeviceOrigin(0, 0);
             doc->SetXY(0, 0);
             if (!m_logoImage)
                 m_logoImage = m_logoBitmap.ConvertToImage();
             doc->SetImageScale(5);
             doc->Image("TarnLogo", *m_logoImage, g.printableWidth - logoWidth + mL * k, mT * k, logoWidth, 0,
                 wxPdfLink(-1), 0, false, 75);
+            dc.SetDeviceOrigin(I(mL * k), I(mT * k));
         } else {
             dc.SetDeviceOrigin(g.printableWidth - logoWidth + I(10.3 * k), I(10.3 * k));
             const double ls = static_cast<double>(fs) / m_logoBitmap.GetHeight();
@@ -282,14 +285,16 @@ void DrillPanel::DrawDrillPage(wxDC& dc)
     SetPixelHeight(*m_pageFont, h10 / 3);
     dc.SetFont(*m_pageFont);
     crv::misc::DrawTextAt(dc, show ? show->GetName() : wxString(), wxPoint(0, 0), kLowerPdfText && m_pdf);
-    crv::misc::DrawTextAt(dc, production ? production->GetTitle() : wxString(), wxPoint(0, h10 / 3), kLowerPdfText && m_pdf);
+    crv::misc::DrawTextAt(
+        dc, production ? production->GetTitle() : wxString(), wxPoint(0, h10 / 3), kLowerPdfText && m_pdf);
     SetPixelHeight(*m_pageFont, h10 / 6);
     dc.SetFont(*m_pageFont);
-    crv::misc::DrawTextAt(dc, production ? production->GetWriter() : wxString(), wxPoint(0, 2 * (h10 / 3)), kLowerPdfText && m_pdf);
+    crv::misc::DrawTextAt(
+        dc, production ? production->GetWriter() : wxString(), wxPoint(0, 2 * (h10 / 3)), kLowerPdfText && m_pdf);
     wxFont bold = m_pageFont->Bold();
     dc.SetFont(bold);
-    crv::misc::DrawTextAt(
-        dc, _("Printed on: ") + wxDateTime::Now().Format("%Y.%m.%d"), wxPoint(0, 2 * (h10 / 3) + h10 / 6), kLowerPdfText && m_pdf);
+    crv::misc::DrawTextAt(dc, _("Printed on: ") + wxDateTime::Now().Format("%Y.%m.%d"),
+        wxPoint(0, 2 * (h10 / 3) + h10 / 6), kLowerPdfText && m_pdf);
 
     if (onScreen && prv_IsLocked())
         DrawLockIcon(dc, h10);
@@ -301,9 +306,11 @@ void DrillPanel::DrawDrillPage(wxDC& dc)
     const Subset* subset = m_currentSet ? m_currentSet->GetSubset(-1) : nullptr;
     const wxString notes = subset ? subset->GetNotes() : wxString();
     if (doc) {
+        dc.SetDeviceOrigin(0, 0);
         doc->SetXY(mL * k, g.printableHeight + mT * k - h10 + 2 * k);
         doc->MultiCell(0, h10 / 6, notes, 0, wxPDF_ALIGN_LEFT, 0, 6);
         doc->SetXY(0, 0);
+        dc.SetDeviceOrigin(I(mL * k), I(mT * k));
     } else if (m_printing) {
         dc.SetDeviceOrigin(I(mL * k), I(g.printableHeight + mT * k - h10));
         dc.SetClippingRegion(0, 0, g.printableWidth, h10 + 24);

@@ -245,9 +245,6 @@ int ToolPanel::prv_ScrollRange() const
 void ToolPanel::ScrollContent(int delta)
 {
     const int range = prv_ScrollRange();
-    if (m_slider)
-        m_slider->Move(kSliderX, 0);
-    const int oldOffset = m_scrollOffset;
     const int wanted = m_scrollOffset + delta;
     if (wanted > 0)
         m_scrollOffset = 0;
@@ -256,14 +253,24 @@ void ToolPanel::ScrollContent(int delta)
             m_scrollOffset = -range;
     } else
         m_scrollOffset = wanted;
-    if (m_scrollOffset != oldOffset)
-        ScrollWindow(0, m_scrollOffset - oldOffset);
+    prv_PlaceContent();
     if (m_slider) {
         const float step = static_cast<float>(range) / 100.0f;
         m_slider->SetValue(step == 0.0f ? 0 : static_cast<int>(-m_scrollOffset / step));
         m_slider->Move(kSliderX, 0);
     }
     Update();
+}
+
+// The content is laid out again at the scroll offset rather than scrolled by the toolkit: its scroll copies the
+// panel's pixels, and the labels and single-line fields, which have no window of their own and draw on the
+// panel, stayed unpainted after it until something else painted the panel again.
+void ToolPanel::prv_PlaceContent()
+{
+    const wxSize client = GetClientSize();
+    const int height = std::max(client.y, m_mainSizer->GetMinSize().y);
+    m_topSizer->SetDimension(wxPoint(0, m_scrollOffset), wxSize(client.x, height));
+    Refresh(false);
 }
 
 void ToolPanel::PaintBackground(wxDC& dc)

@@ -65,6 +65,7 @@ private:
     void prv_Expand(int index);
     void prv_SetHeaderLook(int index, bool expanded);
     int prv_ScrollRange() const;
+    void prv_PlaceContent();
     void prv_ReleaseCapture();
     void prv_OnClose(wxCloseEvent& event);
     void prv_OnHeader(wxCommandEvent& event);

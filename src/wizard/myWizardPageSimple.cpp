@@ -13,6 +13,8 @@
 #include <wx/pen.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 wxBEGIN_EVENT_TABLE(myWizardPageSimple, wxWizardPageSimple) EVT_PAINT(myWizardPageSimple::prv_Paint) wxEND_EVENT_TABLE()
 
     myWizardPageSimple::myWizardPageSimple(
@@ -79,8 +81,13 @@ void myWizardPageSimple::OnPaint(wxPaintEvent&)
     DrawBackground(dc);
 }
 
+// Below 12 pixels (the toolkit rounds 11 down to a 10-pixel face) a bold face runs a colon's two dots into one
+// mark: bold labels take at least that height.
 wxFont myWizardPageSimple::PixelFont(int pixels, bool italic, bool bold, bool underlined)
 {
+    constexpr int kSmallestBoldPixels = 12;
+    if (bold)
+        pixels = std::max(pixels, kSmallestBoldPixels);
     return wxFont(wxSize(0, pixels), wxFONTFAMILY_SWISS, italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
         bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, underlined);
 }

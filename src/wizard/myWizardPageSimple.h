@@ -32,7 +32,7 @@ public:
     myPropertiesButtonHalf* GetCancelButton() const { return m_cancel; }
     myStaticText* GetInstructions() const { return m_instructions; }
 
-    // A font of the wizard's labels, given by its pixel height, in the Swiss family.
+    // A font of the wizard's labels, given by its pixel height, in the Swiss family; bold ones are at least 12 high.
     static wxFont PixelFont(int pixels, bool italic, bool bold, bool underlined);
 
 protected:

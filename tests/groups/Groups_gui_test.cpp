@@ -366,6 +366,36 @@ TEST_F(GroupsToolTest, InstrumentGroupsFollowTheCatalogueFamilies)
     EXPECT_TRUE(children(tree->GetRootItem()).empty());
 }
 
+// Every click on the field refreshes the pane: the branches the user opened stay open and the chosen group stays
+// chosen, so "Select Group" can be pressed again at once.
+TEST_F(GroupsToolTest, FieldClicksKeepTheTreesOpenBranchesAndItsChoice)
+{
+    auto& performers = PerformerListSingleton::GetInstance();
+    const char* instruments[] = { "tenor", "bass14", "snare", "tenor", "", "" };
+    for (int i = 0; i < 6; ++i)
+        performers.FindPerformer(members[i])->SetInstrument(instruments[i]);
+    Open();
+    Create("Wings", false, { 4, 5 });
+    wxTreeCtrl* tree = GroupPanel()->GetTree();
+    tree->Expand(GroupPanel()->FindTreeItem("Percussion"));
+    tree->Expand(GroupPanel()->FindTreeItem("Battery"));
+    ChooseInTree("tenor");
+    const VECTOR3 at = performers.FindPerformer(members[2])->GetCurrentPosition();
+    for (const VECTOR3& where : { at, VECTOR3(at.x, at.y + 3.0f, 0.0f) }) {
+        ClickAt(where);
+        SCOPED_TRACE(where.y);
+        ASSERT_TRUE(GroupPanel()->FindTreeItem("Percussion").IsOk());
+        EXPECT_TRUE(tree->IsExpanded(GroupPanel()->FindTreeItem("Percussion")));
+        EXPECT_TRUE(tree->IsExpanded(GroupPanel()->FindTreeItem("Battery")));
+        EXPECT_FALSE(tree->IsExpanded(GroupPanel()->FindTreeItem("User"))) << "a closed branch stays closed";
+        ASSERT_TRUE(tree->GetSelection().IsOk());
+        EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "tenor");
+    }
+    EXPECT_EQ(performers.GetSelectionCount(), 0) << "the last click was on empty field";
+    Press(ToolGRPanel::ID_SELECT_PERMANENT);
+    EXPECT_EQ(performers.GetSelectionGroup()->GetMemberNames(), (std::vector<std::string> { members[0], members[3] }));
+}
+
 TEST_F(GroupsToolTest, SetDisplayShowsTheTimelineCountRangeAndKeepsItsArrowClicks)
 {
     auto& sets = DrillSetListSingleton::GetInstance();

@@ -339,3 +339,60 @@ TEST_F(PrintingTest, DotSheetPdfHasThePagesOfItsFormatAndTheLastSetsLaterSubsets
 }
 
 } // namespace
+
+namespace {
+// A box of pdftohtml's XML at zoom 1: points from the page's top-left corner.
+struct PdfBox {
+    double left = 0, top = 0, width = 0, height = 0;
+    bool found = false;
+    bool Overlaps(const PdfBox& o) const
+    {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+
+double XmlNumber(const std::string& element, const std::string& name)
+{
+    const auto at = element.find(" " + name + "=\"");
+    return at == std::string::npos ? 0.0 : std::stod(element.substr(at + name.size() + 3));
+}
+
+// The first element of the kind ("image" or "text") whose line holds the text.
+PdfBox FindPdfBox(const std::string& xml, const std::string& kind, const std::string& holding)
+{
+    std::size_t from = 0;
+    while ((from = xml.find("<" + kind + " ", from)) != std::string::npos) {
+        const std::string line = xml.substr(from, xml.find('\n', from) - from);
+        from += kind.size();
+        if (line.find(holding) == std::string::npos)
+            continue;
+        return { XmlNumber(line, "left"), XmlNumber(line, "top"), XmlNumber(line, "width"), XmlNumber(line, "height"),
+            true };
+    }
+    return {};
+}
+} // namespace
+
+// The logo and the notes are placed on the PDF page where the page view shows them: the logo right-aligned in
+// the header's printable area, clear of the set strip's title, and the notes in the band under the field.
+TEST_F(PrintingTest, PdfPagePlacesTheLogoAndTheNotesWithinTheMargins)
+{
+    DrillSetListSingleton::GetInstance().GetSubset(1, 0)->SetNotes("Opening notes");
+    printer.path = folder + "/drill";
+    Command(code::CMD_PRINT_TO_PDF);
+    const std::string xml = printtest::RunCommand(
+        "pdftohtml -xml -stdout -zoom 1 -f 1 -l 1 '" + (folder + "/drill.pdf").ToStdString() + "' 2>/dev/null");
+    KeepPageImage(folder + "/drill.pdf", 1, "pdf-page-header");
+    const PdfBox page = FindPdfBox(xml, "page", "");
+    const PdfBox logo = FindPdfBox(xml, "image", "");
+    const PdfBox title = FindPdfBox(xml, "text", "<b>Set 1</b>");
+    const PdfBox notes = FindPdfBox(xml, "text", "Opening notes");
+    ASSERT_TRUE(page.found && logo.found && title.found && notes.found) << xml.substr(0, 2000);
+    const double margin = 10.0 * 72.0 / 25.4;
+    EXPECT_FALSE(logo.Overlaps(title)) << "logo at " << logo.left << "," << logo.top << " title at " << title.left
+                                       << "," << title.top;
+    EXPECT_LE(logo.left + logo.width, page.width - margin + 2.0);
+    EXPECT_NEAR(logo.top, margin, 2.0) << "the header's top";
+    EXPECT_NEAR(notes.left, margin, 2.0);
+    EXPECT_LE(notes.top + notes.height, page.height - margin + 2.0);
+}

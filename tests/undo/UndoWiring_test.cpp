@@ -6,6 +6,8 @@
 #include "undo/UAChangeForm.h"
 #include "undo/UAMovePerformer.h"
 
+#include <algorithm>
+
 using namespace undotest;
 
 namespace {
@@ -54,6 +56,27 @@ TEST_F(UndoWiringTest, UndoingAMovePlacesTheSelectionHandlesOnTheRestoredPerform
     EXPECT_FLOAT_EQ(bounds[1], 2.0f);
     EXPECT_FLOAT_EQ(bounds[2], 2.0f);
     EXPECT_FLOAT_EQ(bounds[3], 2.0f);
+}
+
+// Select All places the rotate and scale handles around the whole drill at the current set, as a pick or a drag
+// does, instead of leaving them wherever they stood before.
+TEST_F(UndoWiringTest, SelectAllPlacesTheSelectionHandlesAroundEveryPerformer)
+{
+    Sets().SetCurrentSetAndCount(2, 0);
+    Performers().SelectPerformer("1", true);
+    Performers().UpdateSelectionWidgets(true, true);
+    Performers().SelectAll();
+    float expected[4] = { 1e9f, 1e9f, -1e9f, -1e9f };
+    for (const auto& p : Performers().GetPerformerList()) {
+        const VECTOR3 at = p->GetCurrentPosition();
+        expected[0] = std::min(expected[0], at.x);
+        expected[1] = std::min(expected[1], at.y);
+        expected[2] = std::max(expected[2], at.x);
+        expected[3] = std::max(expected[3], at.y);
+    }
+    ASSERT_GT(Performers().GetPerformerList().size(), 2u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(Performers().GetSelectionBounds()[i], expected[i]) << i;
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/dcclient.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -631,3 +632,44 @@ TEST_F(WizardTest, ClosingTheFrameWithTheModalWizardOpenIsClean)
 }
 
 } // namespace
+
+namespace {
+void CollectTexts(wxWindow* window, std::vector<myStaticText*>& out)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* text = dynamic_cast<myStaticText*>(child))
+            out.push_back(text);
+        CollectTexts(child, out);
+    }
+}
+} // namespace
+
+// Below 12 pixels a bold face runs a colon's two dots into one mark ("Ensemble Presets" then ends in a dotless
+// i): every bold label of every page is at least that tall, and its colon takes room of its own.
+TEST_F(WizardTest, EveryBoldLabelIsTallEnoughToDrawItsColon)
+{
+    RunWizard([&](Wizard& wizard) {
+        wxWindow* pages[] = { wizard.GetStartPage(), wizard.GetShowInfoPage(), wizard.GetProductionsPage(),
+            wizard.GetSectionsPage(), wizard.GetWardrobePage(), wizard.GetCanvasPage() };
+        int bold = 0;
+        for (wxWindow* page : pages) {
+            std::vector<myStaticText*> texts;
+            CollectTexts(page, texts);
+            for (myStaticText* text : texts) {
+                if (text->GetFont().GetWeight() < wxFONTWEIGHT_BOLD)
+                    continue;
+                SCOPED_TRACE(text->GetLabel().ToStdString());
+                ++bold;
+                wxClientDC dc(text);
+                dc.SetFont(text->GetFont());
+                wxCoord w = 0, h = 0, colonWidth = 0, colonHeight = 0;
+                dc.GetTextExtent("Set", &w, &h);
+                dc.GetTextExtent("Set:", &colonWidth, &colonHeight);
+                EXPECT_GE(h, 12) << "text height in pixels";
+                EXPECT_GE(colonWidth - w, 4) << "the colon takes room of its own";
+            }
+        }
+        EXPECT_GE(bold, 20) << "the pages' bold labels";
+        Press(dynamic_cast<myWizardPageSimple*>(wizard.GetCurrentPage())->GetCancelButton());
+    });
+}

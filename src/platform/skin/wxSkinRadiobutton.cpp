@@ -24,7 +24,7 @@ void wxSkinRadiobutton::SetValue(bool value)
 wxSkinWindow::Slot wxSkinRadiobutton::CurrentSlot() const
 {
     if (!IsEnabled())
-        return SLOT_DISABLED;
+        return m_value && GetSlotImage(SLOT_DISABLED_PRESSED).IsOk() ? SLOT_DISABLED_PRESSED : SLOT_DISABLED;
     if (m_value)
         return SLOT_PRESSED;
     if (IsHovered() && GetSlotImage(SLOT_OVER).IsOk())

@@ -19,6 +19,12 @@ void wxSkinWindow::prv_SetSlot(Slot slot, const wxImage& image)
     m_images[slot] = image;
     m_cache[slot] = wxBitmap();
     m_cacheSize[slot] = wxSize();
+    // A checked control that cannot be changed still shows that it is checked, greyed.
+    if (slot == SLOT_PRESSED) {
+        m_images[SLOT_DISABLED_PRESSED] = image.IsOk() ? image.ConvertToDisabled() : wxImage();
+        m_cache[SLOT_DISABLED_PRESSED] = wxBitmap();
+        m_cacheSize[SLOT_DISABLED_PRESSED] = wxSize();
+    }
     if (slot == SLOT_NORMAL && image.IsOk())
         InvalidateBestSize();
     Refresh(false);

@@ -1,6 +1,7 @@
 #pragma once
-// The base of the skinned controls: a custom-drawn window with four image slots (normal, pressed or checked,
-// hover, disabled) that paints the image of its current state, stretched to its client size unless told not to.
+// The base of the skinned controls: a custom-drawn window with image slots (normal, pressed or checked, hover,
+// disabled, and disabled while checked, made from the checked one) that paints the image of its current state,
+// stretched to its client size unless told not to.
 
 #include <array>
 #include <wx/bitmap.h>
@@ -10,7 +11,7 @@
 
 class wxSkinWindow : public wxControl {
 public:
-    enum Slot { SLOT_NORMAL = 0, SLOT_PRESSED, SLOT_OVER, SLOT_DISABLED, SLOT_COUNT };
+    enum Slot { SLOT_NORMAL = 0, SLOT_PRESSED, SLOT_OVER, SLOT_DISABLED, SLOT_DISABLED_PRESSED, SLOT_COUNT };
 
     wxSkinWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE, const wxString& name = "wxSkinWindow");
@@ -30,6 +31,8 @@ public:
         SetShape(images[0]);
     }
     const wxImage& GetSlotImage(Slot slot) const { return m_images[slot]; }
+    // The slot painted in the control's present state.
+    Slot ShownSlot() const { return CurrentSlot(); }
 
     // Off: images are drawn at their own size from the top-left corner.
     void SetImageStretching(bool stretch);

@@ -15,7 +15,7 @@ namespace {
 
 const ToolRow kSetPathTools[] = {
     { crv::code::SET_PROPERTIES_TOOL, "Set Properties", MakeTool<ToolSetProperties> },
-    { crv::code::ORDERING_TOOL, "Selection Ordering", MakeTool<ToolOrdering> },
+    { crv::code::ORDERING_TOOL, "Ordering", MakeTool<ToolOrdering> },
     { crv::code::REVERT_TOOL, "Revert To...", MakeTool<ToolRevert> },
     { crv::code::SWITCH_PERFORMER_TOOL, "Switch Performers", MakeTool<ToolSwitchPerformer> },
     { crv::code::ROTATE_PATH_TOOL, "Rotate Path", MakeTool<ToolRotatePath> },

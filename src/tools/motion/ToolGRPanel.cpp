@@ -30,6 +30,7 @@
 #include <wx/wupdlock.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -246,7 +247,64 @@ void ToolGRPanel::prv_FillMembersList(const Group& group)
         m_members->Append(wxString::FromUTF8(name));
 }
 
+// An item's place in the tree by the untranslated names from the top branch down, which a rebuilt tree keeps.
+wxString ToolGRPanel::prv_PathOf(const wxTreeItemId& item) const
+{
+    wxString path;
+    for (wxTreeItemId at = item; at.IsOk() && at != m_tree->GetRootItem(); at = m_tree->GetItemParent(at))
+        if (GroupTreeItemData* data = DataOf(*m_tree, at))
+            path = data->GetName() + "/" + path;
+    return path;
+}
+
+void ToolGRPanel::prv_CollectExpanded(const wxTreeItemId& from, std::set<wxString>& paths) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_tree->GetFirstChild(from, cookie); child.IsOk();
+         child = m_tree->GetNextChild(from, cookie)) {
+        if (!m_tree->ItemHasChildren(child) || !m_tree->IsExpanded(child))
+            continue;
+        paths.insert(prv_PathOf(child));
+        prv_CollectExpanded(child, paths);
+    }
+}
+
+void ToolGRPanel::prv_RestoreTree(
+    const wxTreeItemId& from, const std::set<wxString>& expanded, const wxString& selected)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_tree->GetFirstChild(from, cookie); child.IsOk();
+         child = m_tree->GetNextChild(from, cookie)) {
+        const wxString path = prv_PathOf(child);
+        if (path == selected)
+            m_tree->SelectItem(child);
+        if (m_tree->ItemHasChildren(child) && expanded.count(path)) {
+            m_tree->Expand(child);
+            prv_RestoreTree(child, expanded, selected);
+        }
+    }
+}
+
+// The lists are rebuilt with every refresh of the panel (a click on the field is one): the branches the user
+// opened stay open and the chosen item stays chosen, so a group can be picked again without unfolding the tree.
 void ToolGRPanel::prv_RebuildGroupLists()
+{
+    std::set<wxString> expanded;
+    wxString selected;
+    if (const wxTreeItemId root = m_tree->GetRootItem(); root.IsOk()) {
+        prv_CollectExpanded(root, expanded);
+        selected = prv_PathOf(m_tree->GetSelection());
+    }
+    const wxString chosenInSet = m_setList->GetStringSelection();
+    prv_FillTree();
+    if (!expanded.empty() || !selected.empty())
+        prv_RestoreTree(m_tree->GetRootItem(), expanded, selected);
+    prv_FillSetList();
+    if (!chosenInSet.empty())
+        m_setList->SetStringSelection(chosenInSet);
+}
+
+void ToolGRPanel::prv_FillTree()
 {
     m_tree->DeleteAllItems();
     const wxTreeItemId root = m_tree->AddRoot(_("All"), -1, -1, new GroupTreeItemData(false, "All"));
@@ -281,6 +339,10 @@ void ToolGRPanel::prv_RebuildGroupLists()
             m_tree->AppendItem(user, name, -1, -1, new GroupTreeItemData(true, name));
         }
     }
+}
+
+void ToolGRPanel::prv_FillSetList()
+{
     m_setList->Clear();
     if (Subset* subset = CurrentSubset()) {
         if (crv::SubsetFormsBase* forms = subset->GetForms())

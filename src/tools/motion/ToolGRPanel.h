@@ -1,12 +1,13 @@
 #pragma once
 // The groups tool's pane: a tree of the instrument groups (by the catalogue's families) and the user groups, the
 // current subset's groups and forms, making a group of the selection, and renaming, recolouring and deleting a
-// group. Each change of the drill is one undo step.
+// group. Each change of the drill is one undo step. Refreshing the pane keeps the tree's open branches and choice.
 
 #include "widgets/ToolPanel.h"
 
 #include <wx/treebase.h>
 
+#include <set>
 #include <string>
 
 class Group;
@@ -75,6 +76,11 @@ public:
 
 private:
     void prv_RebuildGroupLists();
+    void prv_FillTree();
+    void prv_FillSetList();
+    wxString prv_PathOf(const wxTreeItemId& item) const;
+    void prv_CollectExpanded(const wxTreeItemId& from, std::set<wxString>& paths) const;
+    void prv_RestoreTree(const wxTreeItemId& from, const std::set<wxString>& expanded, const wxString& selected);
     void prv_FillMembersList(const Group& group);
     void prv_OnSetGroupChosen();
     void prv_CollectBranch(const wxTreeItemId& item, Group& collected);

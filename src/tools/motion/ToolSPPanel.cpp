@@ -186,10 +186,9 @@ void ToolSPPanel::UpdateToolDisplay()
     m_next->Enable(rules.next);
     m_counts->Enable(rules.counts);
     m_tempo->Enable(rules.tempo);
-    if (rules.counts) {
-        m_counts->SetValue(sets.GetTotalCountsForSet(s));
-        m_tempo->SetValue(static_cast<int>(sets.GetTempo(s)));
-    }
+    // Disabled or not, the controls show what the set holds (the last set's too), never an earlier set's values.
+    m_counts->SetValue(sets.GetTotalCountsForSet(s));
+    m_tempo->SetValue(static_cast<int>(sets.GetTempo(s)));
     if (ProductionSegment* segment = m_show ? m_show->GetSegment(m_segment) : nullptr)
         m_letters->SetSelection(segment->GetStartingRehearsalMarkLetter() - 'A');
 

@@ -11,7 +11,7 @@ namespace {
 
 const ToolRow kPerformerTools[] = {
     { crv::code::NEW_PERFORMER_TOOL, "New Performers", MakeTool<ToolNewPerformer> },
-    { crv::code::PERFORMER_LABEL_TOOL, "Performer Labels", MakeTool<ToolPerformerLabel> },
+    { crv::code::PERFORMER_LABEL_TOOL, "Performer Label", MakeTool<ToolPerformerLabel> },
     { crv::code::PERFORMER_EDITOR_TOOL, "Performer Editor", MakeTool<ToolPerformerEditor> },
 };
 

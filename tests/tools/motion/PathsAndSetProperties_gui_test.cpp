@@ -5,6 +5,7 @@
 #include "SetPathToolsFixture.h"
 #include "foundation/Bezier.h"
 #include "foundation/Codes.h"
+#include "frame/InfoPanel.h"
 #include "model/DrillSet.h"
 #include "model/ToolsPort.h"
 #include "motion/MOBezier.h"
@@ -228,6 +229,42 @@ TEST_F(SetPropertiesTest, OpensFromItsCommandAndDisablesWhatLeadsNowhere)
     EXPECT_FALSE(Props()->GetNextButton()->IsEnabled());
     EXPECT_FALSE(Props()->GetSetRadio()->GetRadioButton()->IsEnabled());
     EXPECT_FALSE(Props()->GetSubsetRadio()->GetRadioButton()->IsEnabled());
+}
+
+// Opened on the last set, the controls that lead nowhere are disabled but show what the set holds, and the set
+// type it has stays shown chosen.
+TEST_F(SetPropertiesTest, OnTheLastSetDisabledControlsShowWhatTheSetHolds)
+{
+    Sets().SetTempo(150.0f, 3);
+    Sets().SetCurrentSetAndCount(3, 0);
+    Command(crv::code::SET_PROPERTIES_TOOL);
+    ASSERT_NE(Props(), nullptr);
+    EXPECT_FALSE(Props()->GetCountsSpin()->IsEnabled());
+    EXPECT_FALSE(Props()->GetTempoSpin()->IsEnabled());
+    EXPECT_EQ(Props()->GetCountsSpin()->GetValue(), 8);
+    EXPECT_EQ(Props()->GetTempoSpin()->GetValue(), 150);
+    EXPECT_TRUE(Props()->GetSetRadio()->GetValue());
+    EXPECT_EQ(Props()->GetSetRadio()->GetRadioButton()->ShownSlot(), wxSkinWindow::SLOT_DISABLED_PRESSED);
+    EXPECT_EQ(Props()->GetSubsetRadio()->GetRadioButton()->ShownSlot(), wxSkinWindow::SLOT_DISABLED);
+    EXPECT_NE(
+        Props()->GetSetRadio()->GetRadioButton()->GetSlotImage(wxSkinWindow::SLOT_DISABLED_PRESSED).GetData(), nullptr);
+}
+
+// The information pane's time-and-tempo and set-and-count read-outs show a new tempo or total at once, and the
+// undone one again: not only at the next move of the drill.
+TEST_F(SetPropertiesTest, ANewTempoOrTotalShowsInTheReadOutsAtOnce)
+{
+    Command(crv::code::SET_PROPERTIES_TOOL);
+    const wxString before = Sets().GetTempoInfo();
+    TypeInto(Props()->GetTempoSpin(), "144");
+    EXPECT_TRUE(Sets().GetTempoInfo().EndsWith("Tempo: 144.0")) << Sets().GetTempoInfo();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(frame->GetInfoPanel()->GetReadout(InfoPanel::TEMPO)->GetLabel(), Sets().GetTempoInfo());
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(Sets().GetTempoInfo(), before);
+
+    TypeInto(Props()->GetCountsSpin(), "12");
+    EXPECT_TRUE(Sets().GetSetCountInfo().EndsWith("0/12")) << Sets().GetSetCountInfo();
 }
 
 TEST_F(SetPropertiesTest, NewCountsGoToTheLastSubsetAndUndoBringsBackCountsAndPaths)
