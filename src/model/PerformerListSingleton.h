@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -301,6 +302,10 @@ private:
     bool prv_SelectionHandlesDrawn();
     // A drag of the picked selection handle part to the field point.
     void prv_DragSelectionHandle(double x, double y);
+    // While performers are dragged, the form of the current subset whose nearest dot lies within a pace of the
+    // point (the nearest such) takes the drop; the others give back a range chosen before.
+    void prv_ChooseFormUnderDrag(const VECTOR3& point);
+    static void prv_ForEachFormOfCurrentSubset(const std::function<void(crv::FormLinkBase&)>& visit);
     bool prv_AtPlaybackEnd() const;
     void prv_EndOfRange();
     friend class boost::serialization::access;
