@@ -73,6 +73,9 @@ void Form::SetName(std::string name)
 
 void Form::RemoveEmptyDots()
 {
+    // With no performer there is nothing to fit: removing down to two dots would spread them over the whole form.
+    if (GetNumberOfPerformers() == 0)
+        return;
     for (int i = static_cast<int>(dots.size()) - 1; i >= 0; --i) {
         if (dots.size() <= 2)
             break;

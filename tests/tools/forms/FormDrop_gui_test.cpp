@@ -220,3 +220,22 @@ TEST_F(FormDropTest, OrderingsAndEditsOfTheFormCarryItsPerformers)
     EXPECT_EQ(line->GetDotCount(), 4);
     ExpectOnTheirDots(*line);
 }
+
+TEST_F(FormDropTest, ExpandToFitKeepsTheDotsOfAFormWithoutPerformers)
+{
+    for (int k : { 0, 1, 2 }) {
+        SCOPED_TRACE(kKinds[k].name);
+        std::shared_ptr<Form> form = kKinds[k].make(*this);
+        ASSERT_TRUE(form);
+        const int dots = form->GetDotCount();
+        ASSERT_GT(dots, 2);
+        const VECTOR3 second = form->GetDotPosition(1);
+        const std::string before = DrillState();
+        const int undos = UndoCount();
+        Click(ToolFormPanel::ID_EXPAND_TO_FIT);
+        EXPECT_EQ(form->GetDotCount(), dots);
+        EXPECT_NEAR(form->GetDotPosition(1).x, second.x, 1e-5);
+        EXPECT_EQ(UndoCount(), undos);
+        EXPECT_TRUE(SameDrill(DrillState(), before));
+    }
+}
