@@ -362,9 +362,16 @@ TEST_F(DrillJourneyTest, ANewUserWritesASmallDrillFromTheWizardToTheReopenedFile
     // sideline; the band is dragged by a performer in the middle of it (the selection's corners are its scale
     // handles); F5 shows the whole field again.
     Pan(wxPoint(120, 60));
+    const std::string inTheBullPen = Json();
     DragOnto(MiddleOfFrontRow(), *line, 0);
     EXPECT_EQ(line->GetNumberOfPerformers(), 52);
     ExpectOnTheirDots(*line);
+    // Edit > Undo takes the drop back whole, Edit > Redo does it again.
+    const std::string bandOnTheLine = Json();
+    Command(code::CMD_UNDO);
+    EXPECT_EQ(Json(), inTheBullPen);
+    Command(code::CMD_REDO);
+    EXPECT_EQ(Json(), bandOnTheLine);
     EXPECT_TRUE(ToolSingleton::Instance()->IsCurrentTool(code::FORM_LINE_TOOL)) << "the line's tool opened on it";
     Shot("4-band-on-the-line");
     Command(code::CMD_CAMERA_2D);
