@@ -73,6 +73,9 @@ void Form::SetName(std::string name)
 
 void Form::RemoveEmptyDots()
 {
+    // With no performer there is nothing to fit: removing down to two dots would spread them over the whole form.
+    if (GetNumberOfPerformers() == 0)
+        return;
     for (int i = static_cast<int>(dots.size()) - 1; i >= 0; --i) {
         if (dots.size() <= 2)
             break;
@@ -408,9 +411,33 @@ void Form::Highlight()
     prv_SetLook(kHighlightLook, 3.0f);
 }
 
+void Form::ChooseDotRange()
+{
+    if (!highlighted)
+        Highlight();
+    dotRangeChosen = true;
+}
+
+void Form::ClearDotRange()
+{
+    if (!dotRangeChosen)
+        return;
+    dotRangeChosen = false;
+    highlighted = false;
+    // Back to the look of the form's state, which a snapshot for undo keeps; unlike Unhighlight this opens no
+    // tool, since the performers may still be dragged.
+    if (state == crv::code::FORM_STATE_SELECTED)
+        Select(false);
+    else if (state == crv::code::FORM_STATE_NORMAL)
+        SetNormalState();
+    else
+        prv_SetLook(kInactiveLook, 1.0f);
+}
+
 void Form::Unhighlight()
 {
     highlighted = false;
+    dotRangeChosen = false;
     if (state == crv::code::FORM_STATE_SELECTED)
         Select(true);
     else

@@ -78,7 +78,7 @@ public:
     virtual void RecalculateGeometry() { }
     // The nearest dot, and as the picked range the free dots for count performers around it, walking along the dot
     // list without wrapping (every kind but the circle).
-    virtual VECTOR3 FindNearestDots(const VECTOR3& point, int count);
+    VECTOR3 FindNearestDots(const VECTOR3& point, int count) override;
     virtual void RemoveEmptyDots();
     virtual void Draw(int mode, bool formMode) = 0;
     // The scale handle of a selected form.
@@ -103,6 +103,9 @@ public:
     virtual void SaveThisForm(boost::archive::text_oarchive& ar, unsigned int version) = 0;
     virtual void Highlight();
     virtual void Unhighlight();
+    // A hover highlights a form too, but only a range chosen by a drag of performers takes them on a release.
+    void ChooseDotRange() override;
+    void ClearDotRange() override;
     virtual void Select(bool openTool);
     void SetNormalState() override;
     void SetInactiveState() override;
@@ -120,7 +123,7 @@ public:
     int GetType() const { return type; }
     int GetState() const { return state; }
     bool IsSelected() const { return state == FORM_STATE_SELECTED; }
-    bool HasDotRange() const override { return highlighted; }
+    bool HasDotRange() const override { return highlighted && dotRangeChosen; }
     bool GetLabelSide() const { return labelSide; }
     void SetLabelSide(bool side) { labelSide = side; }
     bool GetAlternateSides() const { return alternateSides; }
@@ -303,6 +306,7 @@ protected:
     bool canPopPerformers = true;
     int type;
     bool highlighted = false;
+    bool dotRangeChosen = false;
     bool groupOrderValid = false;
 };
 

@@ -44,6 +44,8 @@ void FormDotPath::prv_FitDotsToLocks()
 
 void FormDotPath::RemoveEmptyDots()
 {
+    if (GetNumberOfPerformers() == 0)
+        return;
     Form::RemoveEmptyDots();
     SetNumberOfDots(static_cast<int>(dots.size()));
     MoveAllPerformers();

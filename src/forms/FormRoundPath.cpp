@@ -105,7 +105,7 @@ void FormRoundPath::prv_DrawRangedDots(int mode)
     prv_DrawEachDot([this](size_t i) {
         if (i == 0)
             glColor3f(0.8f, 0.0f, 0.8f);
-        else if (HasDotRange() && IsInDotRange(static_cast<long>(i)))
+        else if (highlighted && IsInDotRange(static_cast<long>(i)))
             glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
         else if (state == FORM_STATE_SELECTED)
             glColor4f(0.0f, 0.0f, 0.0f, 1.0f);

@@ -682,6 +682,20 @@ void DrillSetListSingleton::UpdateSubsetPrintFlags()
     }
 }
 
+namespace {
+// A new set's page is framed as the one before it: with the default framing it would print zoomed in.
+void CopyPageFraming(const DrillSet& from, DrillSet& to)
+{
+    const Subset& last = *from.GetSubset(from.GetNumberOfSubsets() - 1);
+    Subset& first = *to.GetSubset(0);
+    double sx = 0, sy = 0;
+    last.GetPageScale(sx, sy);
+    first.SetPageScale(sx, sy);
+    first.SetPageOffset(last.GetPageOffset());
+    first.SetPageViewLocked(last.IsPageViewLocked());
+}
+} // namespace
+
 void DrillSetListSingleton::AddNewSet(int counts, int set, bool addToPerformers, bool append)
 {
     counts = std::max(1, counts);
@@ -689,6 +703,8 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addToPerformers,
     if (m_sets.empty() || append) {
         auto ds = std::make_unique<DrillSet>();
         ds->SetTotalCounts(counts);
+        if (!m_sets.empty())
+            CopyPageFraming(*m_sets.back(), *ds);
         m_sets.push_back(std::move(ds));
         at = GetNumberOfSets();
     } else {
@@ -697,6 +713,7 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addToPerformers,
         auto ds = std::make_unique<DrillSet>();
         ds->SetTotalCounts(model.GetTotalCounts());
         ds->SetTempo(model.GetTempo());
+        CopyPageFraming(model, *ds);
         m_sets.insert(m_sets.begin() + (at - 1), std::move(ds));
         SwapFirstSubsets(at, at + 1);
         if (m_currentSet >= at)

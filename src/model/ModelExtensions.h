@@ -241,6 +241,13 @@ public:
     virtual void Highlight() { }
     virtual void Unhighlight() { }
     virtual void Select(bool /*openTool*/) { }
+    // While performers are dragged: picks the dots for count performers around the dot nearest the point and
+    // returns that dot's position ((0, 0, 100) when the form has no dot).
+    virtual VECTOR3 FindNearestDots(const VECTOR3& /*point*/, int /*count*/) { return VECTOR3(0.0f, 0.0f, 100.0f); }
+    // Highlights the form with its picked dots as the place a release drops the dragged performers on.
+    virtual void ChooseDotRange() { }
+    // Takes back a chosen dot range without other change of the form's state.
+    virtual void ClearDotRange() { }
     // Puts the group's performers on the form's dots.
     virtual void InsertGroup(Group* /*group*/) { }
     // The form of another kind this one converts into (an arc gives the line from its start to its end point),

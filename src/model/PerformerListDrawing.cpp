@@ -1,14 +1,17 @@
 // The performer list's field-view side: drawing in draw and pick mode, picks, hover and drags.
 
 #include "foundation/Codes.h"
+#include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPort.h"
 #include "model/FramePort.h"
 #include "model/GOFunction.h"
 #include "model/LabelColour.h"
+#include "model/ModelExtensions.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/SettingsPort.h"
+#include "model/Subset.h"
 #include "model/ToolsPort.h"
 #include "model/UndoPort.h"
 #include "model/ViewsPort.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -542,8 +546,9 @@ void PerformerListSingleton::MouseInput(double x, double y)
     if (!grabbed)
         return;
     // The grabbed performer keeps its offset to the pointer and lands on the grid; the others follow it.
-    const VECTOR3 target = crv::ports::Field().SnapToGrid(
-        VECTOR3(static_cast<float>(x) + m_grabOffset.x, static_cast<float>(y) + m_grabOffset.y, 0.0f));
+    const VECTOR3 aimed(static_cast<float>(x) + m_grabOffset.x, static_cast<float>(y) + m_grabOffset.y, 0.0f);
+    prv_ChooseFormUnderDrag(aimed);
+    const VECTOR3 target = crv::ports::Field().SnapToGrid(aimed);
     const VECTOR3 current = grabbed->GetCurrentPosition();
     const VECTOR3 delta(target.x - current.x, target.y - current.y, 0.0f);
     if (delta.x == 0.0f && delta.y == 0.0f)
@@ -552,8 +557,46 @@ void PerformerListSingleton::MouseInput(double x, double y)
     UpdateSelectionWidgets(true, true);
 }
 
+void PerformerListSingleton::prv_ForEachFormOfCurrentSubset(const std::function<void(crv::FormLinkBase&)>& visit)
+{
+    const DrillSet* set = Sets().FindDrillSet(-1);
+    const Subset* subset = set ? set->GetSubset(-1) : nullptr;
+    if (!subset || !subset->GetForms())
+        return;
+    const crv::SubsetFormsBase& forms = *subset->GetForms();
+    for (int i = 0; i < forms.GetCount(); ++i)
+        if (auto* link = dynamic_cast<crv::FormLinkBase*>(forms.GetAt(i).get()))
+            visit(*link);
+}
+
+void PerformerListSingleton::prv_ChooseFormUnderDrag(const VECTOR3& point)
+{
+    // One pace, squared, in field units: the nearest dot must be that close for the form to take the drop.
+    constexpr float kReach = 0.1875f * 0.1875f;
+    const int count = static_cast<int>(m_selection.GetCount());
+    crv::FormLinkBase* chosen = nullptr;
+    float best = kReach;
+    prv_ForEachFormOfCurrentSubset([&](crv::FormLinkBase& form) {
+        const VECTOR3 dot = form.FindNearestDots(point, count);
+        const float d = (dot.x - point.x) * (dot.x - point.x) + (dot.y - point.y) * (dot.y - point.y);
+        if (dot.z == 0.0f && d < best) {
+            best = d;
+            chosen = &form;
+        }
+    });
+    // FindNearestDots of a form that lost to a nearer one has moved its picked range: only the chosen one shows it.
+    prv_ForEachFormOfCurrentSubset([chosen](crv::FormLinkBase& form) {
+        if (&form != chosen)
+            form.ClearDotRange();
+    });
+    if (chosen)
+        chosen->ChooseDotRange();
+}
+
 void PerformerListSingleton::EndDrag()
 {
+    // A release that put the performers on a form has cleared its range; any other leaves no form waiting.
+    prv_ForEachFormOfCurrentSubset([](crv::FormLinkBase& form) { form.ClearDotRange(); });
     if (m_selectionNames.empty() || Sets().GetCurrentCountInSubset() != 0)
         return;
     m_selectionNames.clear();

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -306,6 +307,10 @@ private:
     void prv_StartScale();
     // The bounds of the selection's current positions; false for an empty selection.
     bool prv_UpdateSelectionBounds();
+    // While performers are dragged, the form of the current subset whose nearest dot lies within a pace of the
+    // point (the nearest such) takes the drop; the others give back a range chosen before.
+    void prv_ChooseFormUnderDrag(const VECTOR3& point);
+    static void prv_ForEachFormOfCurrentSubset(const std::function<void(crv::FormLinkBase&)>& visit);
     bool prv_AtPlaybackEnd() const;
     void prv_EndOfRange();
     friend class boost::serialization::access;

@@ -5,11 +5,23 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "model/PerformerSetData.h"
 #include "model/ViewsPort.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
+
+namespace {
+// The form the performer's data records for the set and subset. Unlike Performer::GetFormName, which names the
+// bull-pen row first, this is what a drop changes and what undo must give back.
+std::string RecordedFormName(const Performer& performer, int set, int subset)
+{
+    const PerformerSetData* data = set >= 1 && set <= performer.GetSetDataCount() ? performer.GetSetData(set) : nullptr;
+    const PerformerSubsetData* subsetData = data ? data->GetSubsetData(subset) : nullptr;
+    return subsetData ? subsetData->GetFormName() : std::string();
+}
+} // namespace
 
 UAMovePerformer::UAMovePerformer()
     : UndoAction("UndoAction")
@@ -45,7 +57,7 @@ std::unique_ptr<PerformerMoveRecord> UAMovePerformer::prv_CreateRecord(const Per
 {
     auto record = std::make_unique<PerformerMoveRecord>();
     record->_position = performer.GetPositionAtSubset(m_set, m_subset);
-    record->_formName = performer.GetFormName(m_set, m_subset);
+    record->_formName = RecordedFormName(performer, m_set, m_subset);
     auto form = crv::misc::FindFormInSet(DrillSetListSingleton::GetInstance().FindDrillSet(m_set), record->_formName);
     record->_dotIndex = form ? form->GetDotIndexOfPerformer(performer.GetName()) : -1;
     record->_labelDirection = performer.GetLabelDirection(m_set, m_subset);
@@ -63,7 +75,7 @@ void UAMovePerformer::SetNewDotData(const Group& group)
         if (it == m_records.end())
             continue;
         PerformerMoveRecord& record = *it->second;
-        record._newFormName = p->GetFormName(m_set, m_subset);
+        record._newFormName = RecordedFormName(*p, m_set, m_subset);
         DrillSet* set = DrillSetListSingleton::GetInstance().FindDrillSet(m_set);
         if (!set)
             continue;
@@ -112,6 +124,8 @@ void UAMovePerformer::HandleUndo()
         if (DrillSet* set = sets.FindDrillSet(m_set)) {
             if (auto form = crv::misc::FindFormInSet(set, record._formName))
                 form->PutPerformerOnDot(p->GetName(), record._dotIndex);
+            else if (!record._formName.empty())
+                p->SetFormW(record._formName); // a bull-pen row, which is no form of the subset
         } else {
             wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", m_set);
         }

@@ -701,6 +701,8 @@ void GL_Window::mouseUp(wxMouseEvent& event)
         auto* form = dynamic_cast<crv::FormLinkBase*>(formObject.get());
         PerformerGroup* selection = performerList->GetSelectionGroup(false);
         if (form && selection && !selection->IsEmpty()) {
+            // The form goes back to its resting look before undo keeps it; the picked dots stay for the drop.
+            form->ClearDotRange();
             UAMovePerformer* move = nullptr;
             UndoSingleton& undo = UndoSingleton::GetInstance();
             if (undo.GetUndoCount() == 0)

@@ -100,9 +100,11 @@ TEST_F(FormsFixture, RemoveEmptyDotsKeepsTwoDotsAndEveryOccupiedOne)
         std::map<int, int> occupied;
         std::vector<std::string> expected;
     };
+    // A form without performers has nothing to fit and keeps its dots.
     const Case cases[] = {
-        { 3, {}, { "", "" } },
+        { 3, {}, { "", "", "" } },
         { 5, { { 1, 1 }, { 3, 2 } }, { "1", "2" } },
+        { 4, { { 2, 1 } }, { "", "1" } },
         { 2, {}, { "", "" } },
     };
     for (const Case& c : cases) {

@@ -189,6 +189,23 @@ TEST_F(DrillSetListTest, InsertAndDeleteSetsKeepPerformersInStep)
     EXPECT_EQ(s.GetNumberOfSets(), 1) << "a drill keeps one set";
 }
 
+TEST_F(DrillSetListTest, ANewLastSetIsFramedOnItsPageAsTheSetBeforeIt)
+{
+    auto& s = Sets();
+    const int last = s.GetNumberOfSets();
+    Subset& model = *s.FindDrillSet(last)->GetSubset(s.FindDrillSet(last)->GetNumberOfSubsets() - 1);
+    model.SetPageScale(0.031, 0.029);
+    model.SetPageOffset(VECTOR2(12.5f, -4.0f));
+    s.AddNewSet(8, -1, true, true);
+    const Subset& added = *s.FindDrillSet(last + 1)->GetSubset(0);
+    double sx = 0, sy = 0;
+    added.GetPageScale(sx, sy);
+    EXPECT_DOUBLE_EQ(sx, 0.031);
+    EXPECT_DOUBLE_EQ(sy, 0.029);
+    EXPECT_FLOAT_EQ(added.GetPageOffset().x, 12.5f);
+    EXPECT_FLOAT_EQ(added.GetPageOffset().y, -4.0f);
+}
+
 TEST_F(DrillSetListTest, SubsetsSplitDeleteAndMove)
 {
     auto& s = Sets();

@@ -53,18 +53,15 @@ inline wxImage ReadFrame(GL_Window& view)
     return image.Mirror(false);
 }
 
-// A mouse event of the left button at a window point, handed to the view's own handler for that event type.
+// A mouse event of the left button at a window point, dispatched by the toolkit to the handlers the view bound.
 inline void SendMouse(GL_Window& view, wxEventType type, wxPoint at, bool leftDown)
 {
     wxMouseEvent event(type);
     event.SetPosition(at);
     event.m_leftDown = leftDown;
-    if (type == wxEVT_LEFT_DOWN)
-        view.leftMouseDown(event);
-    else if (type == wxEVT_MOTION)
-        view.mouseMotion(event);
-    else
-        view.mouseUp(event);
+    event.SetEventObject(&view);
+    event.SetId(view.GetId());
+    view.GetEventHandler()->ProcessEvent(event);
 }
 
 // A field point turned about a centre by an angle in degrees, counter-clockwise.

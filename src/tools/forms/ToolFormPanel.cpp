@@ -292,6 +292,9 @@ void ToolFormPanel::OnReverseLastSelection()
 // Recorded for undo on every panel, as every other edit is.
 void ToolFormPanel::OnExpandToFit()
 {
+    // A form without performers keeps its dots, so there is no step to record.
+    if (m_owner && m_owner->HasEditableForm() && m_owner->GetForm()->GetNumberOfPerformers() == 0)
+        return;
     prv_Edit([](Form& form) { form.RemoveEmptyDots(); });
 }
 

@@ -159,14 +159,9 @@ TEST_F(CurveToolTest, ClicksSetNodesWhileTheToolIsBusyAndTheFinishButtonGivesThe
     EXPECT_TRUE(CurvePanel()->GetCurveRadio()->GetValue());
     EXPECT_EQ(Panel()->GetSlideRange(), 10);
 
-    // Performers dropped onto the finished curve stand on its dots.
+    // Performers dragged onto the finished curve stand on its dots.
     auto& performers = PerformerListSingleton::GetInstance();
-    for (const char* name : { "1", "2", "3" })
-        performers.SelectPerformer(name, false);
-    const wxPoint on = ToWindow(curve->GetDotPosition(4));
-    Hover(on);
-    Press(on);
-    Release(on);
+    DropPerformersOnDot(*curve, 4, 3);
     ASSERT_EQ(curve->GetNumberOfPerformers(), 3);
     for (int i = 0; i < curve->GetDotCount(); ++i)
         if (const std::string name = curve->GetDot(i)->GetPerformerName(); !name.empty())

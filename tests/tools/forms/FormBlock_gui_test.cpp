@@ -349,14 +349,8 @@ TEST_F(FormBlockTest, PanelEditsChangeTheBlockAsShownAndMoveItsPerformers)
         const VECTOR3 want = at(i, j);
         ExpectAt(block->GetDotPosition(dot), want.x, want.y);
     };
-    // Dropping the selected performers onto the block: the pointer rests over it, then clicks it.
-    auto& performers = PerformerListSingleton::GetInstance();
-    for (const char* name : { "1", "2", "3", "4" })
-        performers.SelectPerformer(name, false);
-    const wxPoint on = ToWindow(at(0, 1));
-    Hover(on);
-    Press(on);
-    Release(on);
+    // Dragging the selected performers onto the block.
+    DropPerformersAt(at(0, 1), 4);
     ASSERT_EQ(block->GetNumberOfPerformers(), 4);
     ASSERT_EQ(Tool()->GetForm(), block);
     ExpectPerformersOnDots(*block);

@@ -118,15 +118,9 @@ TEST_F(CloneToolTest, ClicksSetThePointsOfOneCloneAndFinishingGivesItsDots)
         }
     EXPECT_EQ(Control<wxSkinSlider>(ToolFormPanel::ID_SLIDE_ORDER)->GetMax(), 9);
 
-    // The selected performers dropped on the clone stand on its dots. The press goes to a dot away from the
-    // selected form's pivot (its centre) and scale corners, which take a press before the form's body does.
+    // The selected performers dragged onto the clone stand on its dots.
     auto& performers = PerformerListSingleton::GetInstance();
-    for (const char* name : { "1", "2", "3" })
-        performers.SelectPerformer(name, false);
-    const wxPoint onDot = ToWindow(clone->GetDotPosition(3));
-    Hover(onDot);
-    Press(onDot);
-    Release(onDot);
+    DropPerformersOnDot(*clone, 3, 3);
     ASSERT_EQ(clone->GetNumberOfPerformers(), 3);
     for (int i = 0; i < clone->GetDotCount(); ++i)
         if (const std::string name = clone->GetDot(i)->GetPerformerName(); !name.empty())

@@ -13,6 +13,7 @@
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
 #include "platform/json/wxJSONValue.h"
@@ -45,6 +46,8 @@ namespace formtooltest {
 
 class FormToolFixture : public ::testing::Test {
 protected:
+    static constexpr int kPerformerToolMode = 1101;
+
     void SetUp() override
     {
         frame = frametest::OpenMainWindow(false);
@@ -121,6 +124,34 @@ protected:
     template <class C> C* Control(int id) const
     {
         return Panel() ? dynamic_cast<C*>(Panel()->GetControl(id)) : nullptr;
+    }
+
+    // In performer mode, a rubber band from one field point to another, as the user selects performers.
+    void SelectInRect(const VECTOR3& from, const VECTOR3& to)
+    {
+        if (ToolSingleton::Instance()->GetToolMode() != kPerformerToolMode)
+            Command(kPerformerToolMode);
+        PressDragRelease(ToWindow(from), ToWindow(to));
+    }
+    // In performer mode, the performer pressed where it stands and dragged to the field point; the release drops
+    // the selection there, or on the form that lights up under it.
+    void DragPerformerTo(const std::string& name, const VECTOR3& to)
+    {
+        if (ToolSingleton::Instance()->GetToolMode() != kPerformerToolMode)
+            Command(kPerformerToolMode);
+        const VECTOR3 from = PerformerListSingleton::GetInstance().FindPerformer(name)->GetCurrentPosition();
+        PressDragRelease(ToWindow(from), ToWindow(to));
+    }
+    // The first of the performers the fixture makes ("1" to "6"), selected by a rubber band and dragged by "1" to
+    // a field point (onto a form there).
+    void DropPerformersAt(const VECTOR3& to, int performers)
+    {
+        SelectInRect(VECTOR3(-3.4f, -2.6f, 0.0f), VECTOR3(-3.6f + performers, -3.4f, 0.0f));
+        DragPerformerTo("1", to);
+    }
+    void DropPerformersOnDot(const Form& form, int dot, int performers)
+    {
+        DropPerformersAt(form.GetDotPosition(dot), performers);
     }
 
     // A control of the panel as the user works it: a click, a typed value (applied as Enter applies it), a toggle.

@@ -330,19 +330,14 @@ TEST_F(FormToolsTest, ArcPanelEditsAndConvertsToALine)
 TEST_F(FormToolsTest, PerformersOnALineSlideReverseAndExpandToFit)
 {
     auto& performers = PerformerListSingleton::GetInstance();
-    for (const char* name : { "1", "2", "3", "4" })
-        performers.SelectPerformer(name, false);
     std::shared_ptr<Form> line = Create(kKinds[0], VECTOR3(-3.0f, 2.0f, 0.0f), VECTOR3(3.0f, 2.0f, 0.0f));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->GetNumberOfPerformers(), 0) << "a new form carries no performers";
     const int dots = line->GetNumberOfDots();
     ASSERT_GT(dots, 6);
 
-    // Dropping the selection onto the line: the pointer rests over it, then clicks it.
-    const wxPoint on = ToWindow(VECTOR3(-2.4f, 2.0f, 0.0f));
-    Hover(on);
-    Press(on);
-    Release(on);
+    // Dragging four performers onto the line.
+    DropPerformersAt(VECTOR3(-2.4f, 2.0f, 0.0f), 4);
     ASSERT_EQ(line->GetNumberOfPerformers(), 4);
     ASSERT_EQ(Tool()->GetForm(), line);
     Screenshot("panel_line_with_performers");
