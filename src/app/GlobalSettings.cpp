@@ -90,7 +90,8 @@ std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std:
         },
         bytes.size(), &started);
     if (!started)
-        return bytes;
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::input_stream_error, crv::IsolatedReader::CannotStartText());
     const size_t eol = reply ? reply->find('\n') : std::string::npos;
     if (eol == std::string::npos)
         throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,

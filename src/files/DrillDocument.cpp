@@ -381,6 +381,13 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
 
 namespace {
 
+// No reading child could be started: the file's bytes are not read in this process instead.
+DrillReadResult CannotStart()
+{
+    return ArchiveFailure(
+        boost::archive::archive_exception::input_stream_error, crv::IsolatedReader::CannotStartText());
+}
+
 DrillReadResult Damaged()
 {
     return ArchiveFailure(
@@ -472,12 +479,8 @@ void ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Bloc
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [&blocks](std::ostream& out) { DrillDocumentStream::ReplyBlocks(blocks, out); }, bytes, false);
     crv::IsolatedReader::SetTimeLimit(limit);
-    if (!child) {
-        wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
-        for (const auto& block : blocks)
-            take(std::string(block.text));
-        return;
-    }
+    if (!child)
+        throw BlocksRefused { CannotStart() };
     started();
     // A reply cut off or refused once it began is told by the child's end.
     const auto failed = [&child] {
@@ -530,10 +533,8 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
             DrillDocumentStream::Reply(bytes, scratch, out);
         },
         bytes.size());
-    if (!child) {
-        wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
-        return readDirect();
-    }
+    if (!child)
+        return CannotStart();
     // While the child begins.
     std::string_view copy;
     if (std::optional<DrillReadResult> failed = ownCopy(copy)) {
@@ -722,7 +723,9 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
                 segment = ParseSegmentArchive(rest);
                 return true;
             }
-            wxLogWarning("DrillFrame::LoadProduction cannot start the reading process; reading directly");
+            LogSegmentFailure(boost::archive::archive_exception::input_stream_error,
+                wxString::FromUTF8(crv::IsolatedReader::CannotStartText()));
+            return false;
         }
         // This process reads the file's bytes through the descriptor, never over the mapping.
         std::string copy;

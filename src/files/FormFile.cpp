@@ -198,21 +198,21 @@ bool FormFile::ReadString(const std::string& bytes, SubsetFormsBase& forms, wxSt
             },
             archive->size(), &started);
         if (!started) {
-            wxLogWarning("FormFile::Read cannot start the reading process; reading directly");
-        } else {
-            const std::string reply = answer.value_or(std::string());
-            const size_t eol = reply.find('\n');
-            if (eol == std::string::npos) {
-                Fail(error, Damaged("reading it failed or did not end"));
-                return false;
-            }
-            if (reply.compare(0, eol, "OK") != 0) {
-                const wxString why = wxString::FromUTF8(reply.substr(eol + 1).c_str());
-                Fail(error, why.empty() ? Damaged(wxString()) : why);
-                return false;
-            }
-            trusted = reply.substr(eol + 1);
+            Fail(error, _("The form file could not be read.") + "\n" + IsolatedReader::CannotStartText());
+            return false;
         }
+        const std::string reply = answer.value_or(std::string());
+        const size_t eol = reply.find('\n');
+        if (eol == std::string::npos) {
+            Fail(error, Damaged("reading it failed or did not end"));
+            return false;
+        }
+        if (reply.compare(0, eol, "OK") != 0) {
+            const wxString why = wxString::FromUTF8(reply.substr(eol + 1).c_str());
+            Fail(error, why.empty() ? Damaged(wxString()) : why);
+            return false;
+        }
+        trusted = reply.substr(eol + 1);
     }
 
     const std::unique_ptr<SubsetFormsBase> pod = ParseArchive(trusted, error);

@@ -159,20 +159,21 @@ PropFile::ReadResult PropFile::Read(const wxString& path)
 PropFile::ReadResult PropFile::ReadString(const std::string& bytes)
 {
     std::string reply;
-    bool started = false;
     if (IsolatedReader::IsEnabled() && !IsolatedReader::InChild()) {
+        bool started = false;
         const std::optional<std::string> answer
             = IsolatedReader::RunScaled([&bytes] { return Reply(Parse(bytes)); }, bytes.size(), &started);
-        if (started && !answer) {
+        if (!started || !answer) {
             ReadResult result = Damaged();
+            if (!started)
+                result.failures.back().text = IsolatedReader::CannotStartText();
             Explain(result);
             return result;
         }
-        if (started)
-            reply = *answer;
-    }
-    if (!started)
+        reply = *answer;
+    } else {
         reply = Reply(Parse(bytes));
+    }
     ReadResult result = Decode(reply);
     Explain(result);
     return result;

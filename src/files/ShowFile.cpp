@@ -76,6 +76,7 @@ bool ShowFile::ReadString(const std::string& bytes, ProductionInfo& show, wxStri
     std::string trusted = bytes;
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
         // Read in a child first (see IsolatedReader); this process reads the show as the child wrote it back.
+        bool started = false;
         const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
             [&bytes] {
                 ProductionInfo scratch;
@@ -84,10 +85,12 @@ bool ShowFile::ReadString(const std::string& bytes, ProductionInfo& show, wxStri
                     return "ERR\n" + std::string(why.utf8_str());
                 return "OK\n" + WriteToString(scratch);
             },
-            bytes.size());
+            bytes.size(), &started);
         if (!reply || reply->compare(0, 3, "OK\n") != 0) {
             if (error)
-                *error = reply ? wxString::FromUTF8(reply->substr(4)) : wxString("the file is damaged");
+                *error = reply ? wxString::FromUTF8(reply->substr(4))
+                    : started  ? wxString("the file is damaged")
+                               : wxString(crv::IsolatedReader::CannotStartText());
             return false;
         }
         trusted = reply->substr(3);
