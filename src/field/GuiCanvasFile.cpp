@@ -3,8 +3,10 @@
 #include "field/BullPen.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveHeader.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
@@ -322,8 +324,9 @@ std::string Gui::prv_CanonicalCanvas(const std::string& bytes)
 {
     // In the child: read into this process's copy of the canvas, then write it back with our own writer.
     try {
+        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
         std::istringstream in(bytes);
-        boost::archive::text_iarchive ia(in);
+        crv::misc::CheckedTextIArchive ia(in);
         ia >> *this;
         std::ostringstream out;
         {
@@ -388,8 +391,9 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadabl
     wxString message;
     if (!refused) {
         try {
+            const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
             std::istringstream in(bytes);
-            boost::archive::text_iarchive ia(in);
+            crv::misc::CheckedTextIArchive ia(in);
             ia >> *this;
             _canvasName = fullPath;
             prv_Rebuild();

@@ -8,6 +8,7 @@
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
 #include "files/WrittenDrills.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveBlock.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
@@ -44,6 +45,13 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// A length in the file asks for more than any drill holds (the read's allocation cap, or the child's memory).
+const char* const kTooMuchMemory = "the file asks for more memory than a drill can need";
+
+} // namespace
 
 namespace {
 
@@ -443,8 +451,7 @@ DrillReadResult Refused(const std::string& kind, long value, const std::string& 
     if (kind == "ARCHIVE")
         return ArchiveFailure(value, wxString::FromUTF8(text.data(), text.size()));
     if (kind == "MEMORY")
-        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
-            "the file asks for more memory than a drill can need");
+        return ArchiveFailure(boost::archive::archive_exception::input_stream_error, kTooMuchMemory);
     return OtherFailure(wxString::FromUTF8(text.data(), text.size()));
 }
 
@@ -526,6 +533,9 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     // trust; a block that is anything else a second child reads and writes again (PerformerBlocks::Referring).
     // The child writes while it still reads into the pipe, and this process reads that as it arrives. Only the
     // child's end (its word that its work ended well, else its exit) tells that it read the file to its end.
+    // A small file that keeps the child busy is given up after seconds, as a show file is, not the whole limit.
+    const int limit = crv::IsolatedReader::GetTimeLimit();
+    crv::IsolatedReader::SetTimeLimit(crv::IsolatedReader::TimeLimitFor(bytes.size()));
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
             ProductionInfo scratch;
@@ -533,6 +543,7 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
             DrillDocumentStream::Reply(bytes, scratch, out);
         },
         bytes.size());
+    crv::IsolatedReader::SetTimeLimit(limit);
     if (!child)
         return CannotStart();
     // While the child begins.
@@ -591,6 +602,7 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, Productio
 {
     crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
     std::istream in(&view);
+    const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
     DrillReadResult r = prv_ReadTrusted(in, show, mergeSegment);
     return r.IsOk() ? r : Reported(std::move(r));
 }
@@ -615,6 +627,10 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo&
         return refused.result;
     } catch (const boost::archive::archive_exception& e) {
         return ArchiveFailureText(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+    } catch (const std::bad_alloc&) {
+        return ArchiveFailureText(boost::archive::archive_exception::input_stream_error, kTooMuchMemory);
+    } catch (const std::length_error&) {
+        return ArchiveFailureText(boost::archive::archive_exception::input_stream_error, kTooMuchMemory);
     } catch (const std::exception& e) {
         return OtherFailureText(wxString::FromUTF8(e.what()));
     }
@@ -631,6 +647,7 @@ void LogSegmentFailure(long code, const wxString& text)
 // the format version. Lengths are bounded, so a crafted one is refused without allocating it.
 ProductionSegment ParseSegment(std::string_view bytes)
 {
+    const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
     crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
     std::istream in(&view);
     crv::misc::BoundedTextIArchive ar(in);

@@ -4,7 +4,10 @@
 #include "files/DrillArchiveCheck.h"
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
+#include "foundation/AllocationCap.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/MiscFiles.h"
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/SafeSave.h"
 #include "model/ModelExtensions.h"
 
@@ -90,7 +93,11 @@ std::unique_ptr<SubsetFormsBase> ParseArchive(const std::string& archive)
         throw std::runtime_error("this program has no form support");
     std::istringstream in(archive);
     {
-        boost::archive::text_iarchive ar(in);
+        const misc::AllocationCap cap(misc::AllocationCap::ForInput(archive.size()));
+        const misc::OwnedPointerClaims claims;
+        // The pod is read in place, yet the library would hand its address to a pointer that names it.
+        misc::OwnedPointerClaims::Claim(pod.get());
+        crv::misc::CheckedTextIArchive ar(in);
         pod->Load(ar, DrillDocument::kFormatVersion);
     }
     std::string word;

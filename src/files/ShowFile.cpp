@@ -3,7 +3,9 @@
 #include "equipment/PackageZip.h"
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 
@@ -19,8 +21,10 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <new>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -56,16 +60,23 @@ namespace {
 bool ReadTrusted(const std::string& bytes, ProductionInfo& read, wxString* error)
 {
     try {
+        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
         std::istringstream in(bytes);
-        boost::archive::text_iarchive ar(in);
+        crv::misc::CheckedTextIArchive ar(in);
         ShowRecord record { &read };
         ar >> record;
         return true;
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = "the file is damaged: it asks for more memory than a show can need";
+    } catch (const std::length_error&) {
+        if (error)
+            *error = "the file is damaged: it asks for more memory than a show can need";
     } catch (const std::exception& e) {
         if (error)
             *error = wxString::FromUTF8(e.what());
-        return false;
     }
+    return false;
 }
 
 } // namespace

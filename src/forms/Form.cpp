@@ -77,6 +77,7 @@ void Form::RemoveEmptyDots()
         if (dots.size() <= 2)
             break;
         if (!dots[i]->GetPerformer()) {
+            crv::misc::OwnedPointerClaims::Release(dots[i]);
             delete dots[i];
             dots.erase(dots.begin() + i);
         }
@@ -161,6 +162,7 @@ void Form::prv_TrimDots(size_t count)
         // A live form lets the performer of a vanishing dot go, so its data no longer names a dot that is gone.
         if (canPopPerformers && !dot->GetStoredPerformerName().empty())
             dot->PopPerformer(GetName());
+        crv::misc::OwnedPointerClaims::Release(dot);
         delete dot;
         dots.pop_back();
     }
@@ -566,6 +568,7 @@ void Form::DeleteAllDots(bool removeFromPerformers)
             if (std::shared_ptr<Performer> performer = dot->GetPerformer())
                 performer->RemoveFormWithName(GetName());
         }
+        crv::misc::OwnedPointerClaims::Release(dot);
         delete dot;
     }
     dots.clear();

@@ -16,6 +16,7 @@
 
 #include <wx/dir.h>
 
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -33,11 +34,6 @@ void Write(const wxString& path, const std::string& bytes)
 struct Outcome {
     bool read = false;
     wxString message;
-};
-
-struct Reader {
-    const char* folder;
-    std::function<Outcome(const std::string& bytes, const wxString& scratch)> read;
 };
 
 Outcome ReadDrill(const std::string& bytes, const wxString&)
@@ -102,13 +98,25 @@ Outcome ReadSettings(const std::string& bytes, const wxString&, const LogRecorde
     return outcome;
 }
 
-std::vector<wxString> FixturesOf(const char* folder)
+const char* const kReaders[] = { "drill", "form", "show", "canvas", "settings" };
+
+wxString FixtureFolder(const wxString& reader)
 {
-    const wxString dir = wxString::FromUTF8(crvtest::SourceDir().c_str()) + "/tests/fixtures/hostile/" + folder;
-    wxArrayString names;
-    wxDir::GetAllFiles(dir, &names, wxEmptyString, wxDIR_FILES);
-    names.Sort();
-    return std::vector<wxString>(names.begin(), names.end());
+    return wxString::FromUTF8(crvtest::SourceDir().c_str()) + "/tests/fixtures/hostile/" + reader;
+}
+
+// Every fixture as "reader/file name", so each runs as a case of its own.
+std::vector<std::string> AllFixtures()
+{
+    std::vector<std::string> all;
+    for (const char* reader : kReaders) {
+        wxArrayString names;
+        wxDir::GetAllFiles(FixtureFolder(reader), &names, wxEmptyString, wxDIR_FILES);
+        names.Sort();
+        for (const wxString& name : names)
+            all.push_back(std::string(reader) + "/" + std::string(wxFileName(name).GetFullName().utf8_str()));
+    }
+    return all;
 }
 
 int FailingFork()
@@ -134,25 +142,24 @@ protected:
         crv::IsolatedReader::SetTimeLimit(limit);
         FilesFixture::TearDown();
     }
-    std::vector<Reader> Readers()
+    Outcome Read(const wxString& folder, const std::string& bytes)
     {
-        return { { "drill", &ReadDrill }, { "form", &ReadForms }, { "show", &ReadShow },
-            { "canvas", [this](const std::string& b, const wxString& s) { return ReadCanvas(b, s, shown); } },
-            { "settings", [this](const std::string& b, const wxString& s) { return ReadSettings(b, s, log); } } };
+        if (folder == "drill")
+            return ReadDrill(bytes, m_folder);
+        if (folder == "form")
+            return ReadForms(bytes, m_folder);
+        if (folder == "show")
+            return ReadShow(bytes, m_folder);
+        if (folder == "canvas")
+            return ReadCanvas(bytes, m_folder, shown);
+        return ReadSettings(bytes, m_folder, log);
     }
-    // Every fixture through its reader: refused, with a message.
-    void ExpectEveryFixtureRefused()
+    // The fixture through its reader: refused, with a message.
+    void ExpectRefused(const wxString& folder, const wxString& file)
     {
-        for (const Reader& reader : Readers()) {
-            const std::vector<wxString> files = FixturesOf(reader.folder);
-            ASSERT_FALSE(files.empty()) << reader.folder;
-            for (const wxString& file : files) {
-                SCOPED_TRACE(file.ToStdString());
-                const Outcome outcome = reader.read(ReadBytes(file), m_folder);
-                EXPECT_FALSE(outcome.read);
-                EXPECT_FALSE(outcome.message.Strip(wxString::both).empty());
-            }
-        }
+        const Outcome outcome = Read(folder, ReadBytes(file));
+        EXPECT_FALSE(outcome.read);
+        EXPECT_FALSE(outcome.message.Strip(wxString::both).empty());
     }
 
     std::vector<wxString> shown;
@@ -164,8 +171,32 @@ protected:
 TEST_F(HostileInputs, EveryFileIsRefusedWhenNoReadingChildCanBeStarted)
 {
     crv::IsolatedReader::SetForkForTesting(&FailingFork);
-    ExpectEveryFixtureRefused();
+    for (const std::string& fixture : AllFixtures()) {
+        SCOPED_TRACE(fixture);
+        const wxString reader = wxString::FromUTF8(fixture.substr(0, fixture.find('/')).c_str());
+        ExpectRefused(reader, FixtureFolder("") + wxString::FromUTF8(fixture.c_str()));
+    }
 }
+
+// The readers themselves, with no child to shield them: the sanitizer build sees any fault they still have.
+class HostileInputInProcess : public HostileInputs, public ::testing::WithParamInterface<std::string> { };
+
+TEST_P(HostileInputInProcess, IsRefusedByItsReader)
+{
+    crv::IsolatedReader::SetEnabled(false);
+    const std::string& fixture = GetParam();
+    const wxString reader = wxString::FromUTF8(fixture.substr(0, fixture.find('/')).c_str());
+    ExpectRefused(reader, FixtureFolder("") + wxString::FromUTF8(fixture.c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HostileInputInProcess, ::testing::ValuesIn(AllFixtures()),
+    [](const ::testing::TestParamInfo<std::string>& info) {
+        std::string name = info.param.substr(0, info.param.find('-') + 9);
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
 
 // A sound file of each kind is refused too, saying why, rather than read outside the child; a drill this program
 // wrote and finds unchanged is read as before.
