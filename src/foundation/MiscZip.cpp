@@ -204,13 +204,21 @@ void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckR
         }
     }
     if (copied == CopyResult::Ok) {
-        const ZipCheckResult nested = CheckZip(temp);
+        const ZipCheckResult nested = CheckZip(temp, wxString(), &budget);
         result.complete = result.complete && nested.complete;
+        if (nested.overLimit) {
+            result.overLimit = true;
+            result.limitReason = nested.limitReason;
+        }
         for (const wxString& name : nested.refused) {
             result.refused.Add(entryName + ": " + name);
         }
     } else {
         result.complete = false;
+        if (copied == CopyResult::OverLimit) {
+            result.overLimit = true;
+            result.limitReason = budget.GetReason();
+        }
     }
     if (!temp.empty()) {
         wxRemoveFile(temp);
@@ -239,8 +247,8 @@ bool IsSafeZipEntryName(const wxString& name)
     return anyPart;
 }
 
-ZipExtractResult ExtractZip(
-    const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers, const ZipLimits& limits)
+ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers,
+    const ZipLimits& limits, ZipBudget* sharedBudget)
 {
     ZipExtractResult result;
     const wxString fileName = wxFileName(archivePath).GetFullName();
@@ -259,7 +267,8 @@ ZipExtractResult ExtractZip(
     const std::set<wxString> unsafeNames = prv_RawUnsafeNames(archivePath);
     wxZipInputStream zip(*file);
     const wxFileOffset archiveBytes = file->GetLength();
-    ZipBudget budget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget ownBudget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
     int entries = 0;
     while (true) {
         const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip);
@@ -376,7 +385,7 @@ ZipExtractResult ExtractZip(
     return result;
 }
 
-ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension)
+ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension, ZipBudget* sharedBudget)
 {
     ZipCheckResult result;
     std::unique_ptr<wxFFileInputStream> file;
@@ -393,7 +402,14 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
     wxZipInputStream zip(*file);
     const wxFileOffset archiveBytes = file->GetLength();
     // The check inflates every entry, so it keeps to the caps unpacking would.
-    ZipBudget budget(ZipLimits(), archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget ownBudget(ZipLimits(), archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
+    const auto overLimit = [&result, &budget] {
+        result.complete = false;
+        result.overLimit = true;
+        result.limitReason = budget.GetReason();
+        return result;
+    };
     int entries = 0;
     while (const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip)) {
         ++entries;
@@ -414,13 +430,15 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
             result.complete = false;
             return result;
         }
-        if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
-            result.complete = false;
-            return result;
-        }
+        if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize()))
+            return overLimit();
         if (!nestedExtension.empty() && wxFileName(rawName).GetExt() == nestedExtension) {
             prv_CheckNested(zip, rawName, result, budget);
-        } else if (prv_ReadEntry(zip, budget) != CopyResult::Ok) {
+            if (result.overLimit)
+                return result;
+        } else if (const CopyResult read = prv_ReadEntry(zip, budget); read != CopyResult::Ok) {
+            if (read == CopyResult::OverLimit)
+                return overLimit();
             result.complete = false;
             return result;
         }
