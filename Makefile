@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1600x1200x24"
 
-.PHONY: all deps configure build test bench run clean fuzz
+.PHONY: all deps configure build test bench run clean fuzz sanitize
 
 all: build
 
@@ -30,6 +30,19 @@ run: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The program and its tests under AddressSanitizer and UBSan, in a build tree of its own; the suite as `make test`
+# runs it. Leaks are not reported (the program's singletons live until the process ends); an allocation of over
+# 3 GiB is a fault, as in the fuzz runs. Line tables only (-g1): the reports name lines, the tree stays small.
+SANITIZE_BUILD_DIR ?= build-sanitize
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0:max_allocation_size_mb=3072 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	cd $(SANITIZE_BUILD_DIR) && LC_ALL=C.UTF-8 $(SANITIZE_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 # The readers' fuzz targets (clang and libFuzzer only; not part of `make test`): an instrumented build of its
 # own, first inputs from the program's writers and the files that once broke a reader, then each target for FUZZ_SECONDS, FUZZ_JOBS at a time, in each
