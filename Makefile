@@ -56,7 +56,7 @@ FUZZ_MODES ?= inprocess isolated
 FUZZ_CXX := $(shell command -v clang++-14 || command -v clang++)
 FUZZ_CC := $(shell command -v clang-14 || command -v clang)
 FUZZ_TARGETS := drill show canvas settings form flag drum uniform prop propfile json showarchive tga precheck \
-  plainblock
+  plainblock replies services writtendrills
 
 fuzz:
 	@if [ -z "$(FUZZ_CXX)" ]; then echo "make fuzz: clang is not installed; nothing to do"; exit 0; fi; \
