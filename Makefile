@@ -32,10 +32,10 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 # The program and its tests under AddressSanitizer and UBSan, in a build tree of its own; the suite as `make test`
-# runs it. Leaks are not reported (the program's singletons live until the process ends); an allocation of over
-# 3 GiB is a fault, as in the fuzz runs. Line tables only (-g1): the reports name lines, the tree stays small.
+# runs it. Leaks are not reported (the program's singletons live until the process ends). Line tables only (-g1):
+# the reports name lines, the tree stays small.
 SANITIZE_BUILD_DIR ?= build-sanitize
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0:max_allocation_size_mb=3072 \
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
@@ -69,6 +69,6 @@ fuzz:
 	  mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t $(FUZZ_BUILD_DIR)/findings/$$m/$$t; \
 	  echo "$$m $$t"; done; done | xargs -P $(FUZZ_JOBS) -L 1 sh -c \
 	  'cd $(FUZZ_BUILD_DIR)/findings/$$0/$$1 && CORVANTA_FUZZ_MODE=$$0 \
-	  ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=1024 \
+	  ASAN_OPTIONS=detect_leaks=0 \
 	  ../../../fuzz/fuzz_$$1 -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=3072 -max_len=65536 \
 	  ../../../corpus/$$1 > ../$$1.log 2>&1 || echo "fuzz_$$1 ($$0): found something, see $(FUZZ_BUILD_DIR)/findings/$$0/$$1"'

@@ -48,14 +48,9 @@
 
 namespace {
 
+const char* const kNoCanvasFile = "NONE";
 // A length in the file asks for more than any drill holds (the read's allocation cap, or the child's memory).
 const char* const kTooMuchMemory = "the file asks for more memory than a drill can need";
-
-} // namespace
-
-namespace {
-
-const char* const kNoCanvasFile = "NONE";
 
 DrillReadResult ArchiveFailureText(long code, const wxString& text)
 {
