@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1600x1200x24"
 
-.PHONY: all deps configure build test bench run clean fuzz
+.PHONY: all deps configure build test bench run clean fuzz sanitize
 
 all: build
 
@@ -31,15 +31,32 @@ run: build
 clean:
 	rm -rf $(BUILD_DIR)
 
+# The program and its tests under AddressSanitizer and UBSan, in a build tree of its own; the suite as `make test`
+# runs it. Leaks are not reported (the program's singletons live until the process ends). Line tables only (-g1):
+# the reports name lines, the tree stays small.
+SANITIZE_BUILD_DIR ?= build-sanitize
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	cd $(SANITIZE_BUILD_DIR) && LC_ALL=C.UTF-8 $(SANITIZE_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS)
+
 # The readers' fuzz targets (clang and libFuzzer only; not part of `make test`): an instrumented build of its
-# own, first inputs from the program's writers, then each target for FUZZ_SECONDS, FUZZ_JOBS at a time. What a
-# target finds is left in $(FUZZ_BUILD_DIR)/findings/<target>/.
+# own, first inputs from the program's writers and the files that once broke a reader, then each target for FUZZ_SECONDS, FUZZ_JOBS at a time, in each
+# of FUZZ_MODES: "inprocess" (the reader parses in the fuzzer's process, the sanitizers see it) and "isolated"
+# (as the program runs it, through the reading child). What a target finds is left in
+# $(FUZZ_BUILD_DIR)/findings/<mode>/<target>/.
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
+FUZZ_MODES ?= inprocess isolated
 FUZZ_CXX := $(shell command -v clang++-14 || command -v clang++)
 FUZZ_CC := $(shell command -v clang-14 || command -v clang)
-FUZZ_TARGETS := drill show canvas settings form flag drum uniform prop json showarchive tga precheck
+FUZZ_TARGETS := drill show canvas settings form flag drum uniform prop propfile json showarchive tga precheck \
+  plainblock replies services writtendrills
 
 fuzz:
 	@if [ -z "$(FUZZ_CXX)" ]; then echo "make fuzz: clang is not installed; nothing to do"; exit 0; fi; \
@@ -47,7 +64,11 @@ fuzz:
 	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_FUZZ=ON; \
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS); \
 	./$(FUZZ_BUILD_DIR)/fuzz/fuzz_seeds $(FUZZ_BUILD_DIR)/corpus; \
-	for t in $(FUZZ_TARGETS); do mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t $(FUZZ_BUILD_DIR)/findings/$$t; done; \
-	echo $(FUZZ_TARGETS) | tr ' ' '\n' | xargs -P $(FUZZ_JOBS) -I{} sh -c \
-	  'cd $(FUZZ_BUILD_DIR)/findings/{} && ASAN_OPTIONS=detect_leaks=0 ../../fuzz/fuzz_{} -max_total_time=$(FUZZ_SECONDS) \
-	  -timeout=10 -rss_limit_mb=3072 -max_len=65536 ../../corpus/{} > ../{}.log 2>&1 || echo "fuzz_{}: found something, see $(FUZZ_BUILD_DIR)/findings/{}"'
+	for r in drill show canvas form settings; do cp tests/fixtures/hostile/$$r/* $(FUZZ_BUILD_DIR)/corpus/$$r/; done; \
+	for m in $(FUZZ_MODES); do for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t $(FUZZ_BUILD_DIR)/findings/$$m/$$t; \
+	  echo "$$m $$t"; done; done | xargs -P $(FUZZ_JOBS) -L 1 sh -c \
+	  'cd $(FUZZ_BUILD_DIR)/findings/$$0/$$1 && CORVANTA_FUZZ_MODE=$$0 \
+	  ASAN_OPTIONS=detect_leaks=0 \
+	  ../../../fuzz/fuzz_$$1 -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=3072 -max_len=65536 \
+	  ../../../corpus/$$1 > ../$$1.log 2>&1 || echo "fuzz_$$1 ($$0): found something, see $(FUZZ_BUILD_DIR)/findings/$$0/$$1"'

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -77,6 +78,15 @@ void ChildDefaults()
 
 } // namespace
 
+bool InProcess()
+{
+    static const bool inProcess = [] {
+        const char* mode = std::getenv("CORVANTA_FUZZ_MODE");
+        return mode && std::strcmp(mode, "inprocess") == 0;
+    }();
+    return inProcess;
+}
+
 void PrepareIsolated()
 {
     static bool done = false;
@@ -84,6 +94,10 @@ void PrepareIsolated()
         return;
     done = true;
     Prepare();
+    // In-process mode: the reader parses the input here, with no child to shield it, as every reader must be able
+    // to (the child is one wall, not the only one).
+    if (InProcess())
+        return;
     crv::IsolatedReader::SetEnabled(true);
     if (const size_t n = CounterBytes()) {
         void* shared = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

@@ -17,6 +17,9 @@ void Prepare();
 // a child the input crashes or stalls is a refused file, not a finding. The child drops the fuzzer's handlers
 // (its crash report and artifact belong to the parent) and its output.
 void PrepareIsolated();
+// True when CORVANTA_FUZZ_MODE is "inprocess": PrepareIsolated then leaves isolation off, and the target runs its
+// reader in this process as Prepare does.
+bool InProcess();
 // After an isolated read: what the children of this input covered (of the children that ended normally) counts
 // as this process's coverage, so the fuzzer is led by the reader it cannot see.
 void TakeChildCoverage();

@@ -1,7 +1,9 @@
 #include "app/GlobalSettings.h"
 
 #include "files/IsolatedReader.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveHeader.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/Codes.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
@@ -74,8 +76,9 @@ std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std:
         [this, &bytes] {
             std::string stopped;
             try {
+                const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
                 std::istringstream in(bytes);
-                boost::archive::text_iarchive ar(in);
+                crv::misc::CheckedTextIArchive ar(in);
                 ar >> *this;
             } catch (const std::exception& e) {
                 stopped = std::string(e.what()) + " ";
@@ -90,7 +93,8 @@ std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std:
         },
         bytes.size(), &started);
     if (!started)
-        return bytes;
+        throw boost::archive::archive_exception(
+            boost::archive::archive_exception::input_stream_error, crv::IsolatedReader::CannotStartText());
     const size_t eol = reply ? reply->find('\n') : std::string::npos;
     if (eol == std::string::npos)
         throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
@@ -121,8 +125,9 @@ void GlobalSettings::prv_Load()
         std::string damage;
         if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild())
             bytes = prv_CanonicalSettings(bytes, damage);
+        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
         std::istringstream in(bytes);
-        boost::archive::text_iarchive ar(in);
+        crv::misc::CheckedTextIArchive ar(in);
         ar >> *this;
         if (!damage.empty())
             throw boost::archive::archive_exception(

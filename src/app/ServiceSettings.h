@@ -35,8 +35,11 @@ public:
     static wxString GetFilePath();
     // Replaces the values by those of the file (all empty when it is missing).
     void Load();
-    // Writes the file (through a temporary file, owner-only permissions); false when it cannot be written.
+    // Writes the file through the safe save (owner-only permissions); false, with the user told, when it cannot
+    // be written, the old file then kept whole.
     bool Save() const;
+    // Removes what older saves through the toolkit's config file left beside the file when cut off.
+    static void RemoveOldTemporaries();
     // Empties every value (tests, and a fresh start).
     void Clear();
 

@@ -3,8 +3,10 @@
 #include "field/BullPen.h"
 #include "field/Gui.h"
 #include "forms/FormLine.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveHeader.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
@@ -322,8 +324,9 @@ std::string Gui::prv_CanonicalCanvas(const std::string& bytes)
 {
     // In the child: read into this process's copy of the canvas, then write it back with our own writer.
     try {
+        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
         std::istringstream in(bytes);
-        boost::archive::text_iarchive ia(in);
+        crv::misc::CheckedTextIArchive ia(in);
         ia >> *this;
         std::ostringstream out;
         {
@@ -359,10 +362,12 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadabl
     } else if (const crv::misc::ArchiveHeader header = crv::misc::ArchiveHeader::Check(bytes); !header.ok) {
         refused = Refusal(header.errorCode, header.reason);
     } else {
-        bool started = false;
+        crv::misc::Isolation how = crv::misc::Isolation::Off;
         const std::optional<std::string> reply
-            = crv::misc::RunIsolated([this, &bytes] { return prv_CanonicalCanvas(bytes); }, bytes.size(), &started);
-        if (started) {
+            = crv::misc::RunIsolated([this, &bytes] { return prv_CanonicalCanvas(bytes); }, bytes.size(), &how);
+        if (how == crv::misc::Isolation::CouldNotStart) {
+            refused = Refusal(archive_exception::input_stream_error, crv::misc::kCannotIsolateText);
+        } else if (how == crv::misc::Isolation::Ran) {
             const std::string answer = reply.value_or(std::string());
             const size_t eol = answer.find('\n');
             std::istringstream head(answer.substr(0, eol == std::string::npos ? 0 : eol));
@@ -386,8 +391,9 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadabl
     wxString message;
     if (!refused) {
         try {
+            const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
             std::istringstream in(bytes);
-            boost::archive::text_iarchive ia(in);
+            crv::misc::CheckedTextIArchive ia(in);
             ia >> *this;
             _canvasName = fullPath;
             prv_Rebuild();
@@ -398,7 +404,11 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadabl
             refused = Refusal(-1, e.what());
         }
     }
-    if (refused->code >= 0) {
+    if (refused->text == crv::misc::kCannotIsolateText) {
+        // Nothing is wrong with the file as far as anyone knows: say only why it was not read.
+        message = _("Could not load the canvas file ") + fullPath + ":\n" + wxString::FromUTF8(refused->text.c_str());
+        wxLogError("Gui::LoadField %s", message);
+    } else if (refused->code >= 0) {
         message = _("Could not load the canvas file. It is not the right type or it is corrupt. ") + fullPath + "\n"
             + "Error code " + wxString::Format("%ld", refused->code) + ": " + wxString::FromUTF8(refused->text.c_str());
         wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s", refused->code,

@@ -8,6 +8,7 @@
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
 #include "files/WrittenDrills.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveBlock.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
@@ -48,6 +49,8 @@
 namespace {
 
 const char* const kNoCanvasFile = "NONE";
+// A length in the file asks for more than any drill holds (the read's allocation cap, or the child's memory).
+const char* const kTooMuchMemory = "the file asks for more memory than a drill can need";
 
 DrillReadResult ArchiveFailureText(long code, const wxString& text)
 {
@@ -381,6 +384,13 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
 
 namespace {
 
+// No reading child could be started: the file's bytes are not read in this process instead.
+DrillReadResult CannotStart()
+{
+    return ArchiveFailure(
+        boost::archive::archive_exception::input_stream_error, crv::IsolatedReader::CannotStartText());
+}
+
 DrillReadResult Damaged()
 {
     return ArchiveFailure(
@@ -436,8 +446,7 @@ DrillReadResult Refused(const std::string& kind, long value, const std::string& 
     if (kind == "ARCHIVE")
         return ArchiveFailure(value, wxString::FromUTF8(text.data(), text.size()));
     if (kind == "MEMORY")
-        return ArchiveFailure(boost::archive::archive_exception::input_stream_error,
-            "the file asks for more memory than a drill can need");
+        return ArchiveFailure(boost::archive::archive_exception::input_stream_error, kTooMuchMemory);
     return OtherFailure(wxString::FromUTF8(text.data(), text.size()));
 }
 
@@ -472,12 +481,8 @@ void ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Bloc
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [&blocks](std::ostream& out) { DrillDocumentStream::ReplyBlocks(blocks, out); }, bytes, false);
     crv::IsolatedReader::SetTimeLimit(limit);
-    if (!child) {
-        wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
-        for (const auto& block : blocks)
-            take(std::string(block.text));
-        return;
-    }
+    if (!child)
+        throw BlocksRefused { CannotStart() };
     started();
     // A reply cut off or refused once it began is told by the child's end.
     const auto failed = [&child] {
@@ -523,6 +528,9 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     // trust; a block that is anything else a second child reads and writes again (PerformerBlocks::Referring).
     // The child writes while it still reads into the pipe, and this process reads that as it arrives. Only the
     // child's end (its word that its work ended well, else its exit) tells that it read the file to its end.
+    // A small file that keeps the child busy is given up after seconds, as a show file is, not the whole limit.
+    const int limit = crv::IsolatedReader::GetTimeLimit();
+    crv::IsolatedReader::SetTimeLimit(crv::IsolatedReader::TimeLimitFor(bytes.size()));
     const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
         [bytes](std::ostream& out) {
             ProductionInfo scratch;
@@ -530,10 +538,9 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
             DrillDocumentStream::Reply(bytes, scratch, out);
         },
         bytes.size());
-    if (!child) {
-        wxLogWarning("DrillFrame::LoadDrl cannot start the reading process; reading directly");
-        return readDirect();
-    }
+    crv::IsolatedReader::SetTimeLimit(limit);
+    if (!child)
+        return CannotStart();
     // While the child begins.
     std::string_view copy;
     if (std::optional<DrillReadResult> failed = ownCopy(copy)) {
@@ -590,6 +597,7 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::string_view bytes, Productio
 {
     crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
     std::istream in(&view);
+    const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
     DrillReadResult r = prv_ReadTrusted(in, show, mergeSegment);
     return r.IsOk() ? r : Reported(std::move(r));
 }
@@ -614,6 +622,10 @@ DrillReadResult DrillDocument::prv_ReadTrusted(std::istream& in, ProductionInfo&
         return refused.result;
     } catch (const boost::archive::archive_exception& e) {
         return ArchiveFailureText(static_cast<long>(e.code), wxString::FromUTF8(e.what()));
+    } catch (const std::bad_alloc&) {
+        return ArchiveFailureText(boost::archive::archive_exception::input_stream_error, kTooMuchMemory);
+    } catch (const std::length_error&) {
+        return ArchiveFailureText(boost::archive::archive_exception::input_stream_error, kTooMuchMemory);
     } catch (const std::exception& e) {
         return OtherFailureText(wxString::FromUTF8(e.what()));
     }
@@ -630,6 +642,7 @@ void LogSegmentFailure(long code, const wxString& text)
 // the format version. Lengths are bounded, so a crafted one is refused without allocating it.
 ProductionSegment ParseSegment(std::string_view bytes)
 {
+    const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
     crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
     std::istream in(&view);
     crv::misc::BoundedTextIArchive ar(in);
@@ -722,7 +735,9 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
                 segment = ParseSegmentArchive(rest);
                 return true;
             }
-            wxLogWarning("DrillFrame::LoadProduction cannot start the reading process; reading directly");
+            LogSegmentFailure(boost::archive::archive_exception::input_stream_error,
+                wxString::FromUTF8(crv::IsolatedReader::CannotStartText()));
+            return false;
         }
         // This process reads the file's bytes through the descriptor, never over the mapping.
         std::string copy;

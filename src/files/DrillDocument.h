@@ -79,7 +79,8 @@ private:
     static void prv_Write(std::ostream& out, const ProductionInfo& show);
     // The same bytes in this process's own memory, read when the child began (a failure to read them then).
     using OwnCopy = std::function<std::optional<DrillReadResult>(std::string_view& copy)>;
-    // The read of bytes that passed the check: in the isolated child, or with readDirect where there is none.
+    // The read of bytes that passed the check: in the isolated child, or with readDirect when isolation is off;
+    // refused when no child can be started.
     // dropCopy, unless empty, gives back the memory of the copy ownCopy made once nothing needs it any more.
     static DrillReadResult prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
         const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy = {});

@@ -3,6 +3,7 @@
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
 #include "files/ProductionInfo.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveBlock.h"
 #include "foundation/ByteViewBuffer.h"
 #include "foundation/IsolatedWork.h"
@@ -55,6 +56,7 @@ void DrillDocumentStream::Reply(std::string_view bytes, ProductionInfo& show, st
     // The program has the same bytes: it reads the performers' blocks there itself.
     const crv::PerformerBlocks::Referring referring(bytes);
     DrillDocumentStream stream(document, show, out);
+    const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
     try {
         crv::misc::ByteViewBuffer view(bytes.data(), bytes.size());
         std::istream in(&view);

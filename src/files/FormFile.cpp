@@ -4,7 +4,10 @@
 #include "files/DrillArchiveCheck.h"
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
+#include "foundation/AllocationCap.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/MiscFiles.h"
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/SafeSave.h"
 #include "model/ModelExtensions.h"
 
@@ -90,7 +93,11 @@ std::unique_ptr<SubsetFormsBase> ParseArchive(const std::string& archive)
         throw std::runtime_error("this program has no form support");
     std::istringstream in(archive);
     {
-        boost::archive::text_iarchive ar(in);
+        const misc::AllocationCap cap(misc::AllocationCap::ForInput(archive.size()));
+        const misc::OwnedPointerClaims claims;
+        // The pod is read in place, yet the library would hand its address to a pointer that names it.
+        misc::OwnedPointerClaims::Claim(pod.get());
+        crv::misc::CheckedTextIArchive ar(in);
         pod->Load(ar, DrillDocument::kFormatVersion);
     }
     std::string word;
@@ -198,21 +205,21 @@ bool FormFile::ReadString(const std::string& bytes, SubsetFormsBase& forms, wxSt
             },
             archive->size(), &started);
         if (!started) {
-            wxLogWarning("FormFile::Read cannot start the reading process; reading directly");
-        } else {
-            const std::string reply = answer.value_or(std::string());
-            const size_t eol = reply.find('\n');
-            if (eol == std::string::npos) {
-                Fail(error, Damaged("reading it failed or did not end"));
-                return false;
-            }
-            if (reply.compare(0, eol, "OK") != 0) {
-                const wxString why = wxString::FromUTF8(reply.substr(eol + 1).c_str());
-                Fail(error, why.empty() ? Damaged(wxString()) : why);
-                return false;
-            }
-            trusted = reply.substr(eol + 1);
+            Fail(error, _("The form file could not be read.") + "\n" + IsolatedReader::CannotStartText());
+            return false;
         }
+        const std::string reply = answer.value_or(std::string());
+        const size_t eol = reply.find('\n');
+        if (eol == std::string::npos) {
+            Fail(error, Damaged("reading it failed or did not end"));
+            return false;
+        }
+        if (reply.compare(0, eol, "OK") != 0) {
+            const wxString why = wxString::FromUTF8(reply.substr(eol + 1).c_str());
+            Fail(error, why.empty() ? Damaged(wxString()) : why);
+            return false;
+        }
+        trusted = reply.substr(eol + 1);
     }
 
     const std::unique_ptr<SubsetFormsBase> pod = ParseArchive(trusted, error);

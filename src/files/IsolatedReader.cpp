@@ -32,6 +32,7 @@ bool g_inChild = false;
 int g_seconds = 20;
 void (*g_prepareChild)() = nullptr;
 void (*g_childFinished)() = nullptr;
+int (*g_fork)() = nullptr;
 
 size_t CurrentAddressSpace()
 {
@@ -75,7 +76,7 @@ pid_t ForkChild()
     sigset_t kept;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &kept);
-    const pid_t child = fork();
+    const pid_t child = g_fork ? g_fork() : fork();
     if (child == 0) {
         for (int signal = 1; signal < NSIG; ++signal) {
             struct sigaction now { };
@@ -199,6 +200,16 @@ void IsolatedReader::SetChildHooks(void (*prepare)(), void (*finished)())
     g_childFinished = finished;
 }
 
+const char* IsolatedReader::CannotStartText()
+{
+    return misc::kCannotIsolateText;
+}
+
+void IsolatedReader::SetForkForTesting(int (*forkChild)())
+{
+    g_fork = forkChild;
+}
+
 bool IsolatedReader::InChild()
 {
     return g_inChild;
@@ -245,13 +256,17 @@ namespace {
 // The canvas and other readers below this layer reach the child process through the foundation's port; it
 // is set as soon as this layer is part of the program.
 std::optional<std::string> RunForLowerReaders(
-    const std::function<std::string()>& work, size_t inputBytes, bool* started)
+    const std::function<std::string()>& work, size_t inputBytes, misc::Isolation* how)
 {
-    if (started)
-        *started = false;
+    if (how)
+        *how = misc::Isolation::Off;
     if (!IsolatedReader::IsEnabled() || IsolatedReader::InChild())
         return std::nullopt;
-    return IsolatedReader::RunScaled(work, inputBytes, started);
+    bool started = false;
+    std::optional<std::string> reply = IsolatedReader::RunScaled(work, inputBytes, &started);
+    if (how)
+        *how = started ? misc::Isolation::Ran : misc::Isolation::CouldNotStart;
+    return reply;
 }
 
 [[maybe_unused]] const bool g_lowerReadersIsolated = [] {

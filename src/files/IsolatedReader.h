@@ -48,6 +48,11 @@ public:
 
     // True inside the child.
     static bool InChild();
+    // What a reader tells when no child could be started (process limits, memory): it refuses the file rather
+    // than read outside bytes in the program.
+    static const char* CannotStartText();
+    // Stands in for fork (a test makes starting a child fail); nullptr puts fork back.
+    static void SetForkForTesting(int (*forkChild)());
     // Whether readers isolate themselves (on by default; a benchmark may compare).
     static bool IsEnabled();
     static void SetEnabled(bool enabled);

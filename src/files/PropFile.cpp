@@ -3,8 +3,10 @@
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 #include "files/IsolatedReader.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveHeader.h"
 #include "foundation/BoundedTextIArchive.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 
@@ -51,6 +53,7 @@ template <class Archive, class Read> void Attempt(Parsed& parsed, const std::str
 // allocates what its first length asks for.
 Parsed Parse(const std::string& bytes)
 {
+    const misc::AllocationCap cap(misc::AllocationCap::ForInput(bytes.size()));
     Parsed parsed;
     const misc::ArchiveHeader header = misc::ArchiveHeader::Check(bytes);
     if (!header.ok) {
@@ -58,7 +61,7 @@ Parsed Parse(const std::string& bytes)
         parsed.failures = { { header.errorCode, reason }, { header.errorCode, reason } };
         return parsed;
     }
-    Attempt<boost::archive::text_iarchive>(parsed, bytes, [](boost::archive::text_iarchive& ar) {
+    Attempt<misc::CheckedTextIArchive>(parsed, bytes, [](boost::archive::text_iarchive& ar) {
         PropBase* read = nullptr;
         ar >> read;
         return std::unique_ptr<PropBase>(read);
@@ -121,7 +124,7 @@ PropFile::ReadResult Decode(const std::string& reply)
         return result;
     try {
         // The child's own writing: trusted as any archive this program wrote.
-        boost::archive::text_iarchive ar(in);
+        crv::misc::CheckedTextIArchive ar(in);
         PropBase* read = nullptr;
         ar >> read;
         result.prop.reset(read);
@@ -159,20 +162,21 @@ PropFile::ReadResult PropFile::Read(const wxString& path)
 PropFile::ReadResult PropFile::ReadString(const std::string& bytes)
 {
     std::string reply;
-    bool started = false;
     if (IsolatedReader::IsEnabled() && !IsolatedReader::InChild()) {
+        bool started = false;
         const std::optional<std::string> answer
             = IsolatedReader::RunScaled([&bytes] { return Reply(Parse(bytes)); }, bytes.size(), &started);
-        if (started && !answer) {
+        if (!started || !answer) {
             ReadResult result = Damaged();
+            if (!started)
+                result.failures.back().text = IsolatedReader::CannotStartText();
             Explain(result);
             return result;
         }
-        if (started)
-            reply = *answer;
-    }
-    if (!started)
+        reply = *answer;
+    } else {
         reply = Reply(Parse(bytes));
+    }
     ReadResult result = Decode(reply);
     Explain(result);
     return result;

@@ -401,7 +401,10 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         for (const wxString& entry : check.refused)
             wxLogError(
                 "DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
-        if (!check.complete)
+        if (check.overLimit)
+            wxLogError("DrillFrame::ImportProduction '%s' is refused: %s", wxFileName(archivePath).GetFullName(),
+                wxString::FromUTF8(check.limitReason.c_str()));
+        else if (!check.complete)
             wxLogError("DrillFrame::ImportProduction '%s' is damaged", wxFileName(archivePath).GetFullName());
         wxLogError("DrillFrame::ImportProduction nothing of '%s' was unpacked", wxFileName(archivePath).GetFullName());
         result.refused.assign(check.refused.begin(), check.refused.end());
@@ -452,7 +455,13 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
     // An entry that cannot be written makes the import incomplete, which the caller tells the user once; the
     // safe save's own notice for each such file is kept back.
     const crv::misc::SafeSave::CallerReports callerReports;
-    const crv::misc::ZipExtractResult extracted = crv::misc::ExtractZip(archivePath, documentsFolder, handlers);
+    // The archive and the packages it brings unpack under one budget, the archive's: packages nested in packages
+    // get no fresh allowance each.
+    const wxULongLong archiveBytes = wxFileName::GetSize(archivePath);
+    crv::misc::ZipBudget budget(crv::misc::ZipLimits(),
+        archiveBytes == wxInvalidSize ? 0 : static_cast<unsigned long long>(archiveBytes.GetValue()));
+    const crv::misc::ZipExtractResult extracted
+        = crv::misc::ExtractZip(archivePath, documentsFolder, handlers, crv::misc::ZipLimits(), &budget);
     result.written.assign(extracted.written.begin(), extracted.written.end());
     result.refused.assign(extracted.refused.begin(), extracted.refused.end());
     result.failed.assign(extracted.failed.begin(), extracted.failed.end());
@@ -462,7 +471,8 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
 
     // A uniform package's entries are relative to the documents folder too; they obey the same rules.
     for (const wxString& package : packages) {
-        const crv::misc::ZipExtractResult nested = crv::misc::ExtractZip(package, documentsFolder, packageHandlers);
+        const crv::misc::ZipExtractResult nested
+            = crv::misc::ExtractZip(package, documentsFolder, packageHandlers, crv::misc::ZipLimits(), &budget);
         for (const wxString& entry : nested.refused)
             wxLogError("DrillFrame::ImportProduction refused the entry '%s' of '%s'", entry, package);
         result.written.insert(result.written.end(), nested.written.begin(), nested.written.end());

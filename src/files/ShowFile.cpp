@@ -3,7 +3,9 @@
 #include "equipment/PackageZip.h"
 #include "files/FileDialogs.h"
 #include "files/IsolatedReader.h"
+#include "foundation/AllocationCap.h"
 #include "foundation/ArchiveTypes.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 
@@ -19,8 +21,10 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <new>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -56,16 +60,23 @@ namespace {
 bool ReadTrusted(const std::string& bytes, ProductionInfo& read, wxString* error)
 {
     try {
+        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
         std::istringstream in(bytes);
-        boost::archive::text_iarchive ar(in);
+        crv::misc::CheckedTextIArchive ar(in);
         ShowRecord record { &read };
         ar >> record;
         return true;
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = "the file is damaged: it asks for more memory than a show can need";
+    } catch (const std::length_error&) {
+        if (error)
+            *error = "the file is damaged: it asks for more memory than a show can need";
     } catch (const std::exception& e) {
         if (error)
             *error = wxString::FromUTF8(e.what());
-        return false;
     }
+    return false;
 }
 
 } // namespace
@@ -76,6 +87,7 @@ bool ShowFile::ReadString(const std::string& bytes, ProductionInfo& show, wxStri
     std::string trusted = bytes;
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
         // Read in a child first (see IsolatedReader); this process reads the show as the child wrote it back.
+        bool started = false;
         const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
             [&bytes] {
                 ProductionInfo scratch;
@@ -84,10 +96,12 @@ bool ShowFile::ReadString(const std::string& bytes, ProductionInfo& show, wxStri
                     return "ERR\n" + std::string(why.utf8_str());
                 return "OK\n" + WriteToString(scratch);
             },
-            bytes.size());
+            bytes.size(), &started);
         if (!reply || reply->compare(0, 3, "OK\n") != 0) {
             if (error)
-                *error = reply ? wxString::FromUTF8(reply->substr(4)) : wxString("the file is damaged");
+                *error = reply ? wxString::FromUTF8(reply->substr(4))
+                    : started  ? wxString("the file is damaged")
+                               : wxString(crv::IsolatedReader::CannotStartText());
             return false;
         }
         trusted = reply->substr(3);

@@ -80,6 +80,7 @@ void Form::RemoveEmptyDots()
         if (dots.size() <= 2)
             break;
         if (!dots[i]->GetPerformer()) {
+            crv::misc::OwnedPointerClaims::Release(dots[i]);
             delete dots[i];
             dots.erase(dots.begin() + i);
         }
@@ -164,6 +165,7 @@ void Form::prv_TrimDots(size_t count)
         // A live form lets the performer of a vanishing dot go, so its data no longer names a dot that is gone.
         if (canPopPerformers && !dot->GetStoredPerformerName().empty())
             dot->PopPerformer(GetName());
+        crv::misc::OwnedPointerClaims::Release(dot);
         delete dot;
         dots.pop_back();
     }
@@ -593,6 +595,7 @@ void Form::DeleteAllDots(bool removeFromPerformers)
             if (std::shared_ptr<Performer> performer = dot->GetPerformer())
                 performer->RemoveFormWithName(GetName());
         }
+        crv::misc::OwnedPointerClaims::Release(dot);
         delete dot;
     }
     dots.clear();

@@ -2,6 +2,10 @@
 // Reading and writing lists of owned pointers in the archive's collection form (count, item version, then each
 // item behind its pointer), with a reader that refuses an impossible count instead of allocating for it.
 
+#include "foundation/OwnedPointerClaims.h"
+
+#include <algorithm>
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/item_version_type.hpp>
@@ -23,7 +27,8 @@ template <class Archive, class T> void SavePointerList(Archive& ar, const std::v
 }
 
 // Appends the items read to `items`; a null item is replaced by a default one. Throws std::runtime_error naming
-// `what` when the record claims more than maxItems.
+// `what` when the record claims more than maxItems, and an archive error when an item is one the list or another
+// owner holds already (OwnedPointerClaims): what the list holds then is its own, each once.
 template <class Archive, class T>
 void LoadPointerList(Archive& ar, std::vector<T*>& items, std::size_t maxItems, const char* what)
 {
@@ -36,10 +41,24 @@ void LoadPointerList(Archive& ar, std::vector<T*>& items, std::size_t maxItems, 
     if (static_cast<std::size_t>(count) > maxItems)
         throw std::runtime_error(std::string(what) + ": the record claims " + std::to_string(std::size_t(count))
             + " items, more than " + std::to_string(maxItems));
+    const std::size_t first = items.size();
     for (std::size_t i = 0; i < count; ++i) {
         T* item = nullptr;
         ar >> item;
+        // An item the file makes another owner's too stays that owner's alone.
+        if (!OwnedPointerClaims::Claim(item))
+            throw boost::archive::archive_exception(boost::archive::archive_exception::pointer_conflict);
         items.push_back(item ? item : new T());
+    }
+    // One object twice in the list would be freed twice: refused (the list then holds it once, its owner).
+    std::vector<T*> read(items.begin() + static_cast<std::ptrdiff_t>(first), items.end());
+    std::sort(read.begin(), read.end());
+    const auto twice = std::adjacent_find(read.begin(), read.end());
+    if (twice != read.end()) {
+        items.resize(first);
+        read.erase(std::unique(read.begin(), read.end()), read.end());
+        items.insert(items.end(), read.begin(), read.end());
+        throw boost::archive::archive_exception(boost::archive::archive_exception::pointer_conflict);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "forms/FormRoundPath.h"
 
 #include "foundation/MathMisc.h"
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/VectorFunctions.h"
 
 #include <GL/gl.h>
@@ -20,8 +21,10 @@ FormRoundPath::~FormRoundPath()
 
 void FormRoundPath::prv_ClearPoints()
 {
-    for (VECTOR2* p : points)
+    for (VECTOR2* p : points) {
+        crv::misc::OwnedPointerClaims::Release(p);
         delete p;
+    }
     points.clear();
 }
 

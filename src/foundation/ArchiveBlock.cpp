@@ -5,6 +5,7 @@
 #include "foundation/ArchiveReadBuffer.h"
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ByteViewBuffer.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/PlainRecords.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -91,7 +92,7 @@ void ReadDrillArchive(std::istream& in, const std::function<void(boost::archive:
 {
     in.imbue(ArchiveNumberLocale());
     ReadNumbersInPlace(in);
-    boost::archive::text_iarchive ar(in);
+    crv::misc::CheckedTextIArchive ar(in);
     const ArchiveStreamScope direct(ar, in);
     read(ar);
 }

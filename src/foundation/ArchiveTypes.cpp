@@ -1,5 +1,8 @@
 #include "foundation/ArchiveTypes.h"
 
+#include <algorithm>
+#include <string>
+
 #include <wx/font.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -21,18 +24,22 @@ std::string ToArchiveBytes(const wxString& text)
 
 wxString FromArchiveBytes(const std::string& bytes)
 {
-    if (bytes.empty()) {
+    // No text this program writes holds a NUL: one marks a string whose length the file gave but whose bytes it
+    // lacks (the library fills them with NULs). Only what precedes it is text, and converting the rest would take
+    // the toolkit seconds, NUL by NUL.
+    const size_t size = std::min(bytes.size(), static_cast<size_t>(std::char_traits<char>::length(bytes.c_str())));
+    if (size == 0) {
         return {};
     }
-    wxString text(bytes.data(), wxConvLibc, bytes.size());
+    wxString text(bytes.data(), wxConvLibc, size);
     if (!text.empty()) {
         return text;
     }
-    text = wxString::FromUTF8(bytes.data(), bytes.size());
+    text = wxString::FromUTF8(bytes.data(), size);
     if (!text.empty()) {
         return text;
     }
-    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    return wxString(bytes.data(), wxConvISO8859_1, size);
 }
 
 std::string FontToArchiveString(const wxFont& font)

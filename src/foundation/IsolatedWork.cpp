@@ -40,10 +40,10 @@ void SetIsolatedRunner(IsolatedRunner runner)
     prv_Runner() = std::move(runner);
 }
 
-std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, bool* started)
+std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, Isolation* how)
 {
-    if (started)
-        *started = false;
+    if (how)
+        *how = Isolation::Off;
     if (!prv_Runner() || g_inWork)
         return std::nullopt;
     return prv_Runner()(
@@ -51,7 +51,7 @@ std::optional<std::string> RunIsolated(const std::function<std::string()>& work,
             g_inWork = true;
             return work();
         },
-        inputBytes, started);
+        inputBytes, how);
 }
 
 bool InIsolatedWork()

@@ -10,17 +10,26 @@
 
 namespace crv::misc {
 
+// How a work given to RunIsolated ran: not isolated (isolation is off, or this is the child already: the caller
+// reads in this process), in a child, or not at all because no child could be started (the caller refuses).
+enum class Isolation { Off, Ran, CouldNotStart };
+
+// What a reader tells when it refuses a file because no reading child could be started.
+inline constexpr char kCannotIsolateText[]
+    = "the file cannot be read safely now: the program could not start its reading process (too many processes "
+      "or too little memory); close other programs and try again";
+
 // Runs work in a child process and hands back its reply; nothing when the child died or ran out of time.
-// started tells whether a child ran at all.
+// how tells whether a child ran at all.
 using IsolatedRunner = std::function<std::optional<std::string>(
-    const std::function<std::string()>& work, size_t inputBytes, bool* started)>;
+    const std::function<std::string()>& work, size_t inputBytes, Isolation* how)>;
 
 // The files layer registers its child-process reader when it is linked in.
 void SetIsolatedRunner(IsolatedRunner runner);
 
-// Runs work through the registered runner. Without one, or when isolation is off, started is false and
-// nothing runs: the caller reads in this process.
-std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, bool* started);
+// Runs work through the registered runner. Without one, or when isolation is off, how is Off and nothing
+// runs: the caller reads in this process.
+std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, Isolation* how);
 
 // What a reading child tells of a read that failed with error: "ARCHIVE code\n" and the archive library's text,
 // "MEMORY 0\n" for memory the input asked for, or "OTHER 0\n" and the reader's text.

@@ -223,8 +223,12 @@ void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckR
         }
     }
     if (copied == CopyResult::Ok) {
-        const ZipCheckResult nested = CheckZip(temp);
+        const ZipCheckResult nested = CheckZip(temp, wxString(), &budget);
         result.complete = result.complete && nested.complete;
+        if (nested.overLimit) {
+            result.overLimit = true;
+            result.limitReason = nested.limitReason;
+        }
         for (const wxString& name : nested.refused) {
             result.refused.Add(entryName + ": " + name);
         }
@@ -235,6 +239,10 @@ void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckR
     } else {
         result.complete = false;
         prv_NoteDamage(result, entryName, prv_CopyDamage(copied, budget));
+        if (copied == CopyResult::OverLimit) {
+            result.overLimit = true;
+            result.limitReason = budget.GetReason();
+        }
     }
     if (!temp.empty()) {
         wxRemoveFile(temp);
@@ -263,8 +271,8 @@ bool IsSafeZipEntryName(const wxString& name)
     return anyPart;
 }
 
-ZipExtractResult ExtractZip(
-    const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers, const ZipLimits& limits)
+ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers,
+    const ZipLimits& limits, ZipBudget* sharedBudget)
 {
     ZipExtractResult result;
     const wxString fileName = wxFileName(archivePath).GetFullName();
@@ -283,7 +291,8 @@ ZipExtractResult ExtractZip(
     const std::set<wxString> unsafeNames = prv_RawUnsafeNames(archivePath);
     wxZipInputStream zip(*file);
     const wxFileOffset archiveBytes = file->GetLength();
-    ZipBudget budget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget ownBudget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
     int entries = 0;
     while (true) {
         const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip);
@@ -400,7 +409,7 @@ ZipExtractResult ExtractZip(
     return result;
 }
 
-ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension)
+ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension, ZipBudget* sharedBudget)
 {
     ZipCheckResult result;
     std::unique_ptr<wxFFileInputStream> file;
@@ -417,7 +426,14 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
     wxZipInputStream zip(*file);
     const wxFileOffset archiveBytes = file->GetLength();
     // The check inflates every entry, so it keeps to the caps unpacking would.
-    ZipBudget budget(ZipLimits(), archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget ownBudget(ZipLimits(), archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
+    ZipBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
+    const auto overLimit = [&result, &budget] {
+        result.complete = false;
+        result.overLimit = true;
+        result.limitReason = budget.GetReason();
+        return result;
+    };
     int entries = 0;
     while (const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip)) {
         ++entries;
@@ -440,15 +456,18 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
             return result;
         }
         if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
-            result.complete = false;
             prv_NoteDamage(result, rawName, wxString::FromUTF8(budget.GetReason()));
-            return result;
+            return overLimit();
         }
         if (!nestedExtension.empty() && wxFileName(rawName).GetExt() == nestedExtension) {
             prv_CheckNested(zip, rawName, result, budget);
+            if (result.overLimit)
+                return result;
         } else if (const CopyResult read = prv_ReadEntry(zip, budget); read != CopyResult::Ok) {
-            result.complete = false;
             prv_NoteDamage(result, rawName, prv_CopyDamage(read, budget));
+            if (read == CopyResult::OverLimit)
+                return overLimit();
+            result.complete = false;
             return result;
         }
     }

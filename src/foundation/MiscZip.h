@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 
 namespace crv::misc {
 
@@ -47,12 +48,18 @@ struct ZipExtractResult {
 // Each file is written to a temporary file first, so a broken entry never replaces a good file. A file that is
 // not a zip archive unpacks nothing (with a warning) and stays complete. Entries stream to the disk under the
 // limits: the entry that passes one is removed and ends the unpacking, as a bad entry does.
+// An import that unpacks archives nested in the first (packages) passes one budget to each unpacking, made for
+// the first archive: what a small archive may unpack to stays the same however deep its packages nest. Without
+// one, the unpacking makes its own from limits.
 ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir,
-    const ZipExtractHandlers& handlers = ZipExtractHandlers(), const ZipLimits& limits = ZipLimits());
+    const ZipExtractHandlers& handlers = ZipExtractHandlers(), const ZipLimits& limits = ZipLimits(),
+    ZipBudget* budget = nullptr);
 
 struct ZipCheckResult {
     bool opened = false; // the archive file could be opened
     bool complete = true; // every entry read to its end with a matching check sum
+    bool overLimit = false; // the archive, nested ones included, unpacks to more than the limits allow
+    std::string limitReason; // which limit, in words, when overLimit
     wxArrayString refused; // unsafe entry names; those of a nested archive as "<entry>: <inner name>"
     // The first entry that could not be read (named as refused ones are), and why: empty when the damage is in the
     // archive's directory rather than in an entry.
@@ -63,8 +70,10 @@ struct ZipCheckResult {
 
 // Reads the whole archive as ExtractZip would, but writes nothing into any folder: so an import can refuse an
 // archive before it unpacks a single file. Entries whose extension is nestedExtension are archives themselves
-// (unpacked in their turn by the caller) and are checked the same way, one level deep.
-ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension = wxString());
+// (unpacked in their turn by the caller) and are checked the same way, one level deep, against the same budget:
+// the archive's own, or the one given.
+ZipCheckResult CheckZip(
+    const wxString& archivePath, const wxString& nestedExtension = wxString(), ZipBudget* budget = nullptr);
 
 // True when a zip entry name (either separator) is relative and has no "." or ".." part, so that it stays inside
 // the folder it is unpacked into.

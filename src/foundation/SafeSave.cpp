@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -83,6 +84,18 @@ void prv_SyncFolder(const std::string& folder)
     }
 }
 
+// Whether the number is a process's own, not one of its other threads': its thread group is itself.
+bool prv_IsProcess(long pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    if (!status)
+        return true;
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 5, "Tgid:") == 0)
+            return std::strtol(line.c_str() + 5, nullptr, 10) == pid;
+    return true;
+}
+
 bool prv_IsStaleTemporary(const std::string& name)
 {
     const size_t at = name.rfind(kMarker);
@@ -98,7 +111,13 @@ bool prv_IsStaleTemporary(const std::string& name)
             return false;
         pid = pid * 10 + (rest[i] - '0');
     }
-    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (pid <= 0)
+        return false;
+    if (kill(static_cast<pid_t>(pid), 0) != 0)
+        return errno == ESRCH;
+    // The number may now be a thread's of another process (kill reaches threads by their number too): the
+    // process that saved is gone then.
+    return !prv_IsProcess(pid);
 }
 
 } // namespace
@@ -430,8 +449,9 @@ bool SafeSave::Commit()
     if (IsOk() && m_fd >= 0) {
         struct stat st { };
         const std::string target = prv_ResolvedTarget(std::string(m_target.fn_str()));
-        const mode_t mode
-            = stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : prv_NewFileMode();
+        const mode_t mode = m_mode >= 0                             ? static_cast<mode_t>(m_mode)
+            : stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777)
+                                                                    : prv_NewFileMode();
         if (fsync(m_fd) != 0)
             prv_Fail(errno, "flushing to the disk failed");
         else if (fchmod(m_fd, mode) != 0)

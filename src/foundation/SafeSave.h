@@ -52,6 +52,8 @@ public:
     // file), renames it over the target and flushes the folder. On any failure the temporary file is removed,
     // the target is untouched and an error line names the target and the cause.
     bool Commit();
+    // The permission bits the new file gets whatever the old one had (a file holding a password: 0600).
+    void SetMode(unsigned int mode) { m_mode = static_cast<int>(mode & 07777); }
 
     const wxString& GetTarget() const { return m_target; }
     const wxString& GetTempPath() const { return m_temp; }
@@ -99,6 +101,7 @@ private:
     int m_error = 0;
     long long m_written = 0;
     bool m_committed = false;
+    int m_mode = -1;
     std::unique_ptr<OutStream> m_stream;
     std::unique_ptr<StdBuffer> m_buffer;
     std::unique_ptr<std::ostream> m_std;

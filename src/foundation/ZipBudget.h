@@ -13,7 +13,9 @@ struct ZipLimits {
     // Unpacked bytes an entry (or the archive) may always have; past them the ratio below counts.
     unsigned long long freeBytes = 16ull << 20;
     unsigned long long maxRatio = 100; // unpacked bytes per packed byte
-    size_t maxEntries = 100000;
+    // Far more files than a show archive brings; each unpacked file is flushed to the disk on its own, so an
+    // archive of a hundred thousand empty entries would hold the import for minutes.
+    size_t maxEntries = 10000;
 };
 
 class ZipBudget {

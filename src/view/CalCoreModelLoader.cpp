@@ -179,7 +179,7 @@ bool CalCoreModelLoader::DecodeTexture(const std::string& path, TexturePixels& o
     if (ext == ".tga") {
         TgaImage image;
         if (!image.Load(path)) {
-            wxLogWarning("FAIL load tga: %s", wxString(path));
+            wxLogWarning("FAIL load tga: %s: %s", wxString(path), wxString(image.GetRefusal()));
             return false;
         }
         out.width = image.GetWidth();
@@ -225,7 +225,7 @@ bool CalCoreModelLoader::DecodeTextureAlpha(const std::string& path, TexturePixe
     } else if (ext == ".tga") {
         TgaImage image;
         if (!image.Load(path)) {
-            wxLogWarning("FAIL load tga: %s", wxString(path));
+            wxLogWarning("FAIL load tga: %s: %s", wxString(path), wxString(image.GetRefusal()));
             return false;
         }
         stride = image.GetBitsPerPixel() == 8 ? 1 : 4;

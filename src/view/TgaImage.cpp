@@ -54,9 +54,10 @@ bool TgaImage::Load(const std::string& path)
 {
     if (_loaded)
         return true;
+    _refusal.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return false;
+        return prv_Refuse("the file cannot be opened");
     ByteSource src(in);
     Header h;
     h.idLength = src.Next();
@@ -72,17 +73,18 @@ bool TgaImage::Load(const std::string& path)
     h.bitsPerPixel = static_cast<int8_t>(src.Next());
     h.descriptor = src.Next();
     if (!in)
-        return false;
+        return prv_Refuse("the file is shorter than a TGA header");
 
     const int type = h.imageType;
     const int bits = h.bitsPerPixel;
     if ((type != 2 && type != 3 && type != 10) || (bits != 8 && bits != 24 && bits != 32))
-        return false;
+        return prv_Refuse("only uncompressed or run-length true-colour and greyscale images of 8, 24 or 32 bits "
+                          "are read");
     // The run-length decoder produces four bytes a pixel, so greyscale run-length images are refused.
     if (type == 10 && bits == 8)
-        return false;
+        return prv_Refuse("run-length greyscale images are not read");
     if (h.width < 0 || h.height < 0)
-        return false;
+        return prv_Refuse("the header gives a negative size");
 
     // The image ID and a colour map announced by the header come before the pixels.
     src.Skip(h.idLength);
@@ -95,8 +97,10 @@ bool TgaImage::Load(const std::string& path)
     // packet holds at most 128 pixels, and only a short cut-off tail may read as missing bytes.
     const size_t stored = static_cast<size_t>(bits / 8);
     const size_t leastBytes = type == 10 ? (count + 127) / 128 * (1 + stored) : count * stored;
-    if (count > kMaxPixels || leastBytes > prv_BytesLeft(in) + kMaxMissingBytes)
-        return false;
+    if (count > kMaxPixels)
+        return prv_Refuse("the image is larger than a texture may be");
+    if (leastBytes > prv_BytesLeft(in) + kMaxMissingBytes)
+        return prv_Refuse("the file is too short for the size its header gives");
     std::vector<uint8_t> pixels(count * bytesPerPixel);
     if (type == 10) {
         size_t stored = 0;
@@ -144,6 +148,12 @@ bool TgaImage::Load(const std::string& path)
     _pixels = std::move(pixels);
     _loaded = true;
     return true;
+}
+
+bool TgaImage::prv_Refuse(const char* why)
+{
+    _refusal = why;
+    return false;
 }
 
 bool TgaImage::Release()

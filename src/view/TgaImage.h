@@ -16,6 +16,8 @@ public:
     // than 2, 3 and 10, depths other than 8, 24 and 32, negative sizes, 8-bit run-length images, and sizes the
     // file cannot hold (more than a short cut-off tail missing) or above kMaxPixels.
     bool Load(const std::string& path);
+    // Why the last Load said no, in words; empty after one that read.
+    const std::string& GetRefusal() const { return _refusal; }
     // Frees the pixels; false when there were none.
     bool Release();
 
@@ -33,6 +35,7 @@ public:
 
 private:
     static size_t prv_BytesLeft(std::ifstream& in);
+    bool prv_Refuse(const char* why);
 
     struct Header {
         uint8_t idLength = 0;
@@ -55,4 +58,5 @@ private:
     int _bitsPerPixel = 0;
     bool _loaded = false;
     std::vector<uint8_t> _pixels;
+    std::string _refusal;
 };

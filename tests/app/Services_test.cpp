@@ -15,6 +15,8 @@
 #include "app/AdministrationSettings.h"
 #include "app/GlobalSettings.h"
 #include "app/LocalServers.h"
+#include "foundation/SafeSave.h"
+#include "support/SaveFaultTable.h"
 #include "support/TestEnvironment.h"
 
 #include <wx/dir.h>
@@ -239,6 +241,41 @@ TEST_F(ServicesTest, SettingsAreEmptyByDefaultAndKeptPrivate)
     ASSERT_EQ(stat(ServiceSettings::GetFilePath().utf8_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u) << "the password file must be private";
     wxRemoveFile(ServiceSettings::GetFilePath());
+}
+
+// The file goes through the safe save: a full disk or a failing rename keeps the old file whole and tells the
+// user; what the toolkit's own saving left beside it when cut off is removed on the next read.
+TEST_F(ServicesTest, SettingsSavesThatFailKeepTheOldFileAndTellTheUser)
+{
+    ServiceSettings& settings = ServiceSettings::Get();
+    settings.Clear();
+    settings.SetFtpPassword("kept secret");
+    ASSERT_TRUE(settings.Save());
+    const wxString path = ServiceSettings::GetFilePath();
+    std::vector<wxString> told;
+    crv::misc::SafeSave::SetFailureListener(
+        [&told](const wxString& target, const wxString&) { told.push_back(target); });
+    settings.SetFtpPassword("a much longer secret that would replace the old one");
+    crvtest::ExpectFailedSavesKeepOldFile(
+        path, [&settings] { return settings.Save(); },
+        [&settings](const wxString&) {
+            const wxString wanted = settings.GetFtpPassword();
+            settings.Load();
+            const bool kept = settings.GetFtpPassword() == "kept secret";
+            settings.SetFtpPassword(wanted);
+            return kept;
+        });
+    crv::misc::SafeSave::SetFailureListener(nullptr);
+    EXPECT_EQ(told.size(), 2u);
+
+    {
+        wxFFile leftover(path + "Ab12Cd", "w");
+        leftover.Write("FtpPassword=left by a cut-off save\n");
+    }
+    settings.Load();
+    EXPECT_FALSE(wxFileName::FileExists(path + "Ab12Cd"));
+    EXPECT_EQ(settings.GetFtpPassword(), "kept secret");
+    wxRemoveFile(path);
 }
 
 TEST_F(ServicesTest, LogUploadNames)

@@ -140,16 +140,13 @@ TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
 
 } // namespace
 
-// With no descriptor left for the pipe no child can start: the drill is read here, directly, and says so.
-TEST_F(DrillStreamedRead, NoChildToStartMeansAReadHere)
+// With no descriptor left for the pipe no child can start: the outside drill is refused, saying why, and the
+// drill in the program is left as it was.
+TEST_F(DrillStreamedRead, NoChildToStartMeansTheDrillIsRefused)
 {
     BuildRichDrill();
     const std::string text = DrillDocument::WriteToString(show);
     const std::string before = Snapshot();
-    PerformerListSingleton::DestroyInstance();
-    DrillSetListSingleton::DestroyInstance();
-    const char* const warning = "DrillFrame::LoadDrl cannot start the reading process; reading directly";
-    const int told = log.Count(warning, wxLOG_Warning);
 
     rlimit kept {};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &kept), 0);
@@ -164,8 +161,9 @@ TEST_F(DrillStreamedRead, NoChildToStartMeansAReadHere)
     const DrillReadResult r = DrillDocument::ReadString(text, read);
     setrlimit(RLIMIT_NOFILE, &kept);
 
-    ASSERT_TRUE(r.IsOk()) << r.errorText;
-    EXPECT_EQ(log.Count(warning, wxLOG_Warning), told + 1);
+    EXPECT_FALSE(r.IsOk());
+    EXPECT_NE(r.errorText.Find(crv::IsolatedReader::CannotStartText()), wxNOT_FOUND) << r.errorText;
+    EXPECT_FALSE(r.message.empty());
     EXPECT_TRUE(SameRecords(Snapshot(), before));
 }
 

@@ -452,3 +452,58 @@ TEST_F(ShowArchiveTest, ARefusedImportSaysNothingWasImportedAndWhy)
     EXPECT_TRUE(text.StartsWith("The show archive could not be imported completely.")) << text;
     EXPECT_NE(text.Find("The file '" + Doc(longName) + "' could not be written."), wxNOT_FOUND) << text;
 }
+
+// Packages nested in packages share the archive's one budget: a 13 KB archive of 40 nested uniform packages
+// (each within an allowance of its own) is refused whole, naming the cap, and nothing of it is unpacked.
+TEST_F(ShowArchiveTest, NestedPackagesShareOneBudgetAndARefusedArchiveNamesTheCap)
+{
+    const wxString archive
+        = wxString::FromUTF8(crvtest::SourceDir().c_str()) + "/tests/fixtures/hostile/nested40.Corvanta";
+    const crv::misc::ZipCheckResult check = crv::misc::CheckZip(archive, "uniform");
+    EXPECT_FALSE(check.IsOk());
+    EXPECT_TRUE(check.overLimit);
+    EXPECT_NE(check.limitReason.find("more than an archive of this size"), std::string::npos) << check.limitReason;
+
+    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.written.empty());
+    wxArrayString left;
+    wxDir::GetAllFiles(Docs(), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    EXPECT_TRUE(left.IsEmpty()) << left[0];
+    EXPECT_EQ(log.Count("is refused: the archive unpacks to more than"), 1);
+    EXPECT_EQ(log.Count("is damaged"), 0);
+}
+
+// Two unpackings given one budget: the second gets what the first left, not an allowance of its own.
+TEST_F(ShowArchiveTest, UnpackingsGivenOneBudgetShareIt)
+{
+    const std::string zeros(600 << 10, '\0');
+    WriteZip(Path("outer.Corvanta"), { { "Music/a.mp3", zeros } });
+    WriteZip(Path("inner.uniform"), { { "Music/b.mp3", zeros } });
+    crv::misc::ZipLimits limits;
+    limits.freeBytes = 1 << 20;
+    limits.maxRatio = 1;
+    crv::misc::ZipBudget budget(limits, wxFileName::GetSize(Path("outer.Corvanta")).GetValue());
+    const wxString into = Path("into");
+    EXPECT_TRUE(crv::misc::ExtractZip(Path("outer.Corvanta"), into, {}, limits, &budget).complete);
+    const crv::misc::ZipExtractResult second = crv::misc::ExtractZip(Path("inner.uniform"), into, {}, limits, &budget);
+    EXPECT_TRUE(second.overLimit);
+    EXPECT_FALSE(wxFileName::FileExists(into + "/Music/b.mp3"));
+    // Each on its own budget, both unpack.
+    EXPECT_TRUE(crv::misc::ExtractZip(Path("inner.uniform"), into, {}, limits).complete);
+}
+
+// An archive of more entries than any show brings is refused by the check, naming the cap, before any is written
+// (each written file is flushed on its own: 99,000 empty entries held an import for minutes).
+TEST_F(ShowArchiveTest, AnArchiveOfTooManyEntriesIsRefusedBeforeAnyIsWritten)
+{
+    std::vector<std::pair<wxString, std::string>> entries;
+    for (size_t i = 0; i <= crv::misc::ZipLimits().maxEntries; ++i)
+        entries.emplace_back(wxString::Format("Music/%zu.mp3", i), std::string());
+    WriteZip(Path("many.Corvanta"), entries);
+    const crv::misc::ZipCheckResult check = crv::misc::CheckZip(Path("many.Corvanta"), "uniform");
+    EXPECT_TRUE(check.overLimit);
+    EXPECT_EQ(check.limitReason, "the archive has too many entries");
+    EXPECT_FALSE(ShowArchive::Import(Path("many.Corvanta"), Docs(), false).ok);
+    EXPECT_FALSE(wxDir::Exists(Doc("Music")));
+}

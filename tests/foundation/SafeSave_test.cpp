@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -277,4 +278,22 @@ TEST_F(SafeSaveTest, StartUpRemovesOnlyLeftoversOfEndedSaves)
     for (const wxString& kept : { running, wxString("a.drl.tmp"), wxString("user.crvsave-notes") })
         EXPECT_TRUE(wxFileName::FileExists(dir + kept)) << kept;
     EXPECT_EQ(crv::misc::RemoveStaleSaveTemporaries(dir + "missing", true), 0);
+}
+
+// A process number that now names a live thread of another process is no saving process's: its leftover goes.
+TEST_F(SafeSaveTest, StartUpRemovesALeftoverWhoseNumberIsNowAThreads)
+{
+    std::promise<pid_t> started;
+    std::promise<void> done;
+    std::thread thread([&started, &done] {
+        started.set_value(static_cast<pid_t>(syscall(SYS_gettid)));
+        done.get_future().wait();
+    });
+    const pid_t tid = started.get_future().get();
+    const wxString leftover = wxString::Format(".c.drl%s%d-AbC123", SafeSave::TempMarker(), static_cast<int>(tid));
+    Write(dir + leftover, "x");
+    EXPECT_EQ(crv::misc::RemoveStaleSaveTemporaries(dir, false), 1);
+    EXPECT_FALSE(wxFileName::FileExists(dir + leftover));
+    done.set_value();
+    thread.join();
 }

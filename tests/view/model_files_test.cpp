@@ -233,22 +233,31 @@ TEST(TgaReader, DecodesTheSupportedKinds)
 TEST(TgaReader, RefusesWhatItCannotDecode)
 {
     const fs::path dir = Scratch("tga-bad");
-    const std::pair<const char*, std::string> cases[] = {
-        { "colour-mapped", Tga(1, 8, 1, 1, 0, "x") },
-        { "16-bit", Tga(2, 16, 1, 1, 0, "xx") },
-        { "8-bit run-length", Tga(10, 8, 1, 1, 0, "\x80x") },
-        { "negative width", Tga(2, 24, 0xFFFF, 1, 0, "") },
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        { "colour-mapped", Tga(1, 8, 1, 1, 0, "x"), "only uncompressed" },
+        { "16-bit", Tga(2, 16, 1, 1, 0, "xx"), "of 8, 24 or 32 bits" },
+        { "8-bit run-length", Tga(10, 8, 1, 1, 0, "\x80x"), "run-length greyscale" },
+        { "negative width", Tga(2, 24, 0xFFFF, 1, 0, ""), "negative size" },
         // Sizes the file cannot hold are refused before 4 GB of pixels are allocated.
-        { "32767 x 32767 from a header alone", Tga(2, 32, 0x7FFF, 0x7FFF, 0, "") },
-        { "run-length 32767 x 32767 in one packet", Tga(10, 32, 0x7FFF, 0x7FFF, 0, "\xFF\x01\x02\x03\x04") },
-        { "greyscale far past the file", Tga(3, 8, 4096, 4096, 0, std::string(1000, 'g')) },
+        { "32767 x 32767 from a header alone", Tga(2, 32, 0x7FFF, 0x7FFF, 0, ""), "larger than a texture" },
+        { "run-length 32767 x 32767 in one packet", Tga(10, 32, 0x7FFF, 0x7FFF, 0, "\xFF\x01\x02\x03\x04"),
+            "larger than a texture" },
+        { "greyscale far past the file", Tga(3, 8, 4096, 4096, 0, std::string(1000, 'g')), "too short" },
+        { "a header cut off", Tga(2, 24, 1, 1, 0, "").substr(0, 9), "shorter than a TGA header" },
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& c : cases) {
         TgaImage image;
-        EXPECT_FALSE(image.Load(WriteFile(dir / "t.tga", bytes))) << name;
-        EXPECT_FALSE(image.Release()) << name;
+        EXPECT_FALSE(image.Load(WriteFile(dir / "t.tga", c.bytes))) << c.name;
+        EXPECT_NE(image.GetRefusal().find(c.why), std::string::npos) << c.name << ": " << image.GetRefusal();
+        EXPECT_FALSE(image.Release()) << c.name;
     }
-    EXPECT_FALSE(TgaImage().Load((dir / "missing.tga").string()));
+    TgaImage missing;
+    EXPECT_FALSE(missing.Load((dir / "missing.tga").string()));
+    EXPECT_EQ(missing.GetRefusal(), "the file cannot be opened");
 }
 
 TEST(TgaReader, KeepsTheFirstImageUntilReleased)

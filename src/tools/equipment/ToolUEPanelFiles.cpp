@@ -21,6 +21,7 @@
 
 #include <cal3d/cal3d.h>
 #include <filesystem>
+#include <set>
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
@@ -505,9 +506,21 @@ bool ToolUEPanel::ImportUniform(const wxString& file, bool ask)
             _("The Uniform package holds files outside the Uniforms folder; nothing was imported."));
         return false;
     }
+    // Every entry is read once under the unpacking limits before any is written: a package that unpacks to more
+    // than its size allows, or is damaged inside, writes nothing.
+    const crv::misc::ZipCheckResult contents = crv::misc::CheckZip(file);
+    if (!contents.IsOk()) {
+        const wxString why = contents.overLimit ? wxString::FromUTF8(contents.limitReason.c_str())
+                                                : wxString(_("the package is damaged"));
+        wxLogError("ToolUEPanel::ImportUniform refused '%s': %s", wxFileName(file).GetFullName(), why);
+        EquipmentEditorSession::Tell(_("The Uniform package cannot be imported: ") + why + ".");
+        return false;
+    }
     crv::misc::ZipExtractHandlers handlers;
     crv::FileDialogs& dialogs = crv::FileDialogs::Get();
-    handlers.onExisting = [&ask, &dialogs](const wxString& target) {
+    std::set<wxString> existed;
+    handlers.onExisting = [&ask, &dialogs, &existed](const wxString& target) {
+        existed.insert(target);
         if (!ask)
             return crv::misc::ZipExisting::Replace;
         const wxString message
@@ -532,6 +545,15 @@ bool ToolUEPanel::ImportUniform(const wxString& file, bool ask)
         = crv::misc::ExtractZip(file, crv::misc::GetCrvDocumentsDir(true), handlers);
     if (extracted.stopped)
         return false;
+    if (!extracted.complete) {
+        // Refused part way (the package changed since the check, or an entry would not read): the files it added
+        // go again, so no half of a uniform is left for the model group to find.
+        for (const wxString& target : extracted.written)
+            if (existed.count(target) == 0)
+                wxRemoveFile(target);
+        EquipmentEditorSession::Tell(_("The Uniform package cannot be imported: it could not be read to its end."));
+        return false;
+    }
     bool result = extracted.opened && extracted.complete && extracted.refused.IsEmpty() && extracted.failed.IsEmpty();
     for (const wxString& target : extracted.failed)
         wxLogError("ToolUEPanel::ImportUniform could not write '%s'", target);

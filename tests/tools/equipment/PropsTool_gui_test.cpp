@@ -319,8 +319,9 @@ TEST_F(PropsToolTest, InCombinedEditAPartIsDraggedAndTurnedOnTheFieldAndDeleteTa
     view->display();
     Shot("props_combined_edit");
 
-    auto& multi = static_cast<PropMulti&>(*PropOf(carrier));
-    Prop& second = *multi.GetProp(1);
+    // An undo or redo rebuilds the parts: each is looked up afresh rather than held across one.
+    const auto multi = [this, &carrier]() -> PropMulti& { return static_cast<PropMulti&>(*PropOf(carrier)); };
+    const auto second = [&multi]() -> Prop& { return *multi().GetProp(1); };
     auto& undo = UndoSingleton::GetInstance();
     const int steps = undo.GetUndoCount();
     const std::string before = State();
@@ -335,8 +336,8 @@ TEST_F(PropsToolTest, InCombinedEditAPartIsDraggedAndTurnedOnTheFieldAndDeleteTa
     DragTo(to);
     Release(to);
     const VECTOR3 landed = view->ScreenToField(to.x, to.y);
-    EXPECT_NEAR(second.GetPosition().x, landed.x, 0.05f);
-    EXPECT_NEAR(second.GetPosition().y, landed.y, 0.05f);
+    EXPECT_NEAR(second().GetPosition().x, landed.x, 0.05f);
+    EXPECT_NEAR(second().GetPosition().y, landed.y, 0.05f);
     EXPECT_NEAR(landed.x, target.x, 0.05f);
     Shot("props_part_dragged");
     ExpectUndoneExactly(before);
@@ -346,7 +347,7 @@ TEST_F(PropsToolTest, InCombinedEditAPartIsDraggedAndTurnedOnTheFieldAndDeleteTa
     Props()->UpdateRotateWidget();
     view->display();
     const WidgetRotate& handle = Props()->GetRotateHandle();
-    EXPECT_NEAR(handle.GetCenter().x, second.GetPosition().x, kTolerance);
+    EXPECT_NEAR(handle.GetCenter().x, second().GetPosition().x, kTolerance);
     const VECTOR2 marble = handle.GetHandlePoint();
     const VECTOR2 centre = handle.GetCenter();
     FormToolFixture::Press(ToWindow(VECTOR3(marble.x, marble.y, 0.0f)));
@@ -354,15 +355,15 @@ TEST_F(PropsToolTest, InCombinedEditAPartIsDraggedAndTurnedOnTheFieldAndDeleteTa
     const wxPoint turned = ToWindow(VECTOR3(centre.x + 1.0f, centre.y, 0.0f));
     DragTo(turned);
     Release(turned);
-    EXPECT_GT(std::fabs(second.GetAngle()), 10.0f);
-    EXPECT_NEAR(second.GetAngle(), static_cast<float>(handle.GetAngle()), kTolerance);
-    EXPECT_NEAR(second.GetPosition().x, centre.x, kTolerance);
+    EXPECT_GT(std::fabs(second().GetAngle()), 10.0f);
+    EXPECT_NEAR(second().GetAngle(), static_cast<float>(handle.GetAngle()), kTolerance);
+    EXPECT_NEAR(second().GetPosition().x, centre.x, kTolerance);
     Shot("props_part_turned");
 
     // Delete takes the highlighted part (one step) and highlights the one before it.
     const int beforeDelete = undo.GetUndoCount();
     Press(wxWindow::FindWindowById(ToolPrPanel::ID_DELETE, Pane()));
-    EXPECT_EQ(multi.GetCount(), 1u);
+    EXPECT_EQ(multi().GetCount(), 1u);
     EXPECT_EQ(Pane()->GetChildIndex(), 0);
     EXPECT_EQ(undo.GetUndoCount(), beforeDelete + 1);
     // With one part left, Delete takes the whole prop performer, leaves the mode, and one undo brings it back.
