@@ -1,6 +1,9 @@
 #include "undo/UAMovePerformer.h"
 
+#include "field/BullPen.h"
+#include "field/Gui.h"
 #include "forms/Form.h"
+#include "forms/FormLine.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
@@ -10,6 +13,23 @@
 #include "undo/UndoModelOps.h"
 
 #include <wx/log.h>
+
+namespace {
+
+// The form a performer stood on: one of the set's, or a bull-pen row (which stands in every set).
+std::shared_ptr<Form> FindPlace(const DrillSet* set, const std::string& name)
+{
+    if (auto form = crv::misc::FindFormInSet(set, name))
+        return form;
+    if (name.rfind("BullPen ", 0) != 0)
+        return nullptr;
+    for (const auto& row : Gui::GetInstance()->GetBullPen().GetLines())
+        if (row->GetName() == name)
+            return row;
+    return nullptr;
+}
+
+} // namespace
 
 UAMovePerformer::UAMovePerformer()
     : UndoAction("UndoAction")
@@ -46,7 +66,7 @@ std::unique_ptr<PerformerMoveRecord> UAMovePerformer::prv_CreateRecord(const Per
     auto record = std::make_unique<PerformerMoveRecord>();
     record->_position = performer.GetPositionAtSubset(m_set, m_subset);
     record->_formName = performer.GetFormName(m_set, m_subset);
-    auto form = crv::misc::FindFormInSet(DrillSetListSingleton::GetInstance().FindDrillSet(m_set), record->_formName);
+    auto form = FindPlace(DrillSetListSingleton::GetInstance().FindDrillSet(m_set), record->_formName);
     record->_dotIndex = form ? form->GetDotIndexOfPerformer(performer.GetName()) : -1;
     record->_labelDirection = performer.GetLabelDirection(m_set, m_subset);
     record->_labelLength = performer.GetLabelLength(m_set, m_subset);
@@ -68,7 +88,7 @@ void UAMovePerformer::SetNewDotData(const Group& group)
         if (!set)
             continue;
         set->SetCurrentSubset(m_subset);
-        auto form = crv::misc::FindFormInSet(set, record._newFormName);
+        auto form = FindPlace(set, record._newFormName);
         if (form) {
             record._newDotIndex = form->GetDotIndexOfPerformer(p->GetName());
         } else {
@@ -110,7 +130,7 @@ void UAMovePerformer::HandleUndo()
         const VECTOR3 current = p->GetPositionAtSubset(m_set, m_subset);
         p->SetPosition(record._position, m_set, m_subset);
         if (DrillSet* set = sets.FindDrillSet(m_set)) {
-            if (auto form = crv::misc::FindFormInSet(set, record._formName))
+            if (auto form = FindPlace(set, record._formName))
                 form->PutPerformerOnDot(p->GetName(), record._dotIndex);
         } else {
             wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", m_set);
