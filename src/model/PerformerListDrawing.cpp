@@ -238,6 +238,8 @@ void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
         points.push_back(&q);
     const int handleName = static_cast<int>(m_selectionNames[0]);
     handles->Drag(handleName, static_cast<int>(m_selectionNames[1]), VECTOR3(float(x), float(y), 0.0f), points);
+    if (handleName == crv::code::PICK_ROTATE)
+        Sets().SetAngleInfo(wxString::Format("Rotate: %4.2f", handles->GetAngle()));
     for (size_t i = 0; i < selected.size(); ++i) {
         const auto& p = selected[i];
         p->SetPosition(positions[i], set, subset);
@@ -562,6 +564,9 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
     std::copy(b, b + 4, m_selectionBounds);
     if (crv::SelectionHandlesBase* handles = GetSelectionHandles())
         handles->Place(b[0], b[1], b[2], b[3], placeRotate);
+    // Handles placed anew stand for no turn and no stretch yet.
+    if (placeRotate)
+        Sets().SetAngleInfo("x: 100%  y: 100%");
 }
 
 bool PerformerListSingleton::SetFollowCam(bool on)

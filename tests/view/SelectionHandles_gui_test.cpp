@@ -56,6 +56,8 @@ TEST_F(SelectionHandlesTest, DraggingTheRotateHandleTurnsTheSelectionAboutItsPiv
     DragTo(ToWindow(VECTOR3(centre.x + 4.0f, centre.y, 0.0f)));
     const double angle = Handles().GetAngle();
     EXPECT_NEAR(angle, 90.0, 1.0);
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetRotationInfo(), wxString::Format("Rotate: %4.2f", angle))
+        << "the information pane's read-out follows the turn";
     Release(ToWindow(VECTOR3(centre.x + 4.0f, centre.y, 0.0f)));
 
     // About a quarter turn about the pivot: the row stands upright; the unselected performer stays.
@@ -82,6 +84,7 @@ TEST_F(SelectionHandlesTest, DraggingAScaleCornerStretchesTheSelectionFromTheOpp
     Press(ToWindow(first));
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionNames(), (std::vector<unsigned> { 909, 905 }));
     DragTo(ToWindow(VECTOR3(3.0f, -3.0f, 0.0f)));
+    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetRotationInfo(), "x: 100%  y: 100%");
     DragTo(to);
     Release(to);
     const VECTOR3 q = Snapped(to);
