@@ -10,6 +10,10 @@ destructors and operators are called by the language or the libraries and are le
 
 Each entry says whether tests/ name the function ("tests") or nobody does ("none").
 
+A use inside the body of a function that is itself uncalled does not count, so what only uncalled code calls
+is listed too ("from uncalled code only"). Functions that share a name are told apart by nothing: one called
+function of a name keeps every function of that name off the list.
+
     scripts/uncalled.py [--root DIR] [--tsv]
 """
 
@@ -42,7 +46,7 @@ def source_files(folder):
 def read_tags(root):
     out = subprocess.run(
         ["ctags", "-R", "-f", "-", "--languages=C++", "--langmap=C++:+.h", "--c++-kinds=+p",
-         "--fields=+iaSKnz", "--fields-c++=+{properties}", "--extras=+q", "src"],
+         "--fields=+iaSKnze", "--fields-c++=+{properties}", "--extras=+q", "src"],
         cwd=root, check=True, capture_output=True, text=True).stdout
     tags = []
     for line in out.splitlines():
@@ -59,6 +63,7 @@ def read_tags(root):
         scope = "::".join(s for s in scope.split("::") if not s.startswith("__anon"))
         tags.append({
             "name": parts[0], "file": parts[1], "line": int(fields.get("line", "0")), "kind": kind,
+            "end": int(fields.get("end", fields.get("line", "0"))),
             "scope": scope, "props": set(filter(None, fields.get("properties", "").split(","))),
         })
     return tags
@@ -77,6 +82,19 @@ def word_uses(files, root):
     return uses
 
 
+def prv_library_called(t, overrides, virtual_names):
+    name = t["name"]
+    if name in LIBRARY_CALLED or name.startswith(("operator", "~")):
+        return True
+    if name == t["scope"].split("::")[-1] or name.isupper():  # constructors, macro-made functions
+        return True
+    return name in overrides and name not in virtual_names  # an override of a library virtual
+
+
+def prv_live_uses(uses, dead_bodies):
+    return any(not any(a <= line <= b for a, b in dead_bodies.get(file, ())) for file, line in uses)
+
+
 def uncalled(root):
     tags = read_tags(root)
     src_uses = word_uses(source_files(os.path.join(root, "src")), root)
@@ -88,25 +106,31 @@ def uncalled(root):
         if "virtual" in t["props"] and "override" not in t["props"]:
             virtual_names.add(t["name"])
     overrides = {t["name"] for t in tags if "override" in t["props"]}
+    candidates = [t for t in tags if t["kind"] == "function" and not prv_library_called(t, overrides, virtual_names)]
+    # A use inside the body of an uncalled function is no call: repeat until no more functions fall out.
+    dead_bodies = defaultdict(list)
+    uncalled_names = set()
+    while True:
+        found = {t["name"] for t in candidates if t["name"] not in uncalled_names
+                 and not prv_live_uses(src_uses[t["name"]] - own_lines[t["name"]], dead_bodies)}
+        if not found:
+            break
+        uncalled_names |= found
+        for t in candidates:
+            if t["name"] in found:
+                dead_bodies[t["file"]].append((t["line"], t["end"]))
     seen = set()
     result = []
-    for t in tags:
+    for t in candidates:
         name = t["name"]
-        if t["kind"] != "function" or name in LIBRARY_CALLED or name.startswith(("operator", "~")):
-            continue
-        if name == t["scope"].split("::")[-1] or name.isupper():  # constructors, macro-made functions
-            continue
-        if name in overrides and name not in virtual_names:
-            continue  # an override of a library virtual: the library calls it
-        if src_uses[name] - own_lines[name]:
-            continue
         key = (t["scope"], name)
-        if key in seen:
+        if name not in uncalled_names or key in seen:
             continue
         seen.add(key)
-        tested = bool(test_uses[name])
+        direct = not (src_uses[name] - own_lines[name])
+        who = "tests" if test_uses[name] else "none"
         result.append((t["file"], t["line"], (t["scope"] + "::" if t["scope"] else "") + name,
-                       "tests" if tested else "none"))
+                       who if direct else who + ", from uncalled code only"))
     return sorted(result)
 
 
