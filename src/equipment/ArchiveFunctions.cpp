@@ -51,7 +51,7 @@ bool AddUniqueFileToArchive(wxZipOutputStream& zip, const wxString& source, cons
     return ok;
 }
 
-void AddPropTexturesToArchive(Prop& prop, wxZipOutputStream& zip, ArchiveEntryNames& names)
+void AddPropTexturesToArchive(Prop& prop, const ArchiveFileAdder& add, ArchiveEntryNames& names)
 {
     for (int face = 0; face < 6; ++face) {
         const wxString path = prop.GetFaceTextureFile(face);
@@ -67,16 +67,16 @@ void AddPropTexturesToArchive(Prop& prop, wxZipOutputStream& zip, ArchiveEntryNa
                 break;
             entry = "Props/" + fn.GetName() + wxString::Format("_%d", n) + (fn.HasExt() ? "." + fn.GetExt() : "");
         }
-        if (names.find(entry) == names.end())
-            AddFileToArchiveOnce(zip, full, entry, names);
+        if (names.emplace(entry, full).second)
+            add(full, entry);
         prop.SetFaceTextureFile(face, entry);
     }
 }
 
-void AddPropMultiTexturesToArchive(PropMulti& prop, wxZipOutputStream& zip, ArchiveEntryNames& names)
+void AddPropMultiTexturesToArchive(PropMulti& prop, const ArchiveFileAdder& add, ArchiveEntryNames& names)
 {
     for (unsigned i = 0; i < prop.GetCount(); ++i)
-        AddPropTexturesToArchive(*prop.GetProp(i), zip, names);
+        AddPropTexturesToArchive(*prop.GetProp(i), add, names);
 }
 
 } // namespace crv::misc

@@ -2,6 +2,7 @@
 // Adding files to an open zip archive once each (uniform packages and the show archive), and storing the face
 // pictures of props under "Props".
 
+#include <functional>
 #include <map>
 #include <wx/string.h>
 
@@ -21,10 +22,14 @@ bool AddFileToArchiveOnce(
 // The same with the debug line "Uniform::AddUniqueFileToArchive: Adding <label> to Zip (NOT) successful".
 bool AddUniqueFileToArchive(wxZipOutputStream& zip, const wxString& source, const wxString& entry,
     ArchiveEntryNames& names, const wxString& label);
-// Stores the prop's face pictures under "Props" and points the faces at those entries. Pass the copy of the
-// prop that goes into the archive: its face paths are changed. Two different files of one name get distinct
-// entries ("name_2.png"), so each face keeps its own picture.
-void AddPropTexturesToArchive(Prop& prop, wxZipOutputStream& zip, ArchiveEntryNames& names);
-void AddPropMultiTexturesToArchive(PropMulti& prop, wxZipOutputStream& zip, ArchiveEntryNames& names);
+// Writes one file into the open archive under an entry name; false when it was not written.
+using ArchiveFileAdder = std::function<bool(const wxString& source, const wxString& entry)>;
+
+// Stores the prop's face pictures under "Props" and points the faces at those entries; names records the
+// pictures already stored, so each distinct file goes in once. The faces keep the entry names until the caller
+// puts the old paths back. Two different files of one name get distinct entries ("name_2.png"), so each face
+// keeps its own picture.
+void AddPropTexturesToArchive(Prop& prop, const ArchiveFileAdder& add, ArchiveEntryNames& names);
+void AddPropMultiTexturesToArchive(PropMulti& prop, const ArchiveFileAdder& add, ArchiveEntryNames& names);
 
 } // namespace crv::misc

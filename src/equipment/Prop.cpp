@@ -182,17 +182,18 @@ bool Prop::SetTextureFile(const wxString& pathIn, int face, bool mirrorToBack)
     crv::misc::NormalizePathSeparators(path);
     if (path.empty())
         return false;
+    wxString inProps = crv::misc::GetPropsDir(true) + wxFileName(path).GetFullName();
+    // A drill from a show archive names its pictures by their "Props" entries: found there without complaint.
+    if (!wxFileName::FileExists(path) && wxFileName::FileExists(inProps))
+        path = inProps;
     wxImage image;
     bool ok = prv_LoadImage(path, image);
     if (!ok) {
-        wxString inProps = crv::misc::GetPropsDir(true) + wxFileName(path).GetFullName();
-        ok = prv_LoadImage(inProps, image);
-        if (ok) {
-            path = inProps;
-        } else if (crv::misc::FindMissingFile(inProps)) {
+        ok = path != inProps && prv_LoadImage(inProps, image);
+        if (!ok && crv::misc::FindMissingFile(inProps))
             ok = prv_LoadImage(inProps, image);
+        if (ok)
             path = inProps;
-        }
     }
     if (!ok)
         return false;

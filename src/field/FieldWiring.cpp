@@ -123,6 +123,14 @@ void WireFieldModel()
     WireToProvider(port.CreateGrid, &FieldModel, [](Gui& gui) { gui.CreateGrid(); });
     WireToProvider(port.GetBullPenPlaceName, &FieldModel,
         [](Gui& gui, const std::string& performerName) { return gui.GetBullPen().GetPlaceName(performerName); });
+    WireToProvider(port.RemoveFromBullPen, &FieldModel,
+        [](Gui& gui, const std::string& row, const std::string& name) { gui.GetBullPen().RemovePerformer(row, name); });
+    WireToProvider(port.ArrangeBullPen, &FieldModel, [](Gui& gui) {
+        BullPen& pen = gui.GetBullPen();
+        pen.RemoveEmptyGroups();
+        pen.ArrangeGroups();
+        pen.RenameGroups();
+    });
     WireToProvider(
         port.GetCanvasDrawOrigin, &FieldModel, [](Gui& gui, int& ox, int& oy) { gui.GetCanvasDrawOrigin(ox, oy); });
     WireToProvider(port.GetBezierRenderer, &FieldModel, [](Gui& gui) { return &gui.GetBezierRenderer(); });

@@ -103,6 +103,7 @@ bool ExportSelection::Export(const wxString& chosen, const std::vector<ExportIte
 
     ShowArchiveWriter zip(archivePath);
     ExportTempFolder temp;
+    PropArchiveEntries props;
     for (size_t i = 0; i < items.size(); ++i) {
         if (!isChecked(i))
             continue;
@@ -111,6 +112,10 @@ bool ExportSelection::Export(const wxString& chosen, const std::vector<ExportIte
         switch (item.kind) {
         case ExportItem::Canvas:
             ShowArchive::AddCanvasEntries(zip, temp.GetPath(), exportDrill);
+            break;
+        case ExportItem::Prop:
+            if (const auto performer = PerformerListSingleton::GetInstance().GetPerformerByName(name))
+                props.Add(zip, *performer);
             break;
         case ExportItem::FlagProfile:
             ShowArchive::AddFlagEntries(zip, { name }, false);
@@ -128,7 +133,7 @@ bool ExportSelection::Export(const wxString& chosen, const std::vector<ExportIte
             ShowArchive::AddUniformEntry(zip, "Sally", name, true);
             break;
         default:
-            // Props wait for the equipment's prop texture export; the production goes last.
+            // The production goes last.
             break;
         }
     }
@@ -143,6 +148,7 @@ bool ExportSelection::Export(const wxString& chosen, const std::vector<ExportIte
     }
     if (entries)
         *entries = zip.GetEntries();
+    props.Restore();
     ok = zip.Finish() && ok;
     if (exportDrill && !drillPath.empty() && wxFileName::FileExists(drillPath))
         open(drillPath);

@@ -5,6 +5,8 @@
 #include "equipment/Flag.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/ModelsPort.h"
+#include "equipment/Prop.h"
+#include "equipment/PropMulti.h"
 #include "field/Gui.h"
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
@@ -12,6 +14,8 @@
 #include "foundation/MiscPaths.h"
 #include "foundation/MiscZip.h"
 #include "foundation/SafeSave.h"
+#include "model/Performer.h"
+#include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
 
@@ -147,6 +151,34 @@ bool ShowArchiveWriter::Finish()
     }
     m_finished = true;
     return true;
+}
+
+void PropArchiveEntries::Add(ShowArchiveWriter& zip, const Performer& performer)
+{
+    auto* base = dynamic_cast<PropBase*>(performer.GetProp());
+    if (!base)
+        return;
+    std::vector<Prop*> props;
+    if (auto* multi = dynamic_cast<PropMulti*>(base))
+        for (unsigned i = 0; i < multi->GetCount(); ++i)
+            props.push_back(multi->GetProp(i));
+    else if (auto* single = dynamic_cast<Prop*>(base))
+        props.push_back(single);
+    for (Prop* prop : props)
+        for (int face = 0; face < 6; ++face)
+            m_rewritten.push_back(Face { prop, face, prop->GetFaceTextureFile(face) });
+    const auto add = [&zip](const wxString& source, const wxString& entry) { return zip.AddFileOnce(source, entry); };
+    if (auto* multi = dynamic_cast<PropMulti*>(base))
+        crv::misc::AddPropMultiTexturesToArchive(*multi, add, m_names);
+    else if (auto* single = dynamic_cast<Prop*>(base))
+        crv::misc::AddPropTexturesToArchive(*single, add, m_names);
+}
+
+void PropArchiveEntries::Restore()
+{
+    for (const Face& f : m_rewritten)
+        f.prop->SetFaceTextureFile(f.face, f.path);
+    m_rewritten.clear();
 }
 
 ExportTempFolder::ExportTempFolder()
@@ -329,6 +361,11 @@ bool ShowArchive::ExportShow(const wxString& chosen, ProductionInfo& show, const
         show.SetProductionPath(EntryName("Drills", showFileName));
         AddCanvasEntries(zip, temp.GetPath(), true);
         PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+        PropArchiveEntries props;
+        if (const auto group = performers.GetPropGroup())
+            for (const auto& performer : group->GetPerformers())
+                if (performer)
+                    props.Add(zip, *performer);
         AddFlagEntries(zip, performers.GetUsedFlags(), true);
         AddDrumSetEntries(zip, performers.GetUsedDrumSets(), true);
         AddMusicEntry(zip, show, true);
@@ -336,6 +373,7 @@ bool ShowArchive::ExportShow(const wxString& chosen, ProductionInfo& show, const
             for (const std::string& uniform : performers.GetUsedUniforms(model))
                 AddUniformEntry(zip, model, uniform, false);
         ok = AddDrillEntry(zip, show) && zip.IsOk();
+        props.Restore();
     }
     if (ok && !showFileName.empty())
         ok = zip.AddBytesOnce(ShowFile::WriteToString(show), EntryName("Drills", showFileName));

@@ -3,6 +3,7 @@
 // adds each name once and replaces the target file only when the whole archive was written; the export of a
 // whole show and the import build on it.
 
+#include "equipment/ArchiveFunctions.h"
 #include "files/ProductionInfo.h"
 
 #include <wx/string.h>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class Performer;
+class Prop;
 class wxZipOutputStream;
 
 namespace crv::misc {
@@ -65,6 +68,31 @@ public:
 
 private:
     wxString m_path;
+};
+
+// The face pictures of props stored in one archive. The faces point at their "Props" entries while the drill is
+// written into the archive; Restore, or the end of the object, gives the live props their own paths back, so a
+// later save still finds the pictures. Restore before the drill is replaced: the props are the live drill's.
+class PropArchiveEntries {
+public:
+    PropArchiveEntries() = default;
+    ~PropArchiveEntries() { Restore(); }
+    PropArchiveEntries(const PropArchiveEntries&) = delete;
+    PropArchiveEntries& operator=(const PropArchiveEntries&) = delete;
+
+    // Adds the performer's prop pictures (a combined prop's for each of its props); nothing for a performer
+    // that carries no prop.
+    void Add(ShowArchiveWriter& zip, const Performer& performer);
+    void Restore();
+
+private:
+    struct Face {
+        Prop* prop;
+        int face;
+        wxString path;
+    };
+    crv::misc::ArchiveEntryNames m_names;
+    std::vector<Face> m_rewritten;
 };
 
 class ShowArchive {

@@ -93,8 +93,8 @@ public:
     virtual int GetNumberOfDots() { return static_cast<int>(dots.size()); }
     virtual void InsertGroup(Group* group);
     virtual void MoveControlPoints(double x, double y, int nameCount, const std::vector<int>& names) = 0;
-    virtual void RestoreState(int nameCount, const std::vector<int>& names);
-    virtual void SetInactiveIfNormal();
+    void RestoreState(int nameCount, const std::vector<int>& names) override;
+    void SetInactiveIfNormal() override;
     virtual void HandlePick(int nameCount, const std::vector<int>& names) { }
     // Fits the scale handle to the form's bounds and, with withRotate, puts the rotate handle at their centre.
     virtual void UpdateWidgets(bool withRotate);

@@ -91,8 +91,9 @@ void FormPod::PlaceSelectionHandles(bool withRotate)
     BoundsAccumulator bounds;
     GetBounds(bounds);
     if (withRotate) {
-        if (count == 1 && GetFormAt(0)) {
-            selectionRotate = GetFormAt(0)->GetWidgetRotate();
+        // One form turns on its own handle; several on one at the centre of their bounds.
+        if (WidgetRotate* own = count == 1 ? GetFirstWidgetRotate() : nullptr) {
+            selectionRotate = *own;
         } else if (!bounds.IsEmpty()) {
             selectionRotate.Drag(crv::ports::Field().SnapToGrid(bounds.GetCenter()), WidgetRotate::NAME_CENTER);
             selectionRotate.SetAngle(0.0);

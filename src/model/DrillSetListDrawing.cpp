@@ -155,8 +155,11 @@ void DrillSetListSingleton::HoverHits(int nameCount, const unsigned int* names)
     if (nameCount >= 2 && names[0] == crv::code::PICK_FORM)
         if (Subset* subset = GetSubset(-1, -1);
             subset && subset->GetForms() && names[1] < static_cast<unsigned>(subset->GetForms()->GetCount()))
-            if (auto* link = Link(subset->GetForms()->GetAt(static_cast<int>(names[1]))))
+            if (auto* link = Link(subset->GetForms()->GetAt(static_cast<int>(names[1])))) {
+                // The highlight shows the form under the pointer; only a drag of performers chooses its dots.
+                link->RestoreState(nameCount - 2, std::vector<int>(names + 2, names + nameCount));
                 link->Highlight();
+            }
 }
 
 void DrillSetListSingleton::ClearHover()
@@ -167,8 +170,10 @@ void DrillSetListSingleton::ClearHover()
         return;
     Subset* subset = GetSubset(-1, -1);
     if (subset && subset->GetForms() && names[1] >= 0 && names[1] < subset->GetForms()->GetCount())
-        if (auto* link = Link(subset->GetForms()->GetAt(names[1])))
+        if (auto* link = Link(subset->GetForms()->GetAt(names[1]))) {
             link->Unhighlight();
+            link->SetInactiveIfNormal();
+        }
 }
 
 void DrillSetListSingleton::DragForms(double x, double y)

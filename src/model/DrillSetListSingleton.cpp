@@ -3,6 +3,7 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
 #include "foundation/CountPort.h"
+#include "model/FieldPort.h"
 #include "model/FilesPort.h"
 #include "model/FramePort.h"
 #include "model/GroupableObject.h"
@@ -1217,6 +1218,12 @@ void DrillSetListSingleton::FlipSelectedForms(int axis)
 
 bool DrillSetListSingleton::RemovePerformerFromFormByName(const std::string& performerName, const std::string& formName)
 {
+    // A bull-pen row is no form of a set: the pen itself lets the performer go, in every set at once.
+    if (formName.rfind("BullPen ", 0) == 0) {
+        const bool inPen = crv::ports::Field().GetBullPenPlaceName(performerName) == formName;
+        crv::ports::Field().RemoveFromBullPen(formName, performerName);
+        return inPen;
+    }
     int set = 0, subset = 0;
     bool removed = false;
     if (Performer::ParseFormSetAndSubset(formName, set, subset)) {

@@ -157,7 +157,7 @@ public:
     void DeleteSelectedForms();
     void MoveSelectedForms(const VECTOR3& delta);
     void FlipSelectedForms(int axis);
-    // Takes the performer off the named form of the form's set and subset.
+    // Takes the performer off the named form of the form's set and subset, or off its bull-pen row.
     bool RemovePerformerFromFormByName(const std::string& performerName, const std::string& formName);
     crv::SubsetFormsBase* GetFormSelection() const { return m_formSelection.get(); }
     crv::SubsetFormsBase* GetFormClipboard() const { return m_formClipboard.get(); }

@@ -37,6 +37,8 @@ FieldPort::FieldPort()
     , CreateField("Field.CreateField")
     , CreateGrid("Field.CreateGrid")
     , GetBullPenPlaceName("Field.GetBullPenPlaceName")
+    , RemoveFromBullPen("Field.RemoveFromBullPen")
+    , ArrangeBullPen("Field.ArrangeBullPen")
     , GetCanvasDrawOrigin("Field.GetCanvasDrawOrigin", [](int& ox, int& oy) { ox = oy = 0; })
     , GetBezierRenderer("Field.GetBezierRenderer")
 {

@@ -40,6 +40,10 @@ struct FieldPort {
 
     // The bull-pen place of a performer, empty when it is not in the bull pen.
     PortSlot<std::string(const std::string& performerName)> GetBullPenPlaceName;
+    // Takes the performer off the bull-pen row of that name (the row goes when the pen is next arranged).
+    PortSlot<void(const std::string& rowName, const std::string& performerName)> RemoveFromBullPen;
+    // Drops the emptied bull-pen rows and lays out and names the others again.
+    PortSlot<void()> ArrangeBullPen;
     // The page point (page units, 100 a field unit) at which field (0, 0) lies on a drill page.
     PortSlot<void(int& ox, int& oy)> GetCanvasDrawOrigin;
     // The shared path drawer; null leaves motion paths to a drawer of their own.

@@ -238,6 +238,11 @@ public:
     // Drags the picked part (names after the form's index) to the field point.
     virtual void MoveControlPoints(double /*x*/, double /*y*/, int /*nameCount*/, const std::vector<int>& /*names*/) { }
     virtual void HandlePick(int /*nameCount*/, const std::vector<int>& /*names*/) { }
+    // The mouse came over the form (the pick names after the form's index) or left it: a form not selected
+    // takes its normal look while under the mouse and its inactive look again afterwards.
+    virtual void RestoreState(int /*nameCount*/, const std::vector<int>& /*names*/) { }
+    virtual void SetInactiveIfNormal() { }
+    // The dot range picked for performers dragged onto the form is shown.
     virtual void Highlight() { }
     virtual void Unhighlight() { }
     virtual void Select(bool /*openTool*/) { }

@@ -639,10 +639,9 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
     if (!prv_UpdateSelectionBounds())
         return;
     const float* b = m_selectionBounds;
-    crv::SelectionHandlesBase* handles = GetSelectionHandles();
-    if (!handles)
-        return;
-    handles->Place(b[0], b[1], b[2], b[3], placeRotate);
+    if (crv::SelectionHandlesBase* handles = GetSelectionHandles())
+        handles->Place(b[0], b[1], b[2], b[3], placeRotate);
+    // Handles placed anew stand for no turn and no stretch yet.
     if (placeRotate)
         Sets().SetAngleInfo("x: 100%  y: 100%");
 }

@@ -6,6 +6,7 @@
 #include "foundation/Codes.h"
 #include "foundation/IsolatedWork.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/FieldPort.h"
 #include "model/MessagesPort.h"
 #include "model/ModelJson.h"
 #include "model/ObjectGroup.h"
@@ -209,8 +210,27 @@ void PerformerListSingleton::DeletePerformer(const std::string& name)
 void PerformerListSingleton::DeleteGroupPerformers(const Group& group)
 {
     const std::vector<std::string> names = group.GetMemberNames();
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
+    bool fromPen = false;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (const auto p = FindPerformer(*it)) {
+            fromPen = fromPen || !crv::ports::Field().GetBullPenPlaceName(*it).empty();
+            prv_TakeOffForms(*p);
+        }
         DeletePerformer(*it);
+    }
+    if (fromPen)
+        crv::ports::Field().ArrangeBullPen();
+}
+
+// A deleted performer leaves no name on a dot: forms and bull-pen rows would keep a place for nobody.
+void PerformerListSingleton::prv_TakeOffForms(const Performer& performer)
+{
+    for (int set = 1; set <= performer.GetSetDataCount(); ++set)
+        for (const auto& data : performer.GetSetData(set)->GetSubsetDataList()) {
+            const std::string form = performer.GetFormName(set, data.GetSubset());
+            if (!form.empty())
+                Sets().RemovePerformerFromFormByName(performer.GetName(), form);
+        }
 }
 
 void PerformerListSingleton::DeleteSelectedPerformers()

@@ -321,6 +321,7 @@ private:
 
     void Initialize();
     void prv_RebuildIndex();
+    void prv_TakeOffForms(const Performer& performer);
     // Each performer's record, their set data blocks made on several threads meanwhile.
     void prv_SavePerformers(boost::archive::text_oarchive& ar) const;
     void prv_SwitchPerformers(

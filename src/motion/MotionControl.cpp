@@ -834,7 +834,10 @@ void MotionControl::ResetSubsetPath(int subset)
 
 void MotionControl::SetSubsetPath(int subset, const Bezier& path)
 {
-    SetMOForSubset(MOBezier::Make(std::make_shared<Bezier>(path)), subset);
+    // The new path holds its own copy of the curve: the caller's route stays the caller's to edit.
+    const auto mo = MOBezier::Make();
+    mo->SetBezier(std::make_shared<Bezier>(path));
+    SetMOForSubset(mo, subset);
 }
 
 void MotionControl::StraightenSubset(int subset)

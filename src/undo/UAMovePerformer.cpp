@@ -1,6 +1,9 @@
 #include "undo/UAMovePerformer.h"
 
+#include "field/BullPen.h"
+#include "field/Gui.h"
 #include "forms/Form.h"
+#include "forms/FormLine.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
@@ -21,6 +24,20 @@ std::string RecordedFormName(const Performer& performer, int set, int subset)
     const PerformerSubsetData* subsetData = data ? data->GetSubsetData(subset) : nullptr;
     return subsetData ? subsetData->GetFormName() : std::string();
 }
+
+// The form a performer stood on: one of the set's, or a bull-pen row (which stands in every set).
+std::shared_ptr<Form> FindPlace(const DrillSet* set, const std::string& name)
+{
+    if (auto form = crv::misc::FindFormInSet(set, name))
+        return form;
+    if (name.rfind("BullPen ", 0) != 0)
+        return nullptr;
+    for (const auto& row : Gui::GetInstance()->GetBullPen().GetLines())
+        if (row->GetName() == name)
+            return row;
+    return nullptr;
+}
+
 } // namespace
 
 UAMovePerformer::UAMovePerformer()
@@ -58,7 +75,7 @@ std::unique_ptr<PerformerMoveRecord> UAMovePerformer::prv_CreateRecord(const Per
     auto record = std::make_unique<PerformerMoveRecord>();
     record->_position = performer.GetPositionAtSubset(m_set, m_subset);
     record->_formName = RecordedFormName(performer, m_set, m_subset);
-    auto form = crv::misc::FindFormInSet(DrillSetListSingleton::GetInstance().FindDrillSet(m_set), record->_formName);
+    auto form = FindPlace(DrillSetListSingleton::GetInstance().FindDrillSet(m_set), record->_formName);
     record->_dotIndex = form ? form->GetDotIndexOfPerformer(performer.GetName()) : -1;
     record->_labelDirection = performer.GetLabelDirection(m_set, m_subset);
     record->_labelLength = performer.GetLabelLength(m_set, m_subset);
@@ -80,7 +97,7 @@ void UAMovePerformer::SetNewDotData(const Group& group)
         if (!set)
             continue;
         set->SetCurrentSubset(m_subset);
-        auto form = crv::misc::FindFormInSet(set, record._newFormName);
+        auto form = FindPlace(set, record._newFormName);
         if (form) {
             record._newDotIndex = form->GetDotIndexOfPerformer(p->GetName());
         } else {
@@ -122,7 +139,7 @@ void UAMovePerformer::HandleUndo()
         const VECTOR3 current = p->GetPositionAtSubset(m_set, m_subset);
         p->SetPosition(record._position, m_set, m_subset);
         if (DrillSet* set = sets.FindDrillSet(m_set)) {
-            if (auto form = crv::misc::FindFormInSet(set, record._formName))
+            if (auto form = FindPlace(set, record._formName))
                 form->PutPerformerOnDot(p->GetName(), record._dotIndex);
             else if (!record._formName.empty())
                 p->SetFormW(record._formName); // a bull-pen row, which is no form of the subset

@@ -2,8 +2,8 @@
 
 #include "app/GlobalSettings.h"
 #include "equipment/EquipmentCatalogue.h"
-#include "equipment/Uniform.h"
 #include "equipment/PropBase.h"
+#include "equipment/Uniform.h"
 #include "field/Gui.h"
 #include "foundation/Codes.h"
 #include "model/DrillSetListSingleton.h"
@@ -13,6 +13,7 @@
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
 #include "motion/CEInstrumentPose.h"
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CEUniformChange.h"
@@ -244,6 +245,13 @@ void PerformerFigure::prv_Pose(
 
 // Puts the equipment of the moment into the hands (the latest equipment change, else the performer's own
 // instrument) and takes the instrument pose of the moment; only a change does any work.
+wxString PerformerEquipmentProfile(const Performer& performer)
+{
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    const CEEquipmentTexture* texture = state ? state->GetEquipmentTexture() : nullptr;
+    return texture ? texture->GetName() : wxString();
+}
+
 void PerformerFigure::prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer)
 {
     ModelSetInstance* instance = group.GetModelSet(index);
@@ -254,8 +262,14 @@ void PerformerFigure::prv_Equip(ModelControl& models, ModelGroup& group, int ind
     if (const CEEquipmentChange* change = state ? state->GetEquipmentChange() : nullptr;
         change && change->GetEquipment() > 0)
         equipment = EquipmentCatalogue::GetInstance().GetEquipmentName(change->GetEquipment());
-    if (!equipment.empty() && instance->GetEquipmentName() != equipment)
+    const bool newEquipment = !equipment.empty() && instance->GetEquipmentName() != equipment;
+    if (newEquipment)
         models.SetEquipment(equipment);
+    // New equipment comes in its own colours: the profile goes on again.
+    const wxString profile = PerformerEquipmentProfile(performer);
+    const wxString& worn = group.GetName() == "James" ? instance->GetDrumSetName() : instance->GetFlagName();
+    if (!profile.empty() && (newEquipment || worn != profile))
+        models.SetEquipmentProfile(group.GetName(), profile);
     const CEInstrumentPose* pose = state ? state->GetInstrumentPose() : nullptr;
     if (!pose)
         return;

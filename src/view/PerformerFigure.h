@@ -37,6 +37,10 @@ struct MarchingGait {
 };
 MarchingGait PerformerGait(const Performer& performer, float lowerFacing);
 
+// The drum-set or flag profile the performer's equipment wears at the drill's current moment, as its count
+// events give it; empty when they name none.
+wxString PerformerEquipmentProfile(const Performer& performer);
+
 class PerformerFigure {
 public:
     // Draws the performer's figure at its current position; false when its model cannot be had (it is then drawn

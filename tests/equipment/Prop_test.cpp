@@ -275,8 +275,12 @@ TEST_F(PropTest, FacePicturesGoIntoTheArchiveOnce)
     {
         wxFFileOutputStream out(zipPath);
         wxZipOutputStream zip(out);
-        crv::misc::AddPropTexturesToArchive(a, zip, names);
-        crv::misc::AddPropTexturesToArchive(b, zip, names);
+        crv::misc::ArchiveEntryNames written;
+        const auto add = [&](const wxString& source, const wxString& entry) {
+            return crv::misc::AddFileToArchiveOnce(zip, source, entry, written);
+        };
+        crv::misc::AddPropTexturesToArchive(a, add, names);
+        crv::misc::AddPropTexturesToArchive(b, add, names);
         zip.Close();
     }
     EXPECT_EQ(EntryNames(zipPath), (std::vector<std::string> { "Props/front.png", "Props/front_2.png" }));

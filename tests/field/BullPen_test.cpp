@@ -7,6 +7,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "undo/UAMovePerformer.h"
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -88,6 +89,64 @@ TEST_F(BullPenTest, EmptyRowsGoAndTheOthersMoveDown)
     ASSERT_EQ(pen.GetLines().size(), 1u);
     EXPECT_EQ(pen.GetLines()[0]->GetName(), "BullPen 0 Set 1 Subset 0");
     EXPECT_FLOAT_EQ(pen.GetLines()[0]->GetPoint(0).y, 8.75f);
+}
+
+// A performer dragged out of the pen leaves its row, in every set: the row no longer names it, so arranging the
+// pen again does not pull it back. Undo of the drag puts it back on its dot of the row.
+TEST_F(BullPenTest, APerformerMovedOutOfThePenLeavesItsRowUntilUndo)
+{
+    BullPen& pen = gui->GetBullPen();
+    PerformerGroup first = NewGroup(3);
+    pen.InsertGroup(&first);
+    const std::shared_ptr<Performer> moved = first.GetPerformerAt(1);
+    const std::string name = moved->GetName();
+    const VECTOR3 inPen = moved->GetPositionAtSubset(2, 0);
+    auto& performers = PerformerListSingleton::GetInstance();
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    performers.ClearSelection();
+    performers.SelectPerformer(name, false);
+    PerformerGroup selection;
+    selection.Insert(moved);
+    UAMovePerformer drag(2, 0, selection);
+    performers.MoveSelectedPerformers(VECTOR3(0.0f, -12.0f, 0.0f));
+
+    EXPECT_EQ(pen.GetPlaceName(name), "");
+    EXPECT_EQ(moved->GetFormName(2, 0), "");
+    EXPECT_EQ(pen.GetLines()[0]->GetNumberOfPerformers(), 2);
+    EXPECT_EQ(pen.GetLines()[0]->GetDotIndexOfPerformer(name), -1);
+    PerformerGroup later = NewGroup(1);
+    pen.InsertGroup(&later); // arranges the pen again
+    EXPECT_NEAR(moved->GetPositionAtSubset(2, 0).y, inPen.y - 12.0f, 1e-4f) << "not pulled back into the pen";
+
+    drag.HandleUndo();
+    EXPECT_EQ(pen.GetPlaceName(name), "BullPen 0 Set 1 Subset 0");
+    EXPECT_EQ(pen.GetLines()[0]->GetDotIndexOfPerformer(name), 1);
+    EXPECT_NEAR(moved->GetPositionAtSubset(2, 0).y, inPen.y, 1e-4f);
+}
+
+// Deleted performers leave no name on a row; a row left empty goes and the rows above move down.
+TEST_F(BullPenTest, DeletedPerformersLeaveTheirRows)
+{
+    BullPen& pen = gui->GetBullPen();
+    PerformerGroup first = NewGroup(2);
+    pen.InsertGroup(&first);
+    PerformerGroup second = NewGroup(3);
+    pen.InsertGroup(&second);
+    const std::string gone = second.GetPerformerAt(1)->GetName();
+    const std::string kept = second.GetPerformerAt(2)->GetName();
+    auto& performers = PerformerListSingleton::GetInstance();
+    performers.ClearSelection();
+    for (const std::string& name : { first.GetPerformerAt(0)->GetName(), first.GetPerformerAt(1)->GetName(), gone })
+        performers.SelectPerformer(name, false);
+    performers.DeleteSelectedPerformers();
+
+    ASSERT_EQ(pen.GetLines().size(), 1u);
+    FormLine& row = *pen.GetLines()[0];
+    EXPECT_EQ(row.GetName(), "BullPen 0 Set 1 Subset 0");
+    EXPECT_FLOAT_EQ(row.GetPoint(0).y, 8.75f);
+    EXPECT_EQ(row.GetNumberOfPerformers(), 2);
+    EXPECT_EQ(row.GetDotIndexOfPerformer(gone), -1);
+    EXPECT_EQ(pen.GetPlaceName(kept), "BullPen 0 Set 1 Subset 0");
 }
 
 TEST_F(BullPenTest, ArchivedRowsReadBack)

@@ -3,6 +3,9 @@
 
 #include "FilesFixture.h"
 
+#include "equipment/Prop.h"
+#include "equipment/PropMulti.h"
+
 #include "files/DrillFiles.h"
 #include "files/ExportSelection.h"
 #include "files/ShowArchive.h"
@@ -11,6 +14,8 @@
 #include "support/DiskFaults.h"
 
 #include <wx/dir.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -65,7 +70,41 @@ protected:
         zip.Close();
     }
 
+    // A picture file of the given size; the folder is made when missing.
+    static wxString WritePicture(const wxString& path, int w, int h)
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxFileName::Mkdir(wxFileName(path).GetPath(), 0777, wxPATH_MKDIR_FULL);
+        wxImage image(w, h);
+        image.SetRGB(wxRect(0, 0, w, h), 20, 200, 20);
+        EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+        return path;
+    }
+
+    // Performer 2 carries a board with a front picture and performer 3 a combined prop whose two parts show a
+    // picture of the same name from another folder and the board's picture again; saved into the current drill.
+    void AddPropsWithPictures()
+    {
+        front = WritePicture(Path("faces/front.png"), 100, 50);
+        other = WritePicture(Path("other/front.png"), 16, 16);
+        auto board = std::make_unique<Prop>(VECTOR3(0.6f, 0.2f, 0.4f), VECTOR3(0.9f, 0.1f, 0.1f));
+        ASSERT_TRUE(board->SetTextureFile(front, FACE_FRONT, false));
+        P(2)->SetProp(std::move(board));
+        auto multi = std::make_unique<PropMulti>();
+        for (const wxString& picture : { other, front }) {
+            auto part = std::make_unique<Prop>();
+            ASSERT_TRUE(part->SetTextureFile(picture, FACE_TOP, false));
+            multi->AddProp(std::move(part), 0.0f, VECTOR3(0.0f, 0.0f, 0.0f));
+        }
+        P(3)->SetProp(std::move(multi));
+        ASSERT_TRUE(DrillFiles::Save(show.GetCurrentSegment()->GetFullPath(), show));
+    }
+
+    static const Prop* BoardOf(int performer) { return dynamic_cast<const Prop*>(P(performer)->GetProp()); }
+
     int opened = 0;
+    wxString front, other;
 };
 
 } // namespace
@@ -346,6 +385,63 @@ TEST_F(ShowArchiveTest, ExportDialogRowsAndChosenItems)
     ASSERT_TRUE(ShowFile::LoadProductionInfo(Doc("Drills/show.Crv"), Docs(), true, archived));
     ASSERT_EQ(archived.GetSegmentCount(), 1);
     EXPECT_EQ(archived.GetSegment(0)->GetTitle(), "Ballad");
+}
+
+// Ticking a prop row stores its face pictures under "Props"; the archived drill names them there, the live
+// props keep their own files, and after an import into a fresh documents folder the props show the pictures.
+TEST_F(ShowArchiveTest, PropPicturesTravelInTheArchiveAndComeBackOnImport)
+{
+    SaveTwoProductionShow();
+    AddPropsWithPictures();
+    const std::vector<ExportItem> items = ExportSelection::BuildItems(show);
+    std::vector<bool> checked(items.size(), false);
+    checked[0] = true;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].kind == ExportItem::Prop)
+            checked[i] = true;
+    std::vector<wxString> entries;
+    ASSERT_TRUE(ExportSelection::Export(Path("props"), items, checked, show, Opener(), &entries));
+    EXPECT_EQ(entries,
+        (std::vector<wxString> { "Props/front.png", "Props/front_2.png", "Drills/Ballad.drl", "Drills/show.Crv" }));
+
+    // Without the production row nothing is reopened: the live props must still name their own files.
+    std::vector<bool> propsOnly(checked);
+    propsOnly[0] = false;
+    ASSERT_TRUE(ExportSelection::Export(Path("only"), items, propsOnly, show, Opener(), &entries));
+    EXPECT_EQ(entries, (std::vector<wxString> { "Props/front.png", "Props/front_2.png" }));
+    ASSERT_NE(BoardOf(2), nullptr);
+    EXPECT_EQ(BoardOf(2)->GetFaceTextureFile(FACE_FRONT), front);
+
+    wxFileName::Rmdir(Path("faces"), wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Rmdir(Path("other"), wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Rmdir(Docs(), wxPATH_RMDIR_RECURSIVE);
+    const ShowArchive::ImportResult r = ShowArchive::Import(Path("props.Corvanta"), Docs(), false);
+    ASSERT_TRUE(r.ok);
+    log.lines.clear();
+    ASSERT_TRUE(DrillFiles::Load(r.drillPath, show, false, false).IsOk());
+    ASSERT_NE(BoardOf(2), nullptr);
+    EXPECT_EQ(BoardOf(2)->GetFaceTextureFile(FACE_FRONT), Doc("Props/front.png"));
+    EXPECT_EQ(BoardOf(2)->GetFace(FACE_FRONT).image.GetWidth(), 128) << "the 100 x 50 picture, fitted";
+    const auto* multi = dynamic_cast<const PropMulti*>(P(3)->GetProp());
+    ASSERT_TRUE(multi && multi->GetCount() == 2);
+    EXPECT_EQ(multi->GetProp(0)->GetFaceTextureFile(FACE_TOP), Doc("Props/front_2.png"));
+    EXPECT_EQ(multi->GetProp(0)->GetFace(FACE_TOP).image.GetWidth(), 16);
+    EXPECT_EQ(multi->GetProp(1)->GetFaceTextureFile(FACE_TOP), Doc("Props/front.png"));
+    EXPECT_EQ(log.Count("Does Not Exist"), 0) << "pictures named by their entries are found without complaint";
+}
+
+TEST_F(ShowArchiveTest, ExportShowStoresThePropPicturesOfEveryProduction)
+{
+    SaveTwoProductionShow();
+    AddPropsWithPictures();
+    ASSERT_TRUE(ShowArchive::ExportShow(Path("tour"), show, Opener()));
+    const std::vector<wxString> entries = ZipEntryNames(Path("tour.Corvanta"));
+    const auto has
+        = [&entries](const char* name) { return std::find(entries.begin(), entries.end(), name) != entries.end(); };
+    EXPECT_TRUE(has("Props/front.png"));
+    EXPECT_TRUE(has("Props/front_2.png"));
+    ASSERT_NE(BoardOf(2), nullptr);
+    EXPECT_EQ(BoardOf(2)->GetFaceTextureFile(FACE_FRONT), front) << "the reopened drill names its own files";
 }
 
 // A disk that fills up while an archive is written: the writer stops at the first failed write, the save

@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 #include "forms/BoundsAccumulator.h"
 #include "forms/FormLine.h"
+#include "foundation/Codes.h"
 
 #include <map>
 
@@ -344,4 +345,30 @@ TEST_F(FormsFixture, TakingPerformersOffByNameOrOutsideAGroup)
     line->RemoveAllPerformers(false);
     EXPECT_EQ(line->GetNumberOfPerformers(), 0);
     EXPECT_EQ(P(3)->GetFormName(1, 0), ""); // a live form lets go even without pop
+}
+
+// The field view's hover over a form in the current subset: an unselected form takes its normal state while the
+// mouse is over it and its inactive state again when the mouse leaves; a selected form keeps its state.
+TEST_F(FormsFixture, HoverShowsTheNormalStateAndLeavingGivesBackTheInactiveOne)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    line->SetPoint(VECTOR2(1.0f, 0.0f), 1);
+    line->SetComplete(true);
+    line->SetNumberOfDots(3);
+    ASSERT_TRUE(sets.FindDrillSet(1)->AddForm(line, 1, false));
+    line->SetInactiveState();
+    const unsigned int overBody[] = { crv::code::PICK_FORM, 0, crv::code::PICK_BODY };
+
+    sets.HoverHits(3, overBody);
+    EXPECT_EQ(line->GetFormState(), crv::code::FORM_STATE_NORMAL);
+    sets.ClearHover();
+    EXPECT_EQ(line->GetFormState(), crv::code::FORM_STATE_INACTIVE);
+
+    line->SetSelectedState();
+    sets.HoverHits(3, overBody);
+    EXPECT_EQ(line->GetFormState(), crv::code::FORM_STATE_SELECTED);
+    sets.ClearHover();
+    EXPECT_EQ(line->GetFormState(), crv::code::FORM_STATE_SELECTED);
 }

@@ -4,6 +4,7 @@
 #include "model/PerformerSetData.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
+#include "motion/CEEquipmentTexture.h"
 #include "motion/CEMarchingTechnique.h"
 #include "motion/PerformerCountEvents.h"
 #include "support/TestEnvironment.h"
@@ -147,3 +148,16 @@ TEST_F(GaitTest, CrabbingAtAnAngleTakesTheObliqueGroupOfItsQuarter)
 }
 
 } // namespace
+
+// The profile the figure's equipment wears follows the equipment-texture events of the moment.
+TEST_F(BodyFacingTest, TheEquipmentProfileFollowsItsCountEvents)
+{
+    auto* events = dynamic_cast<PerformerCountEvents*>(P(1)->GetSetData(1)->GetCountEvents());
+    ASSERT_NE(events, nullptr);
+    events->GetCountControl().SetEventAt(2, std::make_unique<CEEquipmentTexture>("Blue Silk", EQ_TEXTURE_FLAG));
+    Sets().SetCurrentSetAndCount(1, 1);
+    EXPECT_EQ(crv::PerformerEquipmentProfile(*P(1)), "");
+    Sets().SetCurrentSetAndCount(1, 3);
+    EXPECT_EQ(crv::PerformerEquipmentProfile(*P(1)), "Blue Silk");
+    EXPECT_EQ(crv::PerformerEquipmentProfile(*P(2)), "");
+}
