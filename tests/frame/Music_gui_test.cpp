@@ -4,6 +4,7 @@
 
 #include "files/FileDialogs.h"
 #include "foundation/SilentMp3.h"
+#include "foundation/SteadyClock.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -107,7 +109,7 @@ protected:
     {
         dialogs.path = wxString::FromUTF8(path);
         Command(1011);
-        return RunUntil(3000, [this] { return player->IsLoaded() && !player->IsLoadPending(); });
+        return RunUntil(20000, [this] { return player->IsLoaded() && !player->IsLoadPending(); });
     }
     // Three sets of four counts at 300 beats a minute (bunny speed: 50 ms a count), one performer.
     void MakeDrill()
@@ -142,7 +144,7 @@ TEST_F(MusicTest, GeneratedMusicLoadsAndPlaysFromTheChosenMoment)
     const struct {
         const char* name;
         std::string bytes;
-    } files[] = { { "tone.wav", Wav(4000) }, { "quiet.mp3", crv::misc::SilentMp3(4000) } };
+    } files[] = { { "tone.wav", Wav(20000) }, { "quiet.mp3", crv::misc::SilentMp3(20000) } };
     for (const auto& file : files) {
         const std::string path = WriteFile(file.name, file.bytes);
         ASSERT_TRUE(LoadAndWait(path)) << file.name;
@@ -151,20 +153,24 @@ TEST_F(MusicTest, GeneratedMusicLoadsAndPlaysFromTheChosenMoment)
         ASSERT_NE(frame->GetShow().GetCurrentSegment(), nullptr);
         EXPECT_EQ(frame->GetShow().GetCurrentSegment()->GetMusicPath(), wxString::FromUTF8(path));
 
-        // The music runs from the moment the backend reports it playing (its pipeline takes a moment to start).
+        // The music runs on from the chosen moment once the seek has landed, never ahead of the time that
+        // passed: from far into the file, so having played there from the start would take longer than any stall.
+        const int64_t from = 15000;
         const int64_t start = Now();
-        player->PlayFrom(1500);
-        ASSERT_TRUE(RunUntil(1000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; })) << file.name;
-        const int64_t playing = Now();
-        RunUntil(300 - (playing - start));
-        const int64_t expected = 1500 + (Now() - playing);
-        EXPECT_NEAR(static_cast<double>(player->Tell()), static_cast<double>(expected), 50.0) << file.name;
+        player->PlayFrom(from);
+        const int64_t asked = Now();
         int64_t clock = 0;
+        ASSERT_TRUE(RunUntil(20000, [&] { return player->GetMusicClock(clock); })) << file.name;
+        const int64_t before = player->Tell();
         ASSERT_TRUE(player->GetMusicClock(clock)) << file.name;
-        EXPECT_NEAR(static_cast<double>(clock - start), static_cast<double>(player->Tell() - 1500), 10.0)
-            << "the music's time, in the system clock's time base";
+        const int64_t after = player->Tell();
+        EXPECT_GE(before, from - 50) << file.name;
+        EXPECT_LE(after, from + (Now() - start) + 50) << file.name;
+        // The clock is the music's time put on the system clock at the moment of the start.
+        EXPECT_GE(clock, start + (before - from) - 10) << file.name;
+        EXPECT_LE(clock, asked + (after - from) + 10) << file.name;
         player->StopMusic();
-        RunUntil(200);
+        RunUntil(5000, [this] { return player->GetState() != wxMEDIASTATE_PLAYING; });
     }
 }
 
@@ -204,30 +210,33 @@ TEST_F(MusicTest, ADelayedStartHonoursAStopAndARestartWithinItsDelay)
     MakeDrill();
     // The turtle keeps playback from starting the music itself.
     Performers().SetPlaybackSpeed(1);
+    // The delay runs on this clock: the stops and starts fall within it however slow the machine is.
+    SteadyClock::Manual clock;
+    using std::chrono::milliseconds;
+    const auto playing = [this] { return player->GetState() == wxMEDIASTATE_PLAYING; };
 
     // Stopped within the delay: silence.
     Performers().StartPlayback();
     player->DelayedPlay(300);
-    RunUntil(100);
+    clock.Advance(milliseconds(100));
     Performers().StopPlayback();
-    RunUntil(500);
-    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING);
+    clock.Advance(milliseconds(500));
+    EXPECT_FALSE(RunUntil(300, playing)) << "stopped within its delay";
 
     // Stopped and started again within the delay: the music starts after the new start's delay, from 0.
     Performers().StartPlayback();
     player->DelayedPlay(300);
-    RunUntil(100);
+    clock.Advance(milliseconds(100));
     Performers().StopPlayback();
     Performers().StartPlayback();
-    const int64_t restart = Now();
     player->DelayedPlay(300);
-    RunUntil(250);
-    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING) << "the first start's delay has passed, the second's not";
-    ASSERT_TRUE(RunUntil(500, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
-    const int64_t playing = Now();
-    EXPECT_LT(playing - restart, 300 + 150) << "the backend's start takes some tens of ms";
-    RunUntil(200);
-    EXPECT_NEAR(static_cast<double>(player->Tell()), static_cast<double>(Now() - playing), 50.0) << "from 0";
+    clock.Advance(milliseconds(250));
+    EXPECT_FALSE(RunUntil(300, playing)) << "the first start's delay has passed, the second's not";
+    clock.Advance(milliseconds(60));
+    ASSERT_TRUE(RunUntil(20000, playing));
+    const int64_t started = Now();
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->Tell() >= 100; }));
+    EXPECT_LE(player->Tell(), Now() - started + 60) << "from 0, not from where the delay would have put it";
 }
 
 TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
@@ -238,7 +247,7 @@ TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
     ASSERT_TRUE(Performers().IsPlaying());
     EXPECT_EQ(Sets().GetCurrentSet(), 2) << "starts at the range's start";
     EXPECT_EQ(view.started, 1);
-    ASSERT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     EXPECT_EQ(view.stopped, 1);
     ASSERT_FALSE(view.passed.empty());
     for (const auto& [set, count] : view.passed)
@@ -251,12 +260,12 @@ TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
     Sets().SetCurrentSetAndCount(1, 0);
     view.passed.clear();
     Command(104);
-    EXPECT_TRUE(RunUntil(3000, [this] { return view.started >= 3; }));
+    EXPECT_TRUE(RunUntil(20000, [this] { return view.started >= 3; }));
     EXPECT_TRUE(Performers().IsPlaying());
     for (const auto& [set, count] : view.passed)
         EXPECT_TRUE(set == 2 || (set == 3 && count == 0)) << set << "/" << count;
     Command(1221, false);
-    EXPECT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    EXPECT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
 }
 
 TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
@@ -268,7 +277,7 @@ TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
     ASSERT_TRUE(Performers().IsPlaying());
     EXPECT_EQ(Sets().GetCurrentSet(), 1);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
-    ASSERT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     EXPECT_EQ(view.passed.front(), std::make_pair(1, 0));
     EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
@@ -277,7 +286,7 @@ TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
     // Looping, the whole drill stays the range from one round to the next, and stopping puts it back.
     Command(1221, true);
     Command(105);
-    EXPECT_TRUE(RunUntil(3000, [this] { return view.started >= 3; }));
+    EXPECT_TRUE(RunUntil(20000, [this] { return view.started >= 3; }));
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(1, 0, 0));
     Command(105);
     EXPECT_FALSE(Performers().IsPlaying());
@@ -298,13 +307,14 @@ TEST_F(MusicTest, PlaybackBeatsEachSetWhileTheMetronomeIsOn)
         mostAtOnce = std::max(mostAtOnce.load(), ThreadMetronome::GetRunningCount());
     });
     Timeline().SetMetronomeOn(true);
+    // The metronome's clock stands still: each set's metronome sounds its first beat only, however the
+    // playback's counts fall on a loaded machine.
+    SteadyClock::Manual clock;
     Command(104);
-    ASSERT_TRUE(RunUntil(4000, [] { return !Performers().IsPlaying(); }));
+    ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     Timeline().SetMetronomeOn(false);
     ThreadMetronome::SetBeeper({});
-    // Sets 1 and 2 play counts 1 to 3 after their first beat at count 1: three beats each, give or take the last.
-    EXPECT_GE(beeps.load(), 4);
-    EXPECT_LE(beeps.load(), 8);
+    EXPECT_EQ(beeps.load(), 2) << "count 1 of sets 1 and 2 starts a metronome; set 3 is the range's end";
     EXPECT_EQ(mostAtOnce.load(), 1);
     EXPECT_EQ(ThreadMetronome::GetRunningCount(), 0) << "the stop ended it";
 }

@@ -25,7 +25,6 @@
 
 namespace {
 
-using frametest::Now;
 using frametest::RunUntil;
 
 struct ScriptedOpen : crv::FileDialogs {
@@ -93,7 +92,7 @@ protected:
         auto dialog = std::make_unique<DialogSyncMusic>(PanelTimeline::GetCurrent(), wxID_ANY, "Record Set Locations",
             wxDefaultPosition, wxSize(1200, 250), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialogBox");
         dialog->Show();
-        RunUntil(100);
+        RunUntil(20000, [&] { return dialog->IsShownOnScreen(); });
         return dialog;
     }
     static std::vector<float> Tempos()
@@ -120,22 +119,24 @@ TEST_F(SyncMusicTest, TheSpaceBarRecordsTheMusicPositionOnlyWhileArmedAndUnlocke
     EXPECT_EQ(Model().GetSetTimes().size(), 1u) << "nothing before Play";
 
     Button(*dialog, 104);
-    ASSERT_TRUE(RunUntil(2000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
-    const int64_t playing = Now();
-    std::vector<int64_t> expected;
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
+    // Each press records where the music is: between its position before and after the press.
+    std::vector<std::pair<int64_t, int64_t>> around;
     for (int64_t at : { 400, 600, 1100 }) {
-        RunUntil(at - (Now() - playing));
-        expected.push_back(Now() - playing);
+        ASSERT_TRUE(RunUntil(20000, [&] { return player->Tell() >= at; }));
+        const int64_t before = player->Tell();
         Press(*dialog, WXK_SPACE);
+        around.emplace_back(before, player->Tell());
     }
     dialog->SetLockSets(true);
-    RunUntil(100);
     Press(*dialog, WXK_SPACE);
     // Recording from the start replaces set 1's 0 once the music has passed it.
     const std::vector<int>& times = Model().GetSetTimes();
     ASSERT_EQ(times.size(), 3u) << "Lock Sets records nothing";
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(times[i], static_cast<double>(expected[i]), 50.0) << "press " << i;
+    for (size_t i = 0; i < around.size(); ++i) {
+        EXPECT_GE(times[i], around[i].first - 10) << "press " << i;
+        EXPECT_LE(times[i], around[i].second + 10) << "press " << i;
+    }
     EXPECT_TRUE(Model().IsRecordingArmed());
 
     Button(*dialog, 106);
@@ -161,8 +162,8 @@ TEST_F(SyncMusicTest, PlayingOverOldTimesReplacesThoseThePassesAndKeepsTheRest)
     wxMouseEvent up(wxEVT_LEFT_UP);
     dialog->ProcessWindowEvent(up);
     Button(*dialog, 104);
-    ASSERT_TRUE(RunUntil(2000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
-    ASSERT_TRUE(RunUntil(3000, [this] { return player->Tell() > 2300; }));
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->Tell() > 2300; }));
     EXPECT_LT(player->Tell(), 3000) << "the music went on from the scrubbed moment";
     RunUntil(50);
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 4000 })) << "2000 was passed; 0 lay before the start";

@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -37,12 +39,22 @@ public:
     }
     ~LocalServer()
     {
+        Release();
         m_stop = true;
         shutdown(m_fd, SHUT_RDWR);
         close(m_fd);
         m_thread.join();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    // Lets a held "/silent" request go on to its answer.
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_release.notify_all();
+    }
 
 private:
     void prv_Serve()
@@ -63,7 +75,13 @@ private:
             }
             const std::string path = request.substr(4, request.find(' ', 4) - 4);
             std::string reply;
-            if (path == "/ok") {
+            // Held until the test lets it go (or for far longer than any timeout), then answered in full: a
+            // client that waits past its timeout gets the text.
+            if (path == "/silent") {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_release.wait_for(lock, std::chrono::seconds(20), [this] { return m_released; });
+            }
+            if (path == "/ok" || path == "/silent") {
                 const std::string body = "version 2.1 Zo\xC3\xAB";
                 reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size())
                     + "\r\nConnection: close\r\n\r\n" + body;
@@ -71,8 +89,6 @@ private:
                 reply = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             } else if (path == "/truncated") {
                 reply = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\nonly a little";
-            } else if (path == "/silent") {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // longer than the test's timeout
             } else {
                 reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
             }
@@ -84,6 +100,9 @@ private:
     int m_fd = -1;
     int m_port = 0;
     std::atomic<bool> m_stop { false };
+    std::mutex m_mutex;
+    std::condition_variable m_release;
+    bool m_released = false;
     std::thread m_thread;
 };
 
@@ -178,7 +197,7 @@ TEST(WebFetch, SilentServerTimesOut)
     WarningRecorder log;
     crv::misc::WebFetchLimits quick;
     quick.totalTimeoutSeconds = 1;
-    const auto start = std::chrono::steady_clock::now();
+    // The server answers only when released, after the fetch: a fetch that waited would get the text.
     EXPECT_EQ(FetchError(server.Url("/silent"), quick), "Reading stream failed");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    server.Release();
 }
