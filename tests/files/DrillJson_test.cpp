@@ -317,8 +317,7 @@ TEST_F(DrillJsonTest, NumbersAtTheEndsOfTheRangeStayInsideTheDrill)
 TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
 {
     EquipmentCatalogue::GetInstance().CreateEquipmentTextures();
-    if (EquipmentCatalogue::GetInstance().IsEmpty())
-        GTEST_SKIP() << "no generated Equipment.cfg in this build folder";
+    ASSERT_FALSE(EquipmentCatalogue::GetInstance().IsEmpty()) << "the build generates data/Equipment.cfg";
     WriteBytes(Path("band.json"), R"({ "type": "CorvantaEnsemble", "performers": [
         { "type": "musician", "id": "1", "instrument": "Trumpets" },
         { "type": "musician", "id": "2", "instrument": "alto sax" },
