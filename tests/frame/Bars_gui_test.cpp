@@ -19,8 +19,6 @@
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkWiring.h"
-#include "tools/ToolFrameworkWiring.h"
-#include "widgets/ToolPanel.h"
 #include "tools/ToolPanelEditor.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoAction.h"
@@ -30,9 +28,9 @@
 #include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/tglbtn.h>
@@ -168,13 +166,35 @@ TEST_F(BarsTest, ClickingAToolButtonOpensItsTool)
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 811);
 }
 
+// A step, its undo and its redo through the toolbar's buttons: each time both buttons show what the stack holds.
 TEST_F(BarsTest, UndoAndRedoButtonsFollowTheUndoStack)
 {
+    wxWindow* undo = frame->GetMainToolbar()->FindWindow(crv::code::CMD_UNDO);
+    wxWindow* redo = frame->GetMainToolbar()->FindWindow(crv::code::CMD_REDO);
+    const auto press = [this](int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(frame->GetMainToolbar()->FindWindow(id));
+        frame->GetMainToolbar()->GetEventHandler()->ProcessEvent(event);
+    };
     frame->UpdateUndoRedoButtons();
-    EXPECT_EQ(
-        frame->GetMainToolbar()->FindWindow(crv::code::CMD_UNDO)->IsEnabled(), UndoSingleton::GetInstance().CanUndo());
-    EXPECT_EQ(
-        frame->GetMainToolbar()->FindWindow(crv::code::CMD_REDO)->IsEnabled(), UndoSingleton::GetInstance().CanRedo());
+    EXPECT_FALSE(undo->IsEnabled()) << "an empty stack";
+    EXPECT_FALSE(redo->IsEnabled());
+
+    int calls = 0;
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<CountingAction>(calls));
+    frame->UpdateUndoRedoButtons();
+    EXPECT_TRUE(undo->IsEnabled()) << "a step";
+    EXPECT_FALSE(redo->IsEnabled());
+
+    press(crv::code::CMD_UNDO);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(undo->IsEnabled()) << "undone";
+    EXPECT_TRUE(redo->IsEnabled());
+
+    press(crv::code::CMD_REDO);
+    EXPECT_TRUE(undo->IsEnabled()) << "redone";
+    EXPECT_FALSE(redo->IsEnabled());
+    UndoSingleton::GetInstance().Clear();
 }
 
 TEST_F(BarsTest, DisplayTogglesMirrorTheCurrentViewAndWriteItBack)
