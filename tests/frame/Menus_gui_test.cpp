@@ -15,6 +15,7 @@
 #include "frame/FrameCommand.h"
 #include "frame/FrameWiring.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -382,6 +383,52 @@ TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
     Command(830);
     EXPECT_EQ(tools.opened, std::vector<int> { 830 });
     EXPECT_EQ(tools.handed, std::vector<int> { 830 });
+}
+
+// Every row that opens a tool, sent from the first drill position where its enable rule allows it, makes that
+// tool the current one. Each starts from the selection tool, so no tool is already current.
+TEST_F(MenusTest, EveryToolRowOpensItsToolWhereItsRuleAllows)
+{
+    BuildDrill();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
+    ToolSingleton& tools = *ToolSingleton::GetInstance();
+    const int home = tools.GetToolId();
+    const struct {
+        const char* what;
+        bool selected;
+        int set;
+    } places[] = { { "set 1, nobody selected", false, 1 }, { "set 1, everyone selected", true, 1 },
+        { "set 2, everyone selected", true, 2 } };
+    std::vector<int> neverAllowed;
+    int opened = 0;
+    for (const crv::FrameCommand* row : AllRows()) {
+        if (!row->tool || row->later || row->tool == home)
+            continue;
+        bool allowed = false;
+        for (const auto& place : places) {
+            ASSERT_TRUE(tools.SetTool(home)) << row->id;
+            frametest::RunUntil(20000, [&] { return tools.GetToolId() == home; });
+            list.ClearSelection();
+            if (place.selected)
+                list.SelectAll();
+            sets.SetCurrentSetAndCount(place.set, 0);
+            if (Answer(row->id) != 1)
+                continue;
+            allowed = true;
+            Command(row->id);
+            EXPECT_TRUE(frametest::RunUntil(20000, [&] { return tools.GetToolId() == row->tool; }))
+                << "command " << row->id << " at " << place.what << " leaves tool " << tools.GetToolId()
+                << ", not " << row->tool;
+            ++opened;
+            break;
+        }
+        if (!allowed)
+            neverAllowed.push_back(row->id);
+    }
+    EXPECT_TRUE(neverAllowed.empty()) << "rows no position allows: " << ::testing::PrintToString(neverAllowed);
+    EXPECT_GE(opened, 20);
+    tools.SetTool(home);
 }
 
 TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
