@@ -179,8 +179,8 @@ TEST_F(DrillJsonTest, EnsembleBothWays)
     EXPECT_FALSE(DrillJson::LoadEnsemble(Path("comment.json")));
     EXPECT_EQ(log.Count("ERROR: the JSON document is not well-formed", wxLOG_Error), 1);
     EXPECT_FALSE(DrillJson::LoadEnsemble(Path("missing.json")));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].Contains("Cannot open file" + Path("missing.json")));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].Contains("Cannot open file" + Path("missing.json")));
 }
 
 namespace {
@@ -325,8 +325,8 @@ TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
         { "type": "musician", "id": "4", "instrument": "Kazoo" },
         { "type": "musician", "id": "5", "instrument": "" } ] })");
     ASSERT_TRUE(DrillJson::LoadEnsemble(Path("band.json")));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0],
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0],
         "Message: These instruments are not in the equipment catalogue, so no performer carries them in 3D:\nKazoo");
 
     // The drill import tells the same; a roster the catalogue knows gives no message.
@@ -334,10 +334,10 @@ TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
         { "type": "musician", "id": "1", "instrument": "Tubas" }, { "type": "guard", "id": "2", "instrument": "Glitter" } ] })");
     wxString message;
     ASSERT_TRUE(DrillJson::ImportDrill(Path("drill.json"), show, message)) << message;
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].EndsWith(":\nGlitter")) << dialogs.messages[1];
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].EndsWith(":\nGlitter")) << dialogs.shown[1];
     WriteBytes(Path("known.json"), R"({ "type": "CorvantaEnsemble", "performers": [
         { "type": "musician", "id": "1", "instrument": "Snare" }, { "type": "guard", "id": "2", "instrument": "flags" } ] })");
     ASSERT_TRUE(DrillJson::LoadEnsemble(Path("known.json")));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
 }

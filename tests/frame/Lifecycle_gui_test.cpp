@@ -15,6 +15,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
@@ -32,41 +33,6 @@
 namespace {
 
 using Answer = crv::FileDialogs::Answer;
-
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        if (paths.empty())
-            return std::nullopt;
-        const wxString p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-    bool AskedStarting(const wxString& start) const
-    {
-        for (const wxString& a : asked)
-            if (a.StartsWith(start))
-                return true;
-        return false;
-    }
-
-    std::deque<wxString> paths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-};
 
 // Records the texts logged while it lives.
 class LogCapture : public wxLog {
@@ -162,7 +128,7 @@ protected:
         frame->OnTimerAutoSave(tick);
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     int sendQuestions = 0;
     int sendAnswer = DialogAskToSendLog::RESULT_DONT_SEND;
     wxString autoSave;

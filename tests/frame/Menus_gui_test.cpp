@@ -25,6 +25,7 @@
 #include "model/Subset.h"
 #include "model/ToolsPort.h"
 #include "support/PortOverrides.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
@@ -47,32 +48,6 @@
 namespace {
 
 using Answer = crv::FileDialogs::Answer;
-
-class AnsweringDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override
-    {
-        return std::nullopt;
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        ++asked;
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    Answer AskOverwrite(const wxString&) override { return Answer::No; }
-    void ShowMessage(const wxString&, const wxString&) override { }
-
-    std::deque<Answer> answers;
-    int asked = 0;
-};
 
 class MenusTest : public ::testing::Test {
 protected:
@@ -131,7 +106,7 @@ protected:
         return DrillSetListSingleton::GetInstance().GetDrillSetAt(set)->GetNumberOfSubsets();
     }
 
-    AnsweringDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
 };
 
@@ -418,8 +393,8 @@ TEST_F(MenusTest, EveryToolRowOpensItsToolWhereItsRuleAllows)
             allowed = true;
             Command(row->id);
             EXPECT_TRUE(frametest::RunUntil(20000, [&] { return tools.GetToolId() == row->tool; }))
-                << "command " << row->id << " at " << place.what << " leaves tool " << tools.GetToolId()
-                << ", not " << row->tool;
+                << "command " << row->id << " at " << place.what << " leaves tool " << tools.GetToolId() << ", not "
+                << row->tool;
             ++opened;
             break;
         }
@@ -649,7 +624,7 @@ TEST_F(MenusTest, ExitAsksAndCancelKeepsTheProgramAndTheAutosave)
 
     dialogs.answers = { Answer::Cancel };
     Command(5006);
-    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(GetDrillFrame(), frame);
     EXPECT_FALSE(DrillFrame::IsClosing());
     if (!autosave.empty())
@@ -657,7 +632,7 @@ TEST_F(MenusTest, ExitAsksAndCancelKeepsTheProgramAndTheAutosave)
 
     dialogs.answers = { Answer::No };
     Command(5006);
-    EXPECT_EQ(dialogs.asked, 2) << "the forced close asks no second time";
+    EXPECT_EQ(dialogs.asked.size(), 2u) << "the forced close asks no second time";
     EXPECT_TRUE(DrillFrame::IsClosing());
     wxTheApp->Yield();
     frame = nullptr;
@@ -793,7 +768,7 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
     BuildDrill();
     auto& list = PerformerListSingleton::GetInstance();
     Command(312);
-    EXPECT_EQ(dialogs.asked, 0) << "nothing selected: no question";
+    EXPECT_EQ(dialogs.asked.size(), 0u) << "nothing selected: no question";
 
     list.SelectPerformer(list.GetPerformerList()[0]->GetName(), true);
     dialogs.answers = { Answer::No };
@@ -812,7 +787,7 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
 
     dialogs.answers = { Answer::Yes };
     Command(312);
-    EXPECT_EQ(dialogs.asked, 3);
+    EXPECT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(list.GetPerformerList().size(), 3u);
     EXPECT_EQ(list.GetSelectionCount(), 0);
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "a change no undo takes back is unsaved work";

@@ -11,6 +11,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
 #include "support/GeneratedWav.h"
+#include "support/ScriptedDialogs.h"
 #include "timeline/ThreadMetronome.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
@@ -46,14 +47,6 @@ std::string WriteFile(const std::string& name, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     return path;
 }
-
-// Answers the open chooser with a set path and keeps the messages shown.
-struct ScriptedDialogs : crv::FileDialogs {
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-    std::optional<wxString> path;
-    std::vector<wxString> messages;
-};
 
 // Records what playback tells the timeline's window, and the moments the drill passes through while it plays.
 struct RecordingView : crv::TimelineView {
@@ -132,7 +125,7 @@ protected:
         range.SetEndLocked(true);
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     RecordingView view;
     crv::TimelineView* previousView = nullptr;
     DrillFrame* frame = nullptr;

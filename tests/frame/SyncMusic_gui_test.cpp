@@ -8,6 +8,7 @@
 #include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
+#include "support/ScriptedDialogs.h"
 #include "timeline/DialogSyncMusic.h"
 #include "timeline/TimelineModel.h"
 #include "widgets/DrillMediaCtrl.h"
@@ -26,12 +27,6 @@
 namespace {
 
 using frametest::RunUntil;
-
-struct ScriptedOpen : crv::FileDialogs {
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
-    void ShowMessage(const wxString&, const wxString&) override { }
-    std::optional<wxString> path;
-};
 
 class SyncMusicTest : public ::testing::Test {
 protected:
@@ -104,7 +99,7 @@ protected:
         return out;
     }
 
-    ScriptedOpen dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     DrillMediaCtrl* player = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "model/Subset.h"
 #include "model/TimelinePort.h"
 #include "support/GeneratedWav.h"
+#include "support/ScriptedDialogs.h"
 #include "timeline/MyListBox.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineModel.h"
@@ -56,28 +57,12 @@ bool RunUntil(int64_t ms, const std::function<bool()>& done)
     return done();
 }
 
-// Answers every chooser with the next scripted path and keeps the messages shown.
-struct ScriptedDialogs : crv::FileDialogs {
-    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override { return Next(); }
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return Next(); }
-    Answer AskYesNo(const wxString&, const wxString&, bool) override { return Answer::No; }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-    std::optional<wxString> Next()
-    {
-        if (paths.empty())
-            return std::nullopt;
-        const wxString path = paths.front();
-        paths.pop_front();
-        return path;
-    }
-    std::deque<wxString> paths;
-    std::vector<wxString> messages;
-};
-
 class TimelineBarsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every question (a save before a new drill) is answered No.
+        dialogs.answer = crv::FileDialogs::Answer::No;
         crv::FileDialogs::Register(&dialogs);
         frame = frametest::OpenMainWindow(false);
         ASSERT_NE(frame, nullptr);
@@ -149,7 +134,7 @@ protected:
     bool MenuChecked(int id) const { return frame->GetMenuBar()->IsChecked(id); }
     bool ToggleOn(int id) const { return Control<wxBitmapToggleButton>(id)->GetValue(); }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     PanelTimeline* pane = nullptr;
 };

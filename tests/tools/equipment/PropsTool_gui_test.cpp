@@ -135,7 +135,7 @@ protected:
     }
 
     // Answers the pane's questions from a script and notes what was asked.
-    filestest::ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
 };
 
 TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTakeItBackAndForth)
@@ -413,7 +413,7 @@ TEST_F(PropsToolTest, TheLoadButtonAsksOnlyForAPropFileAndFilesLoadSaveOrAreRefu
     Press(Pane()->GetReplaceButton());
     ASSERT_TRUE(PropOf(carrier) && !PropOf(carrier)->IsMulti());
     EXPECT_NEAR(static_cast<Prop*>(PropOf(carrier))->GetSize().x, 0.3f, kTolerance);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
 
     // A file that is no prop file: a message, and the prop and the drill as they were.
     const wxString garbage = path + ".bad";
@@ -421,8 +421,8 @@ TEST_F(PropsToolTest, TheLoadButtonAsksOnlyForAPropFileAndFilesLoadSaveOrAreRefu
     const std::string before = State();
     dialogs.openPaths.push_back(garbage);
     Press(Pane()->GetLoadButton());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file"));
     EXPECT_TRUE(SameDrill(State(), before));
 
     // With no prop selected, Load makes a new prop performer for the file's prop.
@@ -493,7 +493,7 @@ TEST_F(PropsToolTest, AFaceImageThatDoesNotLoadLeavesTheFaceOffAndAFailedSaveIsR
     Press(Pane()->GetFaceLoad(FACE_FRONT));
     EXPECT_FALSE(prop.GetFace(FACE_FRONT).enabled);
     EXPECT_FALSE(Pane()->GetFaceCheck(FACE_FRONT)->GetValue());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
 
     // A picture that loads: the cutout's front and back both show it.
     wxImage picture(8, 8);
@@ -516,8 +516,8 @@ TEST_F(PropsToolTest, AFaceImageThatDoesNotLoadLeavesTheFaceOffAndAFailedSaveIsR
     dialogs.savePaths.push_back(target);
     Press(wxWindow::FindWindowById(ToolPrPanel::ID_SAVE, Pane()));
     crv::misc::SafeSave::SetFaultsForTesting({});
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].StartsWith("Corvanta Error: The prop could not be saved")) << dialogs.messages[1];
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].StartsWith("Corvanta Error: The prop could not be saved")) << dialogs.shown[1];
     wxRemoveFile(target);
 }
 
