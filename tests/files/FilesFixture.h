@@ -25,6 +25,7 @@
 #include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
+#include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -78,33 +79,6 @@ public:
     bool writeGridNames = true;
 };
 
-class LogRecorder : public wxLog {
-public:
-    LogRecorder()
-        : m_previous(wxLog::SetActiveTarget(this))
-    {
-        wxLog::SetLogLevel(wxLOG_Max);
-    }
-    ~LogRecorder() override { wxLog::SetActiveTarget(m_previous); }
-    int Count(const std::string& part, wxLogLevel level = wxLOG_Max) const
-    {
-        int n = 0;
-        for (const auto& [l, text] : lines)
-            n += l <= level && text.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::pair<wxLogLevel, std::string>> lines;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        lines.emplace_back(level, std::string(msg.utf8_str()));
-    }
-
-private:
-    wxLog* m_previous;
-};
-
 // The entry names of a zip archive, in their order, with "/" separators.
 inline std::vector<wxString> ZipEntryNames(const wxString& archive)
 {
@@ -151,7 +125,7 @@ protected:
     crvtest::ScriptedDialogs dialogs;
     RecordingPorts hooks;
     crvtest::PortOverrides ports;
-    LogRecorder log;
+    crvtest::LogRecorder log;
     wxString m_folder;
 };
 

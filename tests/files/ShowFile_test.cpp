@@ -58,7 +58,7 @@ TEST(ProductionInfo, RemoveAndMoveKeepTheCurrentIndex)
         info.RemoveSegment(c.removed);
         EXPECT_EQ(info.GetCurrentSegmentIndex(), c.want) << c.current << " " << c.removed;
     }
-    LogRecorder log;
+    crvtest::LogRecorder log;
     ProductionInfo info = Titled({ "A", "B", "C" });
     info.SetCurrentSegment(1);
     EXPECT_TRUE(info.MoveSegmentUp(1));

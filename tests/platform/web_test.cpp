@@ -1,6 +1,7 @@
 // Web fetch against a local HTTP server started by the test: success, HTTP errors, refused and broken connections.
 
 #include "platform/web/WebsiteMessage.h"
+#include "support/LogRecorder.h"
 
 #include <wx/log.h>
 
@@ -106,28 +107,6 @@ private:
     std::thread m_thread;
 };
 
-// Captures warning texts so the tests can check what the user's log would show.
-class WarningRecorder : public wxLog {
-public:
-    WarningRecorder()
-        : m_old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~WarningRecorder() override { wxLog::SetActiveTarget(m_old); }
-    wxString warnings;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& /*info*/) override
-    {
-        if (level == wxLOG_Warning) {
-            warnings += msg + "\n";
-        }
-    }
-
-private:
-    wxLog* m_old;
-};
-
 std::string FetchError(const std::string& url, const crv::misc::WebFetchLimits& limits = {})
 {
     try {
@@ -164,29 +143,29 @@ TEST(WebFetch, FailuresThrowWithTheirTexts)
 {
     LocalServer server;
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         EXPECT_EQ(FetchError(server.Url("/missing")), "Connection to website is not okay. Error 404");
-        EXPECT_EQ(log.warnings, "Cannot connect to " + server.Url("/missing") + "\n");
+        EXPECT_EQ(log.TextAt(wxLOG_Warning), "Cannot connect to " + server.Url("/missing") + "\n");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         const std::string refused = "http://127.0.0.1:" + std::to_string(FreePortNobodyListensOn()) + "/x";
         EXPECT_EQ(FetchError(refused), "Connection to website is not okay. Error 7"); // couldn't connect
-        EXPECT_EQ(log.warnings, "Cannot connect to " + refused + "\n");
+        EXPECT_EQ(log.TextAt(wxLOG_Warning), "Cannot connect to " + refused + "\n");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         EXPECT_EQ(FetchError(server.Url("/truncated")), "Reading stream failed");
-        EXPECT_EQ(log.warnings, "GetMessageFromWebsite Reading stream failed\n");
+        EXPECT_EQ(log.TextAt(wxLOG_Warning), "GetMessageFromWebsite Reading stream failed\n");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         crv::misc::WebFetchLimits tight;
         tight.maxReplyBytes = 4;
         EXPECT_EQ(FetchError(server.Url("/ok"), tight), "Reading stream failed");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         EXPECT_EQ(FetchError("file:///etc/passwd").rfind("Connection to website is not okay. Error ", 0), 0u);
     }
 }
@@ -194,7 +173,7 @@ TEST(WebFetch, FailuresThrowWithTheirTexts)
 TEST(WebFetch, SilentServerTimesOut)
 {
     LocalServer server;
-    WarningRecorder log;
+    crvtest::LogRecorder log;
     crv::misc::WebFetchLimits quick;
     quick.totalTimeoutSeconds = 1;
     // The server answers only when released, after the fetch: a fetch that waited would get the text.
