@@ -147,9 +147,9 @@ TEST_F(BarsTest, MainBarHasItsButtonsInPanesAndTheToolButtonsFollowTheToolSwitch
     // A tool's button is usable exactly when the program has the tool.
     EXPECT_EQ(bar->GetButtons().at(851).button->IsEnabled(), ToolSingleton::IsToolRegistered(851));
 
-    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(crv::code::FORM_LINE_TOOL));
     EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[1]));
-    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(814));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(crv::code::FORM_ARC_TOOL));
     EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[0]));
     EXPECT_TRUE(SameImage(arc.button->GetBitmapLabel(), arc.images[1]));
     bar->HighlightTool(814, true);
@@ -201,19 +201,19 @@ TEST_F(BarsTest, DisplayTogglesMirrorTheCurrentViewAndWriteItBack)
 {
     ToggleToolbar* bar = frame->GetToggleToolbar();
     DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
-    EXPECT_EQ(bar->IsToggleOn(400), view.GetShowGrid());
-    EXPECT_EQ(bar->IsToggleOn(323), view.GetShowLabels());
+    EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_GRID), view.GetShowGrid());
+    EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_LABELS), view.GetShowLabels());
 
     const bool grid = view.GetShowGrid();
-    Toggle(400);
+    Toggle(crv::code::CMD_TOGGLE_GRID);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowGrid(), !grid);
-    EXPECT_EQ(bar->IsToggleOn(400), !grid);
+    EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_GRID), !grid);
 
     const std::pair<int, bool> styles[] = { { 40, true }, { 41, false }, { 42, false } };
     for (const auto& [style, pressed] : styles) {
         view.SetPerformerStyle(style);
         bar->UpdateToggles();
-        EXPECT_EQ(bar->IsToggleOn(327), pressed) << style;
+        EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_PERFORMER_STYLE), pressed) << style;
     }
 }
 
@@ -222,14 +222,14 @@ TEST_F(BarsTest, GroupSettersPressExactlyOneOfTheirGroup)
     ToggleToolbar* bar = frame->GetToggleToolbar();
     bar->SetSelectionShapeToggle(1152);
     bar->SetSelectionShapeToggle(1150);
-    EXPECT_TRUE(bar->IsToggleOn(1150));
-    EXPECT_FALSE(bar->IsToggleOn(1152));
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::SELECTION_RECT));
+    EXPECT_FALSE(bar->IsToggleOn(crv::code::SELECTION_DOT));
     bar->SetSelectionShapeToggle(1150);
-    EXPECT_TRUE(bar->IsToggleOn(1150));
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::SELECTION_RECT));
     bar->SetViewToggle(701);
-    EXPECT_TRUE(bar->IsToggleOn(701));
-    EXPECT_FALSE(bar->IsToggleOn(702));
-    EXPECT_TRUE(bar->IsToggleOn(1150)); // other groups are left alone
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::VIEW_3D));
+    EXPECT_FALSE(bar->IsToggleOn(crv::code::VIEW_2D));
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::SELECTION_RECT)); // other groups are left alone
 }
 
 TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
@@ -341,7 +341,7 @@ TEST_F(BarsTest, AnEditorsPrivateUndoStackDrivesTheUndoButtonsWhileItIsCurrent)
     EXPECT_EQ(drillCalls, 0);
     EXPECT_TRUE(UndoSingleton::GetInstance().CanUndo());
 
-    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(crv::code::FORM_LINE_TOOL));
     ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(kEditorId));
     auto* reopened = dynamic_cast<ToolPanelEditor*>(ToolSingleton::GetInstance()->GetCurrentTool()->GetPanel());
     ASSERT_NE(reopened, nullptr);

@@ -3,6 +3,7 @@
 // playback follows the timeline's range, its loop and Play All.
 
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "foundation/SilentMp3.h"
 #include "foundation/SteadyClock.h"
 #include "frame/MainWindowSupport.h"
@@ -101,7 +102,7 @@ protected:
     bool LoadAndWait(const std::string& path)
     {
         dialogs.path = wxString::FromUTF8(path);
-        Command(1011);
+        Command(crv::code::CMD_LOAD_MUSIC);
         return RunUntil(20000, [this] { return player->IsLoaded() && !player->IsLoadPending(); });
     }
     // Three sets of four counts at 300 beats a minute (bunny speed: 50 ms a count), one performer.
@@ -174,7 +175,7 @@ TEST_F(MusicTest, ARefusedFileLeavesThePlayerNotLoadedAndSaysSo)
     for (const std::string& path : cases) {
         dialogs.messages.clear();
         dialogs.path = wxString::FromUTF8(path);
-        Command(1011);
+        Command(crv::code::CMD_LOAD_MUSIC);
         EXPECT_FALSE(RunUntil(600, [this] { return player->IsLoaded(); })) << path;
         ASSERT_EQ(dialogs.messages.size(), 1u) << path;
         EXPECT_NE(dialogs.messages[0].Find(wxFileName(wxString::FromUTF8(path)).GetFullName()), wxNOT_FOUND);
@@ -236,7 +237,7 @@ TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
 {
     MakeDrill();
     SetRange(2, 3);
-    Command(104);
+    Command(crv::code::CMD_PLAY_RANGE);
     ASSERT_TRUE(Performers().IsPlaying());
     EXPECT_EQ(Sets().GetCurrentSet(), 2) << "starts at the range's start";
     EXPECT_EQ(view.started, 1);
@@ -248,16 +249,16 @@ TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
     EXPECT_EQ(Sets().GetCurrentSet(), 3);
 
     // With Loop on, the end starts the range again.
-    Command(1221, true);
+    Command(crv::code::CMD_LOOP, true);
     EXPECT_TRUE(Timeline().IsLoopOn());
     Sets().SetCurrentSetAndCount(1, 0);
     view.passed.clear();
-    Command(104);
+    Command(crv::code::CMD_PLAY_RANGE);
     EXPECT_TRUE(RunUntil(20000, [this] { return view.started >= 3; }));
     EXPECT_TRUE(Performers().IsPlaying());
     for (const auto& [set, count] : view.passed)
         EXPECT_TRUE(set == 2 || (set == 3 && count == 0)) << set << "/" << count;
-    Command(1221, false);
+    Command(crv::code::CMD_LOOP, false);
     EXPECT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
 }
 
@@ -266,7 +267,7 @@ TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
     MakeDrill();
     SetRange(2, 3);
     const size_t depth = Timeline().GetPlaybackRangeDepth();
-    Command(105);
+    Command(crv::code::CMD_PLAY_ALL);
     ASSERT_TRUE(Performers().IsPlaying());
     EXPECT_EQ(Sets().GetCurrentSet(), 1);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
@@ -277,11 +278,11 @@ TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
     EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
 
     // Looping, the whole drill stays the range from one round to the next, and stopping puts it back.
-    Command(1221, true);
-    Command(105);
+    Command(crv::code::CMD_LOOP, true);
+    Command(crv::code::CMD_PLAY_ALL);
     EXPECT_TRUE(RunUntil(20000, [this] { return view.started >= 3; }));
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(1, 0, 0));
-    Command(105);
+    Command(crv::code::CMD_PLAY_ALL);
     EXPECT_FALSE(Performers().IsPlaying());
     EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
@@ -303,7 +304,7 @@ TEST_F(MusicTest, PlaybackBeatsEachSetWhileTheMetronomeIsOn)
     // The metronome's clock stands still: each set's metronome sounds its first beat only, however the
     // playback's counts fall on a loaded machine.
     SteadyClock::Manual clock;
-    Command(104);
+    Command(crv::code::CMD_PLAY_RANGE);
     ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     Timeline().SetMetronomeOn(false);
     ThreadMetronome::SetBeeper({});
@@ -318,18 +319,19 @@ TEST_F(MusicTest, SpeedAndLoopChecksFollowTheirState)
     const auto checks = [&] {
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         bar->UpdateMenus();
-        return std::vector<bool> { bar->IsChecked(1219), bar->IsChecked(1220), bar->IsChecked(1221) };
+        return std::vector<bool> { bar->IsChecked(crv::code::CMD_TURTLE_SPEED),
+            bar->IsChecked(crv::code::CMD_BUNNY_SPEED), bar->IsChecked(crv::code::CMD_LOOP) };
     };
-    Command(1219, true);
+    Command(crv::code::CMD_TURTLE_SPEED, true);
     EXPECT_EQ(checks(), (std::vector<bool> { true, false, false }));
-    Command(1220, true);
+    Command(crv::code::CMD_BUNNY_SPEED, true);
     EXPECT_EQ(checks(), (std::vector<bool> { false, true, false }));
-    Command(1220, false);
+    Command(crv::code::CMD_BUNNY_SPEED, false);
     EXPECT_EQ(Performers().GetPlaybackSpeed(), 0);
     EXPECT_EQ(view.speedToggles, (std::vector<int> { 0, 1, 2 }));
     Timeline().SetLoop(true);
     EXPECT_EQ(checks(), (std::vector<bool> { false, false, true }));
-    Command(1221, false);
+    Command(crv::code::CMD_LOOP, false);
     EXPECT_FALSE(Timeline().IsLoopOn());
 }
 

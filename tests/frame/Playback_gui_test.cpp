@@ -2,6 +2,7 @@
 // a playback started after one that was stopped from the keyboard.
 
 #include "app/Corvanta.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
 #include "frame/MainWindowSupport.h"
@@ -68,17 +69,17 @@ TEST_F(PlaybackTest, TurtleSpeedSlowsAPlaybackThatFollowsAStoppedOne)
     sets.SetTempo(300.0f, 1); // 200 ms a count; 800 at turtle speed
     sets.SetCurrentSetAndCount(1, 0);
 
-    Command(1030);
+    Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_TRUE(list.IsPlaying());
     EXPECT_TRUE(Run(20000, [&] { return sets.GetCurrentCount() >= 2; })) << "normal speed runs";
-    Command(1030);
+    Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_FALSE(list.IsPlaying());
     ASSERT_EQ(sets.GetCurrentCount(), 0);
 
-    Command(1219, true);
+    Command(crv::code::CMD_TURTLE_SPEED, true);
     ASSERT_EQ(list.GetPlaybackSpeed(), 1);
     const int64_t start = wxGetUTCTimeMillis().GetValue();
-    Command(1030);
+    Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_TRUE(list.IsPlaying());
     // Never ahead of the time that passed since its own start, however slowly the machine runs it.
     Run(300);

@@ -3,6 +3,7 @@
 // off the drill's undo list as one step after the dialog closes.
 
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "foundation/SilentMp3.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
@@ -41,7 +42,7 @@ protected:
         const std::string path = crvtest::TempHome() + "/sync.mp3";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << crv::misc::SilentMp3(6000);
         dialogs.path = wxString::FromUTF8(path);
-        Command(1011);
+        Command(crv::code::CMD_LOAD_MUSIC);
         ASSERT_TRUE(RunUntil(3000, [this] { return player->IsLoaded() && !player->IsLoadPending(); }));
 
         auto& sets = DrillSetListSingleton::GetInstance();
@@ -199,10 +200,10 @@ TEST_F(SyncMusicTest, FlagDragsUndoOnTheDialogAndTheSessionIsOneDrillStep)
         RunUntil(50);
     }
     ASSERT_EQ(drillUndo.GetUndoCount(), 1) << "closing records the session";
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(Model().GetSetTimes(), timesBefore);
     EXPECT_EQ(Tempos(), temposBefore);
-    Command(5008);
+    Command(crv::code::CMD_REDO);
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 6000, 9000 })) << "and Redo brings it back";
 }
 
@@ -213,7 +214,7 @@ TEST_F(SyncMusicTest, AnUntouchedSessionAddsNoDrillStepAndTheMenuOpensTheDialog)
             if (window->GetName() == "dialogBox")
                 window->Close();
     });
-    Command(1202);
+    Command(crv::code::CMD_SYNC_MUSIC);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 2000, 4000 }));
 }

@@ -8,6 +8,7 @@
 #include "files/FileDialogs.h"
 #include "files/FilesFixture.h"
 #include "files/PropFile.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "foundation/VectorFunctions.h"
@@ -52,7 +53,7 @@ protected:
     void TearDown() override
     {
         crv::misc::SetMissingFileAsker(nullptr);
-        ToolSingleton::Instance()->SetTool(0);
+        ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
         crv::FileDialogs::Register(nullptr);
         FormToolFixture::TearDown();
     }
@@ -205,7 +206,7 @@ TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTa
     EXPECT_TRUE(list.FindPerformer(name)->IsProp());
     EXPECT_EQ(list.GetPerformerCount(), 7);
     // Closing the editor leaves props shown and the follow camera off.
-    ToolSingleton::Instance()->SetTool(0);
+    ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
     EXPECT_TRUE(list.GetDrawProps());
     EXPECT_FALSE(list.IsFollowCam());
     EXPECT_TRUE(list.GetPerformerList().back()->IsDrawn());

@@ -9,6 +9,7 @@
 #include "files/ShowFile.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
@@ -69,7 +70,7 @@ protected:
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
         BuildShow();
-        ASSERT_TRUE(ToolSingleton::Instance()->SetTool(808));
+        ASSERT_TRUE(ToolSingleton::Instance()->SetTool(crv::code::SHOW_MANAGER_TOOL));
         ASSERT_NE(Panel(), nullptr);
     }
     void TearDown() override
