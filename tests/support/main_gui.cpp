@@ -29,7 +29,10 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new GuiTestApp);
+    // Why the toolkit could not start goes to the test's output, not to a dialog that cannot open.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        wxLog::FlushActive();
         fprintf(stderr, "cannot start the GUI (is DISPLAY set? run under xvfb-run)\n");
         return 2;
     }
