@@ -1,6 +1,8 @@
 // Placing 1,000 dots on each kind of form and moving the 1,000 performers standing on them.
 // Target: one full re-placement with its performer moves stays under 50 ms per form on the reference machine,
 // so a drag of a large form redraws smoothly.
+// The largest values the form panels take (1,000 dots, a radius of 1,000 feet): under 2 s for the whole run, so
+// an entry in a panel never hangs the window.
 
 #include "forms/FormArc.h"
 #include "forms/FormBezier.h"
@@ -14,6 +16,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "tools/forms/FormPanelRules.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/log.h>
@@ -121,7 +124,36 @@ void BM_PlaceDotsAndMovePerformers(benchmark::State& state)
     DrillSetListSingleton::DestroyInstance();
 }
 
+void BM_LargestPanelValues_Under2s(benchmark::State& state)
+{
+    wxLogNull quiet;
+    FreshDrill();
+    using namespace crv::misc;
+    for (auto _ : state) {
+        auto line = std::make_shared<FormLine>();
+        line->SetEndPoint({ 0, 0 }, 0);
+        line->SetEndPoint({ 3, 0 }, 1);
+        line->SetComplete(true);
+        WriteLocks(*line, { true, true, true }, true);
+        EditLineDots(*line, 1000, 1000.0f);
+        auto circle = std::make_shared<FormCircle>();
+        circle->SetControlPoint({ 0, 0 }, FormCircle::CENTER);
+        circle->SetControlPoint({ 1, 0 }, FormCircle::RADIUS);
+        circle->SetComplete(true);
+        EditCircleSides(*circle, 80);
+        EditCircleRadius(*circle, 1000.0);
+        EditCircleInterval(*circle, 1.0f, 0);
+        WriteLocks(*circle, { true, true, true }, true);
+        EditCircleDots(*circle, 1000, 1000.0f);
+        benchmark::DoNotOptimize(circle->GetDotCount());
+    }
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+}
+
 } // namespace
+
+BENCHMARK(BM_LargestPanelValues_Under2s)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlaceDotsAndMovePerformers)
     ->ArgName("type")

@@ -1,5 +1,7 @@
 #include "timeline/ThreadMetronome.h"
 
+#include "foundation/SteadyClock.h"
+
 #include <wx/app.h>
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -71,7 +73,7 @@ void ThreadMetronome::Entry()
             break;
         if (m_isOn())
             m_beep();
-        if (m_wake.wait_for(lock, std::chrono::milliseconds(intervalMs), [this] { return m_cancelled; }))
+        if (SteadyClock::WaitFor(lock, m_wake, std::chrono::milliseconds(intervalMs), [this] { return m_cancelled; }))
             break;
     }
     --s_running;

@@ -6,7 +6,7 @@
 #include <chrono>
 
 MediaThread::MediaThread(DrillMediaCtrl* player, int64_t delayMs, unsigned generation)
-    : delayMs(delayMs)
+    : m_due(SteadyClock::Now() + std::chrono::milliseconds(delayMs))
     , player(player)
     , m_generation(generation)
     , m_thread([this] { Entry(); })
@@ -33,7 +33,7 @@ void MediaThread::Entry()
 {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return m_cancelled; }))
+        if (SteadyClock::WaitUntil(lock, m_wake, m_due, [this] { return m_cancelled; }))
             return;
     }
     // Playing alone is not enough: a stop and a new start within the delay belong to another start.

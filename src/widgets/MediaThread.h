@@ -3,6 +3,8 @@
 // runs, posts the delayed-play event to the player, which seeks and plays on the GUI thread. The player owns it
 // and cancels and joins it before a new start, at a stop and before the player goes.
 
+#include "foundation/SteadyClock.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -25,7 +27,8 @@ public:
 private:
     void Entry();
 
-    int64_t delayMs;
+    // The moment the music starts, fixed when the start is asked for.
+    SteadyClock::TimePoint m_due;
     DrillMediaCtrl* player;
     unsigned m_generation;
     std::mutex m_mutex;

@@ -3,6 +3,7 @@
 
 #include "app/Corvanta.h"
 #include "model/SettingsPort.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Collects the error lines written while it is installed.
-class ErrorCounter : public wxLog {
-public:
-    int errors = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            ++errors;
-    }
-};
 
 class CorvantaObjectTest : public ::testing::Test {
 protected:
@@ -63,24 +51,22 @@ TEST_F(CorvantaObjectTest, OnlyItsOwnStartupEventCompletesStartUpAndOnlyOnce)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "app");
     auto* button = new wxButton(frame, 1, "one");
-    ErrorCounter counter;
-    wxLog* previous = wxLog::SetActiveTarget(&counter);
+    crvtest::LogRecorder counter;
 
     wxCommandEvent otherId(wxEVT_BUTTON, 2);
     m_app->ProcessEvent(otherId);
     wxCommandEvent someButton(wxEVT_BUTTON, 1);
     someButton.SetEventObject(button);
     m_app->ProcessEvent(someButton);
-    EXPECT_EQ(counter.errors, 0) << "a window's button with id 1 is not the start-up event";
+    EXPECT_EQ(counter.At(wxLOG_Error).size(), 0u) << "a window's button with id 1 is not the start-up event";
 
     // With no frame the genuine event reports it, once.
     wxCommandEvent startup(wxEVT_BUTTON, 1);
     m_app->ProcessEvent(startup);
     wxCommandEvent again(wxEVT_BUTTON, 1);
     m_app->ProcessEvent(again);
-    EXPECT_EQ(counter.errors, 1);
+    EXPECT_EQ(counter.At(wxLOG_Error).size(), 1u);
 
-    wxLog::SetActiveTarget(previous);
     frame->Destroy();
 }
 

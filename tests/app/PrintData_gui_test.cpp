@@ -5,9 +5,9 @@
 #include "app/GlobalSettings.h"
 
 #include <gtest/gtest.h>
+#include <wx/module.h>
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
-#include <wx/module.h>
 #include <wx/timer.h>
 
 #include <dlfcn.h>
@@ -66,8 +66,7 @@ public:
 TEST(PrintDataTest, SettingsMadeBeforeStartUpOpenTheNativePageSetupDialog)
 {
     wxPrintData early;
-    if (!MakeEarlyPrintData(early))
-        GTEST_SKIP() << "this toolkit build has no print module of its own";
+    ASSERT_TRUE(MakeEarlyPrintData(early)) << "the toolkit's GTK build has a print module of its own";
     const std::unique_ptr<wxPrintNativeDataBase> programKind(wxPrintFactory::GetFactory()->CreatePrintNativeData());
     ASSERT_NE(typeid(*early.GetNativeData()), typeid(*programKind));
 

@@ -14,6 +14,7 @@
 #include "foundation/MiscPaths.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "view/FieldViewRegistration.h"
@@ -30,22 +31,6 @@
 namespace {
 
 using Answer = crv::FileDialogs::Answer;
-
-class RecordingDialogs : public crv::FileDialogs {
-public:
-    Answer AskYesNo(const wxString& message, const wxString& caption, bool) override
-    {
-        asked.push_back(caption + "|" + message);
-        return answer;
-    }
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(caption + "|" + message);
-    }
-    Answer answer = Answer::Yes;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-};
 
 std::string ReadBytes(const wxString& path)
 {
@@ -72,6 +57,8 @@ protected:
     void SetUp() override
     {
         ServiceSettings::Get().Clear();
+        // The offer of the download is taken.
+        dialogs.answer = Answer::Yes;
         crv::FileDialogs::Register(&dialogs);
         m_oldTmp = wxGetenv("TMPDIR");
         tmp = crvtest::TempHome() + "/tmp-gui-download";
@@ -94,7 +81,7 @@ protected:
         wxArrayString names;
         return wxDir::GetAllFiles(tmp, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     }
-    RecordingDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     wxString tmp;
 
 private:
@@ -113,14 +100,14 @@ TEST_F(UpdateDownloadFlowTest, AcceptedOfferIsDownloadedAndNeverStarted)
     ASSERT_FALSE(crv::UpdateService::AcceptHook());
 
     crv::UpdateService::CheckForNewVersion();
-    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !dialogs.shown.empty(); }));
     ASSERT_EQ(dialogs.asked.size(), 1u) << "the offer, and no cancel question";
     const wxString path = tmp + "/Corvanta-99.deb";
     EXPECT_EQ(ReadBytes(path), installer);
     EXPECT_EQ(FileCount(), 1u);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].StartsWith("Corvanta Update|The update has been downloaded to:\n" + path))
-        << dialogs.messages[0];
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].StartsWith("Corvanta Update: The update has been downloaded to:\n" + path))
+        << dialogs.shown[0];
 }
 
 TEST_F(UpdateDownloadFlowTest, FailedDownloadSaysWhyAndLeavesNothing)
@@ -130,9 +117,9 @@ TEST_F(UpdateDownloadFlowTest, FailedDownloadSaysWhyAndLeavesNothing)
     offer.major = 99;
     offer.downloadUrl = files.Base() + "/Corvanta-99.deb";
     crv::UpdateService::DownloadOffer(offer);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].StartsWith("Corvanta Update|The update could not be downloaded."));
-    EXPECT_NE(dialogs.messages[0].Find("404"), wxNOT_FOUND) << dialogs.messages[0];
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].StartsWith("Corvanta Update: The update could not be downloaded."));
+    EXPECT_NE(dialogs.shown[0].Find("404"), wxNOT_FOUND) << dialogs.shown[0];
     EXPECT_EQ(FileCount(), 0u);
 }
 
@@ -196,7 +183,7 @@ protected:
     }
 
     crvtest::LocalFtpServer server { "u@example.org", "pw", { "/site", "/site/html", "/site/html/CorvantaLogs" } };
-    RecordingDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     int questions = 0;
     int answer = DialogAskToSendLog::RESULT_DONT_SEND;
     std::string stored;

@@ -17,6 +17,7 @@
 #include "app/LocalServers.h"
 #include "foundation/SafeSave.h"
 #include "support/SaveFaultTable.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <wx/dir.h>
@@ -62,21 +63,13 @@ void Settle()
     }
 }
 
-class RecordingDialogs : public crv::FileDialogs {
-public:
-    Answer AskYesNo(const wxString& message, const wxString& caption, bool) override
-    {
-        asked.push_back(caption + "|" + message);
-        return Answer::No;
-    }
-    std::vector<wxString> asked;
-};
-
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ServiceSettings::Get().Clear();
+        // Every offer is declined.
+        dialogs.answer = crv::FileDialogs::Answer::No;
         crv::FileDialogs::Register(&dialogs);
     }
     void TearDown() override
@@ -85,7 +78,7 @@ protected:
         crv::FileDialogs::Register(nullptr);
         ServiceSettings::Get().Clear();
     }
-    RecordingDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
 };
 
 TEST(UpdateServiceTest, UpdateQueryEndsWithOperativeOnlyWhenSet)

@@ -1,11 +1,11 @@
 // The small dialogs' answers and layout, and the select-all text field.
 
-#include "widgets/CrvTextCtrl.h"
 #include "app/DialogAbout.h"
 #include "app/DialogCredits.h"
 #include "app/DialogOverwrite.h"
 #include "app/SkinCloseButton.h"
 #include "support/TestEnvironment.h"
+#include "widgets/CrvTextCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 
 namespace {
 
@@ -99,9 +100,11 @@ TEST_F(SmallDialogsTest, TextFieldSelectsAllOnFocusAndFirstClick)
     // A first click into an unfocused field selects everything and is consumed.
     field->SetSelection(1, 1);
     other->SetFocus();
-    wxTheApp->Yield();
-    if (field->HasFocus())
-        GTEST_SKIP() << "the display does not move the focus";
+    // The window system moves the focus a moment later.
+    wxStopWatch waited;
+    while (field->HasFocus() && waited.Time() < 20000)
+        wxTheApp->Yield();
+    ASSERT_FALSE(field->HasFocus()) << "the focus stays in the field";
     wxMouseEvent click(wxEVT_LEFT_DOWN);
     click.SetEventObject(field);
     EXPECT_TRUE(field->GetEventHandler()->ProcessEvent(click));

@@ -106,14 +106,13 @@ TEST_F(CatalogueTest, Lookups)
 
 TEST_F(CatalogueTest, ShippedCatalogueReadsOnce)
 {
-    // Tests run in the build folder, where the generated assets live (when they were generated).
+    // Tests run in the build folder, where the build generates the assets.
     auto& cat = EquipmentCatalogue::GetInstance();
     cat.CreateEquipmentTextures();
     const size_t n = cat.GetEquipmentList().size();
     cat.CreateEquipmentTextures();
     EXPECT_EQ(cat.GetEquipmentList().size(), n);
-    if (n == 0)
-        GTEST_SKIP() << "no generated Equipment.cfg in this build folder";
+    ASSERT_GT(n, 0u) << "the build generates data/Equipment.cfg";
     for (int id : { 1801, 1802, 1810, 1817, 1820 })
         EXPECT_NE(cat.GetEquipmentTextureById(id), nullptr) << id;
     EXPECT_NE(cat.GetEquipmentTextureByName("Flag"), nullptr);

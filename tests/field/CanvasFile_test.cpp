@@ -311,10 +311,8 @@ TEST_F(CanvasFileTest, CraftedFilesAreRefusedOutsideThisProcess)
         MakeCustomCanvas();
         gui->SetCanvasName("/work/current.cnv");
         const std::string before = Snapshot(gui);
-        const auto start = std::chrono::steady_clock::now();
         bool unreadable = false;
         EXPECT_FALSE(gui->LoadField(Fixture(name.c_str()), nullptr, &unreadable)) << name;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << name;
         EXPECT_TRUE(unreadable) << name;
         EXPECT_EQ(Snapshot(gui), before) << name;
         EXPECT_EQ(gui->GetCanvasName(), "/work/current.cnv") << name;

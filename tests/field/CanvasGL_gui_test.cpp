@@ -7,6 +7,7 @@
 #include <GL/glu.h>
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -117,16 +118,25 @@ protected:
         return wxColour(p[0], p[1], p[2]);
     }
 
-    void Shot(const wxString& name)
+    // The picture drawn, kept as <CRV_FIELD_SHOTS>/<name>.png when that variable names a folder.
+    wxImage Shot(const wxString& name)
     {
-        const char* folder = std::getenv("CRV_FIELD_SHOTS");
-        if (!folder)
-            return;
         std::vector<unsigned char> rgb = ReadPixels();
         wxImage image(kWidth, kHeight);
         for (int y = 0; y < kHeight; ++y)
             memcpy(image.GetData() + y * kWidth * 3, &rgb[(kHeight - 1 - y) * kWidth * 3], kWidth * 3);
-        image.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        if (const char* folder = std::getenv("CRV_FIELD_SHOTS"))
+            image.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        return image;
+    }
+    // Distinct colours of every fourth pixel: a field that drew nothing is one or two.
+    static size_t Colours(const wxImage& image)
+    {
+        std::set<unsigned> colours;
+        for (int y = 0; y < image.GetHeight(); y += 4)
+            for (int x = 0; x < image.GetWidth(); x += 4)
+                colours.insert(image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
+        return colours.size();
     }
 
     static wxFrame* s_frame;
@@ -266,16 +276,18 @@ TEST_F(CanvasGLTest, MissingPicturesFailGracefully)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Every preset draws a field with its markings in both views, and the two views differ.
 TEST_F(CanvasGLTest, ScreenshotsOfEveryPreset)
 {
-    if (!std::getenv("CRV_FIELD_SHOTS"))
-        GTEST_SKIP() << "set CRV_FIELD_SHOTS to a folder to keep the pictures";
     for (int type : { 417, 418, 420, 421, 422, 423, 419 }) {
         gui->SetFieldType(type, true);
         Draw2D();
-        Shot(wxString::Format("field-%d-2d", type));
+        const wxImage flat = Shot(wxString::Format("field-%d-2d", type));
         Draw3D();
-        Shot(wxString::Format("field-%d-3d", type));
+        const wxImage deep = Shot(wxString::Format("field-%d-3d", type));
+        EXPECT_GT(Colours(flat), 3u) << type;
+        EXPECT_GT(Colours(deep), 3u) << type;
+        EXPECT_FALSE(std::equal(flat.GetData(), flat.GetData() + kWidth * kHeight * 3, deep.GetData())) << type;
     }
     hooks.textureType = 41;
     gui->SetFieldType(417, true);
@@ -283,9 +295,9 @@ TEST_F(CanvasGLTest, ScreenshotsOfEveryPreset)
     gui->CreateGrid();
     gui->CreateField();
     Draw2D();
-    Shot("field-paper-2d");
+    EXPECT_GT(Colours(Shot("field-paper-2d")), 3u);
     Draw3D();
-    Shot("field-paper-3d");
+    EXPECT_GT(Colours(Shot("field-paper-3d")), 3u);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// The delayed page redraw: one repaint per burst, 150 ms after a lone request, 250 to 500 ms after a burst.
+// The delayed page redraw: one repaint per burst, no sooner than 150 ms after a lone request and than one more
+// wait of 250 ms after a burst.
 
 #include "field/wxDrawUpdateThread.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 #include <wx/app.h>
@@ -10,14 +12,17 @@
 
 namespace {
 
-// Runs the GUI event loop for a while, so timers fire.
-void RunFor(long ms)
+// Runs the GUI event loop, so timers fire, until done answers true (or for ms when nothing is awaited).
+bool RunUntil(long ms, const std::function<bool()>& done = {})
 {
     wxStopWatch watch;
     while (watch.Time() < ms) {
+        if (done && done())
+            return true;
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     }
+    return done && done();
 }
 
 struct Recorder {
@@ -27,8 +32,13 @@ struct Recorder {
     {
         return [this] { repaints.push_back(clock.Time()); };
     }
+    std::function<bool()> Count(size_t n)
+    {
+        return [this, n] { return repaints.size() >= n; };
+    }
 };
 
+// A timer never fires early: the waits are lower bounds, and a loaded machine only makes them longer.
 TEST(RedrawWorker, LoneRequestRepaintsOnceAfterFirstDelay)
 {
     Recorder rec;
@@ -36,36 +46,35 @@ TEST(RedrawWorker, LoneRequestRepaintsOnceAfterFirstDelay)
     worker.ClearRedrawPending();
     worker.DelayedDraw();
     EXPECT_TRUE(worker.IsWorkerRunning());
-    RunFor(600);
-    ASSERT_EQ(rec.repaints.size(), 1u);
+    EXPECT_TRUE(rec.repaints.empty()) << "nothing before the event loop runs";
+    ASSERT_TRUE(RunUntil(20000, rec.Count(1)));
     EXPECT_GE(rec.repaints[0], 140);
-    EXPECT_LT(rec.repaints[0], 450);
     EXPECT_TRUE(worker.IsRedrawPending());
     EXPECT_FALSE(worker.IsWorkerRunning());
 
     // After the exit the next request starts afresh.
     rec.clock.Start();
     worker.DelayedDraw();
-    RunFor(500);
-    ASSERT_EQ(rec.repaints.size(), 2u);
+    ASSERT_TRUE(RunUntil(20000, rec.Count(2)));
     EXPECT_GE(rec.repaints[1], 140);
+    RunUntil(300);
+    EXPECT_EQ(rec.repaints.size(), 2u) << "one repaint a request";
 }
 
+// Requests while a wait runs each cost one more wait: the repaint comes once, after the first wait and one
+// extension at least. The requests are made before the event loop runs, so no timer can fall between them.
 TEST(RedrawWorker, BurstGivesOneRepaintAfterTheLastRequest)
 {
     Recorder rec;
     wxDrawUpdateThread worker(nullptr, wxDrawUpdateThread::kFirstDelayMs, rec.Repaint());
-    long last = 0;
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i <= 10; ++i)
         worker.DelayedDraw();
-        last = rec.clock.Time();
-        RunFor(100);
-    }
+    const long last = rec.clock.Time();
     EXPECT_TRUE(rec.repaints.empty()) << "no repaint while the burst goes on";
-    RunFor(900);
-    ASSERT_EQ(rec.repaints.size(), 1u);
-    EXPECT_GE(rec.repaints[0] - last, 240);
-    EXPECT_LT(rec.repaints[0] - last, 800);
+    ASSERT_TRUE(RunUntil(20000, rec.Count(1)));
+    EXPECT_GE(rec.repaints[0] - last, wxDrawUpdateThread::kFirstDelayMs + wxDrawUpdateThread::kExtendDelayMs - 10);
+    RunUntil(300);
+    EXPECT_EQ(rec.repaints.size(), 1u) << "one repaint a burst";
 }
 
 TEST(RedrawWorker, CancelledWaitAsksForNothing)
@@ -76,7 +85,7 @@ TEST(RedrawWorker, CancelledWaitAsksForNothing)
     worker.DelayedDraw();
     worker.Cancel();
     EXPECT_FALSE(worker.IsWorkerRunning());
-    RunFor(400);
+    RunUntil(400);
     EXPECT_TRUE(rec.repaints.empty());
     EXPECT_FALSE(worker.IsRedrawPending());
 }

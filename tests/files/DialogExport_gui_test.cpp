@@ -23,7 +23,7 @@ using namespace filestest;
 namespace {
 
 // The fixture's scripted answers, also for the warning question the export asks before saving.
-class ExportDialogs : public ScriptedDialogs {
+class ExportDialogs : public crvtest::ScriptedDialogs {
 public:
     Answer AskWarningYesNoCancel(const wxString& message, const wxString& caption) override
     {
@@ -114,7 +114,7 @@ protected:
         ASSERT_TRUE(DrillFiles::Save(Doc("Drills/Ballad.drl"), show));
         prompts.savePaths.clear();
         prompts.asked.clear();
-        prompts.messages.clear();
+        prompts.shown.clear();
     }
 
     ShowArchive::DrillOpener Opener()
@@ -182,7 +182,7 @@ TEST_F(DialogExportTest, ExportWritesTheCheckedRowsAndRestoresTheShow)
         (std::vector<wxString> {
             "Canvases/floor.png", "Canvases/field.cnv", "Music/song.mp3", "Drills/Ballad.drl", "Drills/show.Crv" }))
         << "the unchecked uniform stays out; the drill and show file come last";
-    EXPECT_EQ(prompts.messages,
+    EXPECT_EQ(prompts.shown,
         (std::vector<wxString> {
             "Export Complete: Exporting to file share.Corvanta has been completed successfully!" }));
     EXPECT_EQ(opened, 1) << "the saved drill is reopened";
@@ -207,7 +207,7 @@ TEST_F(DialogExportTest, CancelledFileQuestionWritesNothingAndKeepsTheDialogOpen
     EXPECT_EQ(dialog.ShowModal(), wxCANCEL);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(prompts.asked.size(), 1u);
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(opened, 0);
     wxString written;
     EXPECT_FALSE(wxDir(m_folder).GetFirst(&written, "*.Corvanta")) << written;
@@ -241,7 +241,7 @@ TEST_F(DialogExportTest, SaveQuestionBeforeTheDialog)
         if (c.answer)
             prompts.answers.push_back(*c.answer);
         prompts.warnings.clear();
-        prompts.messages.clear();
+        prompts.shown.clear();
         int saves = 0;
         WhenModal script([](DialogExport& d) { Click(d.GetCancelButton()); });
         const int rc = DialogExport::RunExportProduction(
@@ -256,7 +256,7 @@ TEST_F(DialogExportTest, SaveQuestionBeforeTheDialog)
         EXPECT_EQ(script.shown, c.dialogShown ? 1 : 0);
         EXPECT_EQ(rc, c.dialogShown ? wxCANCEL : -1);
         EXPECT_EQ(prompts.warnings, c.saveNeeded ? std::vector<wxString> { "Save?" } : std::vector<wxString> {});
-        EXPECT_EQ(prompts.messages, c.dialogShown ? std::vector<wxString> {} : std::vector<wxString> { cancelled });
+        EXPECT_EQ(prompts.shown, c.dialogShown ? std::vector<wxString> {} : std::vector<wxString> { cancelled });
     }
     EXPECT_EQ(prompts.asked.front(),
         "Warning: This Production must be saved before exporting,\nwould you like to save it now?");

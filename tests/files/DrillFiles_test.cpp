@@ -57,7 +57,7 @@ TEST_F(DrillFilesTest, SaveWritesShowFileFirstThenTheDrill)
     ASSERT_EQ(hooks.recent.size(), 1u);
     EXPECT_GE(hooks.settingsSaved, 1);
     EXPECT_TRUE(show.GetSaveDate().IsValid());
-    EXPECT_EQ(dialogs.messages.size(), 1u) << "the notice before the show-file question";
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "the notice before the show-file question";
 
     // The show file lists the drill where it was saved, and the drill carries the same segment.
     ProductionInfo fromShow;

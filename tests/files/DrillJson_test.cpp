@@ -179,8 +179,8 @@ TEST_F(DrillJsonTest, EnsembleBothWays)
     EXPECT_FALSE(DrillJson::LoadEnsemble(Path("comment.json")));
     EXPECT_EQ(log.Count("ERROR: the JSON document is not well-formed", wxLOG_Error), 1);
     EXPECT_FALSE(DrillJson::LoadEnsemble(Path("missing.json")));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].EndsWith("The file '" + Path("missing.json") + "' cannot be found."));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].EndsWith("The file '" + Path("missing.json") + "' cannot be found."));
 }
 
 // What the export writes the import reads: the bound is the memory free for it, not a fixed size, and a file
@@ -340,8 +340,7 @@ TEST_F(DrillJsonTest, NumbersAtTheEndsOfTheRangeStayInsideTheDrill)
 TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
 {
     EquipmentCatalogue::GetInstance().CreateEquipmentTextures();
-    if (EquipmentCatalogue::GetInstance().IsEmpty())
-        GTEST_SKIP() << "no generated Equipment.cfg in this build folder";
+    ASSERT_FALSE(EquipmentCatalogue::GetInstance().IsEmpty()) << "the build generates data/Equipment.cfg";
     WriteBytes(Path("band.json"), R"({ "type": "CorvantaEnsemble", "performers": [
         { "type": "musician", "id": "1", "instrument": "Trumpets" },
         { "type": "musician", "id": "2", "instrument": "alto sax" },
@@ -349,8 +348,8 @@ TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
         { "type": "musician", "id": "4", "instrument": "Kazoo" },
         { "type": "musician", "id": "5", "instrument": "" } ] })");
     ASSERT_TRUE(DrillJson::LoadEnsemble(Path("band.json")));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0],
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0],
         "Message: These instruments are not in the equipment catalogue, so no performer carries them in 3D:\nKazoo");
 
     // The drill import tells the same; a roster the catalogue knows gives no message.
@@ -358,10 +357,10 @@ TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
         { "type": "musician", "id": "1", "instrument": "Tubas" }, { "type": "guard", "id": "2", "instrument": "Glitter" } ] })");
     wxString message;
     ASSERT_TRUE(DrillJson::ImportDrill(Path("drill.json"), show, message)) << message;
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].EndsWith(":\nGlitter")) << dialogs.messages[1];
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].EndsWith(":\nGlitter")) << dialogs.shown[1];
     WriteBytes(Path("known.json"), R"({ "type": "CorvantaEnsemble", "performers": [
         { "type": "musician", "id": "1", "instrument": "Snare" }, { "type": "guard", "id": "2", "instrument": "flags" } ] })");
     ASSERT_TRUE(DrillJson::LoadEnsemble(Path("known.json")));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
 }

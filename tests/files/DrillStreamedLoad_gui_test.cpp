@@ -80,8 +80,8 @@ protected:
     // The load error told with its cause, and the window on a new drill, as for any refused file.
     void ExpectTheLoadErrorAndANewDrill(const char* cause)
     {
-        ASSERT_FALSE(dialogs.messages.empty());
-        const wxString& told = dialogs.messages.back();
+        ASSERT_FALSE(dialogs.shown.empty());
+        const wxString& told = dialogs.shown.back();
         EXPECT_TRUE(told.StartsWith("Corvanta Error: An Error occurred while trying to load this file")) << told;
         EXPECT_TRUE(told.Contains(cause)) << told;
         EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerCount(), 0) << "nothing half-read stays";
@@ -90,7 +90,7 @@ protected:
         EXPECT_FALSE(frame->HasFile());
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     wxString folder;
     int m_limit = 0;

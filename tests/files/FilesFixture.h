@@ -25,7 +25,9 @@
 #include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONValue.h"
 #include "platform/json/wxJSONWriter.h"
+#include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
 
@@ -48,50 +50,6 @@
 #include <vector>
 
 namespace filestest {
-
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return prv_Next(savePaths);
-    }
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return prv_Next(openPaths);
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    Answer AskOverwrite(const wxString& message) override { return AskYesNo(message, "Overwrite?", false); }
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(caption + ": " + message);
-    }
-
-    std::deque<std::optional<wxString>> savePaths;
-    std::deque<std::optional<wxString>> openPaths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-
-private:
-    static std::optional<wxString> prv_Next(std::deque<std::optional<wxString>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
-        return v;
-    }
-};
 
 class RecordingPorts {
 public:
@@ -119,33 +77,6 @@ public:
     wxString packageFile;
     std::vector<wxString> gridNamesRead;
     bool writeGridNames = true;
-};
-
-class LogRecorder : public wxLog {
-public:
-    LogRecorder()
-        : m_previous(wxLog::SetActiveTarget(this))
-    {
-        wxLog::SetLogLevel(wxLOG_Max);
-    }
-    ~LogRecorder() override { wxLog::SetActiveTarget(m_previous); }
-    int Count(const std::string& part, wxLogLevel level = wxLOG_Max) const
-    {
-        int n = 0;
-        for (const auto& [l, text] : lines)
-            n += l <= level && text.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::pair<wxLogLevel, std::string>> lines;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        lines.emplace_back(level, std::string(msg.utf8_str()));
-    }
-
-private:
-    wxLog* m_previous;
 };
 
 // The entry names of a zip archive, in their order, with "/" separators.
@@ -191,10 +122,10 @@ protected:
     static void WriteBytes(const wxString& path, const std::string& bytes);
 
     ProductionInfo show;
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     RecordingPorts hooks;
     crvtest::PortOverrides ports;
-    LogRecorder log;
+    crvtest::LogRecorder log;
     wxString m_folder;
 };
 

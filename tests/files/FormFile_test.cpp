@@ -108,7 +108,7 @@ protected:
 
     bool MessageSaid(const std::string& part) const
     {
-        for (const auto& m : dialogs.messages)
+        for (const auto& m : dialogs.shown)
             if (std::string(m.utf8_str()).find(part) != std::string::npos)
                 return true;
         return false;
@@ -157,7 +157,7 @@ TEST_F(FormFileTest, SavedFormsLoadIntoAnotherSubsetAsNewFreeFormsWithoutPerform
     EXPECT_EQ(Pod(1)->GetFormAt(2)->GetName(), "Form 3 Set 1 Subset 0");
     EXPECT_EQ(Pod(1)->GetFormAt(3)->GetName(), "Form 4 Set 1 Subset 0");
     EXPECT_EQ(Pod(1)->GetFormAt(0)->GetPerformerNames(), std::vector<std::string> { "1" });
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(FormFileTest, NothingSelectedOrCancelledQuestionsChangeNothing)
@@ -254,20 +254,20 @@ TEST_F(FormFileTest, EmptyForeignTruncatedOrNewerFilesAreRefusedLeavingTheSubset
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (isolated ? " (child process)" : " (direct)"));
             WriteBytes(Path("bad.frm"), c.bytes);
-            dialogs.messages.clear();
+            dialogs.shown.clear();
             dialogs.openPaths = { Path("bad.frm") };
             EXPECT_EQ(Sets().LoadForms(), 0);
             EXPECT_EQ(Record(2), record);
-            EXPECT_EQ(dialogs.messages.size(), 1u);
-            if (dialogs.messages.size() != 1u)
+            EXPECT_EQ(dialogs.shown.size(), 1u);
+            if (dialogs.shown.size() != 1u)
                 continue;
-            EXPECT_TRUE(dialogs.messages[0].StartsWith("Load Forms: ")) << dialogs.messages[0];
-            EXPECT_TRUE(MessageSaid(c.message)) << dialogs.messages[0];
+            EXPECT_TRUE(dialogs.shown[0].StartsWith("Load Forms: ")) << dialogs.shown[0];
+            EXPECT_TRUE(MessageSaid(c.message)) << dialogs.shown[0];
         }
     }
     DrillDocument::SetTrialReadEnabled(true);
 
-    dialogs.messages.clear();
+    dialogs.shown.clear();
     dialogs.openPaths = { Path("missing.frm") };
     EXPECT_EQ(Sets().LoadForms(), 0);
     EXPECT_TRUE(MessageSaid("could not be opened"));
@@ -304,7 +304,7 @@ TEST_F(FormFileTest, SavingOverAFileLeavesNoTemporaryFilesAndAFailedSaveKeepsThe
 
     // A folder the user may not write to (root may write anywhere).
     if (geteuid() != 0) {
-        dialogs.messages.clear();
+        dialogs.shown.clear();
         ASSERT_TRUE(wxFileName::Mkdir(Path("locked"), 0777));
         ASSERT_TRUE(SaveSetOne(Path("locked/set.frm")));
         const std::string locked = ReadBytes(Path("locked/set.frm"));
@@ -326,7 +326,7 @@ TEST_F(FormFileTest, FailedSaveIsToldOnce)
     {
         crvtest::SaveFaults full(crvtest::SaveFaults::FullDiskAfter(8));
         EXPECT_FALSE(SaveSetOne(Path("full.frm")));
-        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.shown.size(), 1u);
         EXPECT_TRUE(MessageSaid("could not be written"));
         EXPECT_EQ(told, 0);
         EXPECT_FALSE(crv::FormFile::Write(Path("quiet.frm"), *Pod(1)));

@@ -145,7 +145,9 @@ TEST_F(IsolatedReaderStreamTest, ARefusalAfterPartOfTheReplyComesApartFromItAndF
 
 TEST_F(IsolatedReaderStreamTest, AReaderThatStopsEarlyNeitherHangsNorLeavesTheChild)
 {
-    const auto start = std::chrono::steady_clock::now();
+    // No time limit ends a child that waits: a hang fails the test by its time limit in the test run.
+    const int limit = crv::IsolatedReader::GetTimeLimit();
+    crv::IsolatedReader::SetTimeLimit(24 * 3600);
     {
         // Finish reads what is left, so the child can write to its end and exit normally.
         const auto child = crv::IsolatedReader::Start([](std::ostream& out) { WritePattern(out, 8u << 20); }, 0);
@@ -164,8 +166,8 @@ TEST_F(IsolatedReaderStreamTest, AReaderThatStopsEarlyNeitherHangsNorLeavesTheCh
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(ReadPattern(child->In(), 100), 100u);
     }
+    crv::IsolatedReader::SetTimeLimit(limit);
     EXPECT_FALSE(ChildLeftBehind());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no wait for the time limit";
 }
 
 int g_handlerPipe = -1;
@@ -184,7 +186,7 @@ TEST_F(IsolatedReaderStreamTest, ASignalDoesInTheChildWhatItDoesByDefaultNotWhat
     };
     struct sigaction kept { };
     ASSERT_EQ(sigaction(SIGUSR1, &handler, &kept), 0);
-    const auto start = std::chrono::steady_clock::now();
+    // The child would then end well after its sleep: only the signal ends it badly.
     const auto child = crv::IsolatedReader::Start(
         [](std::ostream& out) {
             out << getpid() << std::endl;
@@ -197,7 +199,6 @@ TEST_F(IsolatedReaderStreamTest, ASignalDoesInTheChildWhatItDoesByDefaultNotWhat
     ASSERT_FALSE(line.empty());
     kill(static_cast<pid_t>(std::stol(line)), SIGUSR1);
     EXPECT_FALSE(child->Finish()) << "ended by the signal";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     pollfd written { told[0], POLLIN, 0 };
     EXPECT_EQ(poll(&written, 1, 0), 0) << "the program's handler ran in the child";
     sigaction(SIGUSR1, &kept, nullptr);

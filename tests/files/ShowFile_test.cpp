@@ -58,7 +58,7 @@ TEST(ProductionInfo, RemoveAndMoveKeepTheCurrentIndex)
         info.RemoveSegment(c.removed);
         EXPECT_EQ(info.GetCurrentSegmentIndex(), c.want) << c.current << " " << c.removed;
     }
-    LogRecorder log;
+    crvtest::LogRecorder log;
     ProductionInfo info = Titled({ "A", "B", "C" });
     info.SetCurrentSegment(1);
     EXPECT_TRUE(info.MoveSegmentUp(1));
@@ -214,14 +214,18 @@ TEST(ProductionJson, ProductionDataBothWays)
     info.GetCurrentSegment()->SetStartingRehearsalMarkLetter('D');
     wxJSONValue root(wxJSONTYPE_OBJECT);
     root["productionData"]["stale"] = 1;
+    const wxDateTime before = wxDateTime::Now();
     info.EmitJson(root);
+    const wxDateTime after = wxDateTime::Now();
     const wxJSONValue& data = root["productionData"];
     EXPECT_FALSE(data.HasMember("stale"));
     EXPECT_EQ(data["startingRehearsalMarkLetter"].AsString(), "D");
     wxDateTime written;
     wxString::const_iterator end;
     ASSERT_TRUE(written.ParseISOCombined(data["saveDate"].AsString(), 'T'));
-    EXPECT_LT(std::abs((wxDateTime::Now() - written).GetSeconds().ToLong()), 5);
+    // Stamped while it was written (the stamp keeps whole seconds).
+    EXPECT_GE(written, before - wxTimeSpan::Second());
+    EXPECT_LE(written, after + wxTimeSpan::Second());
 
     ProductionInfo read;
     ProductionSegment segment;

@@ -1,6 +1,5 @@
 // Form records: round trips of every kind, the older record versions, and damaged records.
 
-#include "foundation/Codes.h"
 #include "FormsFixture.h"
 #include "forms/FormArc.h"
 #include "forms/FormBezier.h"
@@ -9,6 +8,7 @@
 #include "forms/FormClone.h"
 #include "forms/FormLine.h"
 #include "foundation/Bezier.h"
+#include "foundation/Codes.h"
 #include "support/TestEnvironment.h"
 
 #include <chrono>
@@ -230,7 +230,7 @@ TEST_F(FormsFixture, DamagedRecordsLoadWithAnErrorOrSafeValuesAndNeverHang)
 {
     EXPECT_THROW(LoadText(Fixture("line_huge_dot_count.txt")), std::runtime_error);
 
-    const auto start = std::chrono::steady_clock::now();
+    // A hang fails the test by its time limit in the test run.
     auto circle = std::dynamic_pointer_cast<FormCircle>(LoadText(Fixture("circle_hostile.txt")));
     ASSERT_TRUE(circle);
     EXPECT_LE(circle->GetSides(), FormCircle::MAX_POINTS);
@@ -246,8 +246,6 @@ TEST_F(FormsFixture, DamagedRecordsLoadWithAnErrorOrSafeValuesAndNeverHang)
     block->CalculateDots();
     EXPECT_GE(block->GetDotCount(), 1);
     EXPECT_LE(block->GetDotCount(), Form::MAX_DOTS);
-    // Generous bound: a hang would never get here; a normal run takes well under a second.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 
     for (const std::string& name : { "line_form_v3.txt", "block_v3.txt", "clone_v1.txt" }) {
         std::string text = Fixture(name);

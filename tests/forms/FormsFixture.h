@@ -9,6 +9,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -23,40 +24,12 @@
 
 namespace formtest {
 
-// Keeps every log line for the test to inspect.
-class RecordingLog : public wxLog {
-public:
-    struct Line {
-        wxLogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-    bool Has(wxLogLevel level, const std::string& part) const
-    {
-        for (const Line& l : lines) {
-            if (l.level == level && l.text.find(part) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        lines.push_back({ level, msg.ToStdString() });
-    }
-};
-
 inline const std::string kFormName = "Form 1 Set 1 Subset 0";
 
 class FormsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousLog = wxLog::SetActiveTarget(&log);
-        wxLog::SetLogLevel(wxLOG_Max);
-        wxLog::SetVerbose(true);
         crv::RegisterFormsExtensions();
         Fresh();
         DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
@@ -66,7 +39,6 @@ protected:
     {
         Fresh();
         ports.Restore();
-        wxLog::SetActiveTarget(previousLog);
     }
     static void Fresh()
     {
@@ -119,8 +91,7 @@ protected:
         return Form::LoadThisForm(ar);
     }
 
-    RecordingLog log;
-    wxLog* previousLog = nullptr;
+    crvtest::LogRecorder log;
     // Stand-ins a test wires for the field model and the tool switch; put back when the test ends.
     crvtest::PortOverrides ports;
 };

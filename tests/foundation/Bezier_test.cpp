@@ -1,6 +1,7 @@
 #include "foundation/Bezier.h"
 
 #include "platform/json/wxJSONValue.h"
+#include "support/LogRecorder.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
@@ -15,24 +16,6 @@
 namespace {
 
 constexpr float kEps = 1e-4f;
-
-// Collects log lines so a test can check what the path reported.
-class LogCapture : public wxLog {
-public:
-    LogCapture()
-        : m_old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(m_old); }
-    bool Contains(const wxString& text) const { return m_text.Find(text) != wxNOT_FOUND; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { m_text += msg + "\n"; }
-
-private:
-    wxLog* m_old;
-    wxString m_text;
-};
 
 void ExpectNear(const VECTOR3& a, const VECTOR3& b, float eps = kEps)
 {
@@ -202,9 +185,9 @@ TEST(Bezier, SegmentKinds)
     ExpectNear(*b.GetSegment(0)->GetControlPoint(1), { 3 - d, d, 0 });
     EXPECT_GT(b.GetLength(), 3.0f);
 
-    LogCapture log;
+    crvtest::LogRecorder log;
     b.SetSegmentTypeAfter(7, 0);
-    EXPECT_TRUE(log.Contains("Bezier::SetSegmentTypeAfter switch defaulted"));
+    EXPECT_TRUE(log.Has("Bezier::SetSegmentTypeAfter switch defaulted"));
     EXPECT_EQ(b.GetSegmentType(0), Bezier::kSegmentCurve);
 
     b.SetAllSegmentTypes(Bezier::kSegmentLine);
@@ -235,10 +218,10 @@ TEST(Bezier, AddAndDeleteNodes)
 
 TEST(Bezier, MoveNodeCreatesOnlyTheFirstTwo)
 {
-    LogCapture log;
+    crvtest::LogRecorder log;
     Bezier b(false);
     b.MoveNode(VECTOR2(1, 2), 1, true);
-    EXPECT_TRUE(log.Contains("Bezier::MoveNode node at position 1 can't be found, creating."));
+    EXPECT_TRUE(log.Has("Bezier::MoveNode node at position 1 can't be found, creating."));
     ASSERT_EQ(b.GetNumberOfNodes(), 2);
     ExpectNear(*b.GetNodePosition(0), { 1, 2, 0 });
     b.MoveNode(5, 2, 1, true);
@@ -312,9 +295,9 @@ TEST(Bezier, SplitSegmentKeepsTheCurve)
     for (float f = 0.0f; f <= 1.0f; f += 0.125f)
         ExpectNear(b.GetPointAt(f), before.GetPointAt(f), 5e-3f);
 
-    LogCapture log;
+    crvtest::LogRecorder log;
     EXPECT_FALSE(b.SplitSegment(3));
-    EXPECT_TRUE(log.Contains("Bezier::SplitSegment(3) segment + 1 does not exist.  requested segment cannot be split"));
+    EXPECT_TRUE(log.Has("Bezier::SplitSegment(3) segment + 1 does not exist.  requested segment cannot be split"));
 }
 
 TEST(Bezier, SplitAtKeepsTheShape)
@@ -596,7 +579,7 @@ TEST(Bezier, JsonRoundTrip)
 
 TEST(Bezier, MalformedJsonKeepsThePath)
 {
-    LogCapture log;
+    crvtest::LogRecorder log;
     const Bezier original = MixedPath();
     wxJSONValue notObject(3);
     wxJSONValue oneNode;
@@ -612,5 +595,5 @@ TEST(Bezier, MalformedJsonKeepsThePath)
         EXPECT_EQ(b.GetNumberOfNodes(), 3);
         EXPECT_FLOAT_EQ(b.GetLength(), original.GetLength());
     }
-    EXPECT_TRUE(log.Contains("Bezier::ConvertJson"));
+    EXPECT_TRUE(log.Has("Bezier::ConvertJson"));
 }

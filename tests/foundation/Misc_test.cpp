@@ -4,6 +4,7 @@
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/MiscZip.h"
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <wx/ffile.h>
@@ -99,37 +100,6 @@ void PatchZip(const wxString& path, const std::string& from, const std::string& 
     WriteAll(path, s);
 }
 
-// Collects error and warning texts.
-class LogRecorder : public wxLog {
-public:
-    LogRecorder()
-        : m_old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogRecorder() override { wxLog::SetActiveTarget(m_old); }
-    std::vector<std::pair<wxLogLevel, wxString>> lines;
-    bool Has(wxLogLevel level, const wxString& start) const
-    {
-        for (const auto& l : lines) {
-            if (l.first == level && l.second.StartsWith(start)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Status) {
-            lines.emplace_back(level, msg);
-        }
-    }
-
-private:
-    wxLog* m_old;
-};
-
 } // namespace
 
 TEST(MiscPaths, ProductFoldersLieUnderTheDocumentsFolder)
@@ -168,10 +138,10 @@ TEST(MiscPaths, RemoveDocDirAndSeparators)
     const wxString docs = crv::misc::GetCrvDocumentsDir(true);
     EXPECT_EQ(crv::misc::RemoveDocDir(docs + "Flags/My Flag.flg"), "Flags/My Flag.flg");
     EXPECT_EQ(crv::misc::RemoveDocDir(docs + "Flags\\a.flg"), "Flags/a.flg");
-    LogRecorder log;
+    crvtest::LogRecorder log;
     EXPECT_EQ(crv::misc::RemoveDocDir("/elsewhere/x.flg"), "/elsewhere/x.flg");
     EXPECT_EQ(crv::misc::RemoveDocDir(docs), docs);
-    EXPECT_TRUE(log.Has(wxLOG_Status, "crv::misc::RemoveDocDir"));
+    EXPECT_TRUE(log.HasStarting(wxLOG_Status, "crv::misc::RemoveDocDir"));
 
     const std::pair<const char*, const char*> cases[] = {
         { "Drills\\show\\a.drl", "Drills/show/a.drl" },
@@ -206,11 +176,11 @@ TEST(MiscFiles, CopyFile)
     EXPECT_TRUE(crv::misc::CopyFile(dir + "source.bin", dir + "./source.bin"));
     EXPECT_EQ(ReadAll(dir + "source.bin"), big);
 
-    LogRecorder log;
+    crvtest::LogRecorder log;
     WriteAll(dir + "keep.bin", "keep me");
     EXPECT_FALSE(crv::misc::CopyFile(dir + "missing.bin", dir + "keep.bin"));
     EXPECT_EQ(ReadAll(dir + "keep.bin"), "keep me");
-    EXPECT_TRUE(log.Has(wxLOG_Error, "crv::misc::CopyFile cannot open"));
+    EXPECT_TRUE(log.HasStarting(wxLOG_Error, "crv::misc::CopyFile cannot open"));
     EXPECT_FALSE(crv::misc::CopyFile(dir + "source.bin", dir + "no/such/folder/x.bin"));
     std::set<std::string> left;
     for (const auto& f : fs::directory_iterator(dir.ToStdString())) {
@@ -229,7 +199,7 @@ TEST(MiscFiles, FindMissingFileUsesTheRegisteredAsker)
     EXPECT_TRUE(crv::misc::FindMissingFile(path));
     EXPECT_EQ(path, "/chosen/a.cnv");
     crv::misc::SetMissingFileAsker({});
-    LogRecorder log;
+    crvtest::LogRecorder log;
     path = "b.cnv";
     EXPECT_FALSE(crv::misc::FindMissingFile(path)); // no GUI here: no dialog, no change
     EXPECT_EQ(path, "b.cnv");
@@ -273,7 +243,7 @@ TEST(MiscZip, HostileEntriesAreRefusedAndTheRestUnpacked)
     const wxString target = dir + "docs";
     fs::create_directories(target.ToStdString());
 
-    LogRecorder log;
+    crvtest::LogRecorder log;
     const crv::misc::ZipExtractResult r = crv::misc::ExtractZip(zip, target);
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(r.refused.size(), 5u) << wxJoin(r.refused, ',');
@@ -283,7 +253,7 @@ TEST(MiscZip, HostileEntriesAreRefusedAndTheRestUnpacked)
     EXPECT_FALSE(fs::exists("/tmp/corvanta-evil"));
     EXPECT_FALSE(fs::exists(fs::path(target.ToStdString()) / "tmp/corvanta-evil"));
     EXPECT_FALSE(fs::exists(fs::path(target.ToStdString()) / "Props/link"));
-    EXPECT_TRUE(log.Has(wxLOG_Warning, "crv::misc::ExtractZip entry '../evil'"));
+    EXPECT_TRUE(log.HasStarting(wxLOG_Warning, "crv::misc::ExtractZip entry '../evil'"));
 
     const std::pair<const char*, bool> names[] = {
         { "Drills/a.drl", true },
@@ -335,12 +305,12 @@ TEST(MiscZip, BrokenArchivesGiveErrorsAndKeepExistingFiles)
     const wxString dir = FreshDir("zip-broken");
     const wxString target = dir + "docs/";
     WriteAll(target + "b.txt", "precious");
-    LogRecorder log;
+    crvtest::LogRecorder log;
 
     crv::misc::ZipExtractResult r = crv::misc::ExtractZip(dir + "missing.zip", target);
     EXPECT_FALSE(r.opened);
     EXPECT_FALSE(r.complete);
-    EXPECT_TRUE(log.Has(wxLOG_Error, "Cannot open file 'missing.zip'."));
+    EXPECT_TRUE(log.HasStarting(wxLOG_Error, "Cannot open file 'missing.zip'."));
 
     WriteAll(dir + "not-a-zip.Corvanta", "this is just text, not an archive");
     r = crv::misc::ExtractZip(dir + "not-a-zip.Corvanta", target);
@@ -362,7 +332,7 @@ TEST(MiscZip, BrokenArchivesGiveErrorsAndKeepExistingFiles)
     EXPECT_EQ(ReadAll(target + "a.txt"), "fine");
     EXPECT_EQ(ReadAll(target + "b.txt"), "precious");
     EXPECT_FALSE(fs::exists((target + "c.txt").ToStdString()));
-    EXPECT_TRUE(log.Has(wxLOG_Error, "Cannot read archive entry 'b.txt'."));
+    EXPECT_TRUE(log.HasStarting(wxLOG_Error, "Cannot read archive entry 'b.txt'."));
 
     // Cut off in the middle: an error, no crash, nothing but whole files.
     std::string noise(30000, '\0');
@@ -376,7 +346,7 @@ TEST(MiscZip, BrokenArchivesGiveErrorsAndKeepExistingFiles)
     WriteAll(cut, cutBytes.substr(0, cutBytes.size() / 2));
     r = crv::misc::ExtractZip(cut, target);
     EXPECT_FALSE(r.complete);
-    EXPECT_TRUE(log.Has(wxLOG_Error, "Cannot read archive 'cut.zip'"));
+    EXPECT_TRUE(log.HasStarting(wxLOG_Error, "Cannot read archive 'cut.zip'"));
     EXPECT_FALSE(fs::exists((target + "y.txt").ToStdString()));
     for (const auto& f : fs::directory_iterator(target.ToStdString())) {
         EXPECT_EQ(f.path().filename().string().rfind(".unzip", 0), std::string::npos) << f.path();
@@ -415,7 +385,7 @@ TEST(MiscZip, CheckReadsTheWholeArchiveAndWritesNothing)
         { "text.zip", true, true, {} },
         { "missing.zip", false, false, {} },
     };
-    LogRecorder quiet;
+    crvtest::LogRecorder quiet;
     for (const auto& c : cases) {
         const crv::misc::ZipCheckResult r = crv::misc::CheckZip(dir + c.file, "uniform");
         EXPECT_EQ(r.opened, c.opened) << c.file;

@@ -19,8 +19,6 @@
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkWiring.h"
-#include "tools/ToolFrameworkWiring.h"
-#include "widgets/ToolPanel.h"
 #include "tools/ToolPanelEditor.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoAction.h"
@@ -30,9 +28,9 @@
 #include "widgets/myStaticText.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/tglbtn.h>
@@ -149,9 +147,9 @@ TEST_F(BarsTest, MainBarHasItsButtonsInPanesAndTheToolButtonsFollowTheToolSwitch
     // A tool's button is usable exactly when the program has the tool.
     EXPECT_EQ(bar->GetButtons().at(851).button->IsEnabled(), ToolSingleton::IsToolRegistered(851));
 
-    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(crv::code::FORM_LINE_TOOL));
     EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[1]));
-    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(814));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(crv::code::FORM_ARC_TOOL));
     EXPECT_TRUE(SameImage(line.button->GetBitmapLabel(), line.images[0]));
     EXPECT_TRUE(SameImage(arc.button->GetBitmapLabel(), arc.images[1]));
     bar->HighlightTool(814, true);
@@ -168,32 +166,54 @@ TEST_F(BarsTest, ClickingAToolButtonOpensItsTool)
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 811);
 }
 
+// A step, its undo and its redo through the toolbar's buttons: each time both buttons show what the stack holds.
 TEST_F(BarsTest, UndoAndRedoButtonsFollowTheUndoStack)
 {
+    wxWindow* undo = frame->GetMainToolbar()->FindWindow(crv::code::CMD_UNDO);
+    wxWindow* redo = frame->GetMainToolbar()->FindWindow(crv::code::CMD_REDO);
+    const auto press = [this](int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(frame->GetMainToolbar()->FindWindow(id));
+        frame->GetMainToolbar()->GetEventHandler()->ProcessEvent(event);
+    };
     frame->UpdateUndoRedoButtons();
-    EXPECT_EQ(
-        frame->GetMainToolbar()->FindWindow(crv::code::CMD_UNDO)->IsEnabled(), UndoSingleton::GetInstance().CanUndo());
-    EXPECT_EQ(
-        frame->GetMainToolbar()->FindWindow(crv::code::CMD_REDO)->IsEnabled(), UndoSingleton::GetInstance().CanRedo());
+    EXPECT_FALSE(undo->IsEnabled()) << "an empty stack";
+    EXPECT_FALSE(redo->IsEnabled());
+
+    int calls = 0;
+    UndoSingleton::GetInstance().AddUndo(std::make_unique<CountingAction>(calls));
+    frame->UpdateUndoRedoButtons();
+    EXPECT_TRUE(undo->IsEnabled()) << "a step";
+    EXPECT_FALSE(redo->IsEnabled());
+
+    press(crv::code::CMD_UNDO);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(undo->IsEnabled()) << "undone";
+    EXPECT_TRUE(redo->IsEnabled());
+
+    press(crv::code::CMD_REDO);
+    EXPECT_TRUE(undo->IsEnabled()) << "redone";
+    EXPECT_FALSE(redo->IsEnabled());
+    UndoSingleton::GetInstance().Clear();
 }
 
 TEST_F(BarsTest, DisplayTogglesMirrorTheCurrentViewAndWriteItBack)
 {
     ToggleToolbar* bar = frame->GetToggleToolbar();
     DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
-    EXPECT_EQ(bar->IsToggleOn(400), view.GetShowGrid());
-    EXPECT_EQ(bar->IsToggleOn(323), view.GetShowLabels());
+    EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_GRID), view.GetShowGrid());
+    EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_LABELS), view.GetShowLabels());
 
     const bool grid = view.GetShowGrid();
-    Toggle(400);
+    Toggle(crv::code::CMD_TOGGLE_GRID);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowGrid(), !grid);
-    EXPECT_EQ(bar->IsToggleOn(400), !grid);
+    EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_GRID), !grid);
 
     const std::pair<int, bool> styles[] = { { 40, true }, { 41, false }, { 42, false } };
     for (const auto& [style, pressed] : styles) {
         view.SetPerformerStyle(style);
         bar->UpdateToggles();
-        EXPECT_EQ(bar->IsToggleOn(327), pressed) << style;
+        EXPECT_EQ(bar->IsToggleOn(crv::code::CMD_TOGGLE_PERFORMER_STYLE), pressed) << style;
     }
 }
 
@@ -202,14 +222,14 @@ TEST_F(BarsTest, GroupSettersPressExactlyOneOfTheirGroup)
     ToggleToolbar* bar = frame->GetToggleToolbar();
     bar->SetSelectionShapeToggle(1152);
     bar->SetSelectionShapeToggle(1150);
-    EXPECT_TRUE(bar->IsToggleOn(1150));
-    EXPECT_FALSE(bar->IsToggleOn(1152));
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::SELECTION_RECT));
+    EXPECT_FALSE(bar->IsToggleOn(crv::code::SELECTION_DOT));
     bar->SetSelectionShapeToggle(1150);
-    EXPECT_TRUE(bar->IsToggleOn(1150));
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::SELECTION_RECT));
     bar->SetViewToggle(701);
-    EXPECT_TRUE(bar->IsToggleOn(701));
-    EXPECT_FALSE(bar->IsToggleOn(702));
-    EXPECT_TRUE(bar->IsToggleOn(1150)); // other groups are left alone
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::VIEW_3D));
+    EXPECT_FALSE(bar->IsToggleOn(crv::code::VIEW_2D));
+    EXPECT_TRUE(bar->IsToggleOn(crv::code::SELECTION_RECT)); // other groups are left alone
 }
 
 TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
@@ -321,7 +341,7 @@ TEST_F(BarsTest, AnEditorsPrivateUndoStackDrivesTheUndoButtonsWhileItIsCurrent)
     EXPECT_EQ(drillCalls, 0);
     EXPECT_TRUE(UndoSingleton::GetInstance().CanUndo());
 
-    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(811));
+    ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(crv::code::FORM_LINE_TOOL));
     ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(kEditorId));
     auto* reopened = dynamic_cast<ToolPanelEditor*>(ToolSingleton::GetInstance()->GetCurrentTool()->GetPanel());
     ASSERT_NE(reopened, nullptr);

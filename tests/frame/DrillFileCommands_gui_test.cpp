@@ -3,17 +3,18 @@
 
 #include "app/Corvanta.h"
 #include "files/FileDialogs.h"
+#include "foundation/SafeSave.h"
 #include "frame/DrillFrame.h"
-#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
-#include "foundation/SafeSave.h"
 #include "support/DiskFaults.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
-#include "undo/UndoSingleton.h"
 #include "tools/ToolFrameworkWiring.h"
+#include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 
 #include <boost/archive/text_oarchive.hpp>
@@ -31,49 +32,6 @@
 namespace {
 
 using Answer = crv::FileDialogs::Answer;
-
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return prv_Next(paths);
-    }
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return prv_Next(paths);
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    Answer AskOverwrite(const wxString& message) override { return AskYesNo(message, "", false); }
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(caption + ": " + message);
-    }
-
-    std::deque<std::optional<wxString>> paths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-
-private:
-    static std::optional<wxString> prv_Next(std::deque<std::optional<wxString>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
-        return v;
-    }
-};
 
 class DrillFileCommandsTest : public ::testing::Test {
 protected:
@@ -124,7 +82,7 @@ protected:
         return false;
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     wxString folder;
 };
@@ -145,7 +103,7 @@ TEST_F(DrillFileCommandsTest, SavedDrillLoadsBackWithTheSamePerformers)
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 0u);
     EXPECT_FALSE(frame->HasFile());
 
-    ASSERT_TRUE(frame->Load(drill, false)) << (dialogs.messages.empty() ? wxString() : dialogs.messages.back());
+    ASSERT_TRUE(frame->Load(drill, false)) << (dialogs.shown.empty() ? wxString() : dialogs.shown.back());
     EXPECT_EQ(PerformerRecord(), before);
     EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 2);
     EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Road Show.drl");
@@ -205,10 +163,10 @@ TEST_F(DrillFileCommandsTest, GarbageFileGivesTheErrorAndANewDrillAndStaysUntouc
         file.Write(bytes.data(), bytes.size());
     }
     EXPECT_FALSE(frame->Load(garbage, false));
-    ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_TRUE(dialogs.messages.back().Contains("An Error occurred while trying to load this file"))
-        << dialogs.messages.back();
-    EXPECT_TRUE(dialogs.messages.back().StartsWith("Corvanta Error"));
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().Contains("An Error occurred while trying to load this file"))
+        << dialogs.shown.back();
+    EXPECT_TRUE(dialogs.shown.back().StartsWith("Corvanta Error"));
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), 0u);
     EXPECT_EQ(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 1);
     EXPECT_EQ(frame->GetTitle(), "Corvanta ~ New Drill");
@@ -239,10 +197,10 @@ TEST_F(DrillFileCommandsTest, ImportJsonRefusesWrongTypesAndPlacesPerformersOnTh
         wxTheApp->Yield();
     };
     import("wrong.json", R"({ "performers": "nope", "setData": 5, "canvas": { "size": [-1, 1e308] } })");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file\n"
-                                               "The drill cannot be used: \"canvas\": the canvas size is out of range"))
-        << dialogs.messages[0];
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file\n"
+                                            "The drill cannot be used: \"canvas\": the canvas size is out of range"))
+        << dialogs.shown[0];
     EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_EQ(PerformerRecord(), before) << "the open drill stays";
 
@@ -250,7 +208,7 @@ TEST_F(DrillFileCommandsTest, ImportJsonRefusesWrongTypesAndPlacesPerformersOnTh
         "performers": [ { "type": "musician", "id": "1" }, { "type": "musician", "id": "2" } ],
         "positionData": [ { "id": "1", "sets": [ { "setId": 0, "dot": [40, 20] }, { "setId": 1, "dot": [80, 20] } ] },
                           { "id": "2", "sets": [ { "setId": 0, "dot": [-40, -20] } ] } ] })");
-    EXPECT_EQ(dialogs.messages.size(), 1u) << "no new message";
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "no new message";
     EXPECT_EQ(frame->GetTitle(), "Corvanta ~ Imported Json");
     auto& list = PerformerListSingleton::GetInstance();
     ASSERT_EQ(list.GetPerformerCount(), 2);
@@ -279,13 +237,13 @@ TEST_F(DrillFileCommandsTest, FailedSaveIsToldOnce)
         if (target.EndsWith(".drl"))
             ++notices;
     });
-    dialogs.messages.clear();
+    dialogs.shown.clear();
     {
         crvtest::SaveFaults full(crvtest::SaveFaults::FullDiskAfter(8));
         EXPECT_FALSE(frame->Save(drill));
     }
     crv::misc::SafeSave::SetFailureListener({});
     EXPECT_EQ(notices, 0);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(frame->IsSaveNeeded());
 }

@@ -12,9 +12,9 @@
 #include "forms/FormLine.h"
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
 #include "frame/InfoPanel.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
@@ -44,10 +44,7 @@ protected:
         frame = frametest::OpenMainWindow(false);
         ASSERT_NE(frame, nullptr);
     }
-    void TearDown() override
-    {
-        frametest::CloseMainWindow(frame);
-    }
+    void TearDown() override { frametest::CloseMainWindow(frame); }
     DrillFrame* frame = nullptr;
 };
 
@@ -117,7 +114,7 @@ TEST_F(FrameWiringTest, SelectingAFormOpensItsToolWhenTheProgramHasIt)
     auto* tool = dynamic_cast<ToolFormShape*>(ToolSingleton::Instance()->GetCurrentTool());
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->GetForm(), line) << "the tool edits the form chosen";
-    ToolSingleton::Instance()->SetTool(0);
+    ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
 }
 
 } // namespace

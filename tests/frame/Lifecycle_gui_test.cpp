@@ -18,6 +18,8 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "support/LogRecorder.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
@@ -35,65 +37,6 @@
 namespace {
 
 using Answer = crv::FileDialogs::Answer;
-
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        if (paths.empty())
-            return std::nullopt;
-        const wxString p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-    bool AskedStarting(const wxString& start) const
-    {
-        for (const wxString& a : asked)
-            if (a.StartsWith(start))
-                return true;
-        return false;
-    }
-
-    std::deque<wxString> paths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-};
-
-// Records the texts logged while it lives.
-class LogCapture : public wxLog {
-public:
-    LogCapture()
-        : m_old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(m_old); }
-    bool Has(const wxString& start) const
-    {
-        for (const wxString& line : lines)
-            if (line.StartsWith(start))
-                return true;
-        return false;
-    }
-    std::vector<wxString> lines;
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override { lines.push_back(msg); }
-
-private:
-    wxLog* m_old;
-};
 
 const char* const kRecoverQuestion = "Corvanta did not close properly and it has detected an automatically saved";
 
@@ -163,7 +106,7 @@ protected:
         frame->OnTimerAutoSave(tick);
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     int sendQuestions = 0;
     int sendAnswer = DialogAskToSendLog::RESULT_DONT_SEND;
     wxString autoSave;
@@ -195,9 +138,9 @@ TEST_F(LifecycleTest, StartUpAfterABadCloseAsksToSendTheLog)
     sendAnswer = DialogAskToSendLog::RESULT_SEND;
     ServiceSettings::Get().Clear();
     {
-        LogCapture log;
+        crvtest::LogRecorder log;
         StartUp(false);
-        EXPECT_TRUE(log.Has("LogUpload::OfferPreviousRunLog - sending logs is not configured"));
+        EXPECT_TRUE(log.HasStarting("LogUpload::OfferPreviousRunLog - sending logs is not configured"));
     }
     EXPECT_EQ(sendQuestions, 0) << "no log server: nothing to offer";
     EXPECT_FALSE(admin->GetSendLogs());
@@ -245,10 +188,10 @@ TEST_F(LifecycleTest, AutosaveTickWritesOnlyUnsavedWorkAndLeavesItUnsaved)
     // A write that fails (the path is taken by a folder) is logged as failed, never as "Saved.".
     ASSERT_TRUE(wxRemoveFile(autoSave));
     ASSERT_TRUE(wxFileName::Mkdir(autoSave));
-    LogCapture log;
+    crvtest::LogRecorder log;
     Tick();
-    EXPECT_TRUE(log.Has("Auto Save Failed!"));
-    EXPECT_FALSE(log.Has("Saved."));
+    EXPECT_TRUE(log.HasStarting("Auto Save Failed!"));
+    EXPECT_FALSE(log.HasStarting("Saved."));
     EXPECT_TRUE(wxFileName::DirExists(autoSave));
     wxFileName::Rmdir(autoSave, wxPATH_RMDIR_RECURSIVE);
 }

@@ -15,6 +15,7 @@
 #include "frame/FrameCommand.h"
 #include "frame/FrameWiring.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -24,6 +25,7 @@
 #include "model/Subset.h"
 #include "model/ToolsPort.h"
 #include "support/PortOverrides.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
@@ -46,32 +48,6 @@
 namespace {
 
 using Answer = crv::FileDialogs::Answer;
-
-class AnsweringDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override
-    {
-        return std::nullopt;
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        ++asked;
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    Answer AskOverwrite(const wxString&) override { return Answer::No; }
-    void ShowMessage(const wxString&, const wxString&) override { }
-
-    std::deque<Answer> answers;
-    int asked = 0;
-};
 
 class MenusTest : public ::testing::Test {
 protected:
@@ -130,7 +106,7 @@ protected:
         return DrillSetListSingleton::GetInstance().GetDrillSetAt(set)->GetNumberOfSubsets();
     }
 
-    AnsweringDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
 };
 
@@ -260,14 +236,14 @@ TEST_F(MenusTest, RecentDrillsFillTheSubmenuAndFollowTheSettings)
     const wxString dir = wxString::FromUTF8(crvtest::TempHome()) + "/Shows";
     for (const char* name : { "Spring.drl", "Summer.drl", "Fall.drl" })
         admin->SetLastOpenedDrill(dir + "/" + name);
-    Answer(16002);
+    Answer(crv::code::CMD_RECENT_FIRST);
     ASSERT_EQ(recent->GetMenuItemCount(), shown());
     EXPECT_EQ(recent->FindItem(16002)->GetItemLabelText(), "Fall.drl");
     EXPECT_EQ(recent->FindItem(16002)->GetHelp(), dir + "/Fall.drl");
     EXPECT_EQ(recent->FindItem(16004)->GetItemLabelText(), "Spring.drl");
 
     admin->SetLastOpenedDrill(dir + "/Winter.drl");
-    Answer(16002);
+    Answer(crv::code::CMD_RECENT_FIRST);
     EXPECT_EQ(recent->GetMenuItemCount(), shown());
     EXPECT_EQ(recent->FindItem(16002)->GetItemLabelText(), "Winter.drl");
     EXPECT_EQ(recent->FindItem(16005)->GetItemLabelText(), "Spring.drl");
@@ -375,13 +351,59 @@ TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
     }
     // The path tools need a selection and an earlier position; then the selection goes to the new tool.
     tools.opened.clear();
-    Command(830);
+    Command(crv::code::FOLLOW_LEADER_TOOL);
     EXPECT_TRUE(tools.opened.empty());
     PerformerListSingleton::GetInstance().SelectAll();
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
-    Command(830);
+    Command(crv::code::FOLLOW_LEADER_TOOL);
     EXPECT_EQ(tools.opened, std::vector<int> { 830 });
     EXPECT_EQ(tools.handed, std::vector<int> { 830 });
+}
+
+// Every row that opens a tool, sent from the first drill position where its enable rule allows it, makes that
+// tool the current one. Each starts from the selection tool, so no tool is already current.
+TEST_F(MenusTest, EveryToolRowOpensItsToolWhereItsRuleAllows)
+{
+    BuildDrill();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
+    ToolSingleton& tools = *ToolSingleton::GetInstance();
+    const int home = tools.GetToolId();
+    const struct {
+        const char* what;
+        bool selected;
+        int set;
+    } places[] = { { "set 1, nobody selected", false, 1 }, { "set 1, everyone selected", true, 1 },
+        { "set 2, everyone selected", true, 2 } };
+    std::vector<int> neverAllowed;
+    int opened = 0;
+    for (const crv::FrameCommand* row : AllRows()) {
+        if (!row->tool || row->later || row->tool == home)
+            continue;
+        bool allowed = false;
+        for (const auto& place : places) {
+            ASSERT_TRUE(tools.SetTool(home)) << row->id;
+            frametest::RunUntil(20000, [&] { return tools.GetToolId() == home; });
+            list.ClearSelection();
+            if (place.selected)
+                list.SelectAll();
+            sets.SetCurrentSetAndCount(place.set, 0);
+            if (Answer(row->id) != 1)
+                continue;
+            allowed = true;
+            Command(row->id);
+            EXPECT_TRUE(frametest::RunUntil(20000, [&] { return tools.GetToolId() == row->tool; }))
+                << "command " << row->id << " at " << place.what << " leaves tool " << tools.GetToolId() << ", not "
+                << row->tool;
+            ++opened;
+            break;
+        }
+        if (!allowed)
+            neverAllowed.push_back(row->id);
+    }
+    EXPECT_TRUE(neverAllowed.empty()) << "rows no position allows: " << ::testing::PrintToString(neverAllowed);
+    EXPECT_GE(opened, 20);
+    tools.SetTool(home);
 }
 
 TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
@@ -400,10 +422,10 @@ TEST_F(MenusTest, DeletingASetMergesItsCountsAndUndoBringsItBack)
     BuildDrill();
     auto& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSetAndCount(2, 0);
-    Command(301);
+    Command(crv::code::CMD_DELETE_SET);
     EXPECT_EQ(Counts(), (std::vector<int> { 24, 12 }));
     EXPECT_TRUE(frame->IsSaveNeeded());
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
 }
 
@@ -418,15 +440,15 @@ TEST_F(MenusTest, DeleteKeepsTheLastSetButNotItsLaterSubsets)
     ASSERT_EQ(SubsetsOf(1), 2);
 
     sets.SetCurrentSetAndCount(1, 0);
-    Command(301);
+    Command(crv::code::CMD_DELETE_SET);
     EXPECT_EQ(sets.GetNumberOfSets(), 1);
     EXPECT_EQ(SubsetsOf(1), 2);
 
     sets.SetCurrentSubsetAndCount(1, 1, 0);
-    Command(301);
+    Command(crv::code::CMD_DELETE_SET);
     EXPECT_EQ(SubsetsOf(1), 1);
     EXPECT_EQ(Counts(), (std::vector<int> { 8 }));
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(SubsetsOf(1), 2);
 }
 
@@ -438,31 +460,31 @@ TEST_F(MenusTest, AddAndInsertSplitInsideASetAndUndoRestoresIt)
 
     // Inside set 1: split at count 6, the second part becomes set 2.
     sets.SetCurrentSetAndCount(1, 6);
-    Command(300);
+    Command(crv::code::CMD_ADD_SET);
     EXPECT_EQ(Counts(), (std::vector<int> { 6, 2, 16, 12 }));
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_EQ(undo.GetUndoCount(), 1);
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
     EXPECT_EQ(SubsetsOf(1), 1);
 
     // At count 0 of the last set: a set of 8 counts after it, made current; undo takes it away.
     sets.SetCurrentSetAndCount(3, 0);
-    Command(300);
+    Command(crv::code::CMD_ADD_SET);
     EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12, 8 }));
     EXPECT_EQ(sets.GetCurrentSet(), 4);
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
 
     // Insert Subset: nothing at count 0; at count 4 a subset starting there, undoable.
     sets.SetCurrentSetAndCount(2, 0);
-    Command(304);
+    Command(crv::code::CMD_INSERT_SUBSET);
     EXPECT_EQ(SubsetsOf(2), 1);
     sets.SetCurrentSetAndCount(2, 4);
-    Command(304);
+    Command(crv::code::CMD_INSERT_SUBSET);
     EXPECT_EQ(SubsetsOf(2), 2);
     EXPECT_TRUE(sets.IsSubsetStart(2, 4));
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(SubsetsOf(2), 1);
     EXPECT_EQ(Counts(), (std::vector<int> { 8, 16, 12 }));
 }
@@ -485,8 +507,8 @@ TEST_F(MenusTest, ArrowNudgeMovesOneMinorGridStepOnlyAtASubsetStart)
     EXPECT_NEAR(after.x - before.x, 0.5f, 1e-4);
     EXPECT_NEAR(after.y - before.y, 0.5f, 1e-4);
     EXPECT_TRUE(frame->IsSaveNeeded());
-    Command(5007);
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
+    Command(crv::code::CMD_UNDO);
     EXPECT_NEAR(first->GetPositionAtSubset(1, 0).x, before.x, 1e-4);
 
     // Inside a subset the key only beeps.
@@ -506,50 +528,50 @@ TEST_F(MenusTest, EditCommandsActOnPerformersAndAreUndoable)
     auto first = list.GetPerformerList()[0];
     auto second = list.GetPerformerList()[1];
 
-    Command(5037);
+    Command(crv::code::CMD_SELECT_ALL);
     EXPECT_EQ(list.GetSelectionCount(), 4);
 
     // Hide and show all, each recorded.
     list.SelectPerformer(first->GetName(), true);
-    Command(340);
+    Command(crv::code::CMD_HIDE);
     EXPECT_TRUE(first->IsHidden());
     EXPECT_TRUE(frame->IsSaveNeeded());
-    EXPECT_EQ(Answer(341), 1);
-    Command(5007);
+    EXPECT_EQ(Answer(crv::code::CMD_SHOW_ALL), 1);
+    Command(crv::code::CMD_UNDO);
     EXPECT_FALSE(first->IsHidden());
 
     // Flip horizontally mirrors x; undo puts it back.
     list.SelectPerformer(second->GetName(), true);
     const VECTOR3 p = second->GetPositionAtSubset(1, 0);
     const int before = undo.GetUndoCount();
-    Command(16018);
+    Command(crv::code::CMD_FLIP_HORIZONTALLY);
     EXPECT_EQ(undo.GetUndoCount(), before + 1);
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_NEAR(second->GetPositionAtSubset(1, 0).x, p.x, 1e-4);
 
     // Copy with an empty selection keeps nothing; copy and paste onto set 2.
     list.ClearSelection();
-    Command(5032);
+    Command(crv::code::CMD_COPY);
     EXPECT_FALSE(list.HasCopiedPositions());
     list.SelectPerformer(second->GetName(), true);
-    Command(5032);
+    Command(crv::code::CMD_COPY);
     EXPECT_TRUE(list.HasCopiedPositions());
-    EXPECT_EQ(Answer(5033), 1);
+    EXPECT_EQ(Answer(crv::code::CMD_PASTE), 1);
     const VECTOR3 copied = second->GetPositionAtSubset(1, 0);
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
     second->SetPosition(VECTOR3(copied.x + 3.0f, copied.y, 0.0f), 2, 0);
-    Command(5033);
+    Command(crv::code::CMD_PASTE);
     EXPECT_NEAR(second->GetPositionAtSubset(2, 0).x, copied.x, 1e-4);
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_NEAR(second->GetPositionAtSubset(2, 0).x, copied.x + 3.0f, 1e-4) << "paste is undoable";
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
 
     // Path mode: Select All does nothing.
     ToolSingleton::Instance()->SetToolMode(1103);
     list.ClearSelection();
-    Command(5037);
+    Command(crv::code::CMD_SELECT_ALL);
     EXPECT_EQ(list.GetSelectionCount(), 0);
-    EXPECT_EQ(Answer(5032), 0);
+    EXPECT_EQ(Answer(crv::code::CMD_COPY), 0);
 }
 
 TEST_F(MenusTest, MenuStateFollowsTheDrillPosition)
@@ -569,22 +591,22 @@ TEST_F(MenusTest, MenuStateFollowsTheDrillPosition)
     for (const Case& c : { Case { 105, 1 }, { 100, 1 }, { 101, 1 }, { 302, 1 }, { 303, 0 } })
         EXPECT_EQ(Answer(c.id), c.expected) << c.id;
     // An item whose tool is not in this build stays off whatever the drill says.
-    EXPECT_EQ(ToolSingleton::IsToolRegistered(832) ? 1 : 0, Answer(832));
+    EXPECT_EQ(ToolSingleton::IsToolRegistered(832) ? 1 : 0, Answer(crv::code::CASCADE_TOOL));
     sets.SetCurrentSetAndCount(2, 3);
-    EXPECT_EQ(Answer(302), 0) << "not inside a subset";
+    EXPECT_EQ(Answer(crv::code::CMD_CONVERT_TO_SUBSET), 0) << "not inside a subset";
     sets.SetCurrentSetAndCount(3, 0);
-    EXPECT_EQ(Answer(302), 0) << "not on the last set";
-    EXPECT_EQ(Answer(100), 0);
+    EXPECT_EQ(Answer(crv::code::CMD_CONVERT_TO_SUBSET), 0) << "not on the last set";
+    EXPECT_EQ(Answer(crv::code::CMD_NEXT_SET), 0);
 
     // Checks follow the model.
     PerformerListSingleton::GetInstance().SetPlaybackSpeed(2);
-    EXPECT_EQ(Answer(1220, true), 1);
-    EXPECT_EQ(Answer(1219, true), 0);
-    EXPECT_EQ(Answer(1101, true), 1);
-    EXPECT_EQ(Answer(1102, true), 0);
+    EXPECT_EQ(Answer(crv::code::CMD_BUNNY_SPEED, true), 1);
+    EXPECT_EQ(Answer(crv::code::CMD_TURTLE_SPEED, true), 0);
+    EXPECT_EQ(Answer(crv::code::MODE_PERFORMER, true), 1);
+    EXPECT_EQ(Answer(crv::code::MODE_FORM, true), 0);
 
     // Turtle off returns to normal speed.
-    Command(1220, false);
+    Command(crv::code::CMD_BUNNY_SPEED, false);
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetPlaybackSpeed(), 0);
 }
 
@@ -592,7 +614,7 @@ TEST_F(MenusTest, ExitAsksAndCancelKeepsTheProgramAndTheAutosave)
 {
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
-    Command(340); // an undoable edit: the drill needs saving
+    Command(crv::code::CMD_HIDE); // an undoable edit: the drill needs saving
     ASSERT_TRUE(frame->IsSaveNeeded());
     const wxString autosave = frame->GetAutoSavePath();
     if (!autosave.empty()) {
@@ -601,16 +623,16 @@ TEST_F(MenusTest, ExitAsksAndCancelKeepsTheProgramAndTheAutosave)
     }
 
     dialogs.answers = { Answer::Cancel };
-    Command(5006);
-    EXPECT_EQ(dialogs.asked, 1);
+    Command(crv::code::CMD_EXIT);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(GetDrillFrame(), frame);
     EXPECT_FALSE(DrillFrame::IsClosing());
     if (!autosave.empty())
         EXPECT_TRUE(wxFileName::FileExists(autosave));
 
     dialogs.answers = { Answer::No };
-    Command(5006);
-    EXPECT_EQ(dialogs.asked, 2) << "the forced close asks no second time";
+    Command(crv::code::CMD_EXIT);
+    EXPECT_EQ(dialogs.asked.size(), 2u) << "the forced close asks no second time";
     EXPECT_TRUE(DrillFrame::IsClosing());
     wxTheApp->Yield();
     frame = nullptr;
@@ -665,15 +687,15 @@ TEST_F(ViewCommandsTest, PerformerDetailAndPaperModeCycleTheirValues)
     DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
     view.SetPerformerStyle(42);
     for (const auto& [style, pressed] : { std::pair { 41, false }, { 40, true }, { 42, false } }) {
-        Command(327);
+        Command(crv::code::CMD_TOGGLE_PERFORMER_STYLE);
         EXPECT_EQ(view.GetPerformerStyle(), style);
         EXPECT_EQ(Pressed(frame, 327), pressed) << style;
     }
     view.SetCanvasTextureType(40);
-    Command(350);
+    Command(crv::code::CMD_TOGGLE_PAPER_MODE);
     EXPECT_EQ(view.GetCanvasTextureType(), 41);
     EXPECT_TRUE(Pressed(frame, 350));
-    Command(350);
+    Command(crv::code::CMD_TOGGLE_PAPER_MODE);
     EXPECT_EQ(view.GetCanvasTextureType(), 40);
     EXPECT_FALSE(Pressed(frame, 350));
 }
@@ -684,12 +706,12 @@ TEST_F(ViewCommandsTest, EachViewKeepsItsOwnDisplayOptions)
     const bool labels2d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
     frame->SetViewMode(crv::code::VIEW_3D, true);
     const bool labels3d = GlobalSettings::GetCurrentDisplaySettings().GetShowLabels();
-    Command(323);
+    Command(crv::code::CMD_TOGGLE_LABELS);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), !labels3d);
     frame->SetViewMode(crv::code::VIEW_2D, true);
     EXPECT_EQ(GlobalSettings::GetCurrentDisplaySettings().GetShowLabels(), labels2d);
     frame->SetViewMode(crv::code::VIEW_3D, true);
-    Command(323);
+    Command(crv::code::CMD_TOGGLE_LABELS);
     frame->SetViewMode(crv::code::VIEW_2D, true);
 }
 
@@ -726,7 +748,7 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
     // F8 takes stored preset 0, eye and look-at point.
     const CameraView stored = GlobalSettings::GetInstance()->GetCameraView(0);
     frame->SetViewMode(crv::code::VIEW_2D, true);
-    Command(73);
+    Command(crv::code::CMD_CAMERA_STORED_FIRST);
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), crv::code::VIEW_3D);
     EXPECT_NEAR(gl->GetCamera().GetLocation().z, stored.GetPosition().z, 1e-3);
     EXPECT_NEAR(gl->GetCamera().GetFocus().y, stored.GetTarget().y, 1e-3);
@@ -735,9 +757,9 @@ TEST_F(ViewCommandsTest, CameraPresetsSwitchTheViewThenPlaceTheEye)
 
 TEST_F(ViewCommandsTest, LightingFollowsTheCheck)
 {
-    Command(50, false);
+    Command(crv::code::CMD_LIGHTING, false);
     EXPECT_EQ(Gui::GetInstance()->GetLightingValue(), 0);
-    Command(50, true);
+    Command(crv::code::CMD_LIGHTING, true);
     EXPECT_EQ(Gui::GetInstance()->GetLightingValue(), 40);
 }
 
@@ -745,12 +767,12 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
 {
     BuildDrill();
     auto& list = PerformerListSingleton::GetInstance();
-    Command(312);
-    EXPECT_EQ(dialogs.asked, 0) << "nothing selected: no question";
+    Command(crv::code::CMD_DELETE_PERFORMER);
+    EXPECT_EQ(dialogs.asked.size(), 0u) << "nothing selected: no question";
 
     list.SelectPerformer(list.GetPerformerList()[0]->GetName(), true);
     dialogs.answers = { Answer::No };
-    Command(312);
+    Command(crv::code::CMD_DELETE_PERFORMER);
     EXPECT_EQ(list.GetPerformerList().size(), 4u);
     EXPECT_TRUE(UndoSingleton::GetInstance().IsSaved()) << "No changes nothing";
 
@@ -759,13 +781,13 @@ TEST_F(ViewCommandsTest, DeletingPerformersAsksAndCountsAsUnsaved)
         crvtest::PortOverrides refusing;
         refusing.Wire(crv::ports::Tools().SetTool, [](int) { return false; });
         dialogs.answers = { Answer::Yes };
-        Command(312);
+        Command(crv::code::CMD_DELETE_PERFORMER);
     }
     EXPECT_EQ(list.GetPerformerList().size(), 4u);
 
     dialogs.answers = { Answer::Yes };
-    Command(312);
-    EXPECT_EQ(dialogs.asked, 3);
+    Command(crv::code::CMD_DELETE_PERFORMER);
+    EXPECT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(list.GetPerformerList().size(), 3u);
     EXPECT_EQ(list.GetSelectionCount(), 0);
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "a change no undo takes back is unsaved work";
@@ -783,19 +805,19 @@ TEST_F(ViewCommandsTest, PastedFormsGoAwayWithOneUndo)
     line->SetInterval(2.0f);
     ASSERT_TRUE(sets.FindDrillSet(1)->AddForm(line, 1, true));
     ToolSingleton::Instance()->SetToolMode(1102);
-    Command(5032);
+    Command(crv::code::CMD_COPY);
     ASSERT_TRUE(sets.HasCopiedForms());
 
     sets.SetCurrentSetAndCount(2, 0);
     const int before = sets.GetSubset(2, 0)->GetForms()->GetCount();
     const int undos = UndoSingleton::GetInstance().GetUndoCount();
-    Command(5033);
+    Command(crv::code::CMD_PASTE);
     EXPECT_EQ(sets.GetSubset(2, 0)->GetForms()->GetCount(), before + 1);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), undos + 1);
     EXPECT_TRUE(frame->IsSaveNeeded());
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(sets.GetSubset(2, 0)->GetForms()->GetCount(), before);
-    Command(5008);
+    Command(crv::code::CMD_REDO);
     EXPECT_EQ(sets.GetSubset(2, 0)->GetForms()->GetCount(), before + 1);
     ToolSingleton::Instance()->SetToolMode(1101);
 }
@@ -824,22 +846,22 @@ TEST_F(ViewCommandsTest, UndoInsideAnEditorLeavesTheDrillAlone)
 {
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
-    Command(340);
+    Command(crv::code::CMD_HIDE);
     ASSERT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1);
 
     {
         crvtest::PortOverrides ports;
         EditorOpen editor(ports);
-        Command(5007);
-        Command(5008);
+        Command(crv::code::CMD_UNDO);
+        Command(crv::code::CMD_REDO);
         EXPECT_EQ(editor.undone, 1);
         EXPECT_EQ(editor.redone, 1);
         EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 1) << "the drill's history is untouched";
-        EXPECT_EQ(Answer(5007), 1);
-        EXPECT_EQ(Answer(5008), 0);
+        EXPECT_EQ(Answer(crv::code::CMD_UNDO), 1);
+        EXPECT_EQ(Answer(crv::code::CMD_REDO), 0);
     }
 
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
 }
 
@@ -848,7 +870,7 @@ TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
-    EXPECT_EQ(Answer(1202), 0);
+    EXPECT_EQ(Answer(crv::code::CMD_SYNC_MUSIC), 0);
     // The print commands and the new-drill wizard are built.
     for (int id : { 5013, 330, 5010, 331, 335 })
         EXPECT_NE(Answer(id), 0) << id;
@@ -891,11 +913,11 @@ TEST_F(ViewCommandsTest, ConvertingAnArcGivesALineWithItsPerformersAndUndoBrings
     EXPECT_NEAR(first.x, -2.0f, 1e-3) << "the first performer stands at the arc's start";
     EXPECT_TRUE(frame->IsSaveNeeded());
 
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     auto back = std::dynamic_pointer_cast<FormArc>(sets.FindDrillSet(1)->GetFormByName(name));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetPerformerNames(), performers);
-    Command(5008);
+    Command(crv::code::CMD_REDO);
     EXPECT_NE(std::dynamic_pointer_cast<FormLine>(sets.FindDrillSet(1)->GetFormByName(name)), nullptr);
 
     // An unknown name changes nothing.
@@ -943,20 +965,20 @@ TEST_F(MenusTest, DeletingPerformersEmptiesTheUndoListsAndLeavesUnsavedWork)
     auto& undo = UndoSingleton::GetInstance();
     auto first = list.GetPerformerList()[0];
     list.SelectPerformer(first->GetName(), true);
-    Command(16018);
-    Command(16018);
-    Command(5007);
+    Command(crv::code::CMD_FLIP_HORIZONTALLY);
+    Command(crv::code::CMD_FLIP_HORIZONTALLY);
+    Command(crv::code::CMD_UNDO);
     ASSERT_TRUE(undo.CanUndo());
     ASSERT_TRUE(undo.CanRedo());
 
     list.SelectPerformer(list.GetPerformerList()[1]->GetName(), true);
     dialogs.answers = { Answer::Yes };
-    Command(312);
+    Command(crv::code::CMD_DELETE_PERFORMER);
     EXPECT_EQ(list.GetPerformerCount(), 3);
     EXPECT_FALSE(undo.CanUndo());
     EXPECT_FALSE(undo.CanRedo());
-    EXPECT_EQ(Answer(5007), 0);
+    EXPECT_EQ(Answer(crv::code::CMD_UNDO), 0);
     EXPECT_TRUE(frame->IsSaveNeeded());
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(list.GetPerformerCount(), 3);
 }

@@ -3,13 +3,16 @@
 // playback follows the timeline's range, its loop and Play All.
 
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "foundation/SilentMp3.h"
+#include "foundation/SteadyClock.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "model/TimelinePort.h"
 #include "support/GeneratedWav.h"
+#include "support/ScriptedDialogs.h"
 #include "timeline/ThreadMetronome.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -44,14 +48,6 @@ std::string WriteFile(const std::string& name, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     return path;
 }
-
-// Answers the open chooser with a set path and keeps the messages shown.
-struct ScriptedDialogs : crv::FileDialogs {
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-    std::optional<wxString> path;
-    std::vector<wxString> messages;
-};
 
 // Records what playback tells the timeline's window, and the moments the drill passes through while it plays.
 struct RecordingView : crv::TimelineView {
@@ -106,8 +102,8 @@ protected:
     bool LoadAndWait(const std::string& path)
     {
         dialogs.path = wxString::FromUTF8(path);
-        Command(1011);
-        return RunUntil(3000, [this] { return player->IsLoaded() && !player->IsLoadPending(); });
+        Command(crv::code::CMD_LOAD_MUSIC);
+        return RunUntil(20000, [this] { return player->IsLoaded() && !player->IsLoadPending(); });
     }
     // Three sets of four counts at 300 beats a minute (bunny speed: 50 ms a count), one performer.
     void MakeDrill()
@@ -130,7 +126,7 @@ protected:
         range.SetEndLocked(true);
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     RecordingView view;
     crv::TimelineView* previousView = nullptr;
     DrillFrame* frame = nullptr;
@@ -142,7 +138,7 @@ TEST_F(MusicTest, GeneratedMusicLoadsAndPlaysFromTheChosenMoment)
     const struct {
         const char* name;
         std::string bytes;
-    } files[] = { { "tone.wav", Wav(4000) }, { "quiet.mp3", crv::misc::SilentMp3(4000) } };
+    } files[] = { { "tone.wav", Wav(20000) }, { "quiet.mp3", crv::misc::SilentMp3(20000) } };
     for (const auto& file : files) {
         const std::string path = WriteFile(file.name, file.bytes);
         ASSERT_TRUE(LoadAndWait(path)) << file.name;
@@ -151,20 +147,24 @@ TEST_F(MusicTest, GeneratedMusicLoadsAndPlaysFromTheChosenMoment)
         ASSERT_NE(frame->GetShow().GetCurrentSegment(), nullptr);
         EXPECT_EQ(frame->GetShow().GetCurrentSegment()->GetMusicPath(), wxString::FromUTF8(path));
 
-        // The music runs from the moment the backend reports it playing (its pipeline takes a moment to start).
+        // The music runs on from the chosen moment once the seek has landed, never ahead of the time that
+        // passed: from far into the file, so having played there from the start would take longer than any stall.
+        const int64_t from = 15000;
         const int64_t start = Now();
-        player->PlayFrom(1500);
-        ASSERT_TRUE(RunUntil(1000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; })) << file.name;
-        const int64_t playing = Now();
-        RunUntil(300 - (playing - start));
-        const int64_t expected = 1500 + (Now() - playing);
-        EXPECT_NEAR(static_cast<double>(player->Tell()), static_cast<double>(expected), 50.0) << file.name;
+        player->PlayFrom(from);
+        const int64_t asked = Now();
         int64_t clock = 0;
+        ASSERT_TRUE(RunUntil(20000, [&] { return player->GetMusicClock(clock); })) << file.name;
+        const int64_t before = player->Tell();
         ASSERT_TRUE(player->GetMusicClock(clock)) << file.name;
-        EXPECT_NEAR(static_cast<double>(clock - start), static_cast<double>(player->Tell() - 1500), 10.0)
-            << "the music's time, in the system clock's time base";
+        const int64_t after = player->Tell();
+        EXPECT_GE(before, from - 50) << file.name;
+        EXPECT_LE(after, from + (Now() - start) + 50) << file.name;
+        // The clock is the music's time put on the system clock at the moment of the start.
+        EXPECT_GE(clock, start + (before - from) - 10) << file.name;
+        EXPECT_LE(clock, asked + (after - from) + 10) << file.name;
         player->StopMusic();
-        RunUntil(200);
+        RunUntil(5000, [this] { return player->GetState() != wxMEDIASTATE_PLAYING; });
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(MusicTest, ARefusedFileLeavesThePlayerNotLoadedAndSaysSo)
     for (const std::string& path : cases) {
         dialogs.messages.clear();
         dialogs.path = wxString::FromUTF8(path);
-        Command(1011);
+        Command(crv::code::CMD_LOAD_MUSIC);
         EXPECT_FALSE(RunUntil(600, [this] { return player->IsLoaded(); })) << path;
         ASSERT_EQ(dialogs.messages.size(), 1u) << path;
         EXPECT_NE(dialogs.messages[0].Find(wxFileName(wxString::FromUTF8(path)).GetFullName()), wxNOT_FOUND);
@@ -204,41 +204,44 @@ TEST_F(MusicTest, ADelayedStartHonoursAStopAndARestartWithinItsDelay)
     MakeDrill();
     // The turtle keeps playback from starting the music itself.
     Performers().SetPlaybackSpeed(1);
+    // The delay runs on this clock: the stops and starts fall within it however slow the machine is.
+    SteadyClock::Manual clock;
+    using std::chrono::milliseconds;
+    const auto playing = [this] { return player->GetState() == wxMEDIASTATE_PLAYING; };
 
     // Stopped within the delay: silence.
     Performers().StartPlayback();
     player->DelayedPlay(300);
-    RunUntil(100);
+    clock.Advance(milliseconds(100));
     Performers().StopPlayback();
-    RunUntil(500);
-    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING);
+    clock.Advance(milliseconds(500));
+    EXPECT_FALSE(RunUntil(300, playing)) << "stopped within its delay";
 
     // Stopped and started again within the delay: the music starts after the new start's delay, from 0.
     Performers().StartPlayback();
     player->DelayedPlay(300);
-    RunUntil(100);
+    clock.Advance(milliseconds(100));
     Performers().StopPlayback();
     Performers().StartPlayback();
-    const int64_t restart = Now();
     player->DelayedPlay(300);
-    RunUntil(250);
-    EXPECT_NE(player->GetState(), wxMEDIASTATE_PLAYING) << "the first start's delay has passed, the second's not";
-    ASSERT_TRUE(RunUntil(500, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
-    const int64_t playing = Now();
-    EXPECT_LT(playing - restart, 300 + 150) << "the backend's start takes some tens of ms";
-    RunUntil(200);
-    EXPECT_NEAR(static_cast<double>(player->Tell()), static_cast<double>(Now() - playing), 50.0) << "from 0";
+    clock.Advance(milliseconds(250));
+    EXPECT_FALSE(RunUntil(300, playing)) << "the first start's delay has passed, the second's not";
+    clock.Advance(milliseconds(60));
+    ASSERT_TRUE(RunUntil(20000, playing));
+    const int64_t started = Now();
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->Tell() >= 100; }));
+    EXPECT_LE(player->Tell(), Now() - started + 60) << "from 0, not from where the delay would have put it";
 }
 
 TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
 {
     MakeDrill();
     SetRange(2, 3);
-    Command(104);
+    Command(crv::code::CMD_PLAY_RANGE);
     ASSERT_TRUE(Performers().IsPlaying());
     EXPECT_EQ(Sets().GetCurrentSet(), 2) << "starts at the range's start";
     EXPECT_EQ(view.started, 1);
-    ASSERT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     EXPECT_EQ(view.stopped, 1);
     ASSERT_FALSE(view.passed.empty());
     for (const auto& [set, count] : view.passed)
@@ -246,17 +249,17 @@ TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
     EXPECT_EQ(Sets().GetCurrentSet(), 3);
 
     // With Loop on, the end starts the range again.
-    Command(1221, true);
+    Command(crv::code::CMD_LOOP, true);
     EXPECT_TRUE(Timeline().IsLoopOn());
     Sets().SetCurrentSetAndCount(1, 0);
     view.passed.clear();
-    Command(104);
-    EXPECT_TRUE(RunUntil(3000, [this] { return view.started >= 3; }));
+    Command(crv::code::CMD_PLAY_RANGE);
+    EXPECT_TRUE(RunUntil(20000, [this] { return view.started >= 3; }));
     EXPECT_TRUE(Performers().IsPlaying());
     for (const auto& [set, count] : view.passed)
         EXPECT_TRUE(set == 2 || (set == 3 && count == 0)) << set << "/" << count;
-    Command(1221, false);
-    EXPECT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    Command(crv::code::CMD_LOOP, false);
+    EXPECT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
 }
 
 TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
@@ -264,22 +267,22 @@ TEST_F(MusicTest, PlayAllPlaysTheWholeDrillAndPutsTheRangeBack)
     MakeDrill();
     SetRange(2, 3);
     const size_t depth = Timeline().GetPlaybackRangeDepth();
-    Command(105);
+    Command(crv::code::CMD_PLAY_ALL);
     ASSERT_TRUE(Performers().IsPlaying());
     EXPECT_EQ(Sets().GetCurrentSet(), 1);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
-    ASSERT_TRUE(RunUntil(3000, [] { return !Performers().IsPlaying(); }));
+    ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     EXPECT_EQ(view.passed.front(), std::make_pair(1, 0));
     EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
     EXPECT_EQ(Timeline().GetPlaybackRange().GetEnd(), CountPosition(3, 0, 0));
 
     // Looping, the whole drill stays the range from one round to the next, and stopping puts it back.
-    Command(1221, true);
-    Command(105);
-    EXPECT_TRUE(RunUntil(3000, [this] { return view.started >= 3; }));
+    Command(crv::code::CMD_LOOP, true);
+    Command(crv::code::CMD_PLAY_ALL);
+    EXPECT_TRUE(RunUntil(20000, [this] { return view.started >= 3; }));
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(1, 0, 0));
-    Command(105);
+    Command(crv::code::CMD_PLAY_ALL);
     EXPECT_FALSE(Performers().IsPlaying());
     EXPECT_EQ(Timeline().GetPlaybackRangeDepth(), depth);
     EXPECT_EQ(Timeline().GetPlaybackRange().GetStart(), CountPosition(2, 0, 0));
@@ -298,13 +301,14 @@ TEST_F(MusicTest, PlaybackBeatsEachSetWhileTheMetronomeIsOn)
         mostAtOnce = std::max(mostAtOnce.load(), ThreadMetronome::GetRunningCount());
     });
     Timeline().SetMetronomeOn(true);
-    Command(104);
-    ASSERT_TRUE(RunUntil(4000, [] { return !Performers().IsPlaying(); }));
+    // The metronome's clock stands still: each set's metronome sounds its first beat only, however the
+    // playback's counts fall on a loaded machine.
+    SteadyClock::Manual clock;
+    Command(crv::code::CMD_PLAY_RANGE);
+    ASSERT_TRUE(RunUntil(20000, [] { return !Performers().IsPlaying(); }));
     Timeline().SetMetronomeOn(false);
     ThreadMetronome::SetBeeper({});
-    // Sets 1 and 2 play counts 1 to 3 after their first beat at count 1: three beats each, give or take the last.
-    EXPECT_GE(beeps.load(), 4);
-    EXPECT_LE(beeps.load(), 8);
+    EXPECT_EQ(beeps.load(), 2) << "count 1 of sets 1 and 2 starts a metronome; set 3 is the range's end";
     EXPECT_EQ(mostAtOnce.load(), 1);
     EXPECT_EQ(ThreadMetronome::GetRunningCount(), 0) << "the stop ended it";
 }
@@ -315,18 +319,19 @@ TEST_F(MusicTest, SpeedAndLoopChecksFollowTheirState)
     const auto checks = [&] {
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         bar->UpdateMenus();
-        return std::vector<bool> { bar->IsChecked(1219), bar->IsChecked(1220), bar->IsChecked(1221) };
+        return std::vector<bool> { bar->IsChecked(crv::code::CMD_TURTLE_SPEED),
+            bar->IsChecked(crv::code::CMD_BUNNY_SPEED), bar->IsChecked(crv::code::CMD_LOOP) };
     };
-    Command(1219, true);
+    Command(crv::code::CMD_TURTLE_SPEED, true);
     EXPECT_EQ(checks(), (std::vector<bool> { true, false, false }));
-    Command(1220, true);
+    Command(crv::code::CMD_BUNNY_SPEED, true);
     EXPECT_EQ(checks(), (std::vector<bool> { false, true, false }));
-    Command(1220, false);
+    Command(crv::code::CMD_BUNNY_SPEED, false);
     EXPECT_EQ(Performers().GetPlaybackSpeed(), 0);
     EXPECT_EQ(view.speedToggles, (std::vector<int> { 0, 1, 2 }));
     Timeline().SetLoop(true);
     EXPECT_EQ(checks(), (std::vector<bool> { false, false, true }));
-    Command(1221, false);
+    Command(crv::code::CMD_LOOP, false);
     EXPECT_FALSE(Timeline().IsLoopOn());
 }
 

@@ -2,9 +2,10 @@
 // a playback started after one that was stopped from the keyboard.
 
 #include "app/Corvanta.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
-#include "frame/MainWindowSupport.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
@@ -12,6 +13,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/time.h>
@@ -39,15 +41,17 @@ protected:
         event.SetInt(checked ? 1 : 0);
         frame->ProcessWindowEvent(event);
     }
-    // Lets the window run (its idle time drives playback) for about ms; returns the time that really passed.
-    static int64_t Run(int64_t ms)
+    // Lets the window run (its idle time drives playback) for about ms, or until done answers true.
+    static bool Run(int64_t ms, const std::function<bool()>& done = {})
     {
         const int64_t start = wxGetUTCTimeMillis().GetValue();
         while (wxGetUTCTimeMillis().GetValue() - start < ms) {
+            if (done && done())
+                return true;
             wxTheApp->Yield();
             wxMilliSleep(2);
         }
-        return wxGetUTCTimeMillis().GetValue() - start;
+        return done && done();
     }
 
     DrillFrame* frame = nullptr;
@@ -65,25 +69,24 @@ TEST_F(PlaybackTest, TurtleSpeedSlowsAPlaybackThatFollowsAStoppedOne)
     sets.SetTempo(300.0f, 1); // 200 ms a count; 800 at turtle speed
     sets.SetCurrentSetAndCount(1, 0);
 
-    Command(1030);
+    Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_TRUE(list.IsPlaying());
-    Run(1000);
-    EXPECT_GE(sets.GetCurrentCount(), 2) << "normal speed runs";
-    Command(1030);
+    EXPECT_TRUE(Run(20000, [&] { return sets.GetCurrentCount() >= 2; })) << "normal speed runs";
+    Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_FALSE(list.IsPlaying());
     ASSERT_EQ(sets.GetCurrentCount(), 0);
 
-    Command(1219, true);
+    Command(crv::code::CMD_TURTLE_SPEED, true);
     ASSERT_EQ(list.GetPlaybackSpeed(), 1);
     const int64_t start = wxGetUTCTimeMillis().GetValue();
-    Command(1030);
+    Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_TRUE(list.IsPlaying());
+    // Never ahead of the time that passed since its own start, however slowly the machine runs it.
     Run(300);
     const int count = sets.GetCurrentCount();
     const int64_t elapsed = wxGetUTCTimeMillis().GetValue() - start;
     EXPECT_LE(count, elapsed / 800) << "after " << elapsed << " ms at 800 ms a count";
-    Run(1500);
-    EXPECT_GE(sets.GetCurrentCount(), 1) << "the turtle still moves on";
+    EXPECT_TRUE(Run(20000, [&] { return sets.GetCurrentCount() >= 1; })) << "the turtle still moves on";
     EXPECT_LE(sets.GetCurrentCount(), (wxGetUTCTimeMillis().GetValue() - start) / 800);
 }
 

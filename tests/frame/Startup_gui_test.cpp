@@ -4,18 +4,19 @@
 #include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"
 #include "app/GlobalSettings.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "widgets/SkinImageSingleton.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkWiring.h"
-#include "widgets/ToolPanel.h"
 #include "tools/ToolSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "widgets/SkinImageSingleton.h"
+#include "widgets/ToolPanel.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -162,12 +163,12 @@ TEST_F(StartupTest, PaneToggleMasks)
     // With another tool current, the tool pane goes with the information pane.
     for (const char* name : names)
         frame->GetAuiManager().GetPane(name).Show(true);
-    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(806));
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(crv::code::CAMERA_TOOL));
     frame->TogglePanes(16);
     EXPECT_FALSE(Shown("ToolPane"));
     EXPECT_FALSE(Shown("Information"));
     // Any switch brings a hidden information pane back.
-    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(0));
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL));
     EXPECT_TRUE(Shown("Information"));
     EXPECT_TRUE(Shown("Welcome"));
 }
@@ -180,7 +181,7 @@ TEST_F(StartupTest, ViewModesOpenAndCloseTheirTools)
     frame->SetViewMode(702, true);
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 899) << "leaving it closes that tool";
 
-    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(850));
+    ASSERT_TRUE(ToolSingleton::Instance()->SetTool(crv::code::UNIFORM_EDITOR_TOOL));
     g_refuseClose = true;
     frame->SetViewMode(701, true);
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), 702) << "a refusing editor keeps the view";
@@ -194,7 +195,7 @@ TEST_F(StartupTest, ViewModesOpenAndCloseTheirTools)
 
 TEST_F(StartupTest, QueuedToolSwitchRunsOnALaterTurn)
 {
-    ToolSingleton::Instance()->QueueSetTool(806);
+    ToolSingleton::Instance()->QueueSetTool(crv::code::CAMERA_TOOL);
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 899);
     wxTheApp->Yield();
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 806);

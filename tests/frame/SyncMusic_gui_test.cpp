@@ -3,11 +3,13 @@
 // off the drill's undo list as one step after the dialog closes.
 
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "foundation/SilentMp3.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
+#include "support/ScriptedDialogs.h"
 #include "timeline/DialogSyncMusic.h"
 #include "timeline/TimelineModel.h"
 #include "widgets/DrillMediaCtrl.h"
@@ -25,14 +27,7 @@
 
 namespace {
 
-using frametest::Now;
 using frametest::RunUntil;
-
-struct ScriptedOpen : crv::FileDialogs {
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
-    void ShowMessage(const wxString&, const wxString&) override { }
-    std::optional<wxString> path;
-};
 
 class SyncMusicTest : public ::testing::Test {
 protected:
@@ -47,7 +42,7 @@ protected:
         const std::string path = crvtest::TempHome() + "/sync.mp3";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << crv::misc::SilentMp3(6000);
         dialogs.path = wxString::FromUTF8(path);
-        Command(1011);
+        Command(crv::code::CMD_LOAD_MUSIC);
         ASSERT_TRUE(RunUntil(3000, [this] { return player->IsLoaded() && !player->IsLoadPending(); }));
 
         auto& sets = DrillSetListSingleton::GetInstance();
@@ -93,7 +88,7 @@ protected:
         auto dialog = std::make_unique<DialogSyncMusic>(PanelTimeline::GetCurrent(), wxID_ANY, "Record Set Locations",
             wxDefaultPosition, wxSize(1200, 250), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialogBox");
         dialog->Show();
-        RunUntil(100);
+        RunUntil(20000, [&] { return dialog->IsShownOnScreen(); });
         return dialog;
     }
     static std::vector<float> Tempos()
@@ -105,7 +100,7 @@ protected:
         return out;
     }
 
-    ScriptedOpen dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     DrillMediaCtrl* player = nullptr;
 };
@@ -120,22 +115,24 @@ TEST_F(SyncMusicTest, TheSpaceBarRecordsTheMusicPositionOnlyWhileArmedAndUnlocke
     EXPECT_EQ(Model().GetSetTimes().size(), 1u) << "nothing before Play";
 
     Button(*dialog, 104);
-    ASSERT_TRUE(RunUntil(2000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
-    const int64_t playing = Now();
-    std::vector<int64_t> expected;
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
+    // Each press records where the music is: between its position before and after the press.
+    std::vector<std::pair<int64_t, int64_t>> around;
     for (int64_t at : { 400, 600, 1100 }) {
-        RunUntil(at - (Now() - playing));
-        expected.push_back(Now() - playing);
+        ASSERT_TRUE(RunUntil(20000, [&] { return player->Tell() >= at; }));
+        const int64_t before = player->Tell();
         Press(*dialog, WXK_SPACE);
+        around.emplace_back(before, player->Tell());
     }
     dialog->SetLockSets(true);
-    RunUntil(100);
     Press(*dialog, WXK_SPACE);
     // Recording from the start replaces set 1's 0 once the music has passed it.
     const std::vector<int>& times = Model().GetSetTimes();
     ASSERT_EQ(times.size(), 3u) << "Lock Sets records nothing";
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(times[i], static_cast<double>(expected[i]), 50.0) << "press " << i;
+    for (size_t i = 0; i < around.size(); ++i) {
+        EXPECT_GE(times[i], around[i].first - 10) << "press " << i;
+        EXPECT_LE(times[i], around[i].second + 10) << "press " << i;
+    }
     EXPECT_TRUE(Model().IsRecordingArmed());
 
     Button(*dialog, 106);
@@ -161,8 +158,8 @@ TEST_F(SyncMusicTest, PlayingOverOldTimesReplacesThoseThePassesAndKeepsTheRest)
     wxMouseEvent up(wxEVT_LEFT_UP);
     dialog->ProcessWindowEvent(up);
     Button(*dialog, 104);
-    ASSERT_TRUE(RunUntil(2000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
-    ASSERT_TRUE(RunUntil(3000, [this] { return player->Tell() > 2300; }));
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
+    ASSERT_TRUE(RunUntil(20000, [this] { return player->Tell() > 2300; }));
     EXPECT_LT(player->Tell(), 3000) << "the music went on from the scrubbed moment";
     RunUntil(50);
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 4000 })) << "2000 was passed; 0 lay before the start";
@@ -203,10 +200,10 @@ TEST_F(SyncMusicTest, FlagDragsUndoOnTheDialogAndTheSessionIsOneDrillStep)
         RunUntil(50);
     }
     ASSERT_EQ(drillUndo.GetUndoCount(), 1) << "closing records the session";
-    Command(5007);
+    Command(crv::code::CMD_UNDO);
     EXPECT_EQ(Model().GetSetTimes(), timesBefore);
     EXPECT_EQ(Tempos(), temposBefore);
-    Command(5008);
+    Command(crv::code::CMD_REDO);
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 6000, 9000 })) << "and Redo brings it back";
 }
 
@@ -217,7 +214,7 @@ TEST_F(SyncMusicTest, AnUntouchedSessionAddsNoDrillStepAndTheMenuOpensTheDialog)
             if (window->GetName() == "dialogBox")
                 window->Close();
     });
-    Command(1202);
+    Command(crv::code::CMD_SYNC_MUSIC);
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 2000, 4000 }));
 }

@@ -14,6 +14,7 @@
 #include "model/Subset.h"
 #include "model/TimelinePort.h"
 #include "support/GeneratedWav.h"
+#include "support/ScriptedDialogs.h"
 #include "timeline/MyListBox.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineModel.h"
@@ -56,28 +57,12 @@ bool RunUntil(int64_t ms, const std::function<bool()>& done)
     return done();
 }
 
-// Answers every chooser with the next scripted path and keeps the messages shown.
-struct ScriptedDialogs : crv::FileDialogs {
-    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override { return Next(); }
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return Next(); }
-    Answer AskYesNo(const wxString&, const wxString&, bool) override { return Answer::No; }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-    std::optional<wxString> Next()
-    {
-        if (paths.empty())
-            return std::nullopt;
-        const wxString path = paths.front();
-        paths.pop_front();
-        return path;
-    }
-    std::deque<wxString> paths;
-    std::vector<wxString> messages;
-};
-
 class TimelineBarsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every question (a save before a new drill) is answered No.
+        dialogs.answer = crv::FileDialogs::Answer::No;
         crv::FileDialogs::Register(&dialogs);
         frame = frametest::OpenMainWindow(false);
         ASSERT_NE(frame, nullptr);
@@ -149,7 +134,7 @@ protected:
     bool MenuChecked(int id) const { return frame->GetMenuBar()->IsChecked(id); }
     bool ToggleOn(int id) const { return Control<wxBitmapToggleButton>(id)->GetValue(); }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     PanelTimeline* pane = nullptr;
 };
@@ -279,11 +264,11 @@ TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
     MakeDrill();
     const int open = pane->GetSize().y;
     Click(1201);
-    RunUntil(200, [] { return false; });
+    RunUntil(20000, [&] { return pane->GetStrip()->GetSize().y < open; });
     EXPECT_EQ(pane->GetMinSize().y, 76);
     EXPECT_LT(pane->GetStrip()->GetSize().y, open) << "closed";
     Click(1201);
-    RunUntil(200, [] { return false; });
+    RunUntil(20000, [&] { return pane->GetSize().y == open; });
     EXPECT_EQ(pane->GetMinSize().y, 220);
     EXPECT_EQ(pane->GetSize().y, open) << "open again";
 }
@@ -338,21 +323,27 @@ TEST_F(TimelineBarsTest, AFocusChoiceIsOneUndoStepThatRestoresExactly)
     ASSERT_NE(pane->GetFocusPopup(), nullptr);
     auto* list = dynamic_cast<MyListBox*>(pane->GetFocusPopup()->FindWindow("listBox"));
     ASSERT_NE(list, nullptr);
+    // The window system gives the list the focus a moment after the pop-up opens.
+    bool focused = false;
+    list->Bind(wxEVT_SET_FOCUS, [&focused](wxFocusEvent& event) {
+        focused = true;
+        event.Skip();
+    });
     ASSERT_GE(list->GetCount(), 1u);
     EXPECT_EQ(list->GetString(0), "None");
     EXPECT_EQ(list->GetStringSelection(), "Winds") << "the current name starts selected";
     for (unsigned i = 0; i < list->GetCount(); ++i)
         EXPECT_NE(list->GetString(i), "COPY");
 
-    // The choice as the list box reports it.
-    RunUntil(100, [] { return false; });
+    // The choice as the list box reports it, once the list has the focus (its next focus loss closes the pop-up).
+    RunUntil(20000, [&focused] { return focused; });
     list->SetSelection(0);
     wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
     chosen.SetEventObject(list);
     chosen.SetInt(0);
     chosen.SetString(list->GetString(0));
     list->GetEventHandler()->ProcessEvent(chosen);
-    RunUntil(500, [this] { return pane->GetFocusPopup() == nullptr; });
+    RunUntil(20000, [this] { return pane->GetFocusPopup() == nullptr; });
     EXPECT_EQ(pane->GetFocusPopup(), nullptr) << "the pop-up closes after a choice";
 
     subset = Sets().GetSubset(2, 0);
@@ -388,7 +379,7 @@ TEST_F(TimelineBarsTest, ADrillSavedWithMusicHasItsMusicLoadedWhenReadAgain)
 
     MakeDrill();
     ASSERT_TRUE(frame->LoadMusic(music));
-    ASSERT_TRUE(RunUntil(3000, [player] { return player->IsLoaded() && !player->IsLoadPending(); }));
+    ASSERT_TRUE(RunUntil(20000, [player] { return player->IsLoaded() && !player->IsLoadPending(); }));
     const wxString drill = folder + "/With Music.drl";
     dialogs.paths = { folder + "/With Music.Crv" };
     ASSERT_TRUE(frame->Save(drill));
@@ -399,7 +390,7 @@ TEST_F(TimelineBarsTest, ADrillSavedWithMusicHasItsMusicLoadedWhenReadAgain)
     dialogs.messages.clear();
 
     ASSERT_TRUE(frame->Load(drill, false)) << (dialogs.messages.empty() ? wxString() : dialogs.messages.back());
-    EXPECT_TRUE(RunUntil(3000, [player] { return player->IsLoaded() && !player->IsLoadPending(); }));
+    EXPECT_TRUE(RunUntil(20000, [player] { return player->IsLoaded() && !player->IsLoadPending(); }));
     EXPECT_EQ(player->GetFileName(), music);
     EXPECT_EQ(Model().GetMusicPath(), music);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
@@ -411,20 +402,26 @@ TEST_F(TimelineBarsTest, TheBarsDrawTheirImages)
 {
     MakeDrill();
     frame->Raise();
-    RunUntil(300, [] { return false; });
     const wxRect column(pane->FindWindow(code::CMD_FIRST_SET)->GetPosition(), wxSize(150, 72));
-    wxClientDC screen(pane);
-    wxBitmap shot(column.width, column.height);
-    {
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, column.width, column.height, &screen, column.x, column.y);
-    }
-    const wxImage image = shot.ConvertToImage();
-    image.SaveFile(wxString::FromUTF8(crvtest::BinaryDir()) + "/timeline-bars.png", wxBITMAP_TYPE_PNG);
+    wxImage image;
     std::set<unsigned> colours;
-    for (int y = 0; y < image.GetHeight(); y += 2)
-        for (int x = 0; x < image.GetWidth(); x += 2)
-            colours.insert(image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
+    // The screen shows the column once the buttons have painted: look until it does.
+    const auto drawn = [&] {
+        wxClientDC screen(pane);
+        wxBitmap shot(column.width, column.height);
+        {
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, column.width, column.height, &screen, column.x, column.y);
+        }
+        image = shot.ConvertToImage();
+        colours.clear();
+        for (int y = 0; y < image.GetHeight(); y += 2)
+            for (int x = 0; x < image.GetWidth(); x += 2)
+                colours.insert(image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
+        return colours.size() > 8u;
+    };
+    RunUntil(20000, drawn);
+    image.SaveFile(wxString::FromUTF8(crvtest::BinaryDir()) + "/timeline-bars.png", wxBITMAP_TYPE_PNG);
     EXPECT_GT(colours.size(), 8u);
 }
 

@@ -28,6 +28,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/stopwatch.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -219,13 +220,17 @@ TEST_F(TimelineStripTest, ClickingACountMovesTheDrillThere)
 
 TEST_F(TimelineStripTest, PositionPopupShowsOnAPressAndHidesOnItsTimer)
 {
+    wxStopWatch shown;
     Mouse(wxEVT_LEFT_DOWN, CountX(1, 4), 30);
     Mouse(wxEVT_LEFT_UP, CountX(1, 4), 30, false);
     ASSERT_TRUE(strip->IsPopupShown());
-    Run(150);
-    EXPECT_TRUE(strip->IsPopupShown()) << "still within its 500 ms";
-    Run(700);
+    // Its timer hides it, never before its 500 ms (a loaded machine only makes that later).
+    while (strip->IsPopupShown() && shown.Time() < 20000) {
+        wxTheApp->Yield();
+        wxMilliSleep(5);
+    }
     EXPECT_FALSE(strip->IsPopupShown());
+    EXPECT_GE(shown.Time(), 490) << "hidden before its time";
 }
 
 // A double click on a playback marker toggles that end's lock; elsewhere in the time row it moves the drill and

@@ -1,3 +1,4 @@
+#include "foundation/Codes.h"
 #include "frame/MainToolbar.h"
 #include "model/MessagesPort.h"
 #include "model/Performer.h"
@@ -126,7 +127,7 @@ protected:
 TEST_F(GroupsToolTest, OpensFromItsMenuCommandKeyAndToolbarButton)
 {
     const auto reset = [] {
-        ToolSingleton::Instance()->SetTool(0);
+        ToolSingleton::Instance()->SetTool(code::DEFAULT_TOOL);
         ASSERT_NE(ToolSingleton::Instance()->GetToolId(), code::GROUPS_TOOL);
     };
     reset();

@@ -21,8 +21,7 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        if (!crv::ModelExtensions::Get().makeMotion)
-            GTEST_SKIP() << "no motion paths registered";
+        ASSERT_TRUE(crv::ModelExtensions::Get().makeMotion) << "the test start-up registers the motion paths";
         BuildDrill();
     }
 };

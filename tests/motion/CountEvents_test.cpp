@@ -22,7 +22,7 @@
 #include <functional>
 #include <typeinfo>
 
-using motiontest::LogRecorder;
+using crvtest::LogRecorder;
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(CountEvent, TypeNamesAndCodes)
         EXPECT_EQ(made->GetDelay(), 0.0f);
         EXPECT_TRUE(made->GetPropagate());
     }
-    LogRecorder log;
+    LogRecorder log(wxLOG_Warning);
     EXPECT_EQ(CountEvent::GetCountEventType("AngleUpperBody"), 0);
     EXPECT_EQ(CountEvent::GetCountEventType(""), 0);
     EXPECT_EQ(CountControl::CreateCountEvent("rotate"), nullptr);

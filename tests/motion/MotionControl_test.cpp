@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-using motiontest::LogRecorder;
+using crvtest::LogRecorder;
 
 namespace {
 void ExpectNear(const VECTOR3& a, const VECTOR3& b, float tol = 1e-4f)
@@ -217,7 +217,7 @@ TEST(MotionControl, InsertAndDeleteSubsets)
     ExpectNear(mc.GetPathList()[0]->PointAt(1), X8);
     EXPECT_FALSE(mc.DeleteSubset(1));
     {
-        LogRecorder log;
+        LogRecorder log(wxLOG_Warning);
         EXPECT_FALSE(mc.DeleteSubset(0));
         EXPECT_EQ(log.lines.size(), 1u);
     }
@@ -318,7 +318,7 @@ TEST(MotionControl, ReplacingCarryingAndCleaning)
     EXPECT_EQ(moved.GetPathList()[0]->GetCountFactor(), 1.0f);
 
     MotionControl dup = Make({ { 0, 4, O, X4 }, { 0, 4, X4, X8 }, { 1, 4, X8, X8 } });
-    LogRecorder log;
+    LogRecorder log(wxLOG_Warning);
     dup.DeleteDuplicates();
     EXPECT_EQ(SubsetsOf(dup), std::vector<int>({ 0, 1 }));
     EXPECT_EQ(log.Count("MotionControl::DeleteDuplicates: Deleting a duplicate with subset=0"), 1);
@@ -394,7 +394,7 @@ TEST(MotionControl, JsonMoves)
 TEST(MotionControl, JsonWithoutMovesKeepsThePaths)
 {
     MotionControl mc = Make({ { 0, 8, O, X8 } });
-    LogRecorder log;
+    LogRecorder log(wxLOG_Warning);
     mc.ConvertJson(Parse(R"({"setId": 0, "moves": []})"));
     ASSERT_EQ(mc.GetNumberOfPaths(), 1);
     ExpectNear(mc.GetPathList()[0]->PointAt(1), X8);
@@ -506,13 +506,13 @@ TEST(MotionControl, OlderRecordsFromFixtures)
 TEST(MotionControl, BrokenRecords)
 {
     {
-        LogRecorder log;
+        LogRecorder log(wxLOG_Warning);
         MotionControl empty;
         motiontest::Load(motiontest::ReadFixture("motioncontrol_empty.txt"), empty);
         EXPECT_EQ(empty.GetNumberOfPaths(), 1);
         EXPECT_EQ(log.Count("MotionControl::load: No MOs found to be loaded"), 1);
     }
-    LogRecorder log;
+    LogRecorder log(wxLOG_Warning);
     MotionControl mc = Make({ { 0, 8, O, X8 } });
     EXPECT_THROW(motiontest::Load(motiontest::ReadFixture("motioncontrol_type7.txt"), mc), std::runtime_error);
     EXPECT_EQ(log.Count("MotionObject::Load Defaulted! type=7"), 1);

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using motiontest::LogRecorder;
+using crvtest::LogRecorder;
 
 namespace {
 void ExpectNear(const VECTOR3& a, const VECTOR3& b, float tol = 1e-4f)
@@ -77,7 +77,7 @@ TEST(MOBezier, CloneOwnsItsCurveAndSetBezierShares)
     curve->MoveNode(3.0f, 0.0f, 1, true);
     ExpectNear(shared.PointAt(1), { 3, 0, 0 });
 
-    LogRecorder log;
+    LogRecorder log(wxLOG_Warning);
     shared.SetBezier(nullptr);
     EXPECT_EQ(shared.GetBezier(), curve);
     MOBezier target;
@@ -221,7 +221,7 @@ TEST(MOMulti, PartsAnswerAtTheChainFraction)
 {
     MOMulti empty;
     {
-        LogRecorder log;
+        LogRecorder log(wxLOG_Warning);
         EXPECT_EQ(empty.GetLength(), 0.0f);
         ExpectNear(empty.PointAt(0.3f), {});
         EXPECT_EQ(empty.GetAngleAt(0.3f), 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the motion tests: fixtures, archive round trips and a recorder of log lines.
 
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -40,37 +41,5 @@ template <class T> void Load(const std::string& text, T& value)
     boost::archive::text_iarchive ar(is);
     ar >> value;
 }
-
-// Collects the log lines written while it lives (errors and warnings by default).
-class LogRecorder : public wxLog {
-public:
-    explicit LogRecorder(wxLogLevel upTo = wxLOG_Warning)
-        : upTo(upTo)
-        , previous(wxLog::SetActiveTarget(this))
-    {
-        wxLog::SetLogLevel(wxLOG_Max);
-    }
-    ~LogRecorder() override { wxLog::SetActiveTarget(previous); }
-
-    std::vector<std::string> lines;
-    int Count(const std::string& part) const
-    {
-        int n = 0;
-        for (const auto& l : lines)
-            n += l.find(part) != std::string::npos;
-        return n;
-    }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        if (level <= upTo)
-            lines.push_back(msg.ToStdString());
-    }
-
-private:
-    wxLogLevel upTo;
-    wxLog* previous;
-};
 
 } // namespace motiontest

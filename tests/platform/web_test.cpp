@@ -1,6 +1,7 @@
 // Web fetch against a local HTTP server started by the test: success, HTTP errors, refused and broken connections.
 
 #include "platform/web/WebsiteMessage.h"
+#include "support/LogRecorder.h"
 
 #include <wx/log.h>
 
@@ -13,6 +14,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -37,12 +40,22 @@ public:
     }
     ~LocalServer()
     {
+        Release();
         m_stop = true;
         shutdown(m_fd, SHUT_RDWR);
         close(m_fd);
         m_thread.join();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    // Lets a held "/silent" request go on to its answer.
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_release.notify_all();
+    }
 
 private:
     void prv_Serve()
@@ -63,7 +76,13 @@ private:
             }
             const std::string path = request.substr(4, request.find(' ', 4) - 4);
             std::string reply;
-            if (path == "/ok") {
+            // Held until the test lets it go (or for far longer than any timeout), then answered in full: a
+            // client that waits past its timeout gets the text.
+            if (path == "/silent") {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_release.wait_for(lock, std::chrono::seconds(20), [this] { return m_released; });
+            }
+            if (path == "/ok" || path == "/silent") {
                 const std::string body = "version 2.1 Zo\xC3\xAB";
                 reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size())
                     + "\r\nConnection: close\r\n\r\n" + body;
@@ -71,8 +90,6 @@ private:
                 reply = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             } else if (path == "/truncated") {
                 reply = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\nonly a little";
-            } else if (path == "/silent") {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // longer than the test's timeout
             } else {
                 reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
             }
@@ -84,29 +101,10 @@ private:
     int m_fd = -1;
     int m_port = 0;
     std::atomic<bool> m_stop { false };
+    std::mutex m_mutex;
+    std::condition_variable m_release;
+    bool m_released = false;
     std::thread m_thread;
-};
-
-// Captures warning texts so the tests can check what the user's log would show.
-class WarningRecorder : public wxLog {
-public:
-    WarningRecorder()
-        : m_old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~WarningRecorder() override { wxLog::SetActiveTarget(m_old); }
-    wxString warnings;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& /*info*/) override
-    {
-        if (level == wxLOG_Warning) {
-            warnings += msg + "\n";
-        }
-    }
-
-private:
-    wxLog* m_old;
 };
 
 std::string FetchError(const std::string& url, const crv::misc::WebFetchLimits& limits = {})
@@ -145,29 +143,29 @@ TEST(WebFetch, FailuresThrowWithTheirTexts)
 {
     LocalServer server;
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         EXPECT_EQ(FetchError(server.Url("/missing")), "Connection to website is not okay. Error 404");
-        EXPECT_EQ(log.warnings, "Cannot connect to " + server.Url("/missing") + "\n");
+        EXPECT_EQ(log.TextAt(wxLOG_Warning), "Cannot connect to " + server.Url("/missing") + "\n");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         const std::string refused = "http://127.0.0.1:" + std::to_string(FreePortNobodyListensOn()) + "/x";
         EXPECT_EQ(FetchError(refused), "Connection to website is not okay. Error 7"); // couldn't connect
-        EXPECT_EQ(log.warnings, "Cannot connect to " + refused + "\n");
+        EXPECT_EQ(log.TextAt(wxLOG_Warning), "Cannot connect to " + refused + "\n");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         EXPECT_EQ(FetchError(server.Url("/truncated")), "Reading stream failed");
-        EXPECT_EQ(log.warnings, "GetMessageFromWebsite Reading stream failed\n");
+        EXPECT_EQ(log.TextAt(wxLOG_Warning), "GetMessageFromWebsite Reading stream failed\n");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         crv::misc::WebFetchLimits tight;
         tight.maxReplyBytes = 4;
         EXPECT_EQ(FetchError(server.Url("/ok"), tight), "Reading stream failed");
     }
     {
-        WarningRecorder log;
+        crvtest::LogRecorder log;
         EXPECT_EQ(FetchError("file:///etc/passwd").rfind("Connection to website is not okay. Error ", 0), 0u);
     }
 }
@@ -175,10 +173,10 @@ TEST(WebFetch, FailuresThrowWithTheirTexts)
 TEST(WebFetch, SilentServerTimesOut)
 {
     LocalServer server;
-    WarningRecorder log;
+    crvtest::LogRecorder log;
     crv::misc::WebFetchLimits quick;
     quick.totalTimeoutSeconds = 1;
-    const auto start = std::chrono::steady_clock::now();
+    // The server answers only when released, after the fetch: a fetch that waited would get the text.
     EXPECT_EQ(FetchError(server.Url("/silent"), quick), "Reading stream failed");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    server.Release();
 }

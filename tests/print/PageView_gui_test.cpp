@@ -21,6 +21,7 @@
 #include "print/PageViewRegistration.h"
 #include "print/PrintSupport.h"
 #include "support/Screenshot.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
@@ -40,22 +41,6 @@ namespace code = crv::code;
 namespace {
 
 using printtest::RunCommand;
-
-// Answers the show file's save prompt with a path of the test's own and keeps messages off the screen.
-class QuietDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override { return path; }
-    std::optional<wxString> AskOpenPath(const wxString&, const wxString&, const wxString&) override { return path; }
-    Answer AskYesNo(const wxString&, const wxString&, bool withCancel) override
-    {
-        return withCancel ? Answer::Cancel : Answer::No;
-    }
-    Answer AskOverwrite(const wxString&) override { return Answer::Yes; }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-
-    wxString path;
-    std::vector<wxString> messages;
-};
 
 void Pump(int times = 20)
 {
@@ -131,7 +116,7 @@ protected:
         });
     }
 
-    QuietDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
     DrillPanel* page = nullptr;
 };

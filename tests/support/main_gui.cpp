@@ -29,12 +29,21 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new GuiTestApp);
+    // Why the toolkit could not start goes to the test's output, not to a dialog that cannot open.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        wxLog::FlushActive();
         fprintf(stderr, "cannot start the GUI (is DISPLAY set? run under xvfb-run)\n");
         return 2;
     }
     // An error logged during a test would open the GUI log window and keep the binary from exiting.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // A toolkit assertion would open a dialog that waits for a click nobody makes: it fails the test instead.
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE_AT(file.utf8_str().data(), line) << "toolkit assertion in " << func.utf8_str().data() << ": "
+                                                         << cond.utf8_str().data() << " " << msg.utf8_str().data();
+        });
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

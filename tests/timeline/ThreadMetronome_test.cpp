@@ -1,6 +1,7 @@
 // The metronome's beat interval and beats: a fake beeper counts what a set's worker sounds, with playback and the
 // toggle changed under it, and the program's one metronome never beats twice at once.
 
+#include "foundation/SteadyClock.h"
 #include "timeline/ThreadMetronome.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -70,15 +72,18 @@ TEST(ThreadMetronome, TheNextSetReplacesTheRunningOneAndAStopEndsItAtOnce)
         mostAtOnce = std::max(mostAtOnce.load(), ThreadMetronome::GetRunningCount());
     });
     const auto on = [] { return true; };
-    // A minute between beats: only cancelling can end these in time.
+    // The workers' clock stands still: only cancelling can end a wait between beats.
+    SteadyClock::Manual clock;
     for (int set = 0; set < 5; ++set) {
         ThreadMetronome::Start(on, 1.0f, 4, on);
-        for (int wait = 0; wait < 2000 && sounded.load() <= set; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (sounded.load() <= set)
+            std::this_thread::yield();
     }
-    const auto before = std::chrono::steady_clock::now();
-    ThreadMetronome::StopCurrent();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    auto stop = std::async(std::launch::async, [] { ThreadMetronome::StopCurrent(); });
+    const bool stopped = stop.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!stopped)
+        clock.Advance(std::chrono::minutes(2));
+    EXPECT_TRUE(stopped) << "the stop waits for no beat";
     ThreadMetronome::SetBeeper({});
 
     EXPECT_EQ(sounded.load(), 5) << "each set's first beat sounds as soon as it starts";

@@ -16,7 +16,7 @@
 
 namespace timelinetest {
 
-using filestest::LogRecorder;
+using crvtest::LogRecorder;
 
 class FakeStrip : public crv::TimelineView {
 public:

@@ -1,5 +1,6 @@
 // The tool switch: which tool a request opens, how the tool mode follows, refusals and the welcome pane.
 
+#include "foundation/Codes.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolOptions.h"
@@ -57,7 +58,7 @@ public:
         ++g_log.panelsCreated;
         // A tool that switches tools while it is being opened must be refused.
         if (m_id == 804)
-            g_log.nestedResult = ToolSingleton::Instance()->SetTool(806) ? 1 : 0;
+            g_log.nestedResult = ToolSingleton::Instance()->SetTool(crv::code::CAMERA_TOOL) ? 1 : 0;
         auto* panel = new FakePanel(frame);
         SetPanel(panel);
         return panel;
@@ -168,15 +169,15 @@ TEST_F(ToolSwitchTest, OpeningAndReopeningSetsTheToolMode)
 
 TEST_F(ToolSwitchTest, WelcomePaneIsHiddenAndShownButNeverAddedTwice)
 {
-    ASSERT_TRUE(Tools()->SetTool(899));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::WELCOME_TOOL));
     Tool* welcome = Tools()->GetCurrentTool();
     EXPECT_TRUE(PaneShown("Welcome"));
 
-    ASSERT_TRUE(Tools()->SetTool(806));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::CAMERA_TOOL));
     EXPECT_FALSE(PaneShown("Welcome"));
     EXPECT_TRUE(PaneShown("ToolPane"));
 
-    ASSERT_TRUE(Tools()->SetTool(0));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::DEFAULT_TOOL));
     EXPECT_EQ(Tools()->GetCurrentTool(), welcome);
     EXPECT_TRUE(PaneShown("Welcome"));
     EXPECT_EQ(PaneCount("ToolPane"), 0) << "the closed tool's pane left the dock manager";
@@ -185,9 +186,9 @@ TEST_F(ToolSwitchTest, WelcomePaneIsHiddenAndShownButNeverAddedTwice)
 
 TEST_F(ToolSwitchTest, SwitchingReplacesThePaneOfTheOldTool)
 {
-    ASSERT_TRUE(Tools()->SetTool(806));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::CAMERA_TOOL));
     wxWeakRef<wxWindow> first = m_manager->GetPane("ToolPane").window;
-    ASSERT_TRUE(Tools()->SetTool(830));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::FOLLOW_LEADER_TOOL));
     EXPECT_EQ(PaneCount("ToolPane"), 1);
     EXPECT_FALSE(first) << "the old panel is destroyed";
     EXPECT_EQ(Tools()->GetCurrentTool()->GetPanel(), m_manager->GetPane("ToolPane").window);
@@ -195,10 +196,10 @@ TEST_F(ToolSwitchTest, SwitchingReplacesThePaneOfTheOldTool)
 
 TEST_F(ToolSwitchTest, RefusalsLeaveTheCurrentToolInPlace)
 {
-    ASSERT_TRUE(Tools()->SetTool(850));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::UNIFORM_EDITOR_TOOL));
     Tool* editor = Tools()->GetCurrentTool();
     g_log.refuseClose = true;
-    EXPECT_FALSE(Tools()->SetTool(806));
+    EXPECT_FALSE(Tools()->SetTool(crv::code::CAMERA_TOOL));
     EXPECT_EQ(Tools()->GetToolId(), 850);
     EXPECT_EQ(Tools()->GetCurrentTool(), editor);
     EXPECT_NE(editor->GetPanel(), nullptr);
@@ -207,11 +208,11 @@ TEST_F(ToolSwitchTest, RefusalsLeaveTheCurrentToolInPlace)
     EXPECT_FALSE(Tools()->SetTool(4242)) << "an id outside the table";
     // The performance detail tool is wired at start-up; here it stands for an id whose factory was taken away.
     ToolSingleton::RegisterTool(820, nullptr);
-    EXPECT_FALSE(Tools()->SetTool(820)) << "a tool nobody registered";
+    EXPECT_FALSE(Tools()->SetTool(crv::code::PERFORMANCE_DETAIL_TOOL)) << "a tool nobody registered";
     crv::WirePerformanceDetailTool();
     EXPECT_EQ(Tools()->GetToolId(), 850);
 
-    EXPECT_TRUE(Tools()->SetTool(804));
+    EXPECT_TRUE(Tools()->SetTool(crv::code::SET_PROPERTIES_TOOL));
     EXPECT_EQ(g_log.nestedResult, 0) << "a switch inside a switch is refused";
     EXPECT_EQ(Tools()->GetToolId(), 804);
     EXPECT_FALSE(Tools()->IsSwitching());
@@ -227,12 +228,12 @@ TEST_F(ToolSwitchTest, ToolModeRangeAndLeavingPathMode)
     }
 
     Tools()->SetToolMode(1103);
-    ASSERT_TRUE(Tools()->SetTool(1103));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::PATHS_TOOL));
     Tools()->SetToolMode(1101);
     EXPECT_EQ(Tools()->GetToolId(), 899) << "leaving path mode closes the path tool";
 
     Tools()->SetToolMode(1103);
-    ASSERT_TRUE(Tools()->SetTool(806));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::CAMERA_TOOL));
     Tools()->SetToolMode(1101);
     EXPECT_EQ(Tools()->GetToolId(), 806) << "other tools stay";
 }
@@ -244,7 +245,7 @@ TEST_F(ToolSwitchTest, SelectionDropsTheCategoryName)
     Tools()->SetSelection(3, names);
     EXPECT_TRUE(Tools()->GetPickedNames().empty()) << "no active tool, nothing kept";
 
-    ASSERT_TRUE(Tools()->SetTool(806));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::CAMERA_TOOL));
     Tools()->SetSelection(3, names);
     EXPECT_EQ(Tools()->GetPickedNames(), (std::vector<unsigned> { 806, 3, 9 }));
     EXPECT_EQ(g_log.selection, (std::vector<unsigned> { 3, 9 }));
@@ -258,14 +259,14 @@ TEST_F(ToolSwitchTest, ARowGivesItsToolAFactoryAndItsPaneCaption)
     const ToolRow rows[] = { { 839, "Canvas Usage Mapping",
         [](bool asDefault) -> std::unique_ptr<Tool> { return std::make_unique<FakeTool>(839, asDefault); } } };
     ToolSingleton::RegisterTools(rows);
-    ASSERT_TRUE(Tools()->SetTool(839));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::CANVAS_USAGE_TOOL));
     EXPECT_EQ(g_log.created, 1);
     EXPECT_EQ(m_manager->GetPane("ToolPane").caption, "Canvas Usage Mapping");
 
     // A factory put in place later keeps the caption; a null one takes the tool and its caption away.
     ToolSingleton::RegisterTool(839, [](bool asDefault) { return std::make_unique<FakeTool>(839, asDefault); });
     EXPECT_EQ(ToolSingleton::GetToolCaption(839), "Canvas Usage Mapping");
-    ASSERT_TRUE(Tools()->SetTool(0));
+    ASSERT_TRUE(Tools()->SetTool(crv::code::DEFAULT_TOOL));
     ToolSingleton::RegisterTool(839, nullptr);
     EXPECT_FALSE(ToolSingleton::IsToolRegistered(839));
     EXPECT_TRUE(ToolSingleton::GetToolCaption(839).empty());

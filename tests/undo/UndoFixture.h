@@ -14,6 +14,7 @@
 #include "model/PerformerListSingleton.h"
 #include "motion/CountControl.h"
 #include "motion/MotionRegistration.h"
+#include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
 #include "undo/UndoModelOps.h"
 #include "undo/UndoSingleton.h"
@@ -28,25 +29,6 @@
 #include <vector>
 
 namespace undotest {
-
-// Keeps every log line for the test to inspect.
-class RecordingLog : public wxLog {
-public:
-    std::vector<std::pair<wxLogLevel, std::string>> lines;
-    bool Has(wxLogLevel level, const std::string& part) const
-    {
-        for (const auto& l : lines)
-            if (l.first == level && l.second.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        lines.emplace_back(level, msg.ToStdString());
-    }
-};
 
 // Equal snapshots, or where the first difference lies.
 inline ::testing::AssertionResult SameModel(const std::string& got, const std::string& want)
@@ -67,9 +49,6 @@ class UndoFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousLog = wxLog::SetActiveTarget(&log);
-        wxLog::SetLogLevel(wxLOG_Max);
-        wxLog::SetVerbose(true);
         crv::RegisterFormsExtensions();
         crv::RegisterMotionExtensions();
         Fresh();
@@ -79,7 +58,6 @@ protected:
     {
         Fresh();
         ports.Restore();
-        wxLog::SetActiveTarget(m_previousLog);
     }
 
 public:
@@ -194,12 +172,11 @@ public:
     }
 
 protected:
-    RecordingLog log;
+    crvtest::LogRecorder log;
     // Stand-ins a test wires for what the undo actions ask above them; put back when the test ends.
     crvtest::PortOverrides ports;
 
 private:
-    wxLog* m_previousLog = nullptr;
 };
 
 } // namespace undotest

@@ -3,6 +3,7 @@
 
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "foundation/Codes.h"
 #include "model/ViewsPort.h"
 #include "support/PortOverrides.h"
 #include "tools/forms/FormToolFixture.h"
@@ -18,9 +19,9 @@ protected:
     // Two lines made with the line tool; the second ends up the only selected form.
     void MakeTwoLines()
     {
-        Command(811);
+        Command(crv::code::FORM_LINE_TOOL);
         PressDragRelease(ToWindow(VECTOR3(-3.0f, 0.0f, 0.0f)), ToWindow(VECTOR3(-1.5f, 1.5f, 0.0f)));
-        Command(811);
+        Command(crv::code::FORM_LINE_TOOL);
         PressDragRelease(ToWindow(VECTOR3(1.5f, 3.0f, 0.0f)), ToWindow(VECTOR3(3.0f, 3.0f, 0.0f)));
         ASSERT_EQ(FormCount(), 2);
         a = std::dynamic_pointer_cast<FormLine>(FormAt(0));

@@ -1,5 +1,6 @@
 // Reading the model files: the configuration file syntax and what it loads, TGA and raw textures.
 
+#include "support/LogRecorder.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/ModelConfigText.h"
 #include "view/TgaImage.h"
@@ -15,23 +16,6 @@ namespace {
 
 using crv::misc::ConfigLineKind;
 using namespace viewtest;
-
-// Collects log lines so tests can check the messages the loader gives.
-class LogCapture : public wxLog {
-public:
-    LogCapture()
-        : _old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(_old); }
-    std::string text;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg.ToStdString() + "\n"; }
-
-private:
-    wxLog* _old;
-};
 
 TEST(ConfigLineSyntax, ClassifiesLines)
 {
@@ -113,12 +97,12 @@ TEST_F(ModelConfigFile, LoadsWhatItNamesWithCrlfAndComments)
 
 TEST_F(ModelConfigFile, LastLineWithoutLineFeedIsNotLoaded)
 {
-    LogCapture log;
+    crvtest::LogRecorder log;
     auto model = CalCoreModelLoader().LoadCalCoreModel(
         Cfg("path=" + MarkerFolder() + "\nskeleton=LowPolyMarker.xsf\nmesh=LowPolyMarker_mesh.xmf"));
     ASSERT_TRUE(model);
     EXPECT_EQ(model->getCoreMeshCount(), 0);
-    EXPECT_NE(log.text.find("last line has no line feed"), std::string::npos);
+    EXPECT_NE(log.Text().find("last line has no line feed"), std::string::npos);
 }
 
 TEST_F(ModelConfigFile, RefusesBadLinesWithTheirLineNumbers)
@@ -134,15 +118,15 @@ TEST_F(ModelConfigFile, RefusesBadLinesWithTheirLineNumbers)
         { "path=" + MarkerFolder() + "\nanimation=missing.xaf\n", " CalError Code1:" },
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        crvtest::LogRecorder log;
         EXPECT_FALSE(CalCoreModelLoader().LoadCalCoreModel(Cfg(c.body))) << c.body;
-        EXPECT_NE(log.text.find(c.message), std::string::npos) << log.text;
+        EXPECT_NE(log.Text().find(c.message), std::string::npos) << log.Text();
         if (c.message.find("file ") != std::string::npos)
-            EXPECT_NE(log.text.find("model.cfg (3)"), std::string::npos) << log.text;
+            EXPECT_NE(log.Text().find("model.cfg (3)"), std::string::npos) << log.Text();
     }
-    LogCapture log;
+    crvtest::LogRecorder log;
     EXPECT_FALSE(CalCoreModelLoader().LoadCalCoreModel((_dir / "none.cfg").string()));
-    EXPECT_NE(log.text.find("Failed to open model configuration file"), std::string::npos);
+    EXPECT_NE(log.Text().find("Failed to open model configuration file"), std::string::npos);
 }
 
 TEST_F(ModelConfigFile, PathIsAPlainPrefixAndTheLastScaleWins)
@@ -311,11 +295,11 @@ TEST(Textures, DecodeRawAndTgaForColourAndAlpha)
     ASSERT_TRUE(CalCoreModelLoader::DecodeTexture((dir / "m.TGA").string(), grey));
     EXPECT_EQ(grey.data, Bytes({ 5, 5, 5, 6, 6, 6 }));
 
-    LogCapture log;
+    crvtest::LogRecorder log;
     TexturePixels refused;
     EXPECT_FALSE(CalCoreModelLoader::DecodeTexture(WriteFile(dir / "b.raw", Raw(1, 1, 2, "ab")), refused));
     EXPECT_FALSE(CalCoreModelLoader::DecodeTexture((dir / "none.raw").string(), refused));
-    EXPECT_NE(log.text.find("none.raw'' not found."), std::string::npos);
+    EXPECT_NE(log.Text().find("none.raw'' not found."), std::string::npos);
     EXPECT_FALSE(CalCoreModelLoader::DecodeTextureAlpha(Asset("bitmaps/Equipment/snare.png"), refused));
     EXPECT_EQ(CalCoreModelLoader::LoadTextureAlpha(Asset("bitmaps/Equipment/snare.png")), 0u);
 }

@@ -2,6 +2,7 @@
 // equipment, marching cycles, poses, lower-body and equipment animations, and uniforms.
 
 #include "motion/EquipmentPort.h"
+#include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
 #include "view/CallyFemale.h"
 #include "view/CallyMale.h"
@@ -16,23 +17,6 @@
 namespace {
 
 using namespace viewtest;
-
-class LogCapture : public wxLog {
-public:
-    LogCapture()
-        : _old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(_old); }
-    bool Has(const std::string& part) const { return text.find(part) != std::string::npos; }
-    std::string text;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg.ToStdString() + "\n"; }
-
-private:
-    wxLog* _old;
-};
 
 // Whether the instance's cal3d model has the core mesh of that name attached.
 bool Attached(const CallyModel& model, const std::string& mesh)
@@ -79,7 +63,7 @@ ModelControl* Models::s_control = nullptr;
 TEST(ModelRegistry, LoadsGroupsOnceByExactNameAndSurvivesAMissingOne)
 {
     UseInstalledAssets();
-    LogCapture log;
+    crvtest::LogRecorder log;
     {
         ModelControl control;
         EXPECT_FALSE(control.GetMarkerCoreModel());
@@ -219,7 +203,7 @@ TEST_F(Models, NewInstancesCarryTheirKindsDefaults)
     EXPECT_EQ(sally.GetModelSetCount(), before + 1);
 
     // Operations on an index outside the list neither crash nor draw.
-    LogCapture log;
+    crvtest::LogRecorder log;
     sally.SetCurrentModelSet(sally.GetModelSetCount());
     sally.RenderCurrentModelBottom(true);
     sally.SetEquipment("Flag");
@@ -306,7 +290,7 @@ TEST_F(Models, DrumSetsDressTheirDrumsOnly)
     EXPECT_EQ(material("cymbal_mesh.xmf"), 0);
     EXPECT_EQ(material("cymbalLeft18_mesh.xmf"), 0);
 
-    LogCapture log;
+    crvtest::LogRecorder log;
     s_control->SetEquipment("tenor");
     m.SetDrumSet("Tarn Blue");
     s_control->SetEquipmentProfile("James", "Red Set");
@@ -441,7 +425,7 @@ TEST_F(Models, InstrumentPosesAndLowerBodyAnimations)
     s_control->SetInstrumentPose(1713, 0.0f);
     EXPECT_TRUE(SettledCycles(*m.top).empty());
 
-    LogCapture log;
+    crvtest::LogRecorder log;
     EXPECT_TRUE(s_control->SetAnimationLower("Kick", 0.2f));
     EXPECT_NE(m.bottom->GetCurrentAction(), -1);
     EXPECT_FALSE(s_control->SetAnimationLower("Kick", 0.2f));
@@ -461,7 +445,7 @@ TEST(AnimationLists, ReadEntriesStrictly)
         "<FADEIN>0,5</FADEIN></ANIMATION>"
         "<ANIMATION NAME=\"B\"><ANIMATION_FILENAME>a.xaf</ANIMATION_FILENAME><REPEAT>true</REPEAT>"
         "<FADEIN>1.25</FADEIN></ANIMATION><OTHER/></EQUIPMENT>");
-    LogCapture log;
+    crvtest::LogRecorder log;
     auto entries = ModelGroup::LoadAnimationXML("EQUIPMENT", file);
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 2u);

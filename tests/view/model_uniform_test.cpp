@@ -1,6 +1,7 @@
 // Uniforms on the 3D models: profiles read from ".uni" files, renaming on name clashes, loading into the core
 // models, dressing instances and unloading, including files that try to reach outside their folder.
 
+#include "support/LogRecorder.h"
 #include "view/ModelControl.h"
 #include "view/ViewTestSupport.h"
 
@@ -11,23 +12,6 @@
 namespace {
 
 using namespace viewtest;
-
-class LogCapture : public wxLog {
-public:
-    LogCapture()
-        : _old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(_old); }
-    bool Has(const std::string& part) const { return text.find(part) != std::string::npos; }
-    std::string text;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg.ToStdString() + "\n"; }
-
-private:
-    wxLog* _old;
-};
 
 // The uniforms folder of a made-up model kind, emptied for each test.
 fs::path KindFolder(const std::string& kind)
@@ -83,7 +67,7 @@ TEST(UniformProfiles, ReadsHeaderKeysAndMaterialsAndRefusesEscapingPaths)
         "3 = Missing.xrf\n7 = ../Outside.xrf\n0 = Arm.xrf");
     WriteFile(dir / "q.uni", "Directory = Tex/\nEditable = False\nName = Q\n");
     WriteFile(dir / "r.uni", "Directory = ../../..\nName = R\n");
-    LogCapture log;
+    crvtest::LogRecorder log;
     ModelGroup group("ProfileKind");
     ASSERT_EQ(group.GetUniformProfiles().size(), 2u);
     const Uniform* p = group.GetUniformProfile("P");
@@ -156,7 +140,7 @@ TEST_F(LoadedUniforms, TheDefaultUniformDressesEveryBodyPart)
     EXPECT_EQ(instance.top->GetCalModel()->getMesh(trumpet->coreMeshId)->getSubmesh(0)->getCoreMaterialId(),
         james.GetTopCoreModel()->getCoreMaterialId(trumpet->Id, 0));
 
-    LogCapture log;
+    crvtest::LogRecorder log;
     james.SetUniformByName(index, "Plaid");
     EXPECT_TRUE(log.Has("ModelGroup::SetUniformByName: Uniform Plaid doesn't exist for James"));
     EXPECT_EQ(instance.wornUniformId, 1);
@@ -191,7 +175,7 @@ TEST_F(LoadedUniforms, UnloadingKeepsMaterialsAnotherUniformShares)
     EXPECT_TRUE(bottom.getCoreMaterial(hips));
     EXPECT_FALSE(bottom.getCoreMaterial(ownLegs));
     EXPECT_FALSE(james.GetUniformById(id));
-    LogCapture log;
+    crvtest::LogRecorder log;
     EXPECT_FALSE(james.DeleteUniform(id));
     EXPECT_TRUE(log.Has("doesn't exist."));
     fs::remove(folder / "Second.uni");
@@ -212,14 +196,14 @@ TEST_F(LoadedUniforms, BadFilesLoadNothingAndLeaveNoMaterialsBehind)
         { "Directory = ../James/Corvanta/\nName = Bad\n", "leaves the uniform folder" },
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        crvtest::LogRecorder log;
         const std::string path = WriteFile(folder / "Bad.uni", c.body);
         EXPECT_FALSE(james.LoadUniform(wxFileName(path))) << c.body;
-        EXPECT_TRUE(log.Has(c.message)) << log.text;
+        EXPECT_TRUE(log.Has(c.message)) << log.Text();
         EXPECT_EQ(LiveMaterials(top), before) << c.body;
     }
     // A part value that climbs out of the texture folder is skipped.
-    LogCapture log;
+    crvtest::LogRecorder log;
     auto partial = james.LoadUniform(wxFileName(
         WriteFile(folder / "Bad.uni", "Directory = Corvanta/\nName = Bad\n5 = ../Corvanta/ShirtFront_material.xrf\n")));
     ASSERT_TRUE(partial);

@@ -1,8 +1,8 @@
 // The tool panels' own controls: spin stepping, wrapping and typed input, labels, radio groups and the slider.
 
-#include "widgets/CrvTextCtrl.h"
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinRadiobutton.h"
+#include "widgets/CrvTextCtrl.h"
 #include "widgets/mySkinRadioButton.h"
 #include "widgets/mySkinSliderHorz.h"
 #include "widgets/mySpinCtrl.h"
@@ -58,13 +58,15 @@ protected:
         event.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(event);
     }
-    static void WaitPastTypingDelay()
+    // Lets the control's typing timer run out (however late a loaded machine fires it) and its event through.
+    static void WaitPastTypingDelay(wxTimer& timer)
     {
         wxStopWatch watch;
-        while (watch.Time() < mySpinCtrl::kTypingDelayMs + 250) {
+        while (timer.IsRunning() && watch.Time() < 20000) {
             wxTheApp->Yield(true);
             wxMilliSleep(10);
         }
+        wxTheApp->Yield(true);
     }
 
     wxFrame* m_frame = nullptr;
@@ -163,13 +165,13 @@ TEST_F(ControlsTest, IntegerEnterClampsNumbersAndIgnoresLettersAndTheSameValue)
 TEST_F(ControlsTest, TypingIsAppliedOnceAfterThePauseAndClamped)
 {
     auto* spin = new mySpinCtrl(m_panel, 321, "", wxDefaultPosition, wxSize(60, 20), kArrowKeys, 0, 10, 5);
-    WaitPastTypingDelay(); // the run after the initial show is harmless
+    WaitPastTypingDelay(spin->GetTimer()); // the run after the initial show is harmless
     m_parentEvents = 0;
     spin->GetTextCtrl()->SetValue("1");
     spin->GetTextCtrl()->SetValue("15");
     EXPECT_TRUE(spin->GetTimer().IsRunning());
     EXPECT_EQ(m_parentEvents, 0);
-    WaitPastTypingDelay();
+    WaitPastTypingDelay(spin->GetTimer());
     EXPECT_EQ(spin->GetValue(), 10);
     EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "10");
     EXPECT_EQ(m_parentEvents, 1);
@@ -214,7 +216,7 @@ TEST_F(ControlsTest, FloatTimerRunAfterShowingARoundedValueChangesNothing)
 {
     auto* spin = new mySpinCtrlFloat(m_panel, 654, "", wxDefaultPosition, wxSize(60, 18), kArrowKeys, 0.f, 10.f, 0.f);
     spin->SetValue(2.555f);
-    WaitPastTypingDelay();
+    WaitPastTypingDelay(spin->GetTimer());
     EXPECT_FLOAT_EQ(spin->GetValue(), 2.555f);
     EXPECT_EQ(m_parentEvents, 0);
 }

@@ -4,6 +4,7 @@
 #include "files/IsolatedReader.h"
 #include "foundation/Port.h"
 #include "model/TimelinePort.h"
+#include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
 #include "wiring/AwaitedSlots.h"
 #include "wiring/WirePorts.h"
@@ -73,19 +74,15 @@ TEST(Ports, EachUpCallIsOneSlotOfOnePort)
 
 TEST(Ports, TheStartUpLogNamesTheSlotsOnTheirDefaults)
 {
-    struct Capture : wxLog {
-        std::string text;
-        void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg.utf8_string(); }
-    } capture;
-    wxLog* previous = wxLog::SetActiveTarget(&capture);
-    const wxLogLevel level = wxLog::GetLogLevel();
-    wxLog::SetLogLevel(wxLOG_Max);
-    crv::LogUnwiredSlots();
-    wxLog::SetLogLevel(level);
-    wxLog::SetActiveTarget(previous);
+    std::string text;
+    {
+        crvtest::LogRecorder capture;
+        crv::LogUnwiredSlots();
+        text = capture.Text();
+    }
     for (const crv::UnwiredSlot& slot : crv::ListUnwiredSlots())
-        EXPECT_NE(capture.text.find(slot.name), std::string::npos) << slot.name;
-    EXPECT_EQ(capture.text.find("Views.RefreshViews"), std::string::npos) << "a wired slot is not named";
+        EXPECT_NE(text.find(slot.name), std::string::npos) << slot.name;
+    EXPECT_EQ(text.find("Views.RefreshViews"), std::string::npos) << "a wired slot is not named";
 }
 
 // The child that reads a file first keeps only the timeline's record of the program's wiring.

@@ -18,6 +18,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "support/ScriptedDialogs.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
@@ -54,48 +55,6 @@
 #include <fstream>
 
 namespace {
-
-class WizardDialogs : public crv::FileDialogs {
-public:
-    // Saving a drill without a show file asks where the show file goes.
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        if (showPath.empty())
-            return std::nullopt;
-        return showPath;
-    }
-    wxString showPath;
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        if (paths.empty())
-            return std::nullopt;
-        const wxString p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(message);
-        captions.push_back(caption);
-    }
-
-    std::deque<wxString> paths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-    std::vector<wxString> captions;
-};
 
 void Press(wxWindow* button)
 {
@@ -175,7 +134,7 @@ protected:
     }
     static int Performers() { return PerformerListSingleton::GetInstance().GetPerformerCount(); }
 
-    WizardDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
 };
 
@@ -324,7 +283,9 @@ TEST_F(WizardTest, TheStartPageHandsItsFilesToTheFrame)
 {
     PerformerListSingleton::GetInstance().AddPerformer(0.0f, 0.0f);
     const wxString path = wxFileName(wxFileName::GetTempDir(), "Opener.drl").GetFullPath();
-    dialogs.showPath = wxFileName(wxFileName::GetTempDir(), "Opener.Crv").GetFullPath();
+    // Saving a drill without a show file asks where the show file goes.
+    const wxString showPath = wxFileName(wxFileName::GetTempDir(), "Opener.Crv").GetFullPath();
+    dialogs.savePaths = { showPath };
     ASSERT_TRUE(frame->Save(path));
     GlobalSettings::GetInstance()->GetAdministrationSettings()->SetLastOpenedDrill(path);
     frame->NewDrill();
@@ -356,7 +317,7 @@ TEST_F(WizardTest, TheStartPageHandsItsFilesToTheFrame)
     EXPECT_EQ(Performers(), 1);
 
     wxRemoveFile(path);
-    wxRemoveFile(dialogs.showPath);
+    wxRemoveFile(showPath);
     RunWizard([&](Wizard& wizard) {
         EXPECT_EQ(wizard.GetStartPage()->GetLoadLastLabel()->GetLabel(), "Load last opened Production");
         EXPECT_FALSE(wizard.GetStartPage()->GetLoadLastButton()->IsEnabled());

@@ -1,7 +1,9 @@
 #include "tools/equipment/EditorBurstGate.h"
 
+#include "foundation/SteadyClock.h"
+
 EditorBurstGate::EditorBurstGate(Clock clock)
-    : m_clock(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); }))
+    : m_clock(clock ? std::move(clock) : Clock([] { return SteadyClock::Now(); }))
 {
 }
 

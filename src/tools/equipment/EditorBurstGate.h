@@ -12,7 +12,7 @@ public:
 
     static constexpr std::chrono::milliseconds kWindow { 100 };
 
-    // The clock is the steady clock unless a test gives one.
+    // The clock is the program's steady clock unless a test gives one.
     explicit EditorBurstGate(Clock clock = {});
 
     // Called for every change: true when the change starts a new burst (the caller records its undo step first).

@@ -203,9 +203,9 @@ TEST_F(DrumEditorTest, ClosingWithUnsavedChangesAsks)
     EXPECT_EQ(Snare(Panel()), onDisk);
     LoadTexture(Panel(), Solid(0, 250, 250));
     dialogs.answers = { Answer::Yes };
-    dialogs.questions.clear();
+    dialogs.asked.clear();
     ASSERT_TRUE(CloseTool());
-    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(SnareOnDisk("Tarn Blue"), wxColour(0, 250, 250));
 }
 
@@ -268,9 +268,9 @@ TEST_F(DrumEditorTest, ALockedSetIsKeptOnlyUnderANewName)
     Click(panel->GetNameEntry().GetAcceptButton());
     EXPECT_EQ(SnareOnDisk("Unlocked Copy"), wxColour(120, 0, 120));
     EXPECT_TRUE(panel->GetWorkingDrumSet().IsEditable());
-    dialogs.questions.clear();
+    dialogs.asked.clear();
     EXPECT_TRUE(CloseTool());
-    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.asked.empty());
 }
 
 TEST_F(DrumEditorTest, HostileNamesAndPackagesWriteNothing)

@@ -127,10 +127,10 @@ TEST_F(EditorSessionTest, UnsavedQuestionFollowsTheStackAndTheAnswer)
         Edit(3);
         ASSERT_TRUE(session.HasUnsavedChanges());
         dialogs.answers = { c.answer };
-        dialogs.questions.clear();
+        dialogs.asked.clear();
         EXPECT_EQ(session.ResolveBeforeSwitch(), c.mayGoOn);
-        ASSERT_EQ(dialogs.questions.size(), 1u);
-        EXPECT_EQ(dialogs.questions[0], "Save the changes?");
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0], "Save the changes?");
         EXPECT_EQ(value, c.valueAfterSwitch);
         EXPECT_EQ(saves, c.saves);
     }
@@ -145,7 +145,7 @@ TEST_F(EditorSessionTest, NoQuestionWithoutUnsavedEditsOfAnEditableProfile)
     Answer answer = Answer::Closed;
     EXPECT_TRUE(session.AskSaveChanges(&answer));
     EXPECT_EQ(answer, Answer::Closed);
-    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.asked.empty());
 
     // A switch drops the old profile's history, so undo cannot write its state into the new one.
     session.ForgetHistory();

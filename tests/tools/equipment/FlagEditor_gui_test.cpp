@@ -1,5 +1,6 @@
 #include "app/GlobalSettings.h"
 #include "equipment/Flag.h"
+#include "foundation/SteadyClock.h"
 #include "platform/skin/wxSkinCheckBox.h"
 #include "tools/equipment/EditorFixture.h"
 #include "tools/equipment/EditorNameEntry.h"
@@ -20,7 +21,6 @@
 #include <wx/spinctrl.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -114,6 +114,8 @@ TEST_F(FlagEditorTest, OpensOnTheDefaultFlagInALockedPreview)
 
 TEST_F(FlagEditorTest, ASliderBurstIsOneUndoStep)
 {
+    // The burst window is measured on this clock, so a slow machine does not split a drag.
+    SteadyClock::Manual clock;
     const int before = StepsRecorded();
     for (int v : { 110, 125, 140, 150 })
         Slide(panel->GetHorizontalSlider(), v);
@@ -130,7 +132,7 @@ TEST_F(FlagEditorTest, ASliderBurstIsOneUndoStep)
     // Two clicks on a box further apart than the burst window are two steps.
     const int steps = StepsRecorded();
     Spin(panel->GetVerticalBox(), 101);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    clock.Advance(EditorBurstGate::kWindow + std::chrono::milliseconds(50));
     Spin(panel->GetVerticalBox(), 102);
     EXPECT_EQ(StepsRecorded(), steps + 2);
     EXPECT_EQ(panel->GetVerticalSlider()->GetValue(), 102);

@@ -8,6 +8,7 @@
 #include "files/FileDialogs.h"
 #include "files/FilesFixture.h"
 #include "files/PropFile.h"
+#include "foundation/Codes.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "foundation/VectorFunctions.h"
@@ -52,7 +53,7 @@ protected:
     void TearDown() override
     {
         crv::misc::SetMissingFileAsker(nullptr);
-        ToolSingleton::Instance()->SetTool(0);
+        ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
         crv::FileDialogs::Register(nullptr);
         FormToolFixture::TearDown();
     }
@@ -135,7 +136,7 @@ protected:
     }
 
     // Answers the pane's questions from a script and notes what was asked.
-    filestest::ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
 };
 
 TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTakeItBackAndForth)
@@ -205,7 +206,7 @@ TEST_F(PropsToolTest, NewPutsASelectedPropAtTheCentreTakesTheCameraAndUndoRedoTa
     EXPECT_TRUE(list.FindPerformer(name)->IsProp());
     EXPECT_EQ(list.GetPerformerCount(), 7);
     // Closing the editor leaves props shown and the follow camera off.
-    ToolSingleton::Instance()->SetTool(0);
+    ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
     EXPECT_TRUE(list.GetDrawProps());
     EXPECT_FALSE(list.IsFollowCam());
     EXPECT_TRUE(list.GetPerformerList().back()->IsDrawn());
@@ -414,7 +415,7 @@ TEST_F(PropsToolTest, TheLoadButtonAsksOnlyForAPropFileAndFilesLoadSaveOrAreRefu
     Press(Pane()->GetReplaceButton());
     ASSERT_TRUE(PropOf(carrier) && !PropOf(carrier)->IsMulti());
     EXPECT_NEAR(static_cast<Prop*>(PropOf(carrier))->GetSize().x, 0.3f, kTolerance);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
 
     // A file that is no prop file: a message, and the prop and the drill as they were.
     const wxString garbage = path + ".bad";
@@ -422,8 +423,8 @@ TEST_F(PropsToolTest, TheLoadButtonAsksOnlyForAPropFileAndFilesLoadSaveOrAreRefu
     const std::string before = State();
     dialogs.openPaths.push_back(garbage);
     Press(Pane()->GetLoadButton());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].StartsWith("Corvanta Error: An Error occurred while trying to load this file"));
     EXPECT_TRUE(SameDrill(State(), before));
 
     // With no prop selected, Load makes a new prop performer for the file's prop.
@@ -494,7 +495,7 @@ TEST_F(PropsToolTest, AFaceImageThatDoesNotLoadLeavesTheFaceOffAndAFailedSaveIsR
     Press(Pane()->GetFaceLoad(FACE_FRONT));
     EXPECT_FALSE(prop.GetFace(FACE_FRONT).enabled);
     EXPECT_FALSE(Pane()->GetFaceCheck(FACE_FRONT)->GetValue());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
 
     // A picture that loads: the cutout's front and back both show it.
     wxImage picture(8, 8);
@@ -517,8 +518,8 @@ TEST_F(PropsToolTest, AFaceImageThatDoesNotLoadLeavesTheFaceOffAndAFailedSaveIsR
     dialogs.savePaths.push_back(target);
     Press(wxWindow::FindWindowById(ToolPrPanel::ID_SAVE, Pane()));
     crv::misc::SafeSave::SetFaultsForTesting({});
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].StartsWith("Corvanta Error: The prop could not be saved")) << dialogs.messages[1];
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].StartsWith("Corvanta Error: The prop could not be saved")) << dialogs.shown[1];
     wxRemoveFile(target);
 }
 

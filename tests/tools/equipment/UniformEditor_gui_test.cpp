@@ -191,7 +191,7 @@ TEST_F(UniformEditorTest, ThePreviewTakesTheCameraAndTheStockUniformStaysLocked)
     panel->OnButtonDelete(none);
     EXPECT_TRUE(wxFileExists(JamesDir() + "Corvanta.uni"));
     EXPECT_TRUE(wxDirExists(JamesDir() + "Corvanta"));
-    EXPECT_TRUE(uniformDialogs.questions.empty()) << "nothing to confirm";
+    EXPECT_TRUE(uniformDialogs.asked.empty()) << "nothing to confirm";
 
     EXPECT_GT(ColourCount(Settled()), 4u) << "the preview is drawn";
     ASSERT_TRUE(CloseTool());

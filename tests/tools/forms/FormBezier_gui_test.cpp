@@ -6,6 +6,7 @@
 #include "forms/FormBezier.h"
 #include "forms/FormLine.h"
 #include "foundation/Bezier.h"
+#include "foundation/Codes.h"
 #include "model/Performer.h"
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
@@ -296,7 +297,7 @@ TEST_F(CurveToolTest, ACurveLeftUnfinishedLeavesNeitherFormNorUndoStep)
     ChooseKind(CurvePanel()->GetLineRadio());
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
-    Command(811);
+    Command(crv::code::FORM_LINE_TOOL);
     EXPECT_EQ(FormCount(), 0);
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_TRUE(SameDrill(DrillState(), before));
@@ -312,7 +313,7 @@ TEST_F(CurveToolTest, ACurveLeftUnfinishedLeavesNeitherFormNorUndoStep)
     Command(kCurveTool);
 
     // Closed before any click: the drill is as it was.
-    Command(811);
+    Command(crv::code::FORM_LINE_TOOL);
     EXPECT_TRUE(SameDrill(DrillState(), before));
     EXPECT_EQ(UndoCount(), 0);
 }
@@ -351,7 +352,7 @@ TEST_F(CurveToolTest, ClickingACurveInFormModeOpensTheToolWithItsValues)
     curve->SetInterval(2.0f);
     ASSERT_TRUE(DrillSetListSingleton::GetInstance().GetDrillSetAt(1)->AddForm(curve, 1, false));
     curve->SetInactiveState();
-    Command(1102);
+    Command(crv::code::MODE_FORM);
     frame->RefreshViews();
 
     ClickAt(VECTOR3(-1.5f, 2.0f, 0));

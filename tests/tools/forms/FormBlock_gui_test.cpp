@@ -6,6 +6,7 @@
 #include "forms/FormBlock.h"
 #include "forms/FormLine.h"
 #include "foundation/Bezier.h"
+#include "foundation/Codes.h"
 #include "model/Performer.h"
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
@@ -279,7 +280,7 @@ TEST_F(FormBlockTest, LeavingFormModeWhileCreatingLeavesNoFormAndNoUndoStep)
     Command(kBlockTool);
     Press(ToWindow(VECTOR3(0.0f, 1.0f, 0.0f)));
     DragTo(ToWindow(VECTOR3(1.5f, 2.0f, 0.0f)));
-    Command(811);
+    Command(crv::code::FORM_LINE_TOOL);
     Release(ToWindow(VECTOR3(1.5f, 2.0f, 0.0f)));
     EXPECT_EQ(FormCount(), 0);
     EXPECT_EQ(UndoCount(), 0);

@@ -7,6 +7,7 @@
 #include "forms/FormCircle.h"
 #include "forms/FormClone.h"
 #include "foundation/Bezier.h"
+#include "foundation/Codes.h"
 #include "model/Performer.h"
 #include "tools/forms/ToolFAPanel.h"
 #include "tools/forms/ToolFClPanel.h"
@@ -43,7 +44,7 @@ protected:
     void OpenNewCloneTool()
     {
         if (ToolSingleton::Instance()->IsCurrentTool(kCloneTool))
-            Command(811);
+            Command(crv::code::FORM_LINE_TOOL);
         Command(kCloneTool);
     }
     // Opens the tool, clicks the points and finishes: the clone made.
@@ -221,7 +222,7 @@ TEST_F(CloneToolTest, AnUnfinishedCloneLeavesWithItsUndoStep)
         if (way == 0)
             Command(kPerformerMode);
         else if (way == 1)
-            Command(811);
+            Command(crv::code::FORM_LINE_TOOL);
         else
             Click(ToolFormPanel::ID_DELETE_FORM);
         EXPECT_FALSE(ToolSingleton::Instance()->IsToolBusy());
@@ -328,7 +329,7 @@ TEST_F(CloneToolTest, ClickingAnExistingCloneOpensTheToolWithItsValues)
     Command(kPerformerMode);
     clone->SetInactiveState();
 
-    Command(1102);
+    Command(crv::code::MODE_FORM);
     frame->RefreshViews();
     ClickAt(VECTOR3(-2.5f, 2.0f, 0.0f));
     ASSERT_TRUE(ToolSingleton::Instance()->IsCurrentTool(kCloneTool));

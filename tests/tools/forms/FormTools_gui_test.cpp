@@ -5,6 +5,7 @@
 #include "forms/FormArc.h"
 #include "forms/FormCircle.h"
 #include "forms/FormLine.h"
+#include "foundation/Codes.h"
 #include "model/Performer.h"
 #include "platform/skin/wxSkinSlider.h"
 #include "tools/forms/ToolFAPanel.h"
@@ -169,7 +170,7 @@ TEST_P(EachKind, LeavingFormModeWhileCreatingLeavesNoFormAndNoUndoStep)
     const std::string before = DrillState();
     // Waiting for the creating press.
     Command(kind.toolId);
-    Command(1101);
+    Command(crv::code::MODE_PERFORMER);
     EXPECT_FALSE(Tool() && Tool()->IsCreating());
     Press(ToWindow(VECTOR3(0.0f, 1.0f, 0.0f)));
     Release(ToWindow(VECTOR3(0.0f, 1.0f, 0.0f)));
@@ -179,7 +180,7 @@ TEST_P(EachKind, LeavingFormModeWhileCreatingLeavesNoFormAndNoUndoStep)
     Command(kind.toolId);
     Press(ToWindow(VECTOR3(0.0f, 1.0f, 0.0f)));
     DragTo(ToWindow(VECTOR3(1.5f, 1.0f, 0.0f)));
-    Command(1101);
+    Command(crv::code::MODE_PERFORMER);
     Release(ToWindow(VECTOR3(1.5f, 1.0f, 0.0f)));
     if (kind.toolId == 814) {
         // The arc is unfinished until its release: it goes, and nothing was recorded.
@@ -451,7 +452,7 @@ TEST_F(FormToolsTest, ClickingAFormInFormModeOpensItsToolWithItsValues)
     circle->SetInterval(3.0f);
     ASSERT_TRUE(sets.GetDrillSetAt(1)->AddForm(circle, 1, false));
     circle->SetInactiveState();
-    Command(1102);
+    Command(crv::code::MODE_FORM);
     frame->RefreshViews();
 
     const wxPoint onCircle = ToWindow(VECTOR3(3.0f, 1.0f, 0.0f));

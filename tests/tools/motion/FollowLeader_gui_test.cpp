@@ -4,6 +4,7 @@
 
 #include "../forms/FormToolFixture.h"
 #include "foundation/Bezier.h"
+#include "foundation/Codes.h"
 #include "frame/MainToolbar.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
@@ -89,7 +90,7 @@ protected:
     }
     void CloseTool()
     {
-        ToolSingleton::Instance()->SetTool(0);
+        ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
         Settle();
     }
     // Where a performer k places behind the end of a straight route should stand.
@@ -282,7 +283,7 @@ TEST_F(FollowLeaderTest, ClosingWithoutAcceptingLeavesTheDrillAsItWas)
                 ClickPanel(ToolFTLPanel::ID_CANCEL);
                 Settle();
             } },
-        { "another tool while clicking", [&] { Command(811); } },
+        { "another tool while clicking", [&] { Command(crv::code::FORM_LINE_TOOL); } },
     };
     for (const auto& [name, close] : closings) {
         SCOPED_TRACE(name);

@@ -4,6 +4,7 @@
 // the user works them, by the events they send.
 
 #include "../forms/FormToolFixture.h"
+#include "foundation/Codes.h"
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "platform/skin/wxSkinCheckBox.h"
@@ -69,7 +70,7 @@ protected:
     {
         if (ToolSingleton::Instance()->GetToolMode() == crv::code::MODE_PATH)
             ToolSingleton::Instance()->SetToolMode(crv::code::MODE_PERFORMER);
-        ToolSingleton::Instance()->SetTool(0);
+        ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
         Settle();
     }
 

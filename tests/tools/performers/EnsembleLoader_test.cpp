@@ -5,6 +5,7 @@
 #include "forms/FormLine.h"
 #include "model/Performer.h"
 #include "model/PerformerMetadataList.h"
+#include "support/ScriptedDialogs.h"
 #include "tools/performers/EnsembleLoader.h"
 #include "tools/performers/PerformerToolsFixture.h"
 
@@ -30,17 +31,6 @@ PerformerMetadata Entry(const char* type, const char* id, const wxString& name, 
     m.marker = marker;
     return m;
 }
-
-class MessageRecorder : public crv::FileDialogs {
-public:
-    void ShowMessage(const wxString& message, const wxString& caption) override
-    {
-        messages.push_back(message);
-        captions.push_back(caption);
-    }
-    std::vector<wxString> messages;
-    std::vector<wxString> captions;
-};
 
 TEST_F(PerformerToolsTest, MusiciansFirstThenInstrumentsInTextOrderEachARow)
 {
@@ -121,7 +111,7 @@ TEST_F(PerformerToolsTest, AMarkerThatIsAPathIsLeftOut)
 
 TEST_F(PerformerToolsTest, TheShowManagerRefusesWhilePerformersExist)
 {
-    MessageRecorder dialogs;
+    crvtest::ScriptedDialogs dialogs;
     crv::FileDialogs::Register(&dialogs);
     const EnsembleLoader loader("ToolSMPanel::OnButtonEnsembleLoad: ");
     EXPECT_FALSE(loader.RefuseWhilePerformersExist(nullptr));

@@ -73,8 +73,7 @@ class MarkerBitmapTest : public fieldtest::CanvasTest { };
 TEST_F(MarkerBitmapTest, TheMarkerIsTintedByTheColourAndOnlyMarkerNamesAreRead)
 {
     const wxImage white = gui->CreatePerformerMarkerBitmap("A.png", VECTOR4(1.0f, 1.0f, 1.0f, 1.0f));
-    if (!white.IsOk())
-        GTEST_SKIP() << "no generated marker images in this build folder";
+    ASSERT_TRUE(white.IsOk()) << "the build generates the marker images";
     const wxImage red = gui->CreatePerformerMarkerBitmap("A.png", VECTOR4(1.0f, 0.0f, 0.0f, 1.0f));
     ASSERT_TRUE(red.IsOk());
     ASSERT_EQ(red.GetSize(), white.GetSize());

@@ -4,6 +4,7 @@
 
 #include "../forms/FormToolFixture.h"
 #include "files/FileDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <wx/treectrl.h>
 
@@ -12,41 +13,6 @@
 #include <vector>
 
 namespace performertest {
-
-// Answers the open and save choosers from a queue (Cancel when it is empty) and records the messages shown.
-class AnsweringDialogs : public crv::FileDialogs {
-public:
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return prv_Next();
-    }
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        asked.push_back(message);
-        return prv_Next();
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool withCancel) override
-    {
-        asked.push_back(message);
-        return withCancel ? Answer::Cancel : Answer::No;
-    }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-
-    std::deque<std::optional<wxString>> paths;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-
-private:
-    std::optional<wxString> prv_Next()
-    {
-        if (paths.empty())
-            return std::nullopt;
-        auto next = paths.front();
-        paths.pop_front();
-        return next;
-    }
-};
 
 class PerformerPanelTest : public formtooltest::FormToolFixture {
 protected:
@@ -98,7 +64,7 @@ protected:
     }
     static std::string TempPath(const std::string& name) { return crvtest::TempHome() + "/" + name; }
 
-    AnsweringDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
 };
 
 } // namespace performertest

@@ -9,6 +9,7 @@
 #include "files/ShowFile.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/RunUntil.h"
@@ -51,7 +52,7 @@ namespace {
 using Answer = crv::FileDialogs::Answer;
 
 // The questions are answered from a script, as in the drill-file tests.
-using filestest::ScriptedDialogs;
+using crvtest::ScriptedDialogs;
 
 const char* const kTitles[] = { "Opener", "Ballad", "Closer" };
 
@@ -69,7 +70,7 @@ protected:
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
         BuildShow();
-        ASSERT_TRUE(ToolSingleton::Instance()->SetTool(808));
+        ASSERT_TRUE(ToolSingleton::Instance()->SetTool(crv::code::SHOW_MANAGER_TOOL));
         ASSERT_NE(Panel(), nullptr);
     }
     void TearDown() override
@@ -231,7 +232,7 @@ TEST_F(ShowManagerTest, SwitchingKeepsTheShowAndTheToolAndBringsTheProductionsMu
         return player && player->IsLoaded() && player->GetFileName() == wxString::FromUTF8(wav);
     }));
     EXPECT_EQ(crv::ports::Timeline().GetMusicFileName(), wxString::FromUTF8(wav));
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front();
 }
 
 TEST_F(ShowManagerTest, NoUndoStepReachesThePreviousDrillAfterASwitch)
@@ -288,8 +289,8 @@ TEST_F(ShowManagerTest, ADrillThatCannotBeReadChangesNothing)
     EXPECT_TRUE(filestest::SameRecords(Drill(), before)) << "the drill on screen stays";
     EXPECT_TRUE(frame->HasFile());
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved()) << "its changes still count as unsaved";
-    ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.messages.back(), "Corvanta: Loading new Drill file failed.");
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back(), "Corvanta: Loading new Drill file failed.");
 
     // The same for a production whose own drill file has gone bad.
     wxFFile(DrillPath(0), "w").Write("garbage");
@@ -371,7 +372,7 @@ TEST_F(ShowManagerTest, UpdateFirstSetCopiesThePreviousProductionsLastSet)
     // The Opener has no production before it.
     Open(0);
     Click(ToolSMPanel::ID_UPDATE_FIRST_SET);
-    EXPECT_EQ(dialogs.messages.back(), "Does Not Exist: Oops, the Drill you are trying to copy from does not exist.");
+    EXPECT_EQ(dialogs.shown.back(), "Does Not Exist: Oops, the Drill you are trying to copy from does not exist.");
 }
 
 TEST_F(ShowManagerTest, AProductionWithoutADrillIsMadeFromTheLoadedOnesLastSet)
@@ -460,7 +461,7 @@ TEST_F(ShowManagerTest, AnExternalDrillWhoseTitleTheShowHasIsAskedAbout)
     EXPECT_EQ(Show().GetSegment(3)->GetFullPath(), copy);
     EXPECT_EQ(Show().GetSegment(3)->GetProductionPath(), folder + "/night.Crv") << "it belongs to this show";
     EXPECT_FLOAT_EQ(At(0, 1).x, 0.0f) << "the Opener's drill is loaded";
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front();
 }
 
 TEST_F(ShowManagerTest, ThePanelEditsTheShowInPlaceAndShowsTheChosenProduction)
@@ -529,8 +530,8 @@ TEST_F(ShowManagerTest, TheEnsembleLoadsOnlyIntoADrillWithoutPerformers)
     dialogs.openPaths.push_back(roster);
     Panel()->GetEnsembleLoadButton()->HandleWindowEvent(click);
     EXPECT_EQ(Performers().GetPerformerCount(), 3) << "refused while the drill has performers";
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].Contains("Ensemble cannot be loaded")) << dialogs.messages[0];
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].Contains("Ensemble cannot be loaded")) << dialogs.shown[0];
 
     for (int k = 2; k >= 0; --k)
         Performers().DeletePerformer(Performers().GetPerformerList()[k]->GetName());

@@ -17,7 +17,7 @@
 #include <wx/image.h>
 
 using canvastest::CanvasState;
-using Answer = viewtooltest::ScriptedDialogs::Answer;
+using Answer = crv::FileDialogs::Answer;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
 #include "support/PortOverrides.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SkinControlEvents.h"
 #include "tools/Tool.h"
 #include "widgets/mySkinCheckBox.h"
@@ -27,52 +28,13 @@
 
 namespace viewtooltest {
 
-class ScriptedDialogs : public crv::FileDialogs {
-public:
-    using Answer = crv::FileDialogs::Answer;
-    std::optional<wxString> AskSavePath(const wxString& message, const wxString&, const wxString&) override
-    {
-        return prv_Path(message);
-    }
-    std::optional<wxString> AskOpenPath(const wxString& message, const wxString&, const wxString&) override
-    {
-        return prv_Path(message);
-    }
-    Answer AskYesNo(const wxString& message, const wxString&, bool) override { return prv_Answer(message); }
-    Answer AskWarningYesNoCancel(const wxString& message, const wxString&) override { return prv_Answer(message); }
-    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
-
-    std::deque<std::optional<wxString>> paths;
-    std::deque<Answer> answers;
-    std::vector<wxString> asked;
-    std::vector<wxString> messages;
-
-private:
-    std::optional<wxString> prv_Path(const wxString& message)
-    {
-        asked.push_back(message);
-        if (paths.empty())
-            return std::nullopt;
-        auto p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-    Answer prv_Answer(const wxString& message)
-    {
-        asked.push_back(message);
-        if (answers.empty())
-            return Answer::Cancel;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
 class ViewToolFixture : public formtooltest::FormToolFixture {
 protected:
     void SetUp() override
     {
         FormToolFixture::SetUp();
+        // A question left without a scripted answer is cancelled.
+        dialogs.answer = crv::FileDialogs::Answer::Cancel;
         crv::FileDialogs::Register(&dialogs);
         ports.Wire(crv::ports::Messages().ShowWarning,
             [this](const wxString& text, const wxString&) { warnings.push_back(text); });
@@ -80,7 +42,7 @@ protected:
     void TearDown() override
     {
         // Nothing may ask on the way out.
-        dialogs.answers.assign(8, ScriptedDialogs::Answer::No);
+        dialogs.answers.assign(8, crv::FileDialogs::Answer::No);
         ToolSingleton::Instance()->SetTool(crv::code::DEFAULT_TOOL);
         FormToolFixture::TearDown();
         crv::FileDialogs::Register(nullptr);
@@ -165,7 +127,7 @@ protected:
         return true;
     }
 
-    ScriptedDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     crvtest::PortOverrides ports;
     std::vector<wxString> warnings;
 };
