@@ -22,7 +22,9 @@ std::string RecordedFormName(const Performer& performer, int set, int subset)
 {
     const PerformerSetData* data = set >= 1 && set <= performer.GetSetDataCount() ? performer.GetSetData(set) : nullptr;
     const PerformerSubsetData* subsetData = data ? data->GetSubsetData(subset) : nullptr;
-    return subsetData ? subsetData->GetFormName() : std::string();
+    const std::string recorded = subsetData ? subsetData->GetFormName() : std::string();
+    // A bull-pen row stands in every set, so a later set's data may not name it: the pen knows.
+    return recorded.empty() ? performer.GetFormName(set, subset) : recorded;
 }
 
 // The form a performer stood on: one of the set's, or a bull-pen row (which stands in every set).

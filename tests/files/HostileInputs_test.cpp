@@ -78,7 +78,7 @@ Outcome ReadCanvas(const std::string& bytes, const wxString& scratch, std::vecto
 }
 
 // The settings are read once, from their one place; an unreadable file is kept beside it as ".bad".
-Outcome ReadSettings(const std::string& bytes, const wxString&, const LogRecorder& log)
+Outcome ReadSettings(const std::string& bytes, const wxString&, const crvtest::LogRecorder& log)
 {
     const wxString path = GlobalSettings::GetSettingsFilePath();
     wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -91,8 +91,8 @@ Outcome ReadSettings(const std::string& bytes, const wxString&, const LogRecorde
     Outcome outcome;
     outcome.read = !wxFileName::FileExists(path + ".bad");
     for (size_t i = before; i < log.lines.size(); ++i)
-        if (log.lines[i].first == wxLOG_Error)
-            outcome.message += wxString::FromUTF8(log.lines[i].second.c_str());
+        if (log.lines[i].level == wxLOG_Error)
+            outcome.message += wxString::FromUTF8(log.lines[i].text.c_str());
     wxRemoveFile(path);
     wxRemoveFile(path + ".bad");
     return outcome;

@@ -10,6 +10,7 @@
 #include "print/PageViewRegistration.h"
 #include "print/PrintSupport.h"
 #include "print/PrintToolsWiring.h"
+#include "support/ScriptedDialogs.h"
 #include "tools/motion/ToolSPPanel.h"
 #include "tools/performers/PerformerPanelFixture.h"
 #include "tools/performers/ToolNPPanel.h"
@@ -267,7 +268,7 @@ protected:
         });
     }
 
-    performertest::AnsweringDialogs dialogs;
+    crvtest::ScriptedDialogs dialogs;
     printtest::RecordingPrinter printer;
     DrillFrame* frame = nullptr;
     GL_Window* view = nullptr;
@@ -468,10 +469,12 @@ TEST_F(DrillJourneyTest, ANewUserWritesASmallDrillFromTheWizardToTheReopenedFile
     frametest::CloseMainWindow(frame);
     frame = nullptr;
     Start();
-    ASSERT_EQ(performers.GetPerformerCount(), 0);
+    // Closing the window destroyed the model's singletons: ask for the new performer list.
+    auto& reopened = PerformerListSingleton::GetInstance();
+    ASSERT_EQ(reopened.GetPerformerCount(), 0);
     dialogs.paths = { drill };
     Command(code::CMD_OPEN);
-    ASSERT_EQ(performers.GetPerformerCount(), 52);
+    ASSERT_EQ(reopened.GetPerformerCount(), 52);
     EXPECT_EQ(Json(), saved);
     Shot("9-reopened");
 }

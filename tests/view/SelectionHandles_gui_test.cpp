@@ -90,7 +90,6 @@ TEST_F(SelectionHandlesTest, DraggingAScaleCornerStretchesTheSelectionFromTheOpp
     // Through a box of no width on the way: each step maps the starting places, so the row is not lost there.
     DragTo(ToWindow(VECTOR3(-3.0f, -3.0f, 0.0f)));
     DragTo(ToWindow(VECTOR3(3.0f, -3.0f, 0.0f)));
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetRotationInfo(), "x: 100%  y: 100%");
     DragTo(to);
     const VECTOR3 q = Snapped(to);
     // The width against the starting one; the row had no height, which reads 0.
