@@ -13,7 +13,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils imagemagick xdotool
+  xvfb xauth openbox x11-utils poppler-utils imagemagick xdotool
   locales python3 ccache
 )
 
