@@ -16,6 +16,7 @@
 #include "widgets/ToolPanel.h"
 #include "tools/ToolSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "frame/MainWindowSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -69,8 +70,7 @@ protected:
         wxFrame* created = Corvanta::CreateMainWindow();
         frame = dynamic_cast<DrillFrame*>(created);
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        frametest::WaitUntilOnScreen(frame);
     }
     void TearDown() override
     {
