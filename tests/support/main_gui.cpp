@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     crvtest::PrepareProcessEnvironment();
     crvtest::RegisterProgramHooks();
     ::testing::InitGoogleTest(&argc, argv);
+    crvtest::FailTestsOnAssertions();
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new GuiTestApp);
