@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1600x1200x24"
+# The GUI tests run with a window manager on the virtual display, as a desktop shows windows.
+WITH_WM := bash $(CURDIR)/scripts/with-wm.sh
 
 .PHONY: all deps configure build test bench run clean fuzz sanitize
 
@@ -20,7 +22,7 @@ build: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	cd $(BUILD_DIR) && LC_ALL=C.UTF-8 $(XVFB) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && LC_ALL=C.UTF-8 $(XVFB) $(WITH_WM) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; LC_ALL=C.UTF-8 $$b; done

@@ -7,13 +7,13 @@ packages=(
   libwxgtk3.2-dev libwxgtk-media3.2-dev
   libboost-dev libboost-serialization-dev
   libcal3d12-dev
-  libgl1-mesa-dev libglu1-mesa-dev mesa-common-dev libgl1-mesa-dri
+  libgl1-mesa-dev libglu1-mesa-dev libx11-dev mesa-common-dev libgl1-mesa-dri
   nlohmann-json3-dev
   libcairo2-dev libpango1.0-dev
   libcurl4-openssl-dev libssl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils imagemagick xdotool
+  xvfb xauth openbox x11-utils poppler-utils imagemagick xdotool
   locales python3 ccache
   gettext fonts-wqy-microhei wx3.2-i18n
 )

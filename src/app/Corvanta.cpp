@@ -320,6 +320,16 @@ bool Corvanta::SwitchLanguage()
     return true;
 }
 
+void Corvanta::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg)
+{
+#ifdef NDEBUG
+    wxLogError("Corvanta::OnAssertFailure: %s(%d): assert \"%s\" failed in %s(): %s", file, line, cond, func,
+        msg ? msg : wxT(""));
+#else
+    wxApp::OnAssertFailure(file, line, func, cond, msg);
+#endif
+}
+
 int Corvanta::OnExit()
 {
     m_translationHelper.reset();

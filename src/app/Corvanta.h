@@ -25,6 +25,9 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // A release build logs a failed toolkit assertion with its place; no user is shown the toolkit's dialog.
+    void OnAssertFailure(
+        const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg) override;
     // Arguments the toolkit's parser does not know are not an error: the command line is only logged.
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineError(wxCmdLineParser& parser) override;

@@ -1,6 +1,5 @@
 #include "equipment/PropSet.h"
 
-#include "model/ViewsPort.h"
 #include "foundation/Codes.h"
 #include "model/ViewsPort.h"
 
@@ -74,14 +73,19 @@ void PropUDArena::Draw(int renderMode)
     glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
     _arena.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     crv::ports::ViewsPort& views = crv::ports::Views();
-    if (views.HasCamera() && views.GetViewMode() == crv::code::VIEW_3D && views.GetCameraLocation().z < 6.0f)
+    const bool view3D = views.HasCamera() && views.GetViewMode() == crv::code::VIEW_3D;
+    if (view3D && views.GetCameraLocation().z < 6.0f)
         _ceiling.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
-    const float zoom = views.GetZoomFraction();
-    if (zoom != _lastZoom) {
-        _lastZoom = zoom;
-        _outside.SetModelOpacity(std::clamp(5.0f * zoom - 0.2f, 0.0f, 1.0f));
+    // The outside shell and its roof are the building seen from outside in the 3D view; from above, in the plan
+    // views, its roof would cover the floor and the drill on it.
+    if (view3D) {
+        const float zoom = views.GetZoomFraction();
+        if (zoom != _lastZoom) {
+            _lastZoom = zoom;
+            _outside.SetModelOpacity(std::clamp(5.0f * zoom - 0.2f, 0.0f, 1.0f));
+        }
+        _outside.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     }
-    _outside.DrawGL(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
     glDisable(GL_NORMALIZE);

@@ -126,6 +126,34 @@ void Gui::InitCanvas()
     prv_SetUp(false);
 }
 
+void Gui::AttachGL()
+{
+    _glContext = true;
+    crv::gl::LookUpMultitexture();
+    prv_CreateCanvasFonts();
+    if (s_createTextures) {
+        // The texture set-up starts a canvas without its floor image; this canvas keeps the one it has.
+        const bool useFloorImage = _useFloorImage;
+        const float fraction[2] = { _floorFraction[0], _floorFraction[1] };
+        CreateTextures();
+        s_createTextures = false;
+        _useFloorImage = useFloorImage;
+        _floorFraction[0] = fraction[0];
+        _floorFraction[1] = fraction[1];
+    }
+    if (_useFloorImage && _floorTexture == 0 && !_floorImageName.empty()
+        && !LoadFloorTexture(wxString(_floorImageName)))
+        wxLogWarning("Gui::AttachGL: floor image %s could not be loaded", _floorImageName);
+    // Lists of an earlier context went with it.
+    _tickList = glGenLists(1);
+    _gridList = glGenLists(1);
+    _fieldList = glGenLists(1);
+    _glReady = true;
+    crv::ports::Equipment().CreateScenerySets();
+    CreateGrid();
+    CreateField();
+}
+
 void Gui::prv_SetUp(bool withGL)
 {
     if (withGL) {

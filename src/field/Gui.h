@@ -84,6 +84,9 @@ public:
     void InitGL();
     // The set-up values without any OpenGL work, for code and tests that run without a field view.
     void InitCanvas();
+    // The OpenGL resources of the canvas as it now is (textures, lists, scenery), with the field view's context
+    // current: for a view whose window could take a context only after the canvas was set up. Nothing is reset.
+    void AttachGL();
     // For a new drill: releases the field and grid lists and fonts, then sets everything up again.
     void Reinitialise();
 

@@ -132,6 +132,7 @@ DrillFrame::DrillFrame(
 
     Bind(wxEVT_CLOSE_WINDOW, &DrillFrame::OnClose, this);
     Bind(wxEVT_MENU, &DrillFrame::OnInit, this, code::CMD_STARTUP);
+    Bind(wxEVT_SHOW, &DrillFrame::prv_OnShow, this);
     Bind(EVT_SET_TOOL, &DrillFrame::OnQueuedToolSwitch, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &DrillFrame::OnPaneClose, this);
     InitMenus();
@@ -339,8 +340,27 @@ void DrillFrame::OnPaneClose(wxAuiManagerEvent& event)
         tools.SetToolMode(code::MODE_PERFORMER);
 }
 
+void DrillFrame::prv_OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown() || m_onScreen)
+        return;
+    m_onScreen = true;
+    if (m_startupWaiting) {
+        m_startupWaiting = false;
+        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
+    }
+}
+
 void DrillFrame::OnInit(wxCommandEvent&)
 {
+    // Its questions and the wizard are dialogs over this window: opened before a window manager has shown the
+    // window, they would end up under it, out of the user's sight, and the field view would have no context yet.
+    if (!m_onScreen) {
+        wxLogStatus("DrillFrame::OnInit: waits until the window is on screen");
+        m_startupWaiting = true;
+        return;
+    }
     wxLogStatus("DrillFrame::OnInit: start");
     prv_CheckPreviousRun();
     crv::UpdateService::CheckForNewVersion();

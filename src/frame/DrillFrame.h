@@ -41,6 +41,8 @@ public:
 
     wxAuiManager& GetAuiManager() { return m_auiManager; }
     PanelMain* GetPanelMain() const { return m_panelMain; }
+    // The toolkit has really shown the window (with a window manager, some time after Show returned).
+    bool IsOnScreen() const { return m_onScreen; }
     // The timeline subsystem makes the pane of the timeline slot; without a factory the slot holds an empty panel.
     using TimelinePaneFactory = std::function<wxWindow*(DrillFrame* frame)>;
     static void SetTimelinePaneFactory(TimelinePaneFactory factory);
@@ -161,6 +163,8 @@ public:
     void HighlightToolButton(int id, bool on);
     void UpdateUndoRedoButtons();
     void UpdateToggleToolbar();
+    // The selection-mode toggles show the tool mode (1101, 1102, 1103; other modes release all three).
+    void SetSelectionModeToggle(int mode);
     class MainToolbar* GetMainToolbar() const { return m_mainToolbar; }
     class ToggleToolbar* GetToggleToolbar() const { return m_toggleToolbar; }
     class InfoPanel* GetInfoPanel() const { return m_infoPanel; }
@@ -192,8 +196,21 @@ private:
     void prv_AnswerUpdate(const crv::FrameCommand& row, wxUpdateUIEvent& event);
     void prv_RefreshRecentMenu();
     void prv_OnCharHook(wxKeyEvent& event);
+    void prv_CollectShortcuts(const std::vector<crv::FrameCommand>& rows);
+    // The command of a shortcut with Shift that the toolkit does not match itself; 0 when there is none.
+    int prv_ShiftedShortcut(const wxKeyEvent& event) const;
+    int prv_KeypadShortcut(const wxKeyEvent& event) const;
+    // Runs a command as its shortcut does: a menu item only while it is enabled.
+    void prv_RunShortcut(int id);
     wxMenuBar* m_menuBar = nullptr;
     wxMenu* m_recentMenu = nullptr;
+    // Every shortcut of the command table (menu labels and the accelerator table): flags, key code, command.
+    struct Shortcut {
+        int flags;
+        int code;
+        int id;
+    };
+    std::vector<Shortcut> m_shortcuts;
 
 private:
     void CreatePanes();
@@ -205,6 +222,7 @@ private:
     void prv_SetPaneShown(const wxString& name, bool shown);
 
     void OnInit(wxCommandEvent& event);
+    void prv_OnShow(wxShowEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnQueuedToolSwitch(wxCommandEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
@@ -222,6 +240,9 @@ private:
     ProductionInfo m_show;
     bool _hasDrillFile = false;
     wxDialog* m_wizard = nullptr;
+    bool m_onScreen = false;
+    // The start-up completion came before the window was on screen: it runs again once it is.
+    bool m_startupWaiting = false;
 };
 
 // The one main frame; null before it is constructed.

@@ -5,7 +5,6 @@
 
 #include "foundation/Codes.h"
 #include "frame/FrameCommand.h"
-#include "model/ToolsPort.h"
 #include "frame/InfoPanel.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
@@ -141,6 +140,12 @@ void DrillFrame::UpdateUndoRedoButtons()
 {
     if (m_mainToolbar)
         m_mainToolbar->UpdateUndoRedoButtons();
+}
+
+void DrillFrame::SetSelectionModeToggle(int mode)
+{
+    if (m_toggleToolbar)
+        m_toggleToolbar->SetSelectionModeToggle(mode);
 }
 
 void DrillFrame::UpdateToggleToolbar()

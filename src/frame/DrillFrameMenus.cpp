@@ -22,6 +22,7 @@
 #include "model/Subset.h"
 #include "model/TimelinePort.h"
 #include "model/ToolsPort.h"
+#include "platform/keys/UnshiftedKey.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UACreateSubset.h"
@@ -46,6 +47,7 @@
 #include <wx/wupdlock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace code = crv::code;
@@ -1034,8 +1036,10 @@ void DrillFrame::InitMenus()
 {
     CreateMenu();
     CreateAcceleratorTable();
-    for (const CommandMenu& menu : crv::FrameCommandTable())
+    for (const CommandMenu& menu : crv::FrameCommandTable()) {
         prv_BindCommands(menu.rows);
+        prv_CollectShortcuts(menu.rows);
+    }
     Bind(wxEVT_CHAR_HOOK, &DrillFrame::prv_OnCharHook, this);
 }
 
@@ -1261,7 +1265,85 @@ void DrillFrame::prv_OnCharHook(wxKeyEvent& event)
         OnMoveSelected(key);
         return;
     }
+    if (const int id = prv_ShiftedShortcut(event)) {
+        prv_RunShortcut(id);
+        return;
+    }
     event.Skip();
+}
+
+void DrillFrame::prv_CollectShortcuts(const std::vector<FrameCommand>& rows)
+{
+    for (const FrameCommand& row : rows) {
+        prv_CollectShortcuts(row.items);
+        for (const crv::CommandKey& key : row.keys)
+            m_shortcuts.push_back({ key.flags, key.code, row.id });
+        const bool menuItem = row.kind == FrameCommand::Kind::Normal || row.kind == FrameCommand::Kind::Check
+            || row.kind == FrameCommand::Kind::Radio;
+        if (!menuItem || (row.buildFlag && !Corvanta::IsBuildFlagEnabled(row.buildFlag)))
+            continue;
+        wxLogNull quiet; // a label's key that the toolkit cannot read ("(space)") only names a key
+        if (const std::unique_ptr<wxAcceleratorEntry> accel(wxAcceleratorEntry::Create(Label(row))); accel)
+            m_shortcuts.push_back({ accel->GetFlags(), accel->GetKeyCode(), row.id });
+    }
+}
+
+int DrillFrame::prv_ShiftedShortcut(const wxKeyEvent& event) const
+{
+    // GTK hands a key pressed with Shift over as its shifted character ("^" for Ctrl+Shift+6, "(" for
+    // Ctrl+Shift+9), and neither the menus nor the accelerator table then find the shortcut written with the key.
+    if (const int id = prv_KeypadShortcut(event))
+        return id;
+    if (!event.ShiftDown() || !(event.ControlDown() || event.AltDown()))
+        return 0;
+    const int flags = wxACCEL_SHIFT | (event.ControlDown() ? wxACCEL_CTRL : 0) | (event.AltDown() ? wxACCEL_ALT : 0);
+    const int key = crv::keys::UnshiftedKeyCode(event);
+    for (const Shortcut& shortcut : m_shortcuts)
+        if (key != 0 && shortcut.flags == flags && shortcut.code == key)
+            return shortcut.id;
+    // A shortcut written with the shifted character itself (Ctrl++ is typed Ctrl+Shift+= on many layouts).
+    const unsigned int typed = event.GetRawKeyCode();
+    if (typed < 0x20 || typed > 0x7e)
+        return 0;
+    const int character = std::toupper(static_cast<int>(typed));
+    for (const Shortcut& shortcut : m_shortcuts)
+        if (shortcut.flags == (flags & ~wxACCEL_SHIFT) && shortcut.code == character)
+            return shortcut.id;
+    return 0;
+}
+
+int DrillFrame::prv_KeypadShortcut(const wxKeyEvent& event) const
+{
+    // Without Num Lock the keypad's digit keys arrive as their second meaning (keypad 0 as Insert); a shortcut
+    // written with the keypad digit is the same key.
+    static const int kDigitOf[][2] = { { WXK_NUMPAD_INSERT, WXK_NUMPAD0 }, { WXK_NUMPAD_END, WXK_NUMPAD1 },
+        { WXK_NUMPAD_DOWN, WXK_NUMPAD2 }, { WXK_NUMPAD_PAGEDOWN, WXK_NUMPAD3 }, { WXK_NUMPAD_LEFT, WXK_NUMPAD4 },
+        { WXK_NUMPAD_BEGIN, WXK_NUMPAD5 }, { WXK_NUMPAD_RIGHT, WXK_NUMPAD6 }, { WXK_NUMPAD_HOME, WXK_NUMPAD7 },
+        { WXK_NUMPAD_UP, WXK_NUMPAD8 }, { WXK_NUMPAD_PAGEUP, WXK_NUMPAD9 } };
+    if (!event.ControlDown() && !event.AltDown())
+        return 0;
+    const int flags = (event.ControlDown() ? wxACCEL_CTRL : 0) | (event.AltDown() ? wxACCEL_ALT : 0)
+        | (event.ShiftDown() ? wxACCEL_SHIFT : 0);
+    for (const auto& [navigation, digit] : kDigitOf)
+        if (event.GetKeyCode() == navigation)
+            for (const Shortcut& shortcut : m_shortcuts)
+                if (shortcut.flags == flags && shortcut.code == digit)
+                    return shortcut.id;
+    return 0;
+}
+
+void DrillFrame::prv_RunShortcut(int id)
+{
+    wxMenu* menu = nullptr;
+    if (m_menuBar && m_menuBar->FindItem(id, &menu)) {
+        // The item's state as its update rule has it now; a disabled item's shortcut does nothing, as in the menu.
+        menu->UpdateUI(GetEventHandler());
+        ProcessCommand(id);
+        return;
+    }
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
 }
 
 void DrillFrame::Exit()

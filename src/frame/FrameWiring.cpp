@@ -74,6 +74,14 @@ void WireFramePort()
         if (auto* frame = dynamic_cast<DrillFrame*>(window))
             frame->HighlightToolButton(toolId, on);
     };
+    port.SetSelectionModeToggle = [](wxWindow* window, int mode) {
+        if (auto* frame = dynamic_cast<DrillFrame*>(window))
+            frame->SetSelectionModeToggle(mode);
+    };
+    port.UpdateToggleToolbar = [](wxWindow* window) {
+        if (auto* frame = dynamic_cast<DrillFrame*>(window))
+            frame->UpdateToggleToolbar();
+    };
     port.QueueToolSwitch = [](wxWindow* target, int toolId) {
         target->GetEventHandler()->QueueEvent(new wxCommandEvent(EVT_SET_TOOL, toolId));
     };

@@ -99,8 +99,10 @@ void PanelMain::Initialize()
     Show();
     if (m_fieldView) {
         m_fieldView->GetViewWindow()->Show();
+        // With a window manager the toolkit shows the frame only once it is managed, so the view may take its
+        // context later: the canvas is set up now and gets its GL resources then (FieldViewGLReady).
+        Gui::GetInstance()->InitCanvas();
         m_fieldView->InitGL();
-        Gui::GetInstance()->InitGL();
     }
     wxLogStatus("PanelMain::Initialize SetDisplayMode");
     SetDisplayMode(m_displayMode);
@@ -118,6 +120,14 @@ void PanelMain::Initialize()
         m_pageViewImpl->FitToPage();
     }
     wxLogStatus("PanelMain::Initialize Done.");
+}
+
+void PanelMain::FieldViewGLReady()
+{
+    wxLogStatus("PanelMain::FieldViewGLReady");
+    Gui::GetInstance()->AttachGL();
+    if (wxWindow* view = prv_VisibleView())
+        view->Refresh(false);
 }
 
 void PanelMain::SetDisplayMode(int mode)

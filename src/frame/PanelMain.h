@@ -21,7 +21,8 @@ public:
     virtual ~PanelMainFieldView() = default;
     virtual wxWindow* GetViewWindow() = 0;
     virtual GL_Window* GetGLWindow() = 0;
-    // The GL context and GL state; once, after the frame is shown.
+    // The GL context and GL state: at once when the window can take a context, else as soon as the toolkit has
+    // realised and shown it; the view then tells the panel (PanelMain::FieldViewGLReady).
     virtual void InitGL() = 0;
     // The camera takes the mode (701 ... 704); the tool switch learns the panel's display mode.
     virtual void SetViewMode(int cameraMode) = 0;
@@ -70,6 +71,8 @@ public:
 
     // First-time set-up after the frame has been shown: GL state, display mode and the initial drill.
     void Initialize();
+    // The field view has its GL context: the canvas gets its GL resources and the view draws.
+    void FieldViewGLReady();
     // Records the mode and prepares the field view for it.
     void SetDisplayMode(int mode);
     // Shows the right view for the mode, records it, refreshes tool bars and layout, redraws (at once with

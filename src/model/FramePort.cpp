@@ -45,6 +45,8 @@ FramePort::FramePort()
     , StartingSetChanged("Frame.StartingSetChanged")
     , ToggleInformationPane("Frame.ToggleInformationPane")
     , HighlightToolButton("Frame.HighlightToolButton")
+    , SetSelectionModeToggle("Frame.SetSelectionModeToggle")
+    , UpdateToggleToolbar("Frame.UpdateToggleToolbar")
     , QueueToolSwitch("Frame.QueueToolSwitch")
 {
 }

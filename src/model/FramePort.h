@@ -38,6 +38,9 @@ struct FramePort {
     // The tool framework: shows the frame's information pane, and marks a tool's button as open or closed.
     PortSlot<void(wxWindow* frame)> ToggleInformationPane;
     PortSlot<void(wxWindow* frame, int toolId, bool on)> HighlightToolButton;
+    // Shows the tool mode in force on the frame's selection-mode toggles, and the display options it switched on.
+    PortSlot<void(wxWindow* frame, int mode)> SetSelectionModeToggle;
+    PortSlot<void(wxWindow* frame)> UpdateToggleToolbar;
     // Posts the frame's tool-switch command to the window, so the switch happens on a later turn of the event loop.
     PortSlot<void(wxWindow* target, int toolId)> QueueToolSwitch;
 };

@@ -212,8 +212,9 @@ bool ToolSingleton::SetTool(int toolId)
         m_currentTool = m_welcomeTool.get();
         prv_ShowPane("Welcome", true);
     } else {
+        // Through the mode setter, so that the mode toggles show it too.
         if (crv::code::IsFormTool(toolId))
-            m_toolMode = crv::code::MODE_FORM;
+            SetToolMode(crv::code::MODE_FORM);
         m_ownedTool = Registry()[toolId].factory(printDefault);
         m_currentTool = m_ownedTool.get();
         caption = wxGetTranslation(GetToolCaption(toolId));
@@ -254,12 +255,17 @@ void ToolSingleton::SetToolMode(int mode)
     }
     const int oldMode = m_toolMode;
     m_toolMode = mode;
+    // The toggles show the mode that clicks in the field view act in, whoever changed it.
+    if (m_frame)
+        crv::ports::Frame().SetSelectionModeToggle(m_frame, mode);
     if (oldMode == crv::code::MODE_PATH && m_toolId == crv::code::PATHS_TOOL && mode != crv::code::MODE_PATH)
         SetTool(crv::code::DEFAULT_TOOL);
     if (mode == crv::code::MODE_PERFORMER)
         PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
     if (mode == crv::code::MODE_FORM) {
         GlobalSettings::GetCurrentDisplaySettings().SetShowForms(true);
+        if (m_frame)
+            crv::ports::Frame().UpdateToggleToolbar(m_frame);
     }
 }
 

@@ -108,8 +108,16 @@ void Camera::FitViewport(int w, int h)
         return;
     }
     SetViewport(w, h);
-    if (!hadSize || (oldW == w && oldH == h))
+    if (oldW == w && oldH == h)
         return;
+    if (!hadSize) {
+        // The first real size keeps the zoom and the point in the middle: a camera placed before the window had
+        // its size (a window manager shows it late) still has the field in the middle.
+        r[0] = static_cast<int>(std::lround(r[0] + (oldW - w) / 2.0));
+        r[1] = static_cast<int>(std::lround(r[1] + (oldH - h) / 2.0));
+        ApplyProjection(false);
+        return;
+    }
     const double z0 = _state._orthoZoom;
     const double cx = (r[0] + oldW / 2.0) * z0;
     const double cy = (r[1] + oldH / 2.0) * z0;

@@ -88,6 +88,8 @@ GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindo
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &GL_Window::captureLost, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_PAINT, &GL_Window::paint, this);
+    Bind(wxEVT_CREATE, &GL_Window::prv_OnCreate, this);
+    Bind(wxEVT_SHOW, &GL_Window::prv_OnShow, this);
 }
 
 GL_Window::~GL_Window()
@@ -118,14 +120,43 @@ void GL_Window::InitGL()
     parentPanel = dynamic_cast<PanelMain*>(GetParent());
     rasterFont.reset();
     context.reset();
+    glWanted = true;
+    if (!prv_TryInitGL())
+        wxLogStatus("GL_Window::InitGL the window is not shown yet: the GL set-up waits for it");
+}
+
+bool GL_Window::CanTakeContext() const
+{
+    // The toolkit marks a window shown before it has made its drawable (a window manager frames the window
+    // first), and making a context current on a window without one fails.
+    return IsShownOnScreen() && GetXWindow() != 0;
+}
+
+bool GL_Window::prv_TryInitGL()
+{
+    if (context)
+        return true;
+    if (!glWanted || !CanTakeContext())
+        return false;
     // The default (legacy) context: it has every fixed-function call of OpenGL 1.4 that the view uses, and
     // Mesa's GLX refuses an explicit request for version 1.4 with an X error that ends the program.
     context = std::make_unique<wxGLContext>(this);
     if (!context->IsOK() || !SetCurrent(*context)) {
-        wxLogError("GL_Window::InitGL cannot create a GL context");
+        if (!glFailureLogged)
+            wxLogError("GL_Window::InitGL cannot create a GL context");
+        glFailureLogged = true;
         context.reset();
-        return;
+        return false;
     }
+    wxLogStatus("GL_Window::InitGL");
+    prv_SetUpGL();
+    if (parentPanel)
+        parentPanel->FieldViewGLReady();
+    return true;
+}
+
+void GL_Window::prv_SetUpGL()
+{
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
@@ -144,18 +175,37 @@ void GL_Window::InitGL()
     resize(size);
 }
 
+bool GL_Window::prv_MakeCurrent()
+{
+    return context && CanTakeContext() && SetCurrent(*context);
+}
+
+void GL_Window::prv_OnCreate(wxWindowCreateEvent& event)
+{
+    event.Skip();
+    if (event.GetWindow() == this)
+        prv_TryInitGL();
+}
+
+void GL_Window::prv_OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown())
+        prv_TryInitGL();
+}
+
 bool GL_Window::SetCurrentContext()
 {
-    if (!IsShownOnScreen()) {
+    if (!CanTakeContext()) {
         wxLogWarning("GL_Window::SetCurrentContext Cannot set hidden GLContext as current");
         return false;
     }
-    return context && SetCurrent(*context);
+    return prv_TryInitGL() && SetCurrent(*context);
 }
 
 void GL_Window::resize(wxSizeEvent&)
 {
-    if (!context || !IsShownOnScreen() || !SetCurrent(*context))
+    if (!prv_TryInitGL() || !prv_MakeCurrent())
         return;
     const wxSize client = GetClientSize();
     camera.SetContentScale(GetContentScaleFactor());
@@ -166,6 +216,8 @@ void GL_Window::resize(wxSizeEvent&)
 
 void GL_Window::idle(wxIdleEvent& event)
 {
+    if (glWanted && !context && prv_TryInitGL())
+        Refresh(false);
     if (performerList->IsPlaying()) {
         if (PanelMain* panel = prv_Panel())
             panel->RefreshView();
@@ -204,16 +256,14 @@ void GL_Window::DisplayModeChanged(int displayMode)
 
 void GL_Window::CentreOnField()
 {
-    if (context && IsShownOnScreen())
-        SetCurrent(*context);
+    prv_MakeCurrent();
     camera.SetLocationAndFocus(VECTOR3(0.0f, -15.0f, 15.0f), VECTOR3(0.0f, 0.0f, 0.0f));
     Refresh(false);
 }
 
 void GL_Window::PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ)
 {
-    if (context && IsShownOnScreen())
-        SetCurrent(*context);
+    prv_MakeCurrent();
     camera.SetLocationAndFocus(VECTOR3(eyeX, eyeY, eyeZ), VECTOR3(focusX, focusY, focusZ));
     Refresh(false);
 }
@@ -226,8 +276,7 @@ void GL_Window::NudgeCamera()
 
 void GL_Window::SetViewMode(int mode)
 {
-    if (context && IsShownOnScreen())
-        SetCurrent(*context);
+    prv_MakeCurrent();
     camera.SetViewMode(mode);
 }
 
@@ -252,6 +301,7 @@ void GL_Window::ResetPickState()
 void GL_Window::display()
 {
     pendingRedraws = std::max(0, pendingRedraws - 1);
+    prv_TryInitGL();
     PanelMain* panel = prv_Panel();
     if (!context || !panel || panel->GetDisplayMode() == code::VIEW_PRINT)
         return;
@@ -273,7 +323,16 @@ void GL_Window::display()
         gui->DrawField();
     }
     glEnable(GL_DEPTH_TEST);
-    if (viewMode != code::VIEW_2D_FIELD_ONLY && viewMode != code::VIEW_3D_PREVIEW) {
+    const bool drillLayers = viewMode != code::VIEW_2D_FIELD_ONLY && viewMode != code::VIEW_3D_PREVIEW;
+    // Seen from above, the scenery is part of the ground the drill stands on: drawn before the drill, whose
+    // performers beside the field (under the stands) then show above it. In 3D it stands in the scene.
+    const bool sceneryFirst = drillLayers && viewMode != code::VIEW_3D;
+    if (sceneryFirst) {
+        gui->DrawScenery(code::RENDER_DRAW);
+        glEnable(GL_DEPTH_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (drillLayers) {
         glDisable(GL_DEPTH_TEST);
         gui->GetSelection().Draw(code::RENDER_DRAW);
         glEnable(GL_DEPTH_TEST);
@@ -287,9 +346,10 @@ void GL_Window::display()
         performerList->DrawPaths(code::RENDER_DRAW);
     }
     DrawToolOverlay(code::RENDER_DRAW);
-    if (viewMode != code::VIEW_2D_FIELD_ONLY && viewMode != code::VIEW_3D_PREVIEW) {
+    if (drillLayers) {
         prv_CallFrameCallbacks();
-        gui->DrawScenery(code::RENDER_DRAW);
+        if (!sceneryFirst)
+            gui->DrawScenery(code::RENDER_DRAW);
     }
     DrawEdgeBars();
     SwapBuffers();
@@ -380,8 +440,7 @@ void GL_Window::DrawEdgeBars()
 
 wxPoint GL_Window::FieldToScreen(const VECTOR3& p)
 {
-    if (context && IsShownOnScreen())
-        SetCurrent(*context);
+    prv_MakeCurrent();
     camera.ApplyProjection(false);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -399,8 +458,7 @@ wxPoint GL_Window::FieldToScreen(const VECTOR3& p)
 
 VECTOR3 GL_Window::ScreenToField(int x, int y)
 {
-    if (context && IsShownOnScreen())
-        SetCurrent(*context);
+    prv_MakeCurrent();
     camera.ApplyProjection(false);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -785,7 +843,8 @@ void GL_Window::charHook(wxKeyEvent& event)
             else if (DrillFrame* frame = GetDrillFrame())
                 frame->DeleteSelectedPerformers();
         }
-    } else if (key == WXK_SPACE) {
+    } else if (key == WXK_SPACE && !event.HasAnyModifiers()) {
+        // Ctrl+Space is the frame's own shortcut, passed on to it.
         if (performerList->IsPlaying())
             performerList->StopPlayback();
         else

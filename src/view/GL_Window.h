@@ -30,6 +30,8 @@ public:
     // 8-bit stencil (with which overlapping labels colour a pixel once).
     static wxGLAttributes DefaultAttributes();
 
+    // Asks for the GL set-up; it happens at once when the toolkit has realised and shown the window, else on the
+    // first of its realise, show, size, paint or idle events that finds it so.
     void InitGL() override;
     bool SetCurrentContext();
     void display();
@@ -48,6 +50,8 @@ public:
     Camera& GetCamera() { return camera; }
     RasterFont* GetRasterFont() const { return rasterFont.get(); }
     bool HasContext() const { return context != nullptr; }
+    // The toolkit has made the window's drawable and shows it: a context can be made current on it.
+    bool CanTakeContext() const;
 
     // The field point on the ground plane under a window point (logical pixels, origin top left).
     VECTOR3 ScreenToField(int x, int y);
@@ -89,6 +93,13 @@ public:
     void paint(wxPaintEvent& event);
 
 private:
+    // The GL set-up once InitGL asked for it and the window can take a context; whether the view has one.
+    bool prv_TryInitGL();
+    void prv_SetUpGL();
+    // Makes the context current when there is one and the window can take it, quietly otherwise.
+    bool prv_MakeCurrent();
+    void prv_OnCreate(wxWindowCreateEvent& event);
+    void prv_OnShow(wxShowEvent& event);
     PanelMain* prv_Panel() const;
     void prv_CallFrameCallbacks();
     void prv_EndRubberBand();
@@ -104,6 +115,8 @@ private:
     std::unique_ptr<RasterFont> rasterFont;
     int dragName = -1;
     int hoverName = -1;
+    bool glWanted = false; // InitGL asked for the set-up
+    bool glFailureLogged = false; // a context could not be made: said once, tried again on later events
     GLuint selectBuffer[PICK_BUFFER_SIZE] = {};
 
     static GL_Window* s_current;

@@ -18,6 +18,7 @@
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "view/FieldViewRegistration.h"
+#include "frame/MainWindowSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -154,8 +155,7 @@ protected:
         }
         frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        frametest::WaitUntilOnScreen(frame);
     }
     void TearDown() override
     {

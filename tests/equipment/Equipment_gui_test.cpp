@@ -16,6 +16,7 @@
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyFemale.h"
 #include "view/CallyMale.h"
+#include "support/GLTestWindow.h"
 
 #include <GL/glu.h>
 #include <cal3d/coremodel.h>
@@ -101,11 +102,10 @@ protected:
         wxGLAttributes attributes;
         attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
         s_canvas = new wxGLCanvas(s_frame, attributes, wxID_ANY, wxPoint(0, 0), wxSize(kW, kH));
+        // The canvas's whole size inside the frame, whatever a window manager adds around it.
+        s_frame->SetClientSize(s_canvas->GetSize());
         s_frame->Show();
-        for (int i = 0; i < 50 && !s_canvas->IsShownOnScreen(); ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
+        crvtest::WaitUntilRealised(*s_canvas);
         s_context = new wxGLContext(s_canvas);
         s_canvas->SetCurrent(*s_context);
     }

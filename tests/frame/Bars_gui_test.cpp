@@ -11,6 +11,7 @@
 #include "frame/InfoPanel.h"
 #include "frame/KeyHintSingleton.h"
 #include "frame/MainToolbar.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
 #include "model/DrillSetListSingleton.h"
@@ -101,8 +102,7 @@ protected:
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
         frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        frametest::WaitUntilOnScreen(frame);
         ASSERT_NE(frame->GetMainToolbar(), nullptr);
         ASSERT_NE(frame->GetToggleToolbar(), nullptr);
     }
@@ -409,3 +409,33 @@ TEST(KeyHints, OnlyKnownContextsChangeTheSubjectAndAFreshInstanceHasOnlyPerforme
 }
 
 } // namespace
+
+// The mode toggles show the mode that clicks in the field view act in, whoever changed it: opening a form tool
+// switches to form mode, and closing its pane with the X leaves that mode in force and on the toggles.
+TEST_F(BarsTest, TheModeTogglesShowTheModeInForce)
+{
+    ToggleToolbar* bar = frame->GetToggleToolbar();
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    const auto shown = [&](int mode) {
+        for (int m : { crv::code::MODE_PERFORMER, crv::code::MODE_FORM, crv::code::MODE_PATH })
+            if (bar->IsToggleOn(m) != (m == mode))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(shown(tools->GetToolMode()));
+    ASSERT_TRUE(tools->SetTool(811));
+    EXPECT_EQ(tools->GetToolMode(), crv::code::MODE_FORM);
+    EXPECT_TRUE(shown(crv::code::MODE_FORM)) << "the line tool's form mode";
+
+    wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane("ToolPane");
+    ASSERT_TRUE(pane.IsOk());
+    wxAuiManagerEvent close(wxEVT_AUI_PANE_CLOSE);
+    close.SetManager(&frame->GetAuiManager());
+    close.SetPane(&pane);
+    close.SetCanVeto(true);
+    frame->GetEventHandler()->ProcessEvent(close);
+    EXPECT_NE(tools->GetToolId(), 811) << "the pane's X closed the tool";
+    EXPECT_TRUE(shown(tools->GetToolMode())) << "after the close, mode " << tools->GetToolMode();
+    tools->SetToolMode(crv::code::MODE_PATH);
+    EXPECT_TRUE(shown(crv::code::MODE_PATH));
+}

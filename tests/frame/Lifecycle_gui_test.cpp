@@ -24,6 +24,7 @@
 #include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "frame/MainWindowSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -71,8 +72,7 @@ protected:
     {
         frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        frametest::WaitUntilOnScreen(frame);
     }
     // The start-up command as the application queues it; closedProperly is what the last run left.
     void StartUp(bool closedProperly, bool sameVersion = true)

@@ -5,15 +5,27 @@
 #include "app/Corvanta.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "support/GLTestWindow.h"
 #include "support/TestEnvironment.h"
 #include "timeline/PanelTimeline.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "view/GL_Window.h"
 
 #include <wx/app.h>
 
 namespace frametest {
+
+// Until the toolkit has really shown the window (a window manager shows it late) and its field view, if it has
+// one, has its GL context.
+inline bool WaitUntilOnScreen(DrillFrame* frame)
+{
+    return crvtest::RunEventsUntil([frame] {
+        GL_Window* view = frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
+        return frame->IsOnScreen() && (!view || view->HasContext());
+    });
+}
 
 // Null when the window could not be made; withModels loads the 3D performers' models.
 inline DrillFrame* OpenMainWindow(bool withModels = true)
@@ -24,8 +36,8 @@ inline DrillFrame* OpenMainWindow(bool withModels = true)
     PanelTimeline::Register();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
     auto* frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
-    for (int i = 0; frame && i < 50 && !frame->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
+    if (frame)
+        WaitUntilOnScreen(frame);
     return frame;
 }
 

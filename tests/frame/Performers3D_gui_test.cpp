@@ -49,8 +49,7 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
     crv::MoveContentDirectories({ wxString::FromUTF8(crvtest::BinaryDir()) });
     frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
+    frametest::WaitUntilOnScreen(frame);
     auto& list = PerformerListSingleton::GetInstance();
     for (int i = 0; i < 3; ++i)
         list.AddPerformer(-1.0f + i, 0.0f);

@@ -15,6 +15,7 @@
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/ToolSingleton.h"
 #include "view/FieldViewRegistration.h"
+#include "frame/MainWindowSupport.h"
 #include "widgets/SkinImageSingleton.h"
 #include "widgets/ToolPanel.h"
 
@@ -70,8 +71,7 @@ protected:
         wxFrame* created = Corvanta::CreateMainWindow();
         frame = dynamic_cast<DrillFrame*>(created);
         ASSERT_NE(frame, nullptr);
-        for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        frametest::WaitUntilOnScreen(frame);
     }
     void TearDown() override
     {

@@ -4,8 +4,32 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 namespace crvtest {
+
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const wxLongLong start = wxGetUTCTimeMillis();
+    while (!done()) {
+        if (wxGetUTCTimeMillis() - start > timeoutMs)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    return true;
+}
+
+bool WaitUntilRealised(wxGLCanvas& canvas)
+{
+    const bool realised = RunEventsUntil([&canvas] {
+        const wxSize size = canvas.GetClientSize();
+        return canvas.IsShownOnScreen() && canvas.GetXWindow() != 0 && size.x > 0 && size.y > 0;
+    });
+    wxTheApp->Yield(true);
+    return realised;
+}
 
 GLTestWindow::GLTestWindow(int width, int height, const char* title, bool stencil)
     : m_width(width)
@@ -19,9 +43,7 @@ GLTestWindow::GLTestWindow(int width, int height, const char* title, bool stenci
     attrs.EndList();
     m_canvas = new wxGLCanvas(m_frame, attrs, wxID_ANY, wxPoint(0, 0), wxSize(width, height));
     m_frame->Show();
-    for (int i = 0; i < 50 && !m_canvas->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
-    wxTheApp->Yield();
+    WaitUntilRealised(*m_canvas);
     m_context = new wxGLContext(m_canvas);
     MakeCurrent();
 }

@@ -13,6 +13,12 @@ class wxGLContext;
 
 namespace crvtest {
 
+// Runs the event loop until done answers true or timeoutMs pass; whether done did. A window manager shows a
+// top-level window some event-loop turns after Show, when it has framed it.
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000);
+// Until the toolkit has made the canvas's drawable, so that a GL context can be made current on it.
+bool WaitUntilRealised(wxGLCanvas& canvas);
+
 class GLTestWindow {
 public:
     struct Hit {

@@ -3,6 +3,10 @@
 #include "wiring/WirePorts.h"
 #include "wizard/WizardWiring.h"
 
+#include <gtest/gtest.h>
+#include <wx/debug.h>
+#include <wx/string.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +67,16 @@ void RegisterProgramHooks()
     // The start-up opens the new-drill wizard; no test may wait in its modal loop. A test that wants the wizard
     // sets a runner that drives it.
     crv::SetWizardRunner([](Wizard&) { return false; });
+}
+
+void FailTestsOnAssertions()
+{
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE_AT(file.utf8_str().data(), line)
+                << "toolkit assertion \"" << cond.utf8_str().data() << "\" failed in " << func.utf8_str().data()
+                << "(): " << msg.utf8_str().data();
+        });
 }
 
 const std::string& TempHome()

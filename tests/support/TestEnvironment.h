@@ -12,6 +12,10 @@ void PrepareProcessEnvironment();
 // start-up. Wired slots answer as their defaults where their provider does not exist (no frame, no field view).
 void RegisterProgramHooks();
 
+// A toolkit assertion fails the running test (with its place) instead of opening the toolkit's dialog, which
+// would wait for a click that never comes.
+void FailTestsOnAssertions();
+
 // The temporary home folder of this test process.
 const std::string& TempHome();
 

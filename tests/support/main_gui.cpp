@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     crvtest::PrepareProcessEnvironment();
     crvtest::RegisterProgramHooks();
     ::testing::InitGoogleTest(&argc, argv);
+    crvtest::FailTestsOnAssertions();
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new GuiTestApp);
@@ -38,12 +39,9 @@ int main(int argc, char** argv)
     }
     // An error logged during a test would open the GUI log window and keep the binary from exiting.
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    // A toolkit assertion would open a dialog that waits for a click nobody makes: it fails the test instead.
-    wxSetAssertHandler(
-        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
-            ADD_FAILURE_AT(file.utf8_str().data(), line) << "toolkit assertion in " << func.utf8_str().data() << ": "
-                                                         << cond.utf8_str().data() << " " << msg.utf8_str().data();
-        });
+    // A toolkit assertion would open a dialog that waits for a click nobody makes: it fails the test instead
+    // (set again, in case the toolkit's start replaced the handler).
+    crvtest::FailTestsOnAssertions();
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

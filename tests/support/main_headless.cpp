@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     crvtest::PrepareProcessEnvironment();
     crvtest::RegisterProgramHooks();
     ::testing::InitGoogleTest(&argc, argv);
+    crvtest::FailTestsOnAssertions();
     wxInitializer wx;
     if (!wx.IsOk())
         return 2;

@@ -3,6 +3,7 @@
 // view has just drawn.
 
 #include "frame/PanelMain.h"
+#include "support/GLTestWindow.h"
 #include "view/GL_Window.h"
 
 #include <GL/gl.h>
@@ -19,12 +20,11 @@ struct FieldViewWindow {
     GL_Window* view = nullptr;
 };
 
-// Lets the event loop run until the window is on screen (a GL context needs a shown window), then once more.
-inline void WaitUntilShown(wxWindow& window)
+// Lets the event loop run until the view's window is on screen and realised (a GL context needs its drawable; a
+// window manager shows the window late), then once more.
+inline void WaitUntilShown(GL_Window& view)
 {
-    for (int i = 0; i < 100 && !window.IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
-    wxTheApp->Yield();
+    crvtest::WaitUntilRealised(view);
 }
 
 // A shown top-level window whose main panel is initialised, its field view ready to draw.

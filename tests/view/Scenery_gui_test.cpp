@@ -1,16 +1,17 @@
-// The scenery in the field view of a real window, wired as the program wires it: the view draws the stands or the stadium that the settings
-// choose around the field, and nothing while the Scenery toggle is off. With CORVANTA_SCREENSHOT_DIR set, the
-// frames are saved as PNG files.
+// The scenery in the field view of a real window, wired as the program wires it: the view draws the stands or the
+// stadium that the settings choose around the field, and nothing while the Scenery toggle is off. With
+// CORVANTA_SCREENSHOT_DIR set, the frames are saved as PNG files.
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
-#include "motion/EquipmentPort.h"
 #include "equipment/SceneryControl.h"
-#include "model/ViewsPort.h"
 #include "field/Gui.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/ViewsPort.h"
+#include "motion/EquipmentPort.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 #include "view/FieldViewTestSupport.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,4 +106,43 @@ TEST_F(SceneryViewTest, TheChosenSceneryStandsAroundTheFieldWhileTheToggleIsOn)
     EXPECT_GT(PixelsApart(stands, stadium), area / 50) << "the settings choose which";
     display.SetShowScenery(false);
     EXPECT_EQ(PixelsApart(bare, Frame("scenery_off_again")), 0) << "the toggle hides it again";
+}
+
+// Seen from above, no scenery hides the drill: the arena's roof does not cover the floor of a custom canvas, and a
+// performer staged beside the field, under the stands, shows above them.
+TEST_F(SceneryViewTest, FromAboveTheSceneryNeverCoversTheFieldOrThePerformers)
+{
+    DisplaySettings& display = GlobalSettings::GetCurrentDisplaySettings();
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    panel->ChangeDisplayMode(702);
+    view->CentreOnField();
+    auto performer = PerformerListSingleton::GetInstance().AddPerformer(0.0f, 16.0f);
+    performer->SetColour(VECTOR4(0.9f, 0.1f, 0.1f, 1.0f));
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    ASSERT_TRUE(view->SetCurrentContext());
+    // Zoomed out until the stands, and the performer under them, are in the window.
+    for (int i = 0; i < 60 && !view->GetClientRect().Contains(view->FieldToScreen(performer->GetCurrentPosition()));
+         ++i)
+        view->GetCamera().Zoom(-5.0f);
+    const wxPoint under = view->FieldToScreen(performer->GetCurrentPosition());
+    ASSERT_TRUE(view->GetClientRect().Contains(under)) << under.x << "," << under.y;
+    const auto colourAt = [](const wxImage& image, wxPoint at) {
+        return std::array<int, 3> { image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y) };
+    };
+
+    settings->SetSceneryType(1);
+    display.SetShowScenery(false);
+    const auto bare = colourAt(Frame("plan_stands_off"), under);
+    display.SetShowScenery(true);
+    const auto withStands = colourAt(Frame("plan_stands_on"), under);
+    EXPECT_GT(bare[0], 150) << "the performer's red dot";
+    EXPECT_EQ(withStands, bare) << "the stands are drawn under the performer";
+
+    Gui::GetInstance()->SetFieldType(FIELD_CUSTOM, true);
+    const wxPoint centre = view->FieldToScreen(VECTOR3(0.5f, 0.5f, 0.0f));
+    ASSERT_TRUE(view->GetClientRect().Contains(centre));
+    display.SetShowScenery(false);
+    const auto floor = colourAt(Frame("plan_arena_off"), centre);
+    display.SetShowScenery(true);
+    EXPECT_EQ(colourAt(Frame("plan_arena_on"), centre), floor) << "the arena's roof covers the floor";
 }

@@ -6,6 +6,7 @@
 #include "field/Gui.h"
 #include "view/ModelControl.h"
 #include "view/ViewTestSupport.h"
+#include "support/GLTestWindow.h"
 
 #include <GL/glu.h>
 #include <algorithm>
@@ -34,11 +35,10 @@ protected:
         wxGLAttributes attributes;
         attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(24).EndList();
         s_canvas = new wxGLCanvas(s_frame, attributes, wxID_ANY, wxPoint(0, 0), wxSize(kWidth, kHeight));
+        // The canvas's whole size inside the frame, whatever a window manager adds around it.
+        s_frame->SetClientSize(s_canvas->GetSize());
         s_frame->Show();
-        for (int i = 0; i < 50 && !s_canvas->IsShownOnScreen(); ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
+        crvtest::WaitUntilRealised(*s_canvas);
         s_context = new wxGLContext(s_canvas);
         s_canvas->SetCurrent(*s_context);
         crv::gl::LookUpMultitexture();
