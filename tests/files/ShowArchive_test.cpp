@@ -491,8 +491,11 @@ TEST_F(ShowArchiveTest, ZipBombStopsAtTheLimit)
     EXPECT_TRUE(r.overLimit);
     EXPECT_TRUE(wxFileName::FileExists(into + "/Drills/small.drl"));
     EXPECT_FALSE(wxFileName::FileExists(into + "/Music/zeros.mp3"));
+    // Nothing of the refused entry is left, not even a part file (the folder itself may not be made).
     wxString left;
-    EXPECT_FALSE(wxDir(into + "/Music").GetFirst(&left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN)) << left;
+    EXPECT_TRUE(!wxDir::Exists(into + "/Music")
+        || !wxDir(into + "/Music").GetFirst(&left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN))
+        << left;
     // Under the default limits the same archive is ordinary.
     EXPECT_TRUE(crv::misc::ExtractZip(Path("bomb.Corvanta"), Path("into2")).complete);
 }
