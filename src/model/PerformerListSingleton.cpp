@@ -399,8 +399,7 @@ int PerformerListSingleton::GetTalliedPerformerCount() const
 
 void PerformerListSingleton::RemoveGroupFromSelection(const Group& group)
 {
-    for (const auto& name : group.GetMemberNames())
-        m_selection.Remove(name);
+    m_selection.RemoveMembersOf(group);
 }
 
 void PerformerListSingleton::SelectAll()
