@@ -4,9 +4,9 @@
 // copying the file's bytes (measured in the same run: x_copy), the load's peak memory at most 1.3 times what the
 // loaded drill holds (peak_x_drill). The load with isolation switched off is measured first, so the others can
 // tell what their checks cost (x_direct: their median over its one). These load into a process that holds no
-// memory of a drill before; the program's own drill is also opened over another that was just let go, as a
-// designer opens one drill after another (its objects then take the pages the other's left). The program's log
-// target writes the status lines of each into a file, as in the program. The same drill with every move a
+// memory of a drill before; the program's own drill is also opened over another, as a designer opens one
+// drill after another: freeing the other is timed with it (its objects then take the pages the other's left). The
+// program's log target writes the status lines of each into a file, as in the program. The same drill with every move a
 // rotation, with a count event in every set, and with every move a chain of paths is read both ways too (their
 // records are plain fields); so is one whose every move is a chain holding a chain, whose records are the
 // library's: an outside one's performers are then all read by a second reading child, as those of a drill
@@ -170,15 +170,19 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
     double held = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        benchsupport::ClearDrill();
         // What the old drill freed goes back to the system, so the load's growth is measured from here.
-        if (!overAnother)
+        if (!overAnother) {
+            benchsupport::ClearDrill();
             crv::slab::ReleaseKept();
+        }
         malloc_trim(0);
         const double before = benchsupport::ResidentMiB();
         state.ResumeTiming();
         benchsupport::PeakSampler sampler;
         const auto start = std::chrono::steady_clock::now();
+        // A user who opens one drill over another waits for the old one to be freed too.
+        if (overAnother)
+            benchsupport::ClearDrill();
         ProductionInfo read;
         const DrillReadResult r = DrillDocument::ReadFile(BenchPath(), read);
         runs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));

@@ -1,6 +1,10 @@
 // The drill model at show size: 500 performers over 100 sets of 16 counts (one subset split in each set).
 // Targets: one playback step (SetCurrentSetAndCount, moving every performer) well under 1 ms; saving or loading
 // the drill's records well under 1 s. Run without and with the motion paths registered.
+//
+// Playback at 500, 2,000 and 5,000 performers, for a drill just built and for one read back from its records:
+// the tick (the next count while playing) within 2x the performers' positions alone, a seek to a count within
+// 3x, both linear in the performers.
 
 #include "model/DrillSetListSingleton.h"
 #include "model/ModelExtensions.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-void BuildShow(bool withMotion)
+void BuildShow(bool withMotion, int performerCount = 500)
 {
     wxLog::EnableLogging(false);
     PerformerListSingleton::DestroyInstance();
@@ -31,7 +35,7 @@ void BuildShow(bool withMotion)
     auto& performers = PerformerListSingleton::GetInstance();
     for (int s = 0; s < 100; ++s)
         sets.AddNewSet(16, -1, false, true);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < performerCount; ++i) {
         auto p = performers.AddPerformer(static_cast<float>(i % 25), static_cast<float>(i / 25));
         for (int s = 2; s <= 100; ++s)
             p->SetPosition(
@@ -63,6 +67,75 @@ void BM_PlaybackStep(benchmark::State& state)
     state.SetLabel(state.range(0) ? "with motion paths" : "straight walks");
 }
 BENCHMARK(BM_PlaybackStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The show of range(0) performers with motion paths; with range(1) read back from its records, as a drill
+// opened from its file is.
+void BuildPlaybackShow(benchmark::State& state)
+{
+    BuildShow(true, static_cast<int>(state.range(0)));
+    if (state.range(1)) {
+        const std::string text = SaveShow();
+        std::istringstream in(text);
+        boost::archive::text_iarchive ar(in);
+        DrillSetListSingleton::GetInstance().LoadFromArchive(ar);
+        PerformerListSingleton::GetInstance().LoadFromArchive(ar);
+    }
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(50, 0);
+    state.SetLabel(state.range(1) ? "read back" : "built");
+}
+
+void PlaybackArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({ { 500, 2000, 5000 }, { 0, 1 } })->ArgNames({ "performers", "read" });
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// What every tick and seek has to do at least: each performer's position at the count.
+void BM_PlaybackPositionsAlone(benchmark::State& state)
+{
+    BuildPlaybackShow(state);
+    const auto& performers = PerformerListSingleton::GetInstance().GetPerformerList();
+    int count = 0;
+    for (auto _ : state) {
+        for (const auto& p : performers)
+            p->UpdatePosition(50, count);
+        count = (count + 1) % 16;
+    }
+}
+BENCHMARK(BM_PlaybackPositionsAlone)->Apply(PlaybackArgs);
+
+// A playback tick: the next count while playing, over the sets from 50 on.
+void BM_PlaybackTick(benchmark::State& state)
+{
+    BuildPlaybackShow(state);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& performers = PerformerListSingleton::GetInstance();
+    performers.StartPlayback();
+    if (!performers.IsPlaying()) {
+        state.SkipWithError("playback did not start");
+        return;
+    }
+    for (auto _ : state) {
+        if (sets.GetCurrentSet() == sets.GetNumberOfSets())
+            sets.SetCurrentSetAndCount(50, 0);
+        sets.NextCount();
+    }
+    performers.StopPlayback();
+}
+BENCHMARK(BM_PlaybackTick)->Apply(PlaybackArgs);
+
+// A seek: the user clicks a count of the timeline.
+void BM_PlaybackSeek(benchmark::State& state)
+{
+    BuildPlaybackShow(state);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    int count = 0;
+    for (auto _ : state) {
+        sets.SetCurrentSetAndCount(50, count);
+        count = (count + 5) % 16;
+    }
+}
+BENCHMARK(BM_PlaybackSeek)->Apply(PlaybackArgs);
 
 void BM_SaveRecords(benchmark::State& state)
 {

@@ -30,7 +30,6 @@
 #include <new>
 #include <set>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -293,9 +292,9 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
         return false;
     }
     ApplyDrill(root, show);
-    // The model keeps copies of what it read; freeing the millions of values of a large drill's tree is
-    // left to a worker, so the import is done when the model is.
-    std::thread([tree = std::move(root)] {}).detach();
+    // The model keeps copies of what it read. The tree is freed here, as part of the import: freed on a thread
+    // of its own, it went on competing with the user's next save long after the import was said to be done.
+    root = wxJSONValue();
     std::vector<wxString> instruments;
     for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
         instruments.push_back(p->GetInstrument());

@@ -1,6 +1,7 @@
 #include "foundation/ParallelJobs.h"
 
 #include "foundation/SlabPool.h"
+#include "platform/UsableCpus.h"
 
 #include <algorithm>
 #include <memory>
@@ -121,7 +122,7 @@ void ParallelJobs::RunDetached(std::function<void()> work)
 
 size_t ParallelJobs::DefaultThreads()
 {
-    const unsigned n = std::thread::hardware_concurrency();
+    const unsigned n = crv::platform::UsableCpus();
     return n > 1 ? std::min<size_t>(n - 1, 16) : 0;
 }
 

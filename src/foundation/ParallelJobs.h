@@ -40,8 +40,8 @@ public:
     // touches nothing but what it holds (the blocks of a written drill, say, whose freeing costs the writer).
     static void RunDetached(std::function<void()> work);
 
-    // The machine's threads but the maker's, at most sixteen (a drill's read still gained a fifth from eight to
-    // fourteen on fifteen processors).
+    // The processors the process may run on but the maker's, at most sixteen (a drill's read still gained a fifth from
+    // eight to fourteen on fifteen processors).
     static size_t DefaultThreads();
 
 private:

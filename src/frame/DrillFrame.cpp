@@ -581,7 +581,12 @@ void DrillFrame::prv_AfterDocumentReplaced()
         page->RemovePanelGroup();
         page->SetCurrentSet(-1);
     }
-    RefreshViews();
+    // Painted at the next paint event: a drill read or made is not kept waiting for a full repaint.
+    if (m_panelMain) {
+        if (wxWindow* page = m_panelMain->GetDrillPanel())
+            page->Refresh(false);
+        m_panelMain->RefreshViewLater();
+    }
 }
 
 namespace {

@@ -213,6 +213,12 @@ void PanelMain::RefreshView()
     }
 }
 
+void PanelMain::RefreshViewLater()
+{
+    if (wxWindow* view = prv_VisibleView())
+        view->Refresh(m_displayMode == code::VIEW_PRINT);
+}
+
 void PanelMain::Zoom(int steps)
 {
     if (m_displayMode == code::VIEW_PRINT) {

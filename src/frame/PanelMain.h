@@ -79,6 +79,8 @@ public:
     // paintNow, else when the window next paints).
     void ChangeDisplayMode(int mode, bool paintNow = true);
     // Advances the playback clock while playing, then repaints the visible view at once.
+    // Marks the visible view for repainting at the next paint event, without painting now.
+    void RefreshViewLater();
     void RefreshView();
     // Zooms the visible view by the given steps.
     void Zoom(int steps);

@@ -43,12 +43,13 @@ Group& Group::operator=(const Group& other)
     // being copy-constructed.
     other.prv_Prune();
     for (auto& member : other.m_members) {
-        if (IndexOf(member.name) >= 0)
+        if (prv_Position(member.name) >= 0)
             continue;
         auto object = other.prv_Resolve(member);
-        m_members.push_back(Member { member.name, object, member.owned });
+        prv_Append(Member { member.name, object, member.owned });
         prv_Notify(object, true);
     }
+    m_checkedExpiries = kUnchecked;
     return *this;
 }
 
@@ -61,8 +62,86 @@ std::shared_ptr<GroupableObject> Group::prv_Resolve(Member& member) const
 
 void Group::prv_Prune() const
 {
-    m_members.erase(std::remove_if(m_members.begin(), m_members.end(), [this](Member& m) { return !prv_Resolve(m); }),
+    // Read before the pass: an object that dies during it is looked at again next time.
+    const std::uint64_t expiries = GroupableObject::GetLinkedExpiryCount();
+    if (expiries == m_checkedExpiries)
+        return;
+    m_checkedExpiries = expiries;
+    const size_t before = m_members.size();
+    m_members.erase(std::remove_if(m_members.begin(), m_members.end(),
+                        [this](Member& m) {
+                            auto object = prv_Resolve(m);
+                            if (object && !m.owned)
+                                object->MarkLinked();
+                            return !object;
+                        }),
         m_members.end());
+    if (m_members.size() != before)
+        prv_Reindex();
+}
+
+void Group::prv_Reindex() const
+{
+    m_index.clear();
+    m_index.reserve(m_members.size());
+    m_hasDuplicates = false;
+    for (size_t i = 0; i < m_members.size(); ++i)
+        if (!m_index.try_emplace(m_members[i].name, static_cast<int>(i)).second)
+            m_hasDuplicates = true;
+    m_indexedUpTo = m_members.size();
+}
+
+void Group::prv_MembersChanged() const
+{
+    prv_Reindex();
+}
+
+int Group::prv_Position(const std::string& name) const
+{
+    auto it = m_index.find(name);
+    if (it == m_index.end())
+        return -1;
+    if (static_cast<size_t>(it->second) < m_indexedUpTo)
+        return it->second;
+    // Members were removed before this one: bring the positions after the first removal up to date.
+    for (size_t i = m_indexedUpTo; i < m_members.size(); ++i)
+        m_index.find(m_members[i].name)->second = static_cast<int>(i);
+    m_indexedUpTo = m_members.size();
+    return it->second;
+}
+
+void Group::prv_Append(Member member)
+{
+    const size_t position = m_members.size();
+    if (!m_index.try_emplace(member.name, static_cast<int>(position)).second)
+        m_hasDuplicates = true;
+    if (m_indexedUpTo == position)
+        m_indexedUpTo = position + 1;
+    m_members.push_back(std::move(member));
+}
+
+void Group::prv_Erase(size_t index) const
+{
+    if (m_hasDuplicates) {
+        m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(index));
+        prv_Reindex();
+        return;
+    }
+    m_index.erase(m_members[index].name);
+    m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(index));
+    m_indexedUpTo = std::min(m_indexedUpTo, index);
+}
+
+std::shared_ptr<GroupableObject> Group::prv_Live(int index) const
+{
+    if (auto object = prv_Resolve(m_members[index]))
+        return object;
+    // The object died while its destructor had not yet told the groups: look at every member now.
+    m_checkedExpiries = kUnchecked;
+    prv_Prune();
+    if (index >= static_cast<int>(m_members.size()))
+        return nullptr;
+    return prv_Resolve(m_members[index]);
 }
 
 void Group::prv_Notify(const std::shared_ptr<GroupableObject>& member, bool added) const
@@ -77,12 +156,11 @@ void Group::prv_Notify(const std::shared_ptr<GroupableObject>& member, bool adde
 
 void Group::prv_InsertName(const std::string& name)
 {
-    if (name.empty())
+    if (name.empty() || prv_Position(name) >= 0)
         return;
-    for (const auto& m : m_members)
-        if (m.name == name)
-            return;
-    m_members.push_back(Member { name, {}, nullptr });
+    prv_Append(Member { name, {}, nullptr });
+    // Found only when asked for: the next query checks it.
+    m_checkedExpiries = kUnchecked;
 }
 
 int Group::GetCount() const
@@ -98,7 +176,7 @@ std::shared_ptr<Performer> Group::GetPerformerAt(int location) const
         wxLogDebug("loc is out of range");
         return nullptr;
     }
-    return std::dynamic_pointer_cast<Performer>(prv_Resolve(m_members[location]));
+    return std::dynamic_pointer_cast<Performer>(prv_Live(location));
 }
 
 std::shared_ptr<Performer> Group::GetLastPerformer() const
@@ -112,7 +190,7 @@ std::shared_ptr<GroupableObject> Group::GetAt(int index) const
     prv_Prune();
     if (index < 0 || index >= static_cast<int>(m_members.size()))
         return nullptr;
-    return prv_Resolve(m_members[index]);
+    return prv_Live(index);
 }
 
 std::vector<std::string> Group::GetMemberNames() const
@@ -133,18 +211,17 @@ bool Group::Contains(const std::string& name) const
 int Group::IndexOf(const std::string& name) const
 {
     prv_Prune();
-    for (size_t i = 0; i < m_members.size(); ++i)
-        if (m_members[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    return prv_Position(name);
 }
 
 bool Group::Insert(const std::shared_ptr<GroupableObject>& member)
 {
     if (!member || Contains(member->GetName()))
         return false;
-    Member m { member->GetName(), member, prv_OwnsMembers() ? member : nullptr };
-    m_members.push_back(std::move(m));
+    const bool owns = prv_OwnsMembers();
+    if (!owns)
+        member->MarkLinked();
+    prv_Append(Member { member->GetName(), member, owns ? member : nullptr });
     prv_Notify(member, true);
     return true;
 }
@@ -170,16 +247,40 @@ bool Group::RemoveAt(int index)
     if (index < 0 || index >= static_cast<int>(m_members.size()))
         return false;
     auto object = prv_Resolve(m_members[index]);
-    m_members.erase(m_members.begin() + index);
+    prv_Erase(static_cast<size_t>(index));
     prv_Notify(object, false);
     return true;
+}
+
+void Group::RemoveMembersOf(const Group& other)
+{
+    if (&other == this) {
+        Clear();
+        return;
+    }
+    prv_Prune();
+    other.prv_Prune();
+    std::vector<std::shared_ptr<GroupableObject>> removed;
+    const size_t before = m_members.size();
+    m_members.erase(std::remove_if(m_members.begin(), m_members.end(),
+                        [&](Member& m) {
+                            if (other.prv_Position(m.name) < 0)
+                                return false;
+                            removed.push_back(prv_Resolve(m));
+                            return true;
+                        }),
+        m_members.end());
+    if (m_members.size() != before)
+        prv_Reindex();
+    for (const auto& object : removed)
+        prv_Notify(object, false);
 }
 
 void Group::Clear()
 {
     while (!m_members.empty()) {
         auto object = prv_Resolve(m_members.back());
-        m_members.pop_back();
+        prv_Erase(m_members.size() - 1);
         prv_Notify(object, false);
     }
 }
@@ -188,6 +289,7 @@ void Group::Reverse()
 {
     prv_Prune();
     std::reverse(m_members.begin(), m_members.end());
+    prv_MembersChanged();
 }
 
 void Group::RotateOrder(int offset)
@@ -201,4 +303,5 @@ void Group::RotateOrder(int offset)
     if (offset == 0 || offset == n)
         return;
     std::rotate(m_members.begin(), m_members.begin() + offset, m_members.end());
+    prv_MembersChanged();
 }

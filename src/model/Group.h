@@ -5,8 +5,10 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class GroupableObject;
@@ -59,6 +61,8 @@ public:
     void InsertGroup(const Group& other);
     bool Remove(const std::string& name);
     bool RemoveAt(int index);
+    // Removes every member that the other group holds, in one pass.
+    void RemoveMembersOf(const Group& other);
     // Removes every member, last to first.
     void Clear();
 
@@ -78,15 +82,34 @@ protected:
     virtual std::shared_ptr<GroupableObject> prv_Resolve(Member& member) const;
     // Keeps the member when it owns it (object groups).
     virtual bool prv_OwnsMembers() const { return false; }
-    // Drops the members whose object no longer exists.
+    // Drops the members whose object no longer exists. It looks at the members only when one may have gone:
+    // a linked object died, or a member known by name alone was added.
     void prv_Prune() const;
     void prv_Notify(const std::shared_ptr<GroupableObject>& member, bool added) const;
     // Appends a member known only by name (a record being read); it resolves when asked for.
     void prv_InsertName(const std::string& name);
+    // To be called after m_members was reordered or rewritten in place.
+    void prv_MembersChanged() const;
 
     mutable std::vector<Member> m_members;
 
 private:
+    static constexpr std::uint64_t kUnchecked = ~std::uint64_t { 0 };
+
+    void prv_Append(Member member);
+    void prv_Erase(size_t index) const;
+    void prv_Reindex() const;
+    int prv_Position(const std::string& name) const;
+    std::shared_ptr<GroupableObject> prv_Live(int index) const;
+
+    // Name to position of the members; positions from m_indexedUpTo on may be stale (members were removed
+    // before them). With two members of one name (a replacement renamed one) lookups go through the list.
+    mutable std::unordered_map<std::string, int> m_index;
+    mutable size_t m_indexedUpTo = 0;
+    mutable bool m_hasDuplicates = false;
+    // The linked-expiry count when every member was last seen alive.
+    mutable std::uint64_t m_checkedExpiries = kUnchecked;
+
     std::string m_name;
     wxString m_description;
     VECTOR4 m_colour { 1.0f, 1.0f, 1.0f, 1.0f };

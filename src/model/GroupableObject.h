@@ -5,6 +5,8 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 class GroupableObject {
@@ -13,7 +15,31 @@ public:
         : m_name(std::move(name))
     {
     }
-    virtual ~GroupableObject() = default;
+    // A copy is a new object: no group links it yet.
+    GroupableObject(const GroupableObject& other)
+        : m_name(other.m_name)
+    {
+    }
+    GroupableObject& operator=(const GroupableObject& other)
+    {
+        m_name = other.m_name;
+        return *this;
+    }
+    virtual ~GroupableObject()
+    {
+        if (m_linked.load(std::memory_order_relaxed))
+            s_linkedExpiries.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    // How many objects that a group linked have died: while it stays the same, every member a group has
+    // checked is still alive, so the group need not look at its members again.
+    static std::uint64_t GetLinkedExpiryCount() { return s_linkedExpiries.load(std::memory_order_relaxed); }
+    // Called by a group that links the object without owning it.
+    void MarkLinked() const
+    {
+        if (!m_linked.load(std::memory_order_relaxed))
+            m_linked.store(true, std::memory_order_relaxed);
+    }
 
     virtual const std::string& GetName() const { return m_name; }
     // Told by a group that notifies its members; the base keeps no list.
@@ -26,6 +52,10 @@ public:
 
 protected:
     std::string m_name;
+
+private:
+    mutable std::atomic<bool> m_linked { false };
+    static inline std::atomic<std::uint64_t> s_linkedExpiries { 0 };
 };
 
 BOOST_CLASS_VERSION(GroupableObject, 0)

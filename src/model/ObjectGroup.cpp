@@ -22,4 +22,5 @@ void ObjectGroup::Replace(const std::string& name, const std::shared_ptr<Groupab
         return;
     }
     m_members[index] = Member { object->GetName(), object, object };
+    prv_MembersChanged();
 }

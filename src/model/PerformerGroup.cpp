@@ -28,13 +28,14 @@ std::shared_ptr<GroupableObject> PerformerGroup::prv_Resolve(Member& member) con
         return live;
     // The performer was replaced (a drill was read, an undo swapped it): find it again by name.
     auto found = PerformerListSingleton::GetInstance().FindPerformer(member.name);
+    if (found)
+        found->MarkLinked();
     member.link = found;
     return found;
 }
 
 std::vector<std::shared_ptr<Performer>> PerformerGroup::GetPerformers() const
 {
-    // One pass over the members: GetPerformerAt prunes the whole list at every call.
     prv_Prune();
     std::vector<std::shared_ptr<Performer>> out;
     out.reserve(m_members.size());
@@ -59,15 +60,19 @@ int PerformerGroup::Erase(int index)
 void PerformerGroup::MoveUp(int index)
 {
     const int n = GetCount();
-    if (index > 0 && index < n)
+    if (index > 0 && index < n) {
         std::swap(m_members[index], m_members[index - 1]);
+        prv_MembersChanged();
+    }
 }
 
 void PerformerGroup::MoveDown(int index)
 {
     const int n = GetCount();
-    if (index >= 0 && index < n - 1)
+    if (index >= 0 && index < n - 1) {
         std::swap(m_members[index], m_members[index + 1]);
+        prv_MembersChanged();
+    }
 }
 
 void PerformerGroup::SortHorizontal()
@@ -78,6 +83,7 @@ void PerformerGroup::SortHorizontal()
         auto pb = std::static_pointer_cast<Performer>(prv_Resolve(b));
         return pa->GetCurrentPosition().x < pb->GetCurrentPosition().x;
     });
+    prv_MembersChanged();
 }
 
 void PerformerGroup::SortVertical()
@@ -88,6 +94,7 @@ void PerformerGroup::SortVertical()
         auto pb = std::static_pointer_cast<Performer>(prv_Resolve(b));
         return pa->GetCurrentPosition().y < pb->GetCurrentPosition().y;
     });
+    prv_MembersChanged();
 }
 
 void PerformerGroup::prv_Reorder(const std::vector<int>& order)
@@ -97,6 +104,7 @@ void PerformerGroup::prv_Reorder(const std::vector<int>& order)
     for (int i : order)
         reordered.push_back(m_members[i]);
     m_members.swap(reordered);
+    prv_MembersChanged();
 }
 
 void PerformerGroup::ABStraightOrder()

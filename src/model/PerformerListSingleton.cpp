@@ -419,8 +419,7 @@ int PerformerListSingleton::GetTalliedPerformerCount() const
 
 void PerformerListSingleton::RemoveGroupFromSelection(const Group& group)
 {
-    for (const auto& name : group.GetMemberNames())
-        m_selection.Remove(name);
+    m_selection.RemoveMembersOf(group);
 }
 
 void PerformerListSingleton::SelectAll()
@@ -449,6 +448,15 @@ void PerformerListSingleton::WriteSelectionReadouts()
     // The selection setter also shows the text in the status bar and refreshes the timeline: only a change does.
     if (sets.GetSelectionInfo() != selection)
         sets.SetSelectionInfo(selection);
+    // Nothing is edited while the drill plays: every tick of a set shows the largest step its first did.
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    const int selected = m_selection.GetCount();
+    if (IsPlaying() && set == m_stepReadoutSet && subset == m_stepReadoutSubset && selected == m_stepReadoutSelected)
+        return;
+    m_stepReadoutSet = IsPlaying() ? set : 0;
+    m_stepReadoutSubset = subset;
+    m_stepReadoutSelected = selected;
     sets.SetLargestStepInfo(m_performers.empty() ? wxString() : GetStepSizeText(GetLargestSelectedStep()));
 }
 

@@ -356,6 +356,10 @@ private:
     std::string m_followTarget;
 
     std::atomic<bool> m_playing { false };
+    // The moment (set, subset, selection size) whose largest step the readout shows while playing; set 0 for none.
+    int m_stepReadoutSet = 0;
+    int m_stepReadoutSubset = 0;
+    int m_stepReadoutSelected = 0;
     std::atomic<int64_t> m_msPerCount { 0 };
     int m_playbackSpeed = 0;
     // Time of the next count during playback.

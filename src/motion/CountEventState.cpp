@@ -41,12 +41,20 @@ CountEventState::CountEventState(const CountEventState& other)
 
 CountEventState& CountEventState::operator=(const CountEventState& other)
 {
-    if (this != &other) {
-        for (int i = 0; i < kSlots; ++i) {
-            prv_Slot(i) = other.prv_Slot(i);
-            prv_Stamp(i);
-        }
-    }
+    if (this == &other)
+        return *this;
+    // Each slot by its own type: a seek assigns a state per performer, and the slots' virtual assignment
+    // checked every event's type on the way.
+    angleUpperBody = other.angleUpperBody;
+    angleLowerBody = other.angleLowerBody;
+    equipmentChange = other.equipmentChange;
+    animation = other.animation;
+    instrumentPose = other.instrumentPose;
+    marchingTechnique = other.marchingTechnique;
+    uniformChange = other.uniformChange;
+    equipmentTexture = other.equipmentTexture;
+    // One stamp for every slot: a delayed event scheduled before it is stale in any slot.
+    stamps.fill(crv::DelayedCountEvents::NextStamp());
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/ParallelJobs.h"
+#include "platform/UsableCpus.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,3 +146,25 @@ TEST(ParallelJobs, AForkedChildRunsJobsOnThreadsOfItsOwn)
 }
 
 } // namespace
+
+// Under taskset (or a container's cpuset) the pool is sized from the processors the process may use.
+TEST(ParallelJobs, ThePoolFollowsTheProcessorsTheProcessMayRunOn)
+{
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+    if (CPU_COUNT(&saved) < 3)
+        GTEST_SKIP() << "fewer than three processors to choose from";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, chosen = 0; cpu < CPU_SETSIZE && chosen < 2; ++cpu)
+        if (CPU_ISSET(cpu, &saved)) {
+            CPU_SET(cpu, &two);
+            ++chosen;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+    const unsigned usable = crv::platform::UsableCpus();
+    const size_t threads = ParallelJobs::DefaultThreads();
+    sched_setaffinity(0, sizeof(saved), &saved);
+    EXPECT_EQ(usable, 2u);
+    EXPECT_EQ(threads, 1u);
+}

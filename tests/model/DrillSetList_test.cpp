@@ -349,6 +349,18 @@ TEST_F(DrillSetListTest, EveryMomentWritesTheSelectionReadouts)
         EXPECT_EQ(s.GetSelectionInfo(), "# Selected: 2") << m.set << "/" << m.count;
         EXPECT_EQ(s.GetLargestStepInfo(), wxString("Largest Step: ") + m.step) << m.set << "/" << m.count;
     }
+    // Playing, the readout is kept within a set and subset: it still follows each new one and the selection.
+    Performers().StartPlayback();
+    ASSERT_TRUE(Performers().IsPlaying());
+    for (const auto& m : moments) {
+        s.SetCurrentSetAndCount(m.set, m.count);
+        EXPECT_EQ(s.GetLargestStepInfo(), wxString("Largest Step: ") + m.step) << "playing " << m.set << "/" << m.count;
+    }
+    s.SetCurrentSetAndCount(1, 0);
+    Performers().SelectPerformer("4");
+    s.SetCurrentSetAndCount(1, 1);
+    EXPECT_EQ(s.GetLargestStepInfo(), "Largest Step: 6.00 to 5") << "a performer selected while playing";
+    Performers().StopPlayback();
     Performers().Reset();
     s.SetCurrentSetAndCount(1, 0);
     EXPECT_EQ(s.GetSelectionInfo(), "# Selected: 0") << "the drill lost its performers";

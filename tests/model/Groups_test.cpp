@@ -4,6 +4,9 @@
 #include "model/ObjectGroup.h"
 #include "model/PerformerGroup.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class GroupsTest : public ModelFixture {
@@ -96,6 +99,80 @@ TEST_F(GroupsTest, MembershipAndDestroyedMembers)
     EXPECT_EQ(Order(g), "1345");
     g.Clear();
     EXPECT_TRUE(g.IsEmpty());
+}
+
+// Membership is looked up through an index beside the member list: after each change, every name's position
+// and every absent name must read as a scan of the list would give them.
+TEST_F(GroupsTest, MembershipLookupsFollowEveryChange)
+{
+    const auto inStep = [](const Group& g, const char* step) {
+        const auto names = g.GetMemberNames();
+        for (size_t i = 0; i < names.size(); ++i) {
+            const auto first = std::find(names.begin(), names.end(), names[i]) - names.begin();
+            EXPECT_EQ(g.IndexOf(names[i]), first) << step << ": " << names[i];
+        }
+        for (int i = 1; i <= 9; ++i) {
+            const std::string name = std::to_string(i);
+            const bool listed = std::find(names.begin(), names.end(), name) != names.end();
+            EXPECT_EQ(g.Contains(name), listed) << step << ": " << name;
+        }
+        EXPECT_EQ(g.GetCount(), static_cast<int>(names.size())) << step;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(PerformerGroup&)> apply;
+        const char* want;
+    };
+    const Step steps[] = {
+        { "remove the first", [](PerformerGroup& g) { g.Remove("1"); }, "2345678" },
+        { "remove in the middle", [](PerformerGroup& g) { g.RemoveAt(2); }, "235678" },
+        { "insert after removals", [](PerformerGroup& g) { g.Insert(P(1)); }, "2356781" },
+        { "a member's performer deleted", [](PerformerGroup&) { Performers().DeletePerformer("5"); }, "236781" },
+        { "reverse", [](PerformerGroup& g) { g.Reverse(); }, "187632" },
+        { "rotate", [](PerformerGroup& g) { g.RotateOrder(2); }, "763218" },
+        { "move up", [](PerformerGroup& g) { g.MoveUp(1); }, "673218" },
+        { "sort vertical", [](PerformerGroup& g) { g.SortVertical(); }, "876321" },
+        { "ab order", [](PerformerGroup& g) { g.ABStraightOrder(); }, "862731" },
+        { "remove the members of another group",
+            [](PerformerGroup& g) {
+                PerformerGroup other;
+                other.Insert(P(8));
+                other.Insert(P(7));
+                other.Insert(P(4));
+                g.RemoveMembersOf(other);
+            },
+            "6231" },
+        { "a name read from a record", [](PerformerGroup& g) { g.InsertName("9"); }, "62319" },
+        { "a name with no performer", [](PerformerGroup& g) { g.InsertName("77"); }, "62319" },
+        { "copied", [](PerformerGroup& g) { g = PerformerGroup(g); }, "62319" },
+        { "clear", [](PerformerGroup& g) { g.Clear(); }, "" },
+    };
+    // Performers 6 ... 9 continue the fixture's diagonal.
+    for (int i = 6; i <= 9; ++i)
+        Performers().AddPerformer(0, 0)->SetCurrentPosition(VECTOR3(float(i - 1), float(5 - i), 0));
+    PerformerGroup g;
+    for (int i = 1; i <= 8; ++i)
+        g.Insert(P(i));
+    for (const auto& step : steps) {
+        step.apply(g);
+        EXPECT_EQ(Order(g), step.want) << step.what;
+        inStep(g, step.what);
+    }
+}
+
+TEST_F(GroupsTest, ObjectGroupReplacementsKeepLookupsRight)
+{
+    ObjectGroup g("objects");
+    for (const char* name : { "a", "b", "c" })
+        g.Insert(std::make_shared<GroupableObject>(name));
+    g.Replace("b", std::make_shared<GroupableObject>("c"));
+    EXPECT_EQ(g.IndexOf("b"), -1);
+    EXPECT_EQ(g.IndexOf("c"), 1) << "the first of two members of one name";
+    EXPECT_TRUE(g.RemoveAt(1));
+    EXPECT_EQ(g.IndexOf("c"), 1) << "the other one is still there";
+    EXPECT_TRUE(g.Remove("c"));
+    EXPECT_FALSE(g.Contains("c"));
+    EXPECT_EQ(g.GetCount(), 1);
 }
 
 TEST_F(GroupsTest, NotifiedMembersKnowTheirGroups)

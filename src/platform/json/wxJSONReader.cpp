@@ -1,5 +1,7 @@
 #include "platform/json/wxJSONReader.h"
 
+#include "platform/UsableCpus.h"
+
 #include <wx/strconv.h>
 
 #include <algorithm>
@@ -548,7 +550,7 @@ private:
     bool prv_ParseSplit(wxJSONValue& out, int depth)
     {
         const size_t open = m_pos;
-        const unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+        const unsigned threads = std::min(kMaxThreads, crv::platform::UsableCpus());
         if (m_text.size() - open < kSplitBytes || threads < 2) {
             return false;
         }
