@@ -17,6 +17,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "support/SameImage.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolFrameworkWiring.h"
@@ -80,14 +81,7 @@ struct CountingAction : UndoAction {
 const int kStubIds[] = { 811, 814 };
 constexpr int kEditorId = 850;
 
-bool SameImage(const wxBitmap& bitmap, const wxImage& image)
-{
-    if (!bitmap.IsOk() || !image.IsOk())
-        return false;
-    const wxImage shown = bitmap.ConvertToImage();
-    return shown.GetSize() == image.GetSize()
-        && std::memcmp(shown.GetData(), image.GetData(), size_t(image.GetWidth()) * image.GetHeight() * 3) == 0;
-}
+using crvtest::SameImage;
 
 class BarsTest : public ::testing::Test {
 protected:

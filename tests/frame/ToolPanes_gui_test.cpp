@@ -6,6 +6,8 @@
 #include "frame/MainToolbar.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/myAuiDockArt.h"
+#include "support/LogRecorder.h"
+#include "support/SameImage.h"
 #include "support/TestEnvironment.h"
 #include "tools/Tool.h"
 #include "tools/ToolSingleton.h"
@@ -67,38 +69,7 @@ const ToolCaption kToolList[] = {
     { 1103, "Paths" },
 };
 
-// Records the texts logged while it lives.
-class LogCapture : public wxLog {
-public:
-    LogCapture()
-        : m_old(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(m_old); }
-    int Count(const wxString& text) const
-    {
-        int n = 0;
-        for (const wxString& line : lines)
-            n += line.Contains(text) ? 1 : 0;
-        return n;
-    }
-    std::vector<wxString> lines;
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override { lines.push_back(msg); }
-
-private:
-    wxLog* m_old;
-};
-
-bool SameImage(const wxBitmap& bitmap, const wxImage& image)
-{
-    if (!bitmap.IsOk() || !image.IsOk())
-        return false;
-    const wxImage shown = bitmap.ConvertToImage();
-    return shown.GetSize() == image.GetSize()
-        && std::memcmp(shown.GetData(), image.GetData(), size_t(image.GetWidth()) * image.GetHeight() * 3) == 0;
-}
+using crvtest::SameImage;
 
 // Relative luminance and contrast ratio as the usual legibility guidelines define them.
 double Luminance(unsigned char r, unsigned char g, unsigned char b)
@@ -157,7 +128,7 @@ TEST_F(ToolPanesTest, ToolButtonsFollowTheSwitchWithoutWarnings)
     namespace code = crv::code;
     MainToolbar* bar = frame->GetMainToolbar();
     ASSERT_NE(bar, nullptr);
-    LogCapture log;
+    crvtest::LogRecorder log;
     const std::pair<int, int> toolAndButton[]
         = { { code::PERFORMER_LABEL_TOOL, code::PERFORMER_LABEL_TOOL }, { code::PATHS_TOOL, 0 },
               { code::REVERT_TOOL, code::CMD_REVERT_PERFORMER }, { code::FORM_LINE_TOOL, code::FORM_LINE_TOOL },
