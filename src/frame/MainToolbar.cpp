@@ -60,9 +60,11 @@ bool CascadeEnabled()
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(MainToolbar, wxPanel) EVT_ERASE_BACKGROUND(MainToolbar::OnEraseBackground) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MainToolbar, wxPanel)
+    EVT_ERASE_BACKGROUND(MainToolbar::OnEraseBackground)
+wxEND_EVENT_TABLE()
 
-    MainToolbar::MainToolbar(wxWindow* parent)
+MainToolbar::MainToolbar(wxWindow* parent)
     : wxPanel(parent, code::ID_MAIN_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
     m_background.LoadFile("bitmaps/Tools/BarBG.gif", wxBITMAP_TYPE_GIF);

@@ -61,9 +61,11 @@ const int kModeGroup[3] = { code::MODE_PERFORMER, code::MODE_FORM, code::MODE_PA
 const int kShapeGroup[3] = { code::SELECTION_RECT, code::SELECTION_LASSO, code::SELECTION_DOT };
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ToggleToolbar, wxPanel) EVT_ERASE_BACKGROUND(ToggleToolbar::OnEraseBackground) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ToggleToolbar, wxPanel)
+    EVT_ERASE_BACKGROUND(ToggleToolbar::OnEraseBackground)
+wxEND_EVENT_TABLE()
 
-    ToggleToolbar::ToggleToolbar(wxWindow* parent)
+ToggleToolbar::ToggleToolbar(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
     m_background.LoadFile("bitmaps/Toggles/ToggleBG.gif", wxBITMAP_TYPE_GIF);

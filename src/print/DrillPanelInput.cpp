@@ -49,14 +49,21 @@ template <class T> T* CurrentToolAs(ToolSingleton* tools, int id)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(DrillPanel, wxPanel) EVT_ERASE_BACKGROUND(DrillPanel::OnEraseBackground)
-    EVT_LEFT_DOWN(DrillPanel::LeftMouseDown) EVT_LEFT_UP(DrillPanel::LeftMouseUp)
-        EVT_MIDDLE_DOWN(DrillPanel::MiddleMouseDown) EVT_RIGHT_DOWN(DrillPanel::RightMouseDown)
-            EVT_RIGHT_UP(DrillPanel::RightMouseUp) EVT_MOTION(DrillPanel::MouseMotion)
-                EVT_MOUSEWHEEL(DrillPanel::MouseWheel) EVT_PAINT(DrillPanel::OnPaint) EVT_SET_FOCUS(DrillPanel::OnFocus)
-                    EVT_SIZE(DrillPanel::OnSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DrillPanel, wxPanel)
+    EVT_ERASE_BACKGROUND(DrillPanel::OnEraseBackground)
+    EVT_LEFT_DOWN(DrillPanel::LeftMouseDown)
+    EVT_LEFT_UP(DrillPanel::LeftMouseUp)
+    EVT_MIDDLE_DOWN(DrillPanel::MiddleMouseDown)
+    EVT_RIGHT_DOWN(DrillPanel::RightMouseDown)
+    EVT_RIGHT_UP(DrillPanel::RightMouseUp)
+    EVT_MOTION(DrillPanel::MouseMotion)
+    EVT_MOUSEWHEEL(DrillPanel::MouseWheel)
+    EVT_PAINT(DrillPanel::OnPaint)
+    EVT_SET_FOCUS(DrillPanel::OnFocus)
+    EVT_SIZE(DrillPanel::OnSize)
+wxEND_EVENT_TABLE()
 
-                        void DrillPanel::SetFocus()
+void DrillPanel::SetFocus()
 {
     wxLogStatus("DrillPanel::SetFocus SetFocus()");
     wxPanel::SetFocus();

@@ -5,10 +5,12 @@
 
 #include <wx/sizer.h>
 
-wxBEGIN_EVENT_TABLE(ToolPAPanel, ToolPanel) EVT_BUTTON(ID_NEW_ARROW, ToolPAPanel::OnButtonNewArrow)
-    EVT_BUTTON(ID_DELETE, ToolPAPanel::OnButtonDelete) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ToolPAPanel, ToolPanel)
+    EVT_BUTTON(ID_NEW_ARROW, ToolPAPanel::OnButtonNewArrow)
+    EVT_BUTTON(ID_DELETE, ToolPAPanel::OnButtonDelete)
+wxEND_EVENT_TABLE()
 
-        ToolPAPanel::ToolPAPanel(wxWindow* parent)
+ToolPAPanel::ToolPAPanel(wxWindow* parent)
     : ToolPanel(parent, true)
 {
     wxBoxSizer* section = GetFirstSection(_("Create + Edit"));

@@ -51,17 +51,17 @@ void RefreshViews()
 
 wxBEGIN_EVENT_TABLE(ToolPDSPanel::DotSheetEventHandler, wxEvtHandler)
     EVT_PAINT(ToolPDSPanel::DotSheetEventHandler::OnPaint)
-        EVT_RIGHT_DOWN(ToolPDSPanel::DotSheetEventHandler::OnRightDown)
-            EVT_LEFT_DOWN(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
-                EVT_LEFT_UP(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
-                    EVT_MIDDLE_DOWN(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
-                        EVT_RIGHT_UP(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
-                            EVT_MOTION(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
-                                EVT_MOUSEWHEEL(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
-                                    EVT_KEY_DOWN(ToolPDSPanel::DotSheetEventHandler::OnIgnoreKey) wxEND_EVENT_TABLE()
+    EVT_RIGHT_DOWN(ToolPDSPanel::DotSheetEventHandler::OnRightDown)
+    EVT_LEFT_DOWN(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
+    EVT_LEFT_UP(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
+    EVT_MIDDLE_DOWN(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
+    EVT_RIGHT_UP(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
+    EVT_MOTION(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
+    EVT_MOUSEWHEEL(ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse)
+    EVT_KEY_DOWN(ToolPDSPanel::DotSheetEventHandler::OnIgnoreKey)
+wxEND_EVENT_TABLE()
 
-                                        ToolPDSPanel::DotSheetEventHandler::DotSheetEventHandler(
-                                            DrillPanel* view, PrintoutDotSheet* sheets)
+ToolPDSPanel::DotSheetEventHandler::DotSheetEventHandler(DrillPanel* view, PrintoutDotSheet* sheets)
     : pageView(view)
     , printout(sheets)
 {
@@ -94,11 +94,13 @@ void ToolPDSPanel::DotSheetEventHandler::OnIgnoreMouse(wxMouseEvent&) { }
 
 void ToolPDSPanel::DotSheetEventHandler::OnIgnoreKey(wxKeyEvent&) { }
 
-wxBEGIN_EVENT_TABLE(ToolPDSPanel, ToolPanel) EVT_SPINCTRL(ID_SPIN_PAGE, ToolPDSPanel::OnSpinPage)
-    EVT_SPINCTRL(ID_SPIN_FONT_SIZE, ToolPDSPanel::OnSpinFontSize) EVT_COMMAND_RANGE(ID_GRID_NAME_FIRST,
-        ID_GRID_NAME_FIRST + kGridNames - 1, wxEVT_TEXT, ToolPDSPanel::OnTextGridName) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ToolPDSPanel, ToolPanel)
+    EVT_SPINCTRL(ID_SPIN_PAGE, ToolPDSPanel::OnSpinPage)
+    EVT_SPINCTRL(ID_SPIN_FONT_SIZE, ToolPDSPanel::OnSpinFontSize)
+    EVT_COMMAND_RANGE(ID_GRID_NAME_FIRST, ID_GRID_NAME_FIRST + kGridNames - 1, wxEVT_TEXT, ToolPDSPanel::OnTextGridName)
+wxEND_EVENT_TABLE()
 
-        ToolPDSPanel::ToolPDSPanel(wxWindow* parent)
+ToolPDSPanel::ToolPDSPanel(wxWindow* parent)
     : ToolPanel(parent, true)
     , printout(std::make_unique<PrintoutDotSheet>(GetDrillFrame(), 12, _("Dot Sheet")))
 {

@@ -60,12 +60,14 @@ wxString StripNote()
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ToolPMPanel, ToolPanel) EVT_BUTTON(ID_SET_ALL_PAGE_VIEWS, ToolPMPanel::OnButtonSetAllPageViews)
+wxBEGIN_EVENT_TABLE(ToolPMPanel, ToolPanel)
+    EVT_BUTTON(ID_SET_ALL_PAGE_VIEWS, ToolPMPanel::OnButtonSetAllPageViews)
     EVT_BUTTON(ID_TEXT_BOX_TOOL, ToolPMPanel::OnButtonTextBoxTool)
-        EVT_BUTTON(ID_ARROW_TOOL, ToolPMPanel::OnButtonArrowTool)
-            EVT_BUTTON(ID_DOT_SHEET_TOOL, ToolPMPanel::OnButtonDotSheetTool) wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_ARROW_TOOL, ToolPMPanel::OnButtonArrowTool)
+    EVT_BUTTON(ID_DOT_SHEET_TOOL, ToolPMPanel::OnButtonDotSheetTool)
+wxEND_EVENT_TABLE()
 
-                ToolPMPanel::ToolPMPanel(wxWindow* parent)
+ToolPMPanel::ToolPMPanel(wxWindow* parent)
     : ToolPanel(parent, true)
     , gui(Gui::GetInstance())
 {

@@ -34,12 +34,14 @@ void RefreshViews()
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ToolPTPanel, ToolPanel) EVT_BUTTON(ID_NEW_TEXT_BOX, ToolPTPanel::OnButtonNewTextBox)
+wxBEGIN_EVENT_TABLE(ToolPTPanel, ToolPanel)
+    EVT_BUTTON(ID_NEW_TEXT_BOX, ToolPTPanel::OnButtonNewTextBox)
     EVT_BUTTON(ID_CONFIRM, ToolPTPanel::OnButtonConfirmUserText)
-        EVT_BUTTON(ID_CHOOSE_FONT, ToolPTPanel::OnButtonChooseFont) EVT_BUTTON(ID_DELETE, ToolPTPanel::OnButtonDelete)
-            wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_CHOOSE_FONT, ToolPTPanel::OnButtonChooseFont)
+    EVT_BUTTON(ID_DELETE, ToolPTPanel::OnButtonDelete)
+wxEND_EVENT_TABLE()
 
-                ToolPTPanel::ToolPTPanel(wxWindow* parent)
+ToolPTPanel::ToolPTPanel(wxWindow* parent)
     : ToolPanel(parent, true)
 {
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;

@@ -1,10 +1,12 @@
 #include "widgets/CrvTextCtrl.h"
 
-wxBEGIN_EVENT_TABLE(CrvTextCtrl, wxTextCtrl) EVT_SET_FOCUS(CrvTextCtrl::OnSetFocus)
-    EVT_LEFT_DOWN(CrvTextCtrl::OnLeftDown) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CrvTextCtrl, wxTextCtrl)
+    EVT_SET_FOCUS(CrvTextCtrl::OnSetFocus)
+    EVT_LEFT_DOWN(CrvTextCtrl::OnLeftDown)
+wxEND_EVENT_TABLE()
 
-        CrvTextCtrl::CrvTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
-            const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+CrvTextCtrl::CrvTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
+    long style, const wxValidator& validator, const wxString& name)
     : wxTextCtrl(parent, id, value, pos, size, style, validator, name)
 {
 }

@@ -25,9 +25,10 @@ int64_t Now()
 } // namespace
 
 wxBEGIN_EVENT_TABLE(DrillMediaCtrl, wxMediaCtrl)
-    EVT_CHECKBOX(DrillMediaCtrl::kDelayedPlayId, DrillMediaCtrl::OnDelayedPlay) wxEND_EVENT_TABLE()
+    EVT_CHECKBOX(DrillMediaCtrl::kDelayedPlayId, DrillMediaCtrl::OnDelayedPlay)
+wxEND_EVENT_TABLE()
 
-        DrillMediaCtrl::DrillMediaCtrl()
+DrillMediaCtrl::DrillMediaCtrl()
 {
     Bind(wxEVT_MEDIA_PLAY, &DrillMediaCtrl::prv_OnPlayEvent, this);
 }

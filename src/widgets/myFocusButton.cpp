@@ -2,10 +2,12 @@
 
 #include "widgets/SkinImageSingleton.h"
 
-wxBEGIN_EVENT_TABLE(myFocusButton, wxSkinButton) EVT_KEY_DOWN(myFocusButton::OnKeyDown) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(myFocusButton, wxSkinButton)
+    EVT_KEY_DOWN(myFocusButton::OnKeyDown)
+wxEND_EVENT_TABLE()
 
-    myFocusButton::myFocusButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-        const wxSize& size, long style, const wxString& name)
+myFocusButton::myFocusButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+    const wxSize& size, long style, const wxString& name)
     : wxSkinButton(parent, id, label, pos, size, style, name)
 {
     const auto& images = SkinImageSingleton::GetInstance()->flowSelectorImages;

@@ -4,10 +4,12 @@
 
 #include <wx/spinctrl.h>
 
-wxBEGIN_EVENT_TABLE(mySpinCtrl, wxPanel) EVT_TIMER(kTimerId, mySpinCtrl::OnTimer) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(mySpinCtrl, wxPanel)
+    EVT_TIMER(kTimerId, mySpinCtrl::OnTimer)
+wxEND_EVENT_TABLE()
 
-    mySpinCtrl::mySpinCtrl(wxWindow* parent, wxWindowID id, const wxString& /*value*/, const wxPoint& pos,
-        const wxSize& size, long style, int minimum, int maximum, int initial, const wxString& name)
+mySpinCtrl::mySpinCtrl(wxWindow* parent, wxWindowID id, const wxString& /*value*/, const wxPoint& pos,
+    const wxSize& size, long style, int minimum, int maximum, int initial, const wxString& name)
     : mySpinCtrlBase<int>(parent, id, pos, size, style, minimum, maximum, initial, name, 10, "mySpinCtrl")
 {
 }

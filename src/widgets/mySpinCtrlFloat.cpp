@@ -4,10 +4,12 @@
 
 #include <wx/spinctrl.h>
 
-wxBEGIN_EVENT_TABLE(mySpinCtrlFloat, wxPanel) EVT_TIMER(kTimerId, mySpinCtrlFloat::OnTimer) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(mySpinCtrlFloat, wxPanel)
+    EVT_TIMER(kTimerId, mySpinCtrlFloat::OnTimer)
+wxEND_EVENT_TABLE()
 
-    mySpinCtrlFloat::mySpinCtrlFloat(wxWindow* parent, wxWindowID id, const wxString& /*value*/, const wxPoint& pos,
-        const wxSize& size, long style, float minimum, float maximum, float initial, const wxString& name)
+mySpinCtrlFloat::mySpinCtrlFloat(wxWindow* parent, wxWindowID id, const wxString& /*value*/, const wxPoint& pos,
+    const wxSize& size, long style, float minimum, float maximum, float initial, const wxString& name)
     : mySpinCtrlBase<float>(parent, id, pos, size, style, minimum, maximum, initial, name, 9, "mySpinCtrlFloat")
 {
 }

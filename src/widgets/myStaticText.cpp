@@ -2,11 +2,14 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(myStaticText, wxStaticText) EVT_PAINT(myStaticText::OnPaint) EVT_MOUSE_EVENTS(myStaticText::OnMouse)
-    EVT_MAGNIFY(myStaticText::OnMouse) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(myStaticText, wxStaticText)
+    EVT_PAINT(myStaticText::OnPaint)
+    EVT_MOUSE_EVENTS(myStaticText::OnMouse)
+    EVT_MAGNIFY(myStaticText::OnMouse)
+wxEND_EVENT_TABLE()
 
-        myStaticText::myStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-            const wxSize& size, long style, const wxString& name)
+myStaticText::myStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+    const wxSize& size, long style, const wxString& name)
     : wxStaticText(parent, id, label, pos, size, style | wxTRANSPARENT_WINDOW, name)
 {
     InheritAttributes();

@@ -14,10 +14,11 @@ wxBitmap ToBitmap(const wxImage& image)
 } // namespace
 
 wxBEGIN_EVENT_TABLE(myToggleButton2State, wxBitmapToggleButton)
-    EVT_TOGGLEBUTTON(wxID_ANY, myToggleButton2State::OnToggle) wxEND_EVENT_TABLE()
+    EVT_TOGGLEBUTTON(wxID_ANY, myToggleButton2State::OnToggle)
+wxEND_EVENT_TABLE()
 
-        myToggleButton2State::myToggleButton2State(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap,
-            const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+myToggleButton2State::myToggleButton2State(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, const wxPoint& pos,
+    const wxSize& size, long style, const wxValidator& validator, const wxString& name)
     : wxBitmapToggleButton(parent, id, bitmap, pos, size, style, validator, name)
 {
 }

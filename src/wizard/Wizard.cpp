@@ -15,14 +15,15 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-wxBEGIN_EVENT_TABLE(Wizard, wxWizard) EVT_WIZARD_FINISHED(wxID_ANY, Wizard::OnWizardFinished)
+wxBEGIN_EVENT_TABLE(Wizard, wxWizard)
+    EVT_WIZARD_FINISHED(wxID_ANY, Wizard::OnWizardFinished)
     EVT_BUTTON(myWizardPageSimple::ID_NEXT, Wizard::OnButtonBackNext)
-        EVT_BUTTON(myWizardPageSimple::ID_BACK, Wizard::OnButtonBackNext)
-            EVT_BUTTON(myWizardPageSimple::ID_CANCEL, Wizard::OnButtonCancel) wxEND_EVENT_TABLE()
+    EVT_BUTTON(myWizardPageSimple::ID_BACK, Wizard::OnButtonBackNext)
+    EVT_BUTTON(myWizardPageSimple::ID_CANCEL, Wizard::OnButtonCancel)
+wxEND_EVENT_TABLE()
 
-                namespace
-{
-    const wxSize kMinimum(489, 359);
+namespace {
+const wxSize kMinimum(489, 359);
 }
 
 Wizard::Wizard(wxWindow* parent, bool withStartPage)

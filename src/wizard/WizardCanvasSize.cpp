@@ -18,11 +18,12 @@
 
 wxBEGIN_EVENT_TABLE(WizardCanvasSize, myWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardCanvasSize::OnPageChanging)
-        EVT_CHOICE(wxID_ANY, WizardCanvasSize::OnChoicePreset)
-            EVT_BUTTON(WizardCanvasSize::ID_LOAD_CANVAS, WizardCanvasSize::OnButtonLoadCanvas)
-                EVT_BUTTON(WizardCanvasSize::ID_BROWSE_IMAGE, WizardCanvasSize::OnButtonBrowseImage) wxEND_EVENT_TABLE()
+    EVT_CHOICE(wxID_ANY, WizardCanvasSize::OnChoicePreset)
+    EVT_BUTTON(WizardCanvasSize::ID_LOAD_CANVAS, WizardCanvasSize::OnButtonLoadCanvas)
+    EVT_BUTTON(WizardCanvasSize::ID_BROWSE_IMAGE, WizardCanvasSize::OnButtonBrowseImage)
+wxEND_EVENT_TABLE()
 
-                    WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
+WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
     : myWizardPageSimple(parent, nullptr, nullptr, wxNullBitmap, true)
 {
     const wxFont label = PixelFont(11, false, true, false);

@@ -24,30 +24,30 @@
 
 wxBEGIN_EVENT_TABLE(WizardPerformerSections, myWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardPerformerSections::OnPageChanged)
-        EVT_SPINCTRL(WizardPerformerSections::ID_EDIT_COUNT, WizardPerformerSections::OnSpinCount)
-            EVT_BUTTON(WizardPerformerSections::ID_ADD, WizardPerformerSections::OnButtonAdd)
-                EVT_BUTTON(WizardPerformerSections::ID_REMOVE, WizardPerformerSections::OnButtonRemove)
-                    EVT_TREE_SEL_CHANGED(wxID_ANY, WizardPerformerSections::OnTreeSelChanged)
-                        EVT_LISTBOX(wxID_ANY, WizardPerformerSections::OnListEnsemble) wxEND_EVENT_TABLE()
+    EVT_SPINCTRL(WizardPerformerSections::ID_EDIT_COUNT, WizardPerformerSections::OnSpinCount)
+    EVT_BUTTON(WizardPerformerSections::ID_ADD, WizardPerformerSections::OnButtonAdd)
+    EVT_BUTTON(WizardPerformerSections::ID_REMOVE, WizardPerformerSections::OnButtonRemove)
+    EVT_TREE_SEL_CHANGED(wxID_ANY, WizardPerformerSections::OnTreeSelChanged)
+    EVT_LISTBOX(wxID_ANY, WizardPerformerSections::OnListEnsemble)
+wxEND_EVENT_TABLE()
 
-                            namespace
+namespace {
+myStaticText* Label(wxWindow* parent, const wxString& text, long style, const wxFont& font)
 {
-    myStaticText* Label(wxWindow * parent, const wxString& text, long style, const wxFont& font)
-    {
-        auto* label = new myStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxSize(235, -1), style);
-        label->SetFont(font);
-        return label;
-    }
+    auto* label = new myStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxSize(235, -1), style);
+    label->SetFont(font);
+    return label;
+}
 
-    wxBoxSizer* Row(std::initializer_list<wxWindow*> windows)
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(0, 0, 1, wxEXPAND);
-        for (wxWindow* w : windows)
-            row->Add(w, 0, wxALL, 5);
-        row->Add(0, 0, 1, wxEXPAND);
-        return row;
-    }
+wxBoxSizer* Row(std::initializer_list<wxWindow*> windows)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(0, 0, 1, wxEXPAND);
+    for (wxWindow* w : windows)
+        row->Add(w, 0, wxALL, 5);
+    row->Add(0, 0, 1, wxEXPAND);
+    return row;
+}
 } // namespace
 
 WizardPerformerSections::WizardPerformerSections(wxWizard* parent)

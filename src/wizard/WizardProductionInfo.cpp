@@ -11,9 +11,10 @@
 
 wxBEGIN_EVENT_TABLE(WizardProductionInfo, myWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardProductionInfo::OnPageChanged)
-        EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardProductionInfo::OnPageChanging) wxEND_EVENT_TABLE()
+    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardProductionInfo::OnPageChanging)
+wxEND_EVENT_TABLE()
 
-            WizardProductionInfo::WizardProductionInfo(wxWizard* parent)
+WizardProductionInfo::WizardProductionInfo(wxWizard* parent)
     : myWizardPageSimple(parent, nullptr, nullptr, wxNullBitmap, true)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -20,12 +20,12 @@
 
 wxBEGIN_EVENT_TABLE(WizardProductionSegments, myWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardProductionSegments::OnPageChanged)
-        EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardProductionSegments::OnPageChanging)
-            EVT_SPINCTRL(wxID_ANY, WizardProductionSegments::OnSpinProductionCount)
-                EVT_BUTTON(WizardProductionSegments::ID_BROWSE, WizardProductionSegments::OnButtonBrowseMusic)
-                    wxEND_EVENT_TABLE()
+    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardProductionSegments::OnPageChanging)
+    EVT_SPINCTRL(wxID_ANY, WizardProductionSegments::OnSpinProductionCount)
+    EVT_BUTTON(WizardProductionSegments::ID_BROWSE, WizardProductionSegments::OnButtonBrowseMusic)
+wxEND_EVENT_TABLE()
 
-                        WizardProductionSegments::WizardProductionSegments(wxWizard* parent)
+WizardProductionSegments::WizardProductionSegments(wxWizard* parent)
     : myWizardPageSimple(parent, nullptr, nullptr, wxNullBitmap, true)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -18,23 +18,24 @@
 #include <wx/statbmp.h>
 #include <wx/utils.h>
 
-wxBEGIN_EVENT_TABLE(WizardStart, myWizardPageSimple) EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardStart::OnPageChanged)
+wxBEGIN_EVENT_TABLE(WizardStart, myWizardPageSimple)
+    EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardStart::OnPageChanged)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardStart::OnPageChanging)
-        EVT_WIZARD_CANCEL(wxID_ANY, WizardStart::OnWizardCancel)
-            EVT_BUTTON(WizardStart::ID_NEW_SHOW, WizardStart::OnButtonNewShow)
-                EVT_BUTTON(WizardStart::ID_LOAD, WizardStart::OnButtonLoad)
-                    EVT_BUTTON(WizardStart::ID_LOAD_LAST, WizardStart::OnButtonLoadLast)
-                        EVT_BUTTON(WizardStart::ID_VISIT, WizardStart::OnButtonVisitOnline) wxEND_EVENT_TABLE()
+    EVT_WIZARD_CANCEL(wxID_ANY, WizardStart::OnWizardCancel)
+    EVT_BUTTON(WizardStart::ID_NEW_SHOW, WizardStart::OnButtonNewShow)
+    EVT_BUTTON(WizardStart::ID_LOAD, WizardStart::OnButtonLoad)
+    EVT_BUTTON(WizardStart::ID_LOAD_LAST, WizardStart::OnButtonLoadLast)
+    EVT_BUTTON(WizardStart::ID_VISIT, WizardStart::OnButtonVisitOnline)
+wxEND_EVENT_TABLE()
 
-                            namespace
+namespace {
+const char* kWebSite = "https://www.corvanta.example/";
+
+wxStaticBitmap* Image(wxWindow* parent, const char* file)
 {
-    const char* kWebSite = "https://www.corvanta.example/";
-
-    wxStaticBitmap* Image(wxWindow * parent, const char* file)
-    {
-        return new wxStaticBitmap(
-            parent, wxID_ANY, wxBitmap(file, wxBITMAP_TYPE_ANY), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
-    }
+    return new wxStaticBitmap(
+        parent, wxID_ANY, wxBitmap(file, wxBITMAP_TYPE_ANY), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
+}
 } // namespace
 
 WizardStart::WizardStart(wxWizard* parent)

@@ -18,15 +18,16 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
-wxBEGIN_EVENT_TABLE(WizardWardrobe, myWizardPageSimple) EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardWardrobe::OnPageChanged)
+wxBEGIN_EVENT_TABLE(WizardWardrobe, myWizardPageSimple)
+    EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardWardrobe::OnPageChanged)
     EVT_BUTTON(WizardWardrobe::ID_APPLY, WizardWardrobe::OnButtonApply)
-        EVT_BUTTON(WizardWardrobe::ID_APPLY_ALL, WizardWardrobe::OnButtonApplyToAll)
-            EVT_LISTBOX(WizardWardrobe::ID_ATTIRE, WizardWardrobe::OnListAttire)
-                EVT_LISTBOX(WizardWardrobe::ID_SECTIONS, WizardWardrobe::OnListPerformers) wxEND_EVENT_TABLE()
+    EVT_BUTTON(WizardWardrobe::ID_APPLY_ALL, WizardWardrobe::OnButtonApplyToAll)
+    EVT_LISTBOX(WizardWardrobe::ID_ATTIRE, WizardWardrobe::OnListAttire)
+    EVT_LISTBOX(WizardWardrobe::ID_SECTIONS, WizardWardrobe::OnListPerformers)
+wxEND_EVENT_TABLE()
 
-                    namespace
-{
-    const wxSize kPreviewSize(80, 180);
+namespace {
+const wxSize kPreviewSize(80, 180);
 }
 
 WizardWardrobe::WizardWardrobe(wxWizard* parent)

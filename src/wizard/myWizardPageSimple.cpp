@@ -15,10 +15,12 @@
 
 #include <algorithm>
 
-wxBEGIN_EVENT_TABLE(myWizardPageSimple, wxWizardPageSimple) EVT_PAINT(myWizardPageSimple::prv_Paint) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(myWizardPageSimple, wxWizardPageSimple)
+    EVT_PAINT(myWizardPageSimple::prv_Paint)
+wxEND_EVENT_TABLE()
 
-    myWizardPageSimple::myWizardPageSimple(
-        wxWizard* parent, wxWizardPage* prev, wxWizardPage* next, const wxBitmap& bitmap, bool withInstructions)
+myWizardPageSimple::myWizardPageSimple(
+    wxWizard* parent, wxWizardPage* prev, wxWizardPage* next, const wxBitmap& bitmap, bool withInstructions)
     : wxWizardPageSimple(parent, prev, next, bitmap)
 {
     if (withInstructions) {

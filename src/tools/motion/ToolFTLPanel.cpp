@@ -15,30 +15,33 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
-wxBEGIN_EVENT_TABLE(ToolFTLPanel, ToolPanel) EVT_BUTTON(ToolFTLPanel::ID_REVERSE_START, ToolFTLPanel::OnReverseStart)
-    EVT_CHECKBOX(ToolFTLPanel::ID_AUTO_ADJUST, ToolFTLPanel::OnAutoAdjust) EVT_BUTTON(
-        ToolFTLPanel::ID_FINISH, ToolFTLPanel::OnFinish) EVT_BUTTON(ToolFTLPanel::ID_CANCEL, ToolFTLPanel::OnCancel)
-        EVT_COMBOBOX(ToolFTLPanel::ID_SEGMENT, ToolFTLPanel::OnSegment) EVT_RADIOBUTTON(ToolFTLPanel::ID_LINE,
-            ToolFTLPanel::OnSegmentType) EVT_RADIOBUTTON(ToolFTLPanel::ID_CURVE, ToolFTLPanel::OnSegmentType)
-            EVT_BUTTON(ToolFTLPanel::ID_SET_TO_ALL, ToolFTLPanel::OnSetToAll)
-                EVT_BUTTON(ToolFTLPanel::ID_SPLIT_SEGMENT, ToolFTLPanel::OnSplitSegment)
-                    EVT_BUTTON(ToolFTLPanel::ID_DELETE_SEGMENT, ToolFTLPanel::OnDeleteSegment) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ToolFTLPanel, ToolPanel)
+    EVT_BUTTON(ToolFTLPanel::ID_REVERSE_START, ToolFTLPanel::OnReverseStart)
+    EVT_CHECKBOX(ToolFTLPanel::ID_AUTO_ADJUST, ToolFTLPanel::OnAutoAdjust)
+    EVT_BUTTON(ToolFTLPanel::ID_FINISH, ToolFTLPanel::OnFinish)
+    EVT_BUTTON(ToolFTLPanel::ID_CANCEL, ToolFTLPanel::OnCancel)
+    EVT_COMBOBOX(ToolFTLPanel::ID_SEGMENT, ToolFTLPanel::OnSegment)
+    EVT_RADIOBUTTON(ToolFTLPanel::ID_LINE, ToolFTLPanel::OnSegmentType)
+    EVT_RADIOBUTTON(ToolFTLPanel::ID_CURVE, ToolFTLPanel::OnSegmentType)
+    EVT_BUTTON(ToolFTLPanel::ID_SET_TO_ALL, ToolFTLPanel::OnSetToAll)
+    EVT_BUTTON(ToolFTLPanel::ID_SPLIT_SEGMENT, ToolFTLPanel::OnSplitSegment)
+    EVT_BUTTON(ToolFTLPanel::ID_DELETE_SEGMENT, ToolFTLPanel::OnDeleteSegment)
+wxEND_EVENT_TABLE()
 
-                        namespace
+namespace {
+
+void Redraw()
 {
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->RefreshViews();
+}
 
-    void Redraw()
-    {
-        if (DrillFrame* frame = GetDrillFrame())
-            frame->RefreshViews();
-    }
-
-    myPropertiesButton* AddButton(wxWindow * parent, wxBoxSizer * section, int id, const wxString& caption)
-    {
-        auto* button = new myPropertiesButton(parent, id, caption, wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
-        section->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-        return button;
-    }
+myPropertiesButton* AddButton(wxWindow* parent, wxBoxSizer* section, int id, const wxString& caption)
+{
+    auto* button = new myPropertiesButton(parent, id, caption, wxDefaultPosition, wxBORDER_NONE, "wxSkinButton");
+    section->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
+    return button;
+}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "equipment/EquipmentTexture.h"
 #include "equipment/Flag.h"
 #include "equipment/FlagSingleton.h"
+#include "equipment/Uniform.h"
 #include "frame/DrillFrame.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Group.h"
@@ -37,7 +38,6 @@
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelPart.h"
-#include "equipment/Uniform.h"
 #include "widgets/myButtonArrow.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinRadioButton.h"
@@ -848,7 +848,10 @@ void ToolPDPanel::OnButtonApplyLower(wxCommandEvent& event)
     ApplyLowerAction(event);
 }
 
-wxBEGIN_EVENT_TABLE(ToolPDPanel, ToolPanel) EVT_SPINCTRL(1016, ToolPDPanel::OnSpinUpperRotation)
-    EVT_SPINCTRL(1017, ToolPDPanel::OnSpinLowerRotation) EVT_SPINCTRL(1018, ToolPDPanel::OnSpinStepTiming)
-        EVT_SPINCTRL(1019, ToolPDPanel::OnSpinStepoffCount) EVT_SPINCTRL(1020, ToolPDPanel::OnSpinEndingHoldLength)
-            wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ToolPDPanel, ToolPanel)
+    EVT_SPINCTRL(1016, ToolPDPanel::OnSpinUpperRotation)
+    EVT_SPINCTRL(1017, ToolPDPanel::OnSpinLowerRotation)
+    EVT_SPINCTRL(1018, ToolPDPanel::OnSpinStepTiming)
+    EVT_SPINCTRL(1019, ToolPDPanel::OnSpinStepoffCount)
+    EVT_SPINCTRL(1020, ToolPDPanel::OnSpinEndingHoldLength)
+wxEND_EVENT_TABLE()

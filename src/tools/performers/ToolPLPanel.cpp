@@ -317,4 +317,4 @@ void ToolPLPanel::OnColourPickerLabel(wxColourPickerEvent& event)
 wxBEGIN_EVENT_TABLE(ToolPLPanel, ToolPanel)
     EVT_SPINCTRL(ToolPLPanel::ID_ROTATION, ToolPLPanel::OnSpinRotation)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on

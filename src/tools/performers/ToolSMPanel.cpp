@@ -665,4 +665,4 @@ wxBEGIN_EVENT_TABLE(ToolSMPanel, ToolPanel)
     EVT_BUTTON(ToolSMPanel::ID_UPDATE_LAST_SET, ToolSMPanel::OnButtonUpdateLastSet)
     EVT_SPINCTRL(ToolSMPanel::ID_STARTING_SET, ToolSMPanel::OnSpinStartingSet)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on

@@ -106,26 +106,28 @@ void Warn(const wxString& text)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ToolCEPanel, ToolPanelEditor) EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_FEET, ToolCEPanel::OnSpinDepthFeet)
-    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_INCHES, ToolCEPanel::OnSpinDepthInches) EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_FEET,
-        ToolCEPanel::OnSpinWidthFeet) EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_INCHES, ToolCEPanel::OnSpinWidthInches)
-        EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_MAJOR_FEET, ToolCEPanel::OnSpinDepthMajorFeet)
-            EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_MAJOR_INCHES, ToolCEPanel::OnSpinDepthMajorInches)
-                EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_DIVISIONS, ToolCEPanel::OnSpinDepthDivisions) EVT_SPINCTRL(
-                    ToolCEPanel::ID_WIDTH_MAJOR_FEET, ToolCEPanel::OnSpinWidthMajorFeet)
-                    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_MAJOR_INCHES, ToolCEPanel::OnSpinWidthMajorInches) EVT_SPINCTRL(
-                        ToolCEPanel::ID_WIDTH_DIVISIONS, ToolCEPanel::OnSpinWidthDivisions)
-                        EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_MINOR, ToolCEPanel::OnSpinDepthMinor) EVT_SPINCTRL(
-                            ToolCEPanel::ID_WIDTH_MINOR, ToolCEPanel::OnSpinWidthMinor)
-                            EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_DEPTH_FEET, ToolCEPanel::OnSpinAlignDepth) EVT_SPINCTRL(
-                                ToolCEPanel::ID_ALIGN_DEPTH_INCHES, ToolCEPanel::OnSpinAlignDepth)
-                                EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_WIDTH_FEET, ToolCEPanel::OnSpinAlignWidth)
-                                    EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_WIDTH_INCHES, ToolCEPanel::OnSpinAlignWidth)
-                                        EVT_SPINCTRL(ToolCEPanel::ID_STARTING_VALUE, ToolCEPanel::OnSpinStartingValue)
-                                            EVT_SPINCTRL(ToolCEPanel::ID_INCREMENT, ToolCEPanel::OnSpinIncrement)
-                                                wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ToolCEPanel, ToolPanelEditor)
+    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_FEET, ToolCEPanel::OnSpinDepthFeet)
+    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_INCHES, ToolCEPanel::OnSpinDepthInches)
+    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_FEET, ToolCEPanel::OnSpinWidthFeet)
+    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_INCHES, ToolCEPanel::OnSpinWidthInches)
+    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_MAJOR_FEET, ToolCEPanel::OnSpinDepthMajorFeet)
+    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_MAJOR_INCHES, ToolCEPanel::OnSpinDepthMajorInches)
+    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_DIVISIONS, ToolCEPanel::OnSpinDepthDivisions)
+    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_MAJOR_FEET, ToolCEPanel::OnSpinWidthMajorFeet)
+    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_MAJOR_INCHES, ToolCEPanel::OnSpinWidthMajorInches)
+    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_DIVISIONS, ToolCEPanel::OnSpinWidthDivisions)
+    EVT_SPINCTRL(ToolCEPanel::ID_DEPTH_MINOR, ToolCEPanel::OnSpinDepthMinor)
+    EVT_SPINCTRL(ToolCEPanel::ID_WIDTH_MINOR, ToolCEPanel::OnSpinWidthMinor)
+    EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_DEPTH_FEET, ToolCEPanel::OnSpinAlignDepth)
+    EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_DEPTH_INCHES, ToolCEPanel::OnSpinAlignDepth)
+    EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_WIDTH_FEET, ToolCEPanel::OnSpinAlignWidth)
+    EVT_SPINCTRL(ToolCEPanel::ID_ALIGN_WIDTH_INCHES, ToolCEPanel::OnSpinAlignWidth)
+    EVT_SPINCTRL(ToolCEPanel::ID_STARTING_VALUE, ToolCEPanel::OnSpinStartingValue)
+    EVT_SPINCTRL(ToolCEPanel::ID_INCREMENT, ToolCEPanel::OnSpinIncrement)
+wxEND_EVENT_TABLE()
 
-                                                    ToolCEPanel::ToolCEPanel(wxWindow* mainFrame)
+ToolCEPanel::ToolCEPanel(wxWindow* mainFrame)
     : ToolPanelEditor(mainFrame)
 {
     m_numbering = &Canvas().GetGridNumbering();
