@@ -11,6 +11,7 @@
 #include "print/PrintSupport.h"
 #include "print/PrintToolsWiring.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TreeItems.h"
 #include "tools/motion/ToolSPPanel.h"
 #include "tools/performers/PerformerPanelFixture.h"
 #include "tools/performers/ToolNPPanel.h"
@@ -283,27 +284,6 @@ void Press(wxWindow* button)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
-wxTreeItemId FindItem(const wxTreeCtrl& tree, const wxTreeItemId& from, const wxString& label)
-{
-    if (from.IsOk() && from != tree.GetRootItem() && tree.GetItemText(from) == label)
-        return from;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree.GetFirstChild(from, cookie); c.IsOk(); c = tree.GetNextChild(from, cookie))
-        if (wxTreeItemId found = FindItem(tree, c, label); found.IsOk())
-            return found;
-    return wxTreeItemId();
-}
-
-// A click on the tree item with the label.
-void Choose(wxTreeCtrl& tree, const wxString& label)
-{
-    const wxTreeItemId item = FindItem(tree, tree.GetRootItem(), label);
-    ASSERT_TRUE(item.IsOk()) << label;
-    tree.SelectItem(item);
-    wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, &tree, item);
-    tree.HandleWindowEvent(event);
-}
-
 // The wizard's Next (Finish on the last page).
 void Next(Wizard& wizard)
 {
@@ -342,8 +322,8 @@ TEST_F(DrillJourneyTest, ANewUserWritesASmallDrillFromTheWizardToTheReopenedFile
     Command(code::NEW_PERFORMER_TOOL);
     auto* add = Panel<ToolNPPanel>();
     ASSERT_NE(add, nullptr);
-    Choose(*add->GetTree(), "Brass");
-    Choose(*add->GetTree(), "trumpet");
+    crvtest::ChooseTreeItem(*add->GetTree(), "Brass");
+    crvtest::ChooseTreeItem(*add->GetTree(), "trumpet");
     add->GetAmount()->SetValue(4);
     Press(add->GetAddButton());
     ASSERT_EQ(performers.GetPerformerCount(), 52);

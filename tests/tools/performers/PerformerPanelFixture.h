@@ -5,6 +5,7 @@
 #include "../forms/FormToolFixture.h"
 #include "files/FileDialogs.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TreeItems.h"
 
 #include <wx/treectrl.h>
 
@@ -40,28 +41,11 @@ protected:
         event.SetEventObject(button);
         button->HandleWindowEvent(event);
     }
-    // The item whose text is the label, searched depth first; invalid when none.
     static wxTreeItemId FindItem(const wxTreeCtrl& tree, const wxTreeItemId& from, const wxString& label)
     {
-        if (!from.IsOk())
-            return wxTreeItemId();
-        if (from != tree.GetRootItem() && tree.GetItemText(from) == label)
-            return from;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId c = tree.GetFirstChild(from, cookie); c.IsOk(); c = tree.GetNextChild(from, cookie))
-            if (wxTreeItemId found = FindItem(tree, c, label); found.IsOk())
-                return found;
-        return wxTreeItemId();
+        return crvtest::FindTreeItem(tree, from, label);
     }
-    // Selects the item as a click does and hands the change to the tree's handlers.
-    static void Choose(wxTreeCtrl& tree, const wxString& label)
-    {
-        const wxTreeItemId item = FindItem(tree, tree.GetRootItem(), label);
-        ASSERT_TRUE(item.IsOk()) << label;
-        tree.SelectItem(item);
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, &tree, item);
-        tree.HandleWindowEvent(event);
-    }
+    static void Choose(wxTreeCtrl& tree, const wxString& label) { crvtest::ChooseTreeItem(tree, label); }
     static std::string TempPath(const std::string& name) { return crvtest::TempHome() + "/" + name; }
 
     crvtest::ScriptedDialogs dialogs;
