@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 
 namespace crvtest {
 
@@ -21,6 +22,15 @@ bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs)
         wxMilliSleep(2);
     }
     return true;
+}
+
+bool WaitUntilMapped(wxWindow& window)
+{
+    // The toolkit's own answer, looked up in the loaded toolkit: its headers are not among the tests' paths.
+    static const auto mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!mapped)
+        return false;
+    return RunEventsUntil([&window] { return mapped(window.GetHandle()) != 0; });
 }
 
 bool WaitUntilRealised(wxGLCanvas& canvas, wxSize atLeast)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxFrame;
+class wxWindow;
 class wxGLCanvas;
 class wxGLContext;
 
@@ -17,6 +18,9 @@ namespace crvtest {
 // Runs the event loop until done answers true or timeoutMs pass; whether done did. A window manager shows a
 // top-level window some event-loop turns after Show, when it has framed it.
 bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000);
+// Until the toolkit has mapped the window (and so its parents): a window manager maps a new top-level window
+// late, and capturing the mouse needs the window mapped.
+bool WaitUntilMapped(wxWindow& window);
 // Until the toolkit has made the canvas's drawable, so that a GL context can be made current on it, and both
 // canvas and drawable are at least as large as asked: a window manager may first give the window a passing size.
 bool WaitUntilRealised(wxGLCanvas& canvas, wxSize atLeast);
