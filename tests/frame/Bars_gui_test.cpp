@@ -228,9 +228,16 @@ TEST_F(BarsTest, GroupSettersPressExactlyOneOfTheirGroup)
 
 TEST_F(BarsTest, InformationPaneShowsItsInitialLabelsThenWhatTheSetListWrote)
 {
+    {
+        // A pane as it is made, before its first idle time writes the read-outs: the frame's own has had one by now
+        // when a window manager took some event-loop turns to show the window.
+        auto* fresh = new InfoPanel(frame);
+        EXPECT_TRUE(fresh->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel().StartsWith("Largest Pace: "));
+        EXPECT_EQ(fresh->GetReadout(InfoPanel::SET_COUNT)->GetPosition(), wxPoint(9, 92));
+        fresh->Destroy();
+    }
     InfoPanel* info = frame->GetInfoPanel();
     ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->GetReadout(InfoPanel::LARGEST_STEP)->GetLabel().StartsWith("Largest Pace: "));
     EXPECT_EQ(info->GetReadout(InfoPanel::SET_COUNT)->GetPosition(), wxPoint(9, 92));
 
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();

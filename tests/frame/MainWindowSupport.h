@@ -18,13 +18,16 @@
 namespace frametest {
 
 // Until the toolkit has really shown the window (a window manager shows it late) and its field view, if it has
-// one, has its GL context.
+// one, has its GL context and a usable size: a window manager maximises the window after it has shown it at a
+// passing size of a couple of pixels.
 inline bool WaitUntilOnScreen(DrillFrame* frame)
 {
-    return crvtest::RunEventsUntil([frame] {
+    const bool shown = crvtest::RunEventsUntil([frame] {
         GL_Window* view = frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
         return frame->IsOnScreen() && (!view || view->HasContext());
     });
+    GL_Window* view = frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
+    return shown && (!view || crvtest::WaitUntilRealised(*view, wxSize(320, 200)));
 }
 
 // Null when the window could not be made; withModels loads the 3D performers' models.

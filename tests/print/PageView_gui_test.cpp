@@ -32,6 +32,7 @@
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -139,12 +140,20 @@ TEST_F(PageViewTest, F4ShowsThePageWithItsPerformers)
     const VECTOR3 at = PerformerListSingleton::GetInstance().GetPerformerList()[2]->GetCurrentPosition();
     const wxPoint pixel = page->FieldToScreenPoint(at.x, at.y);
     ASSERT_TRUE(wxRect(size).Contains(pixel));
-    // The dot's outline is black (drawn thin at this zoom), whatever the field's colours.
-    bool dark = false;
-    for (int dx = -3; dx <= 3 && !dark; ++dx)
-        for (int dy = -3; dy <= 3 && !dark; ++dy)
-            dark = image.GetRed(pixel.x + dx, pixel.y + dy) < 110 && image.GetGreen(pixel.x + dx, pixel.y + dy) < 110;
-    EXPECT_TRUE(dark) << pixel.x << "," << pixel.y;
+    // The dot's outline is dark, whatever the field's colours: straight above its centre (its label is below),
+    // nearer than halfway to the next performer, and darker than the field's lines it crosses. At a small zoom it
+    // is thinner than a pixel and smoothed to grey.
+    const int reach = std::max(4, page->FieldToScreenSize(1.0f, 0.0f).x);
+    auto darkness = [&](int x, int y) { return int(std::max(image.GetRed(x, y), image.GetGreen(x, y))); };
+    int outline = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy >= -reach && pixel.y + dy >= 0; --dy)
+            outline = std::min(outline, darkness(pixel.x + dx, pixel.y + dy));
+    int field = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        field = std::min(field, darkness(pixel.x + dx, std::max(0, pixel.y - reach - 1)));
+    const bool dark = outline < 140 && outline + 20 < field;
+    EXPECT_TRUE(dark) << pixel.x << "," << pixel.y << ": " << outline << " against " << field;
     if (!dark)
         image.SaveFile("/tmp/page-probe.png", wxBITMAP_TYPE_PNG);
     // Right of the paper lies the desk.

@@ -7,6 +7,9 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
 namespace crvtest {
 
 bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs)
@@ -21,11 +24,27 @@ bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-bool WaitUntilRealised(wxGLCanvas& canvas)
+bool WaitUntilMapped(wxWindow& window)
 {
-    const bool realised = RunEventsUntil([&canvas] {
+    // The toolkit's own answer, looked up in the loaded toolkit: its headers are not among the tests' paths.
+    static const auto mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!mapped)
+        return false;
+    return RunEventsUntil([&window] { return mapped(window.GetHandle()) != 0; });
+}
+
+bool WaitUntilRealised(wxGLCanvas& canvas, wxSize atLeast)
+{
+    const bool realised = RunEventsUntil([&canvas, atLeast] {
         const wxSize size = canvas.GetClientSize();
-        return canvas.IsShownOnScreen() && canvas.GetXWindow() != 0 && size.x > 0 && size.y > 0;
+        if (!canvas.IsShownOnScreen() || canvas.GetXWindow() == 0 || size.x < atLeast.x || size.y < atLeast.y)
+            return false;
+        // GL draws into the X window, which follows the canvas's size only once the toolkit has handed it on.
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        return XGetGeometry(wxGetX11Display(), canvas.GetXWindow(), &root, &x, &y, &width, &height, &border, &depth)
+            && static_cast<int>(width) == size.x && static_cast<int>(height) == size.y;
     });
     wxTheApp->Yield(true);
     return realised;
@@ -43,7 +62,7 @@ GLTestWindow::GLTestWindow(int width, int height, const char* title, bool stenci
     attrs.EndList();
     m_canvas = new wxGLCanvas(m_frame, attrs, wxID_ANY, wxPoint(0, 0), wxSize(width, height));
     m_frame->Show();
-    WaitUntilRealised(*m_canvas);
+    WaitUntilRealised(*m_canvas, wxSize(width, height));
     m_context = new wxGLContext(m_canvas);
     MakeCurrent();
 }

@@ -3,11 +3,13 @@
 // coordinates, pixel read-back from the back buffer and picking through the GL selection buffer.
 
 #include <GL/gl.h>
+#include <wx/gdicmn.h>
 #include <array>
 #include <functional>
 #include <vector>
 
 class wxFrame;
+class wxWindow;
 class wxGLCanvas;
 class wxGLContext;
 
@@ -16,8 +18,12 @@ namespace crvtest {
 // Runs the event loop until done answers true or timeoutMs pass; whether done did. A window manager shows a
 // top-level window some event-loop turns after Show, when it has framed it.
 bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000);
-// Until the toolkit has made the canvas's drawable, so that a GL context can be made current on it.
-bool WaitUntilRealised(wxGLCanvas& canvas);
+// Until the toolkit has mapped the window (and so its parents): a window manager maps a new top-level window
+// late, and capturing the mouse needs the window mapped.
+bool WaitUntilMapped(wxWindow& window);
+// Until the toolkit has made the canvas's drawable, so that a GL context can be made current on it, and both
+// canvas and drawable are at least as large as asked: a window manager may first give the window a passing size.
+bool WaitUntilRealised(wxGLCanvas& canvas, wxSize atLeast);
 
 class GLTestWindow {
 public:

@@ -20,21 +20,26 @@ struct FieldViewWindow {
     GL_Window* view = nullptr;
 };
 
-// Lets the event loop run until the view's window is on screen and realised (a GL context needs its drawable; a
-// window manager shows the window late), then once more.
-inline void WaitUntilShown(GL_Window& view)
+// The client size of the field view's window; the view fills it.
+constexpr int kViewWidth = 840;
+constexpr int kViewHeight = 640;
+
+// Lets the event loop run until the view's window is on screen, realised (a GL context needs its drawable; a
+// window manager shows the window late) and at least as large as asked, then once more.
+inline void WaitUntilShown(GL_Window& view, wxSize atLeast = wxSize(1, 1))
 {
-    crvtest::WaitUntilRealised(view);
+    crvtest::WaitUntilRealised(view, atLeast);
 }
 
 // A shown top-level window whose main panel is initialised, its field view ready to draw.
 inline FieldViewWindow OpenFieldView(const wxString& title)
 {
     FieldViewWindow w;
-    w.frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(840, 640));
+    w.frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize);
     w.panel = new PanelMain(w.frame);
+    w.frame->SetClientSize(kViewWidth, kViewHeight);
     w.frame->Show();
-    WaitUntilShown(*w.panel->GetGLWindow());
+    WaitUntilShown(*w.panel->GetGLWindow(), wxSize(kViewWidth, kViewHeight));
     w.panel->Initialize();
     w.view = w.panel->GetGLWindow();
     return w;

@@ -304,8 +304,8 @@ TEST_F(FieldViewFixture, TopDownViewFollowsTheWindowSizeAndTheWheelZoomsAtThePoi
     const float halfWidthBefore = view->ScreenToField(small.x, small.y / 2).x - centreBefore.x;
     const float halfHeightBefore = view->ScreenToField(small.x / 2, 0).y - centreBefore.y;
     frame->SetSize(wxSize(1400, 1000));
-    for (int i = 0; i < 100 && view->GetClientSize() == small; ++i)
-        wxTheApp->Yield();
+    // A window manager grants the new size some turns of the event loop later.
+    crvtest::RunEventsUntil([&] { return view->GetClientSize() != small; });
     wxTheApp->Yield();
     const wxSize large = view->GetClientSize();
     ASSERT_GT(large.x, small.x);

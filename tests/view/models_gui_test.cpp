@@ -38,7 +38,7 @@ protected:
         // The canvas's whole size inside the frame, whatever a window manager adds around it.
         s_frame->SetClientSize(s_canvas->GetSize());
         s_frame->Show();
-        crvtest::WaitUntilRealised(*s_canvas);
+        crvtest::WaitUntilRealised(*s_canvas, wxSize(kWidth, kHeight));
         s_context = new wxGLContext(s_canvas);
         s_canvas->SetCurrent(*s_context);
         crv::gl::LookUpMultitexture();

@@ -1,5 +1,6 @@
 // The tool panels' own controls: spin stepping, wrapping and typed input, labels, radio groups and the slider.
 
+#include "support/GLTestWindow.h"
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinRadiobutton.h"
 #include "widgets/CrvTextCtrl.h"
@@ -28,6 +29,7 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "controls", wxDefaultPosition, wxSize(400, 300));
         m_panel = new wxPanel(m_frame);
         m_frame->Show();
+        ASSERT_TRUE(crvtest::WaitUntilMapped(*m_panel));
         m_panel->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& event) {
             ++m_parentEvents;
             m_lastId = event.GetId();

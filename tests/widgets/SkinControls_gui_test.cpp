@@ -1,5 +1,6 @@
 // The skinned controls' events and states, and the highlighting text field.
 
+#include "support/GLTestWindow.h"
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
@@ -21,6 +22,7 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "skin", wxDefaultPosition, wxSize(400, 300));
         m_panel = new wxPanel(m_frame);
         m_frame->Show();
+        ASSERT_TRUE(crvtest::WaitUntilMapped(*m_panel));
     }
     void TearDown() override
     {

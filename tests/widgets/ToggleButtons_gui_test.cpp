@@ -1,5 +1,6 @@
 // The image buttons: two-state and plain toggle buttons, the wizard's hover button and the focus selector.
 
+#include "support/GLTestWindow.h"
 #include "support/TestEnvironment.h"
 #include "widgets/SkinImageSingleton.h"
 #include "widgets/myCorvantaButton.h"
@@ -58,6 +59,7 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "toggles", wxDefaultPosition, wxSize(400, 300));
         m_panel = new wxPanel(m_frame);
         m_frame->Show();
+        ASSERT_TRUE(crvtest::WaitUntilMapped(*m_panel));
     }
     void TearDown() override
     {

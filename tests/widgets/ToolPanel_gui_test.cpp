@@ -1,5 +1,6 @@
 // The tool panel's sections and scrolling, and the shared skin image store behind it.
 
+#include "support/GLTestWindow.h"
 #include "platform/skin/wxSkinButton.h"
 #include "platform/skin/wxSkinSlider.h"
 #include "support/TestEnvironment.h"
@@ -21,6 +22,7 @@ protected:
         wxSetWorkingDirectory(crvtest::BinaryDir());
         m_frame = new wxFrame(nullptr, wxID_ANY, "panel", wxDefaultPosition, wxSize(300, 400));
         m_frame->Show();
+        ASSERT_TRUE(crvtest::WaitUntilMapped(*m_frame));
     }
     void TearDown() override
     {
