@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1600x1200x24"
 # `make test-desktop` runs the GUI tests with a window manager on the virtual display, as a desktop shows
-# windows; the program's own windows pass there, some test fixtures do not wait for their windows yet.
+# windows. It is not yet part of `make test`: two GUI tests still fail there.
 WITH_WM := bash $(CURDIR)/scripts/with-wm.sh
 
 .PHONY: all deps configure build test test-desktop bench run clean fuzz sanitize
