@@ -49,23 +49,61 @@ std::vector<float> SkinningKey(const CalCoreSubmesh::Vertex& vertex)
     return key;
 }
 
-// Whether the triangles close a surface that faces outward: every directed edge between welded vertices is run
-// once the other way as often, and the enclosed volume is positive.
-bool IsClosedOutward(CalCoreSubmesh& core, const std::vector<CalIndex>& faces)
+// For each vertex, the first one alike for skinning; empty when the vertices are not the skeleton's alone (morph
+// targets and springs move them too).
+std::vector<int> Welded(CalCoreSubmesh& core)
 {
     std::vector<CalCoreSubmesh::Vertex>& vertices = core.getVectorVertex();
-    if (core.getCoreSubMorphTargetCount() > 0 || faces.empty())
-        return false;
-    std::map<std::vector<float>, int> welded;
+    if (core.getCoreSubMorphTargetCount() > 0 || core.getSpringCount() > 0)
+        return {};
+    std::map<std::vector<float>, int> first;
     std::vector<int> weld(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
-        weld[i] = welded.emplace(SkinningKey(vertices[i]), static_cast<int>(welded.size())).first->second;
+        weld[i] = first.emplace(SkinningKey(vertices[i]), static_cast<int>(i)).first->second;
+    return weld;
+}
+
+bool Collapsed(const CalIndex corner[3], const std::vector<int>& weld)
+{
+    for (int e = 0; e < 3; ++e) {
+        const auto v = static_cast<std::size_t>(corner[e]);
+        if (v >= weld.size())
+            return false;
+        const auto w = static_cast<std::size_t>(corner[(e + 1) % 3]);
+        if (w < weld.size() && weld[v] == weld[w])
+            return true;
+    }
+    return false;
+}
+
+// Leaves out the triangles two of whose corners are alike for skinning: they have no area in any pose, so they
+// never cover a pixel.
+void DropCollapsed(std::vector<CalIndex>& faces, const std::vector<int>& weld)
+{
+    std::size_t kept = 0;
+    for (std::size_t f = 0; f + 2 < faces.size(); f += 3) {
+        const CalIndex corner[3] = { faces[f], faces[f + 1], faces[f + 2] };
+        if (Collapsed(corner, weld))
+            continue;
+        std::copy(corner, corner + 3, faces.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += 3;
+    }
+    faces.resize(kept);
+}
+
+// Whether the triangles close a surface that faces outward: every directed edge between welded vertices is run
+// once the other way as often, and the enclosed volume is positive.
+bool IsClosedOutward(CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld)
+{
+    std::vector<CalCoreSubmesh::Vertex>& vertices = core.getVectorVertex();
+    if (weld.size() != vertices.size() || faces.empty())
+        return false;
     std::map<std::pair<int, int>, int> edges;
     double volume = 0.0;
     for (std::size_t f = 0; f + 2 < faces.size(); f += 3) {
         const CalIndex corner[3] = { faces[f], faces[f + 1], faces[f + 2] };
         for (CalIndex v : corner)
-            if (v < 0 || static_cast<std::size_t>(v) >= vertices.size())
+            if (static_cast<std::size_t>(v) >= vertices.size())
                 return false;
         for (int e = 0; e < 3; ++e) {
             ++edges[{ weld[corner[e]], weld[corner[(e + 1) % 3]] }];
@@ -79,7 +117,7 @@ bool IsClosedOutward(CalCoreSubmesh& core, const std::vector<CalIndex>& faces)
             + double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
     }
     for (const auto& [edge, balance] : edges)
-        if (balance != 0 || edge.first == edge.second)
+        if (balance != 0)
             return false;
     return volume > 0.0;
 }
@@ -191,7 +229,7 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
         if (shared)
             m_poses[m_current].skinned.emplace(core, skinned);
     }
-    arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, static_cast<GLsizei>(faceCount) * 3 };
+    arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, fixed->indexCount };
     std::copy(std::begin(skinned.bounds), std::end(skinned.bounds), arrays.bounds);
     arrays.closed = fixed->closed && !submesh.hasInternalData() && submesh.getMorphTargetWeightCount() == 0;
     return true;
@@ -209,7 +247,12 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     fixed.faceCount = faceCount;
     std::vector<CalIndex> faces(static_cast<std::size_t>(faceCount) * 3);
     renderer.getFaces(faces.data());
-    fixed.closed = IsClosedOutward(*const_cast<CalCoreSubmesh*>(core), faces);
+    CalCoreSubmesh& coreSubmesh = *const_cast<CalCoreSubmesh*>(core);
+    const std::vector<int> weld = Welded(coreSubmesh);
+    if (!weld.empty())
+        DropCollapsed(faces, weld);
+    fixed.indexCount = static_cast<GLsizei>(faces.size());
+    fixed.closed = IsClosedOutward(coreSubmesh, faces, weld);
     if (fixed.indices == 0)
         m_gl.GenBuffers(1, &fixed.indices);
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, fixed.indices);

@@ -1,8 +1,8 @@
 #pragma once
 // What the 3D model drawing hands OpenGL, kept in buffer objects of the current context: each cal3d submesh's
-// triangles and texture coordinates once, and its skinned positions and normals once per distinct pose of its
-// model's skeleton. Every model standing in a pose already skinned (a block marching in step, a static frame
-// drawn again) draws from the stored vertices without skinning or copying them again.
+// triangles (less those that can have no area) and texture coordinates once, and its skinned positions and normals once
+// per distinct pose of its model's skeleton. Every model standing in a pose already skinned (a block marching in step,
+// a static frame drawn again) draws from the stored vertices without skinning or copying them again.
 
 #include "view/GLBufferObjects.h"
 
@@ -76,6 +76,7 @@ private:
         GLuint texCoords = 0;
         int vertexCount = 0;
         int faceCount = 0;
+        GLsizei indexCount = 0; // of the triangles that can cover a pixel
         bool closed = false;
     };
     struct Skinned {
