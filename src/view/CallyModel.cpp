@@ -104,8 +104,27 @@ public:
         // Counter-clockwise stays front-facing on screen: no mirror in the model's turn, a projection without
         // skew or flip, and culling off and of back faces, so switching it on for a draw changes only that draw.
         m_mayCull = det > 0.0f && projection[1] == 0.0f && projection[4] == 0.0f && projection[0] * projection[5] > 0.0f
-            && frontFace == GL_CCW && cullMode == GL_BACK && !glIsEnabled(GL_CULL_FACE);
+            && frontFace == GL_CCW && cullMode == GL_BACK && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
         m_colourOpaque = colour[3] >= 1.0f;
+    }
+
+    // Only the nearest opaque surface shows at a pixel: the depth test keeps it and writes its depth, blending
+    // over it is none or by its own alpha, and no stencil counts the surfaces.
+    static bool NearestSurfaceShows()
+    {
+        GLboolean depthWrites = GL_FALSE;
+        GLint depthFunction = 0, source = 0, destination = 0, equation = GL_FUNC_ADD;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+        glGetIntegerv(GL_BLEND_SRC, &source);
+        glGetIntegerv(GL_BLEND_DST, &destination);
+        glGetIntegerv(GL_BLEND_EQUATION, &equation);
+        const bool opaqueBlend = !glIsEnabled(GL_BLEND)
+            || (equation == GL_FUNC_ADD
+                && ((source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA)
+                    || (source == GL_ONE && destination == GL_ZERO)));
+        return glIsEnabled(GL_DEPTH_TEST) && depthWrites && (depthFunction == GL_LESS || depthFunction == GL_LEQUAL)
+            && opaqueBlend && !glIsEnabled(GL_STENCIL_TEST);
     }
 
     Place Where(const float bounds[6]) const
