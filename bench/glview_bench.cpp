@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -212,19 +213,30 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     auto& drillSets = DrillSetListSingleton::GetInstance();
     drillSets.SetCurrentSetAndCount(1, 0);
     const bool wasBuffered = CallyModel::GetBufferObjects();
-    std::vector<double> ms[2];
+    // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
+    // rasteriser's threads, which a loaded machine starves first, do not count in it).
+    std::vector<double> ms[2], cpu[2];
+    auto threadMs = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
     auto frame = [&](bool buffered) {
         CallyModel::SetBufferObjects(buffered);
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = threadMs();
         scene.view->display();
         glFinish();
+        cpu[buffered].push_back(threadMs() - startCpu);
         ms[buffered].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
     frame(false); // the models load, dress and pose on their first frame
     frame(true);
-    ms[0].clear();
-    ms[1].clear();
+    for (int way = 0; way < 2; ++way) {
+        ms[way].clear();
+        cpu[way].clear();
+    }
     bool bufferedFirst = false;
     for (auto _ : state) {
         if (!drillSets.NextCount())
@@ -245,6 +257,10 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["client_fps"] = client > 0 ? 1000.0 / client : 0.0;
     state.counters["buffered_fps"] = buffered > 0 ? 1000.0 / buffered : 0.0;
     state.counters["x_faster"] = buffered > 0 ? client / buffered : 0.0;
+    const double clientCpu = median(cpu[0]), bufferedCpu = median(cpu[1]);
+    state.counters["client_cpu_ms"] = clientCpu;
+    state.counters["buffered_cpu_ms"] = bufferedCpu;
+    state.counters["x_less_cpu"] = bufferedCpu > 0 ? clientCpu / bufferedCpu : 0.0;
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })
