@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace benchsupport {
@@ -90,6 +92,38 @@ inline double CopyMilliseconds(const wxString& path)
     }
     std::filesystem::remove(to);
     return Median(runs);
+}
+
+// Milliseconds of one durable copy of the file, the least that replacing a file with these bytes can cost: read
+// it, write the bytes to a new file beside it, flush that to the disk, rename it over the copy's name and flush
+// the folder. The copy is left for the next run to replace.
+inline double SyncedCopyMilliseconds(const wxString& path)
+{
+    const std::string from = path.ToStdString();
+    const std::string to = from + ".synced-copy";
+    const std::string temp = to + ".tmp";
+    const auto start = std::chrono::steady_clock::now();
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        done += ok ? static_cast<size_t>(n) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    ok = ok && ::rename(temp.c_str(), to.c_str()) == 0;
+    const std::string folder = std::filesystem::path(to).parent_path().string();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+    return ok ? ms : -1.0;
 }
 
 // The benchmark's figures beside copying the file it made: the median of its runs, the copy's time, their ratio

@@ -108,6 +108,43 @@ void BM_SaveDrill500x100(benchmark::State& state)
 }
 BENCHMARK(BM_SaveDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The save (whose SafeSave flushes the file and its folder to the disk) against a durable copy of the bytes it
+// wrote, one after the other in every run, the order swapped each time, so both meet the same disk and load.
+void BM_SaveDrill500x100_AgainstSyncedCopy(benchmark::State& state)
+{
+    const RemoveAfter cleanup;
+    benchsupport::BuildLargeDrill();
+    ProductionInfo show;
+    std::vector<double> saves, copies;
+    auto saveOnce = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(DrillDocument::WriteFile(BenchPath(), show));
+        saves.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    };
+    saveOnce(); // the file the copies copy
+    saves.clear();
+    bool copyFirst = false;
+    for (auto _ : state) {
+        if (copyFirst)
+            copies.push_back(benchsupport::SyncedCopyMilliseconds(BenchPath()));
+        saveOnce();
+        if (!copyFirst)
+            copies.push_back(benchsupport::SyncedCopyMilliseconds(BenchPath()));
+        copyFirst = !copyFirst;
+    }
+    wxRemoveFile(BenchPath() + ".synced-copy");
+    if (std::count(copies.begin(), copies.end(), -1.0) > 0) {
+        state.SkipWithError("the durable copy failed");
+        return;
+    }
+    const double save = benchsupport::Median(saves), copy = benchsupport::Median(copies);
+    state.counters["save_ms"] = save;
+    state.counters["synced_copy_ms"] = copy;
+    state.counters["x_synced_copy"] = copy > 0 ? save / copy : 0.0;
+    state.counters["MB"] = static_cast<double>(wxFileName::GetSize(BenchPath()).GetValue()) / 1e6;
+}
+BENCHMARK(BM_SaveDrill500x100_AgainstSyncedCopy)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 enum class Reading { Direct, OwnDrill, OutsideDrill };
 // Every move a plain straight one; or after the first set every move a rotation, or a count event (a change of
 // marching style) in every set, or every move a chain of a straight path and a rotation, or a chain of a straight

@@ -1,7 +1,8 @@
 // Frame time of the field view under software OpenGL, in wall time (the rasteriser's threads and glFinish count).
 // Targets: a 2D frame of 300 labelled performers within a 60 Hz frame (16.7 ms), and the same during playback of a
 // 400-performer, 12-set drill (a count each frame, as a fast tempo plays); the 3D frame (skinned models) is
-// recorded beside them. Needs a display (run under xvfb-run); without one the benchmarks report an error and skip.
+// recorded beside them, and 3D playback of 100, 400 and 1,000 performers drawn from client memory and from buffer
+// objects in the same runs. Needs a display (run under xvfb-run); without one the benchmarks report an error and skip.
 
 #include "field/Gui.h"
 #include "files/DrillJson.h"
@@ -11,6 +12,7 @@
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "platform/json/wxJSONValue.h"
+#include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
 #include "view/ModelControl.h"
@@ -26,7 +28,11 @@
 #include <wx/stdpaths.h>
 
 #include <GL/gl.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -190,5 +196,76 @@ void BM_FieldView3DPlayback400Performers12Sets(benchmark::State& state)
     Playback(state, 701);
 }
 BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// A 3D frame in playback drawn both ways at the same moment, one after the other and in alternating order: from
+// client memory, every model skinned (as a context without buffer objects draws), and from buffer objects, each
+// pose skinned once. state.range(0): performers; range(1): 1 moving between 12 sets, 0 standing in one set.
+void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    if (!scene.ok) {
+        state.SkipWithError("no display or no GL context");
+        return;
+    }
+    const bool moving = state.range(1) != 0;
+    scene.Build(static_cast<int>(state.range(0)), moving ? 12 : 1, true);
+    scene.panel->ChangeDisplayMode(701);
+    auto& drillSets = DrillSetListSingleton::GetInstance();
+    drillSets.SetCurrentSetAndCount(1, 0);
+    const bool wasBuffered = CallyModel::GetBufferObjects();
+    // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
+    // rasteriser's threads, which a loaded machine starves first, do not count in it).
+    std::vector<double> ms[2], cpu[2];
+    auto threadMs = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    auto frame = [&](bool buffered) {
+        CallyModel::SetBufferObjects(buffered);
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = threadMs();
+        scene.view->display();
+        glFinish();
+        cpu[buffered].push_back(threadMs() - startCpu);
+        ms[buffered].push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    frame(false); // the models load, dress and pose on their first frame
+    frame(true);
+    for (int way = 0; way < 2; ++way) {
+        ms[way].clear();
+        cpu[way].clear();
+    }
+    bool bufferedFirst = false;
+    for (auto _ : state) {
+        if (!drillSets.NextCount())
+            drillSets.SetCurrentSetAndCount(1, 0);
+        frame(bufferedFirst);
+        frame(!bufferedFirst);
+        bufferedFirst = !bufferedFirst;
+    }
+    SaveFrame(scene, moving ? "glview-3d-playback-moving.png" : "glview-3d-playback-standing.png");
+    CallyModel::SetBufferObjects(wasBuffered);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double client = median(ms[0]), buffered = median(ms[1]);
+    state.counters["client_ms"] = client;
+    state.counters["buffered_ms"] = buffered;
+    state.counters["client_fps"] = client > 0 ? 1000.0 / client : 0.0;
+    state.counters["buffered_fps"] = buffered > 0 ? 1000.0 / buffered : 0.0;
+    state.counters["x_faster"] = buffered > 0 ? client / buffered : 0.0;
+    const double clientCpu = median(cpu[0]), bufferedCpu = median(cpu[1]);
+    state.counters["client_cpu_ms"] = clientCpu;
+    state.counters["buffered_cpu_ms"] = bufferedCpu;
+    state.counters["x_less_cpu"] = bufferedCpu > 0 ? clientCpu / bufferedCpu : 0.0;
+}
+BENCHMARK(BM_FieldView3DPlaybackBothWays)
+    ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12)
+    ->UseRealTime();
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
 #include "foundation/DebugBuffer.h"
+#include "view/ModelBuffers.h"
 
 #include <GL/gl.h>
 #include <cal3d/cal3d.h>
@@ -50,7 +51,8 @@ const std::map<int, std::vector<CycleWeight>>& MotionCycles()
     return table;
 }
 
-void SetMaterialColours(CalRenderer& renderer, bool lighting)
+// Returns the diffuse alpha (0 to 255), which is the alpha of the lit surface.
+int SetMaterialColours(CalRenderer& renderer, bool lighting)
 {
     unsigned char colour[4];
     float ambient[4], diffuse[4], specular[4];
@@ -58,6 +60,7 @@ void SetMaterialColours(CalRenderer& renderer, bool lighting)
     for (int i = 0; i < 4; ++i)
         ambient[i] = colour[i] / 255.0f;
     renderer.getDiffuseColor(colour);
+    const int diffuseAlpha = colour[3];
     for (int i = 0; i < 4; ++i)
         diffuse[i] = colour[i] / 255.0f;
     renderer.getSpecularColor(colour);
@@ -69,13 +72,232 @@ void SetMaterialColours(CalRenderer& renderer, bool lighting)
     glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
     if (!lighting)
         glColor4fv(diffuse);
+    return diffuseAlpha;
 }
+
+// Where a submesh's bounds fall in the view, from the clip-space places of their eight corners; and whether the
+// drawing may cull the back faces of a closed submesh without changing what shows.
+class ViewClip {
+public:
+    enum class Place { Outside, Crossing, InFront };
+
+    void Take()
+    {
+        GLfloat projection[16], modelview[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) {
+                float sum = 0.0f;
+                for (int k = 0; k < 4; ++k)
+                    sum += projection[k * 4 + row] * modelview[column * 4 + k];
+                m_clip[column * 4 + row] = sum;
+            }
+        const float* a = modelview;
+        const float det = a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2])
+            + a[8] * (a[1] * a[6] - a[5] * a[2]);
+        GLint frontFace = 0, cullMode = 0;
+        glGetIntegerv(GL_FRONT_FACE, &frontFace);
+        glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
+        GLfloat colour[4] = {};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        // Counter-clockwise stays front-facing on screen: no mirror in the model's turn, a projection without
+        // skew or flip, and culling off and of back faces, so switching it on for a draw changes only that draw.
+        m_mayCull = det > 0.0f && projection[1] == 0.0f && projection[4] == 0.0f && projection[0] * projection[5] > 0.0f
+            && frontFace == GL_CCW && cullMode == GL_BACK && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
+        m_colourOpaque = colour[3] >= 1.0f;
+    }
+
+    // Only the nearest opaque surface shows at a pixel: the depth test keeps it and writes its depth, blending
+    // over it is none or by its own alpha, and no stencil counts the surfaces.
+    static bool NearestSurfaceShows()
+    {
+        GLboolean depthWrites = GL_FALSE;
+        GLint depthFunction = 0, source = 0, destination = 0, equation = GL_FUNC_ADD;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+        glGetIntegerv(GL_BLEND_SRC, &source);
+        glGetIntegerv(GL_BLEND_DST, &destination);
+        glGetIntegerv(GL_BLEND_EQUATION, &equation);
+        const bool opaqueBlend = !glIsEnabled(GL_BLEND)
+            || (equation == GL_FUNC_ADD
+                && ((source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA)
+                    || (source == GL_ONE && destination == GL_ZERO)));
+        return glIsEnabled(GL_DEPTH_TEST) && depthWrites && (depthFunction == GL_LESS || depthFunction == GL_LEQUAL)
+            && opaqueBlend && !glIsEnabled(GL_STENCIL_TEST);
+    }
+
+    Place Where(const float bounds[6]) const
+    {
+        int outside[6] = {};
+        bool inFront = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const float p[3] = { bounds[corner & 1 ? 3 : 0], bounds[corner & 2 ? 4 : 1], bounds[corner & 4 ? 5 : 2] };
+            float c[4];
+            for (int row = 0; row < 4; ++row)
+                c[row] = m_clip[row] * p[0] + m_clip[4 + row] * p[1] + m_clip[8 + row] * p[2] + m_clip[12 + row];
+            for (int axis = 0; axis < 3; ++axis) {
+                outside[axis * 2] += c[axis] < -c[3];
+                outside[axis * 2 + 1] += c[axis] > c[3];
+            }
+            inFront = inFront && c[3] > 0.0f && c[2] > -c[3];
+        }
+        for (int plane = 0; plane < 6; ++plane)
+            if (outside[plane] == 8)
+                return Place::Outside;
+        return inFront ? Place::InFront : Place::Crossing;
+    }
+
+    // Back faces of a closed, outward surface wholly in front of the eye are hidden behind its front faces, as
+    // long as those are opaque: the material's alpha and the colour's (which the lit colour may track).
+    bool MayCull(bool closed, Place place, int diffuseAlpha) const
+    {
+        return m_mayCull && closed && place == Place::InFront && diffuseAlpha == 255 && m_colourOpaque;
+    }
+
+private:
+    float m_clip[16] = {};
+    bool m_mayCull = false;
+    bool m_colourOpaque = false;
+};
 
 GLuint HeldTexture(CalRenderer& renderer, int map, bool& present)
 {
     auto* holder = static_cast<GLuint*>(renderer.getMapUserData(map));
     present = holder != nullptr;
     return holder ? *holder : 0;
+}
+
+bool s_bufferObjects = true;
+
+// Where one submesh's arrays are for its draw: pointers into client memory, or offsets into buffer objects
+// (with the entry points that bind them).
+struct SubmeshArrays {
+    const crv::gl::BufferObjectCalls* gl = nullptr;
+    crv::ModelBuffers::Arrays buffers;
+    const void* vertices = nullptr;
+    const void* texCoords = nullptr; // a pointer or an offset (which may be 0)
+    bool hasTexCoords = false; // the submesh has coordinates of map 0
+    const void* indices = nullptr;
+    GLsizei indexCount = 0;
+
+    void Bind(GLenum target, GLuint buffer) const
+    {
+        if (gl)
+            gl->BindBuffer(target, buffer);
+    }
+    void PointTexCoords() const
+    {
+        Bind(GL_ARRAY_BUFFER, buffers.texCoords);
+        glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
+    }
+};
+
+// The submesh skinned into the shared client buffers; false when it has no vertices or triangles.
+bool FromClientMemory(CalRenderer& renderer, SubmeshArrays& arrays)
+{
+    const int vertexCount = renderer.getVertexCount();
+    const int faceCount = renderer.getFaceCount();
+    if (vertexCount <= 0 || faceCount <= 0)
+        return false;
+    if (s_vertices.size() < static_cast<size_t>(vertexCount) * 6)
+        s_vertices.resize(static_cast<size_t>(vertexCount) * 6);
+    if (s_texCoords.size() < static_cast<size_t>(vertexCount) * 2)
+        s_texCoords.resize(static_cast<size_t>(vertexCount) * 2);
+    if (s_faces.size() < static_cast<size_t>(faceCount) * 3)
+        s_faces.resize(static_cast<size_t>(faceCount) * 3);
+    renderer.getVerticesAndNormals(s_vertices.data());
+    const int texCount = renderer.getTextureCoordinates(0, s_texCoords.data());
+    const int faces = renderer.getFaces(s_faces.data());
+    arrays.vertices = s_vertices.data();
+    arrays.texCoords = s_texCoords.data();
+    arrays.hasTexCoords = texCount > 0;
+    arrays.indices = s_faces.data();
+    arrays.indexCount = faces * 3;
+    return true;
+}
+
+// The submesh from the buffer objects of the context, skinned there only when its pose is new.
+bool FromBuffers(
+    crv::ModelBuffers& buffers, CalRenderer& renderer, CalModel& model, int mesh, int submesh, SubmeshArrays& arrays)
+{
+    // The renderer counts the attached meshes in the model's order, not by core mesh id.
+    std::vector<CalMesh*>& meshes = model.getVectorMesh();
+    CalMesh* calMesh = mesh < static_cast<int>(meshes.size()) ? meshes[mesh] : nullptr;
+    CalSubmesh* calSubmesh = calMesh ? calMesh->getSubmesh(submesh) : nullptr;
+    if (!calSubmesh || !buffers.Prepare(renderer, *calMesh, *calSubmesh, arrays.buffers))
+        return false;
+    arrays.gl = crv::gl::BufferObjects();
+    const auto at = [](std::uintptr_t offset) { return reinterpret_cast<const void*>(offset); };
+    arrays.vertices = at(arrays.buffers.vertexOffset);
+    arrays.texCoords = at(0);
+    arrays.hasTexCoords = arrays.buffers.texCoords != 0;
+    arrays.indices = at(0);
+    arrays.indexCount = arrays.buffers.indexCount;
+    return true;
+}
+
+// Binds the textures of the submesh's material (one colour map, or a colour and an alpha map on two units) and
+// draws its triangles; leaves texturing as it found it.
+void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textures, bool cull)
+{
+    const int maps = renderer.getMapCount();
+    const bool textured = textures && maps > 0 && arrays.hasTexCoords;
+    const bool multi = textured && maps >= 2 && crv::gl::ActiveTextureARB && crv::gl::ClientActiveTextureARB;
+    if (textured && !multi) {
+        bool present = false;
+        const GLuint texture = HeldTexture(renderer, 0, present);
+        if (present) {
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            arrays.PointTexCoords();
+        } else {
+            wxLogError("CallyModel::renderMesh texture0 does not exist");
+        }
+    } else if (multi) {
+        for (int unit = 0; unit < 2; ++unit) {
+            bool present = false;
+            const GLuint texture = HeldTexture(renderer, unit, present);
+            if (!present) {
+                wxLogError(unit == 0 ? "CallyModel::renderMesh alpha texture0 does not exist"
+                                     : "CallyModel::renderMesh alpha texture1 does not exist");
+                continue;
+            }
+            crv::gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
+            crv::gl::ClientActiveTextureARB(GL_TEXTURE0_ARB + unit);
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            arrays.PointTexCoords();
+        }
+    }
+    // A texture with alpha may let the back faces show through.
+    GLint textureAlpha = 0;
+    if (cull && textured && !multi)
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &textureAlpha);
+    cull = cull && !multi && textureAlpha == 0;
+    if (cull)
+        glEnable(GL_CULL_FACE);
+    arrays.Bind(GL_ARRAY_BUFFER, arrays.buffers.vertices);
+    glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), arrays.vertices);
+    glNormalPointer(GL_FLOAT, 6 * sizeof(float), static_cast<const float*>(arrays.vertices) + 3);
+    arrays.Bind(GL_ELEMENT_ARRAY_BUFFER, arrays.buffers.indices);
+    glDrawElements(
+        GL_TRIANGLES, arrays.indexCount, sizeof(CalIndex) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, arrays.indices);
+    if (cull)
+        glDisable(GL_CULL_FACE);
+    if (multi) {
+        for (int unit = 1; unit >= 0; --unit) {
+            crv::gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
+            crv::gl::ClientActiveTextureARB(GL_TEXTURE0_ARB + unit);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glDisable(GL_TEXTURE_2D);
+        }
+    } else if (textured) {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisable(GL_TEXTURE_2D);
+    }
 }
 
 } // namespace
@@ -138,74 +360,39 @@ void CallyModel::renderMesh(bool lighting)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
 
+    crv::ModelBuffers* buffers = s_bufferObjects ? crv::ModelBuffers::ForCurrentContext() : nullptr;
+    ViewClip clip;
+    if (buffers) {
+        buffers->BeginModel(*_calModel);
+        clip.Take();
+    }
     const int meshCount = renderer->getMeshCount();
     for (int mesh = 0; mesh < meshCount; ++mesh) {
         const int submeshCount = renderer->getSubmeshCount(mesh);
         for (int sub = 0; sub < submeshCount; ++sub) {
             if (!renderer->selectMeshSubmesh(mesh, sub))
                 continue;
-            SetMaterialColours(*renderer, lighting);
-            const int vertexCount = renderer->getVertexCount();
-            const int faceCount = renderer->getFaceCount();
-            if (vertexCount <= 0 || faceCount <= 0)
+            const int alpha = SetMaterialColours(*renderer, lighting);
+            SubmeshArrays arrays;
+            if (!buffers) {
+                if (FromClientMemory(*renderer, arrays))
+                    DrawSubmesh(*renderer, arrays, textures, false);
                 continue;
-            if (s_vertices.size() < static_cast<size_t>(vertexCount) * 6)
-                s_vertices.resize(static_cast<size_t>(vertexCount) * 6);
-            if (s_texCoords.size() < static_cast<size_t>(vertexCount) * 2)
-                s_texCoords.resize(static_cast<size_t>(vertexCount) * 2);
-            if (s_faces.size() < static_cast<size_t>(faceCount) * 3)
-                s_faces.resize(static_cast<size_t>(faceCount) * 3);
-            renderer->getVerticesAndNormals(s_vertices.data());
-            const int texCount = renderer->getTextureCoordinates(0, s_texCoords.data());
-            const int faces = renderer->getFaces(s_faces.data());
-
-            const int maps = renderer->getMapCount();
-            const bool textured = textures && maps > 0 && texCount > 0;
-            const bool multi = textured && maps >= 2 && crv::gl::ActiveTextureARB && crv::gl::ClientActiveTextureARB;
-            if (textured && !multi) {
-                bool present = false;
-                const GLuint texture = HeldTexture(*renderer, 0, present);
-                if (present) {
-                    glEnable(GL_TEXTURE_2D);
-                    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-                    glBindTexture(GL_TEXTURE_2D, texture);
-                    glTexCoordPointer(2, GL_FLOAT, 0, s_texCoords.data());
-                } else {
-                    wxLogError("CallyModel::renderMesh texture0 does not exist");
-                }
-            } else if (multi) {
-                for (int unit = 0; unit < 2; ++unit) {
-                    bool present = false;
-                    const GLuint texture = HeldTexture(*renderer, unit, present);
-                    if (!present) {
-                        wxLogError(unit == 0 ? "CallyModel::renderMesh alpha texture0 does not exist"
-                                             : "CallyModel::renderMesh alpha texture1 does not exist");
-                        continue;
-                    }
-                    crv::gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
-                    crv::gl::ClientActiveTextureARB(GL_TEXTURE0_ARB + unit);
-                    glEnable(GL_TEXTURE_2D);
-                    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-                    glBindTexture(GL_TEXTURE_2D, texture);
-                    glTexCoordPointer(2, GL_FLOAT, 0, s_texCoords.data());
-                }
             }
-            glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), s_vertices.data());
-            glNormalPointer(GL_FLOAT, 6 * sizeof(float), s_vertices.data() + 3);
-            glDrawElements(
-                GL_TRIANGLES, faces * 3, sizeof(CalIndex) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, s_faces.data());
-            if (multi) {
-                for (int unit = 1; unit >= 0; --unit) {
-                    crv::gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
-                    crv::gl::ClientActiveTextureARB(GL_TEXTURE0_ARB + unit);
-                    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-                    glDisable(GL_TEXTURE_2D);
-                }
-            } else if (textured) {
-                glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-                glDisable(GL_TEXTURE_2D);
-            }
+            if (!FromBuffers(*buffers, *renderer, *_calModel, mesh, sub, arrays))
+                continue;
+            // Nothing of a submesh wholly outside the view would show.
+            const ViewClip::Place place = clip.Where(arrays.buffers.bounds);
+            const bool cull = clip.MayCull(arrays.buffers.closed, place, alpha);
+            buffers->CountDraw(place == ViewClip::Place::Outside, cull);
+            if (place != ViewClip::Place::Outside)
+                DrawSubmesh(*renderer, arrays, textures, cull);
         }
+    }
+    // The rest of the view draws from client memory.
+    if (const crv::gl::BufferObjectCalls* calls = buffers ? crv::gl::BufferObjects() : nullptr) {
+        calls->BindBuffer(GL_ARRAY_BUFFER, 0);
+        calls->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -215,6 +402,16 @@ void CallyModel::renderMesh(bool lighting)
         glDisable(GL_NORMALIZE);
     }
     renderer->endRendering();
+}
+
+void CallyModel::SetBufferObjects(bool use)
+{
+    s_bufferObjects = use;
+}
+
+bool CallyModel::GetBufferObjects()
+{
+    return s_bufferObjects;
 }
 
 void CallyModel::Update(double seconds)

@@ -1,6 +1,7 @@
 #pragma once
 // One animated instance of a cal3d core model: the mixer's marching cycles, instrument poses, one-shot actions,
-// the equipment mesh it carries, and its drawing with OpenGL vertex arrays.
+// the equipment mesh it carries, and its drawing with OpenGL vertex arrays (in buffer objects where the context has
+// them).
 
 #include <array>
 #include <memory>
@@ -26,6 +27,12 @@ public:
     CalModel* GetCalModel() const { return _calModel.get(); }
     CalCoreModel* GetCoreModel() const { return _coreModel; }
     void FreeCalModel();
+
+    // Models draw from buffer objects of the context where it has them (skinned once per distinct pose), else
+    // from client memory; off, every model is skinned and drawn from client memory, as a context without buffer
+    // objects draws.
+    static void SetBufferObjects(bool use);
+    static bool GetBufferObjects();
 
     void Render(bool lighting);
     void renderMesh(bool lighting);

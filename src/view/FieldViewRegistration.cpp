@@ -75,9 +75,11 @@ void RegisterFieldView(bool withModels)
         views.IsControlAloneDown, &View, [](GL_Window&) { return wxGetMouseState().GetModifiers() == wxMOD_CONTROL; });
     views.DrawLabelTexts = &DrawLabelTexts;
     if (withModels) {
-        WireToProvider(views.DrawPerformerModel, &View, [](GL_Window&, const Performer& performer, int renderMode) {
-            return g_figure.Draw(performer, renderMode);
-        });
+        WireToProvider(
+            views.DrawPerformerModel, &View, [](GL_Window& view, const Performer& performer, int renderMode) {
+                g_figure.SetFrame(view.GetFrameNumber());
+                return g_figure.Draw(performer, renderMode);
+            });
         WireToProvider(views.DrawPerformerMarker, &View,
             [](GL_Window&, const Performer& performer) { return g_figure.DrawMarker(performer); });
     } else {

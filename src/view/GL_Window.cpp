@@ -18,6 +18,7 @@
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
+#include "view/ModelBuffers.h"
 #include "view/PriorityHitList.h"
 #include "view/RasterFont.h"
 
@@ -100,7 +101,14 @@ GL_Window::~GL_Window()
         ReleaseMouse();
     // The font's texture and the context go together; the font first, while its context still exists.
     rasterFont.reset();
+    prv_ReleaseModelBuffers();
     context.reset();
+}
+
+void GL_Window::prv_ReleaseModelBuffers()
+{
+    if (context && CanTakeContext() && SetCurrent(*context))
+        crv::ModelBuffers::ReleaseCurrentContext();
 }
 
 wxGLAttributes GL_Window::DefaultAttributes()
@@ -119,6 +127,7 @@ void GL_Window::InitGL()
 {
     parentPanel = dynamic_cast<PanelMain*>(GetParent());
     rasterFont.reset();
+    prv_ReleaseModelBuffers();
     context.reset();
     glWanted = true;
     if (!prv_TryInitGL())
@@ -309,6 +318,7 @@ void GL_Window::display()
         wxLogWarning("GL_Window::display could not set GLContext as current");
         return;
     }
+    ++frameNumber;
     const int viewMode = camera.GetViewMode();
     camera.ApplyProjection(false);
     glMatrixMode(GL_MODELVIEW);

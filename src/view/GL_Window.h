@@ -47,6 +47,8 @@ public:
     int GetDragName() const { return dragName; }
     int GetHoverName() const { return hoverName; }
 
+    // Counts the frames drawn: everything drawn in one frame shows one moment.
+    unsigned long long GetFrameNumber() const { return frameNumber; }
     Camera& GetCamera() { return camera; }
     RasterFont* GetRasterFont() const { return rasterFont.get(); }
     bool HasContext() const { return context != nullptr; }
@@ -102,6 +104,9 @@ private:
     void prv_OnShow(wxShowEvent& event);
     PanelMain* prv_Panel() const;
     void prv_CallFrameCallbacks();
+    // Deletes the model drawing's buffers of this window's context before the context goes.
+    void prv_ReleaseModelBuffers();
+    unsigned long long frameNumber = 0;
     void prv_EndRubberBand();
     bool prv_EdgeToggle(int x, int y);
     void prv_Pick(int x, int y, GLuint* buffer, int& hits);

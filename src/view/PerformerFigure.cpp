@@ -6,6 +6,7 @@
 #include "equipment/Uniform.h"
 #include "field/Gui.h"
 #include "foundation/Codes.h"
+#include "foundation/SteadyClock.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
@@ -26,9 +27,9 @@
 #include <GL/gl.h>
 #include <cal3d/corematerial.h>
 #include <cal3d/coremodel.h>
-#include <wx/time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace crv {
@@ -215,6 +216,26 @@ bool PerformerFigure::DrawMarker(const Performer& performer)
     return true;
 }
 
+void PerformerFigure::SetFrame(unsigned long long frame)
+{
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    m_frameTimeRead = false;
+}
+
+long long PerformerFigure::prv_FrameTime()
+{
+    if (!m_frameTimeRead) {
+        m_frameTime
+            = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::Now().time_since_epoch()).count();
+        // 0 stands for "never drawn".
+        m_frameTime = std::max(m_frameTime, 1LL);
+        m_frameTimeRead = true;
+    }
+    return m_frameTime;
+}
+
 // Blends the marching cycle of the moment (only when it changed, over a quarter second) and, with animation on,
 // puts the cycles at the drill's moment: one cycle of two steps every two counts.
 void PerformerFigure::prv_Pose(
@@ -235,8 +256,9 @@ void PerformerFigure::prv_Pose(
     int counts = sets.GetCurrentCount();
     for (int set = 1; set < sets.GetCurrentSet(); ++set)
         counts += sets.GetTotalCountsForSet(set);
-    const wxLongLong now = wxGetUTCTimeMillis();
-    const double elapsed = posed.lastDraw == 0 ? 0.0 : std::min((now - posed.lastDraw).ToDouble() / 1000.0, 0.25);
+    const long long now = prv_FrameTime();
+    const double elapsed
+        = posed.lastDraw == 0 ? 0.0 : std::min(static_cast<double>(now - posed.lastDraw) / 1000.0, 0.25);
     posed.lastDraw = now;
     // The fades of the blend run on real time; the cycles' phase follows the drill.
     models.SetAnimationTime(static_cast<float>(counts * 0.5 - elapsed));

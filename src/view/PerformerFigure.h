@@ -46,6 +46,9 @@ public:
     // Draws the performer's figure at its current position; false when its model cannot be had (it is then drawn
     // as a plain figure by the caller, and its model is not asked for again).
     bool Draw(const Performer& performer, int renderMode);
+    // The frame the figures are drawn for: its clock is read once, so every figure of a frame advances its
+    // animation to the same moment (and figures in the same motion stay in the same pose).
+    void SetFrame(unsigned long long frame);
     // The simple 3D look: the marker in the performer's colour at its place; false when there is no marker.
     bool DrawMarker(const Performer& performer);
     // A prop performer's prop at its place, turned by its upper-body facing (nothing while props are hidden).
@@ -56,7 +59,7 @@ private:
     struct Posed {
         bool valid = false;
         MarchingGait gait;
-        wxLongLong lastDraw = 0;
+        long long lastDraw = 0;
         int poseCode = -1;
         wxString poseAnimation;
     };
@@ -65,6 +68,12 @@ private:
     void prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer);
     static void prv_Dress(ModelGroup& group, int index, const Performer& performer);
 
+    // The clock of the frame drawn, in milliseconds (read at its first figure).
+    long long prv_FrameTime();
+
+    unsigned long long m_frame = 0;
+    bool m_frameTimeRead = false;
+    long long m_frameTime = 0;
     std::set<wxString> m_unavailable;
     std::map<std::string, int> m_instances;
     std::map<std::pair<const ModelGroup*, int>, Posed> m_posed;

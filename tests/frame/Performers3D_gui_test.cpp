@@ -6,17 +6,23 @@
 #include "app/GlobalSettings.h"
 #include "equipment/Uniform.h"
 #include "foundation/Codes.h"
+#include "foundation/SteadyClock.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "support/SameImage.h"
 #include "support/TestEnvironment.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
+#include "view/FieldViewTestSupport.h"
+#include "view/GL_Window.h"
+#include "view/ModelBuffers.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelSetInstance.h"
@@ -24,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/utils.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -145,6 +153,69 @@ TEST_F(Performers3D, AnInstrumentWrittenAsPeopleWriteItIsCarried)
         trumpets += instance->top && instance->top->GetEquipmentName() == "trumpet";
     }
     EXPECT_GE(trumpets, 1) << "the trumpet mesh is attached";
+}
+
+} // namespace
+
+namespace {
+
+// A frame drawn from buffer objects (each pose skinned once, off-view submeshes skipped, the back faces of closed
+// ones culled) shows what the frame drawn from client memory shows, standing and on the move.
+TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
+{
+    // Time stands still: both drawings pose every model for the same moment.
+    SteadyClock::Manual clock;
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    const char* instruments[] = { "trumpet", "snare", "tuba", "Flag" };
+    // Wider than the view, and its front row close to the eye, so that submeshes fall outside the view and
+    // cross its near side.
+    for (int i = 0; i < 48; ++i) {
+        const float x = -5.5f + (i % 12), y = -2.6f + (i / 12) * 0.8f;
+        auto p = list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James");
+        p->SetInstrument(instruments[i % 4]);
+        p->SetPosition(VECTOR3(x + 0.3f * (i % 3), y + 1.0f, 0.0f), 2, 0);
+    }
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->PlaceCamera(0.0f, -3.4f, 0.8f, 0.0f, 0.0f, 0.3f);
+    const bool wasBuffered = CallyModel::GetBufferObjects();
+    auto drawn = [view](bool buffered) {
+        CallyModel::SetBufferObjects(buffered);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    for (const int count : { 0, 6 }) {
+        sets.SetCurrentSetAndCount(1, count);
+        drawn(false); // the models are made, dressed and posed on their first frame
+        const wxImage reference = drawn(false);
+        const wxImage buffered = drawn(true);
+        const wxImage again = drawn(true);
+        if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
+            reference.SaveFile(wxString::Format("%s/performers3d-%d-client.png", dir, count), wxBITMAP_TYPE_PNG);
+            buffered.SaveFile(wxString::Format("%s/performers3d-%d-buffered.png", dir, count), wxBITMAP_TYPE_PNG);
+        }
+        // Back faces behind front ones no longer fight them for a pixel's depth: a few edge pixels may change.
+        EXPECT_LE(crvtest::DifferingShare(reference, buffered, 8), 0.001) << "count " << count;
+        EXPECT_EQ(crvtest::DifferingShare(buffered, again, 0), 0.0) << "drawn again from the stored poses";
+        // The models are in the picture.
+        list.SetDrawPerformers(false);
+        EXPECT_GT(crvtest::DifferingShare(reference, drawn(false), 8), 0.01) << "count " << count;
+        list.SetDrawPerformers(true);
+    }
+    CallyModel::SetBufferObjects(wasBuffered);
+    view->SetCurrentContext();
+    const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    ASSERT_NE(buffers, nullptr);
+    const crv::ModelBuffers::Counts& counts = buffers->GetCounts();
+    EXPECT_GT(counts.reused, counts.skinned) << "models in one pose share their skinned vertices";
+    EXPECT_GT(counts.culled, 0u);
+    EXPECT_GT(counts.outside, 0u);
 }
 
 } // namespace

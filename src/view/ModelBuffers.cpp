@@ -1,0 +1,252 @@
+#include "view/ModelBuffers.h"
+
+#include "view/SubmeshShape.h"
+
+#include <cal3d/bone.h>
+#include <cal3d/coresubmesh.h>
+#include <cal3d/mesh.h>
+#include <cal3d/model.h>
+#include <cal3d/renderer.h>
+#include <cal3d/skeleton.h>
+#include <cal3d/submesh.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+
+namespace crv {
+
+namespace {
+
+// The stream of skinned vertices starts at 4 MiB and grows to hold the largest submesh twice over.
+constexpr std::size_t kStreamBytes = std::size_t(4) << 20;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+std::unordered_map<const void*, std::unique_ptr<ModelBuffers>>& Caches()
+{
+    static std::unordered_map<const void*, std::unique_ptr<ModelBuffers>> caches;
+    return caches;
+}
+
+// FNV-1a over a pose's bytes: poses of equal hash are then compared byte for byte.
+std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& bones)
+{
+    std::size_t hash = std::hash<const void*>()(skeleton) ^ 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(bones.data());
+    for (std::size_t i = 0; i < bones.size() * sizeof(float); ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
+
+ModelBuffers* ModelBuffers::ForCurrentContext()
+{
+    const void* key = gl::CurrentContextKey();
+    const gl::BufferObjectCalls* calls = key ? gl::BufferObjects() : nullptr;
+    if (!calls)
+        return nullptr;
+    std::unique_ptr<ModelBuffers>& slot = Caches()[key];
+    // A context made at the address of one that went without a word: the old names went with it.
+    if (slot && !calls->IsBuffer(slot->m_sentinel))
+        slot.reset();
+    if (!slot)
+        slot.reset(new ModelBuffers(*calls));
+    return slot.get();
+}
+
+void ModelBuffers::ReleaseCurrentContext()
+{
+    const void* key = gl::CurrentContextKey();
+    auto found = key ? Caches().find(key) : Caches().end();
+    if (found == Caches().end())
+        return;
+    if (found->second)
+        found->second->prv_DeleteAll();
+    Caches().erase(found);
+}
+
+ModelBuffers::ModelBuffers(const gl::BufferObjectCalls& calls)
+    : m_gl(calls)
+{
+    m_gl.GenBuffers(1, &m_sentinel);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_sentinel);
+    m_gl.BufferData(GL_ARRAY_BUFFER, 1, nullptr, GL_STATIC_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// No GL calls here: the context may be gone (its names with it); ReleaseCurrentContext deletes them.
+ModelBuffers::~ModelBuffers() = default;
+
+void ModelBuffers::prv_DeleteAll()
+{
+    std::vector<GLuint> names { m_sentinel, m_stream };
+    for (const auto& [core, fixed] : m_fixed) {
+        names.push_back(fixed.indices);
+        names.push_back(fixed.texCoords);
+    }
+    names.erase(std::remove(names.begin(), names.end(), 0u), names.end());
+    m_gl.DeleteBuffers(static_cast<GLsizei>(names.size()), names.data());
+    m_fixed.clear();
+    m_stream = m_sentinel = 0;
+    prv_ForgetPoses();
+}
+
+void ModelBuffers::BeginModel(CalModel& model)
+{
+    m_current = kNone;
+    CalSkeleton* skeleton = model.getSkeleton();
+    if (!skeleton)
+        return;
+    // The skinning reads each bone's transform and translation and nothing else of the pose.
+    std::vector<CalBone*>& bones = skeleton->getVectorBone();
+    m_bones.clear();
+    m_bones.reserve(bones.size() * 12);
+    for (CalBone* bone : bones) {
+        const CalMatrix& m = bone->getTransformMatrix();
+        const CalVector& t = bone->getTranslationBoneSpace();
+        m_bones.insert(
+            m_bones.end(), { m.dxdx, m.dydx, m.dzdx, m.dxdy, m.dydy, m.dzdy, m.dxdz, m.dydz, m.dzdz, t.x, t.y, t.z });
+    }
+    const CalCoreSkeleton* core = skeleton->getCoreSkeleton();
+    const std::size_t hash = PoseHash(core, m_bones);
+    const auto [first, last] = m_posesByHash.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        const Pose& pose = m_poses[it->second];
+        if (pose.skeleton == core && pose.bones.size() == m_bones.size()
+            && std::memcmp(pose.bones.data(), m_bones.data(), m_bones.size() * sizeof(float)) == 0) {
+            m_current = it->second;
+            return;
+        }
+    }
+    m_current = m_poses.size();
+    m_poses.push_back({ core, m_bones, {} });
+    m_posesByHash.emplace(hash, m_current);
+}
+
+bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays)
+{
+    const int vertexCount = renderer.getVertexCount();
+    const int faceCount = renderer.getFaceCount();
+    const CalCoreSubmesh* core = submesh.getCoreSubmesh();
+    if (vertexCount <= 0 || faceCount <= 0 || !core)
+        return false;
+    const Fixed* fixed = prv_Fixed(renderer, mesh, core);
+    // Springs and morph targets make a submesh's vertices its own, whatever the skeleton's pose.
+    const bool shared = m_current != kNone && !submesh.hasInternalData() && submesh.getMorphTargetWeightCount() == 0;
+    const std::size_t bytes = static_cast<std::size_t>(vertexCount) * 6 * sizeof(float);
+    Skinned skinned;
+    auto stored = shared ? m_poses[m_current].skinned.find(core) : decltype(Pose::skinned)::iterator();
+    if (shared && stored != m_poses[m_current].skinned.end()) {
+        skinned = stored->second;
+        ++m_counts.reused;
+    } else {
+        skinned = prv_Skin(renderer, bytes);
+        if (shared)
+            m_poses[m_current].skinned.emplace(core, skinned);
+    }
+    arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, fixed->indexCount };
+    std::copy(std::begin(skinned.bounds), std::end(skinned.bounds), arrays.bounds);
+    arrays.closed = fixed->closed && !submesh.hasInternalData() && submesh.getMorphTargetWeightCount() == 0;
+    return true;
+}
+
+ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core)
+{
+    Fixed& fixed = m_fixed[core];
+    const int vertexCount = renderer.getVertexCount();
+    const int faceCount = renderer.getFaceCount();
+    if (fixed.indices != 0 && fixed.vertexCount == vertexCount && fixed.faceCount == faceCount)
+        return &fixed;
+    fixed.owner = CalCoreMeshPtr(mesh.getCoreMesh());
+    fixed.vertexCount = vertexCount;
+    fixed.faceCount = faceCount;
+    std::vector<CalIndex> faces(static_cast<std::size_t>(faceCount) * 3);
+    renderer.getFaces(faces.data());
+    CalCoreSubmesh& coreSubmesh = *const_cast<CalCoreSubmesh*>(core);
+    const std::vector<int> weld = shape::Welded(coreSubmesh);
+    if (!weld.empty())
+        shape::DropCollapsed(faces, weld);
+    fixed.indexCount = static_cast<GLsizei>(faces.size());
+    fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
+    if (fixed.indices == 0)
+        m_gl.GenBuffers(1, &fixed.indices);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, fixed.indices);
+    m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(faces.size() * sizeof(CalIndex)), faces.data(),
+        GL_STATIC_DRAW);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    std::vector<float> coordinates(static_cast<std::size_t>(vertexCount) * 2);
+    if (renderer.getTextureCoordinates(0, coordinates.data()) > 0) {
+        if (fixed.texCoords == 0)
+            m_gl.GenBuffers(1, &fixed.texCoords);
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, fixed.texCoords);
+        m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coordinates.size() * sizeof(float)),
+            coordinates.data(), GL_STATIC_DRAW);
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    } else if (fixed.texCoords != 0) {
+        m_gl.DeleteBuffers(1, &fixed.texCoords);
+        fixed.texCoords = 0;
+    }
+    return &fixed;
+}
+
+ModelBuffers::Skinned ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes)
+{
+    m_scratch.resize(bytes / sizeof(float));
+    renderer.getVerticesAndNormals(m_scratch.data());
+    Skinned skinned;
+    for (int axis = 0; axis < 3; ++axis) {
+        skinned.bounds[axis] = std::numeric_limits<float>::infinity();
+        skinned.bounds[axis + 3] = -std::numeric_limits<float>::infinity();
+    }
+    for (std::size_t at = 0; at + 6 <= m_scratch.size(); at += 6)
+        for (int axis = 0; axis < 3; ++axis) {
+            skinned.bounds[axis] = std::min(skinned.bounds[axis], m_scratch[at + axis]);
+            skinned.bounds[axis + 3] = std::max(skinned.bounds[axis + 3], m_scratch[at + axis]);
+        }
+    prv_Reserve(bytes);
+    skinned.offset = m_streamUsed;
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_stream);
+    m_gl.BufferSubData(
+        GL_ARRAY_BUFFER, static_cast<GLintptr>(skinned.offset), static_cast<GLsizeiptr>(bytes), m_scratch.data());
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    m_streamUsed += bytes;
+    ++m_counts.skinned;
+    return skinned;
+}
+
+// Room for bytes more in the stream; when it is full, it starts again in fresh storage (the draws already made
+// keep the old one) and every stored pose is forgotten, except the one being drawn.
+void ModelBuffers::prv_Reserve(std::size_t bytes)
+{
+    if (m_stream != 0 && m_streamUsed + bytes <= m_streamSize)
+        return;
+    m_streamSize = std::max({ m_streamSize, kStreamBytes, bytes * 2 });
+    if (m_stream == 0)
+        m_gl.GenBuffers(1, &m_stream);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_stream);
+    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamSize), nullptr, GL_STREAM_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    m_streamUsed = 0;
+    Pose current;
+    const bool keep = m_current != kNone;
+    if (keep)
+        current = std::move(m_poses[m_current]);
+    prv_ForgetPoses();
+    if (!keep)
+        return;
+    current.skinned.clear();
+    m_posesByHash.emplace(PoseHash(current.skeleton, current.bones), 0);
+    m_poses.push_back(std::move(current));
+    m_current = 0;
+}
+
+void ModelBuffers::prv_ForgetPoses()
+{
+    m_poses.clear();
+    m_posesByHash.clear();
+    m_current = kNone;
+}
+
+} // namespace crv

@@ -1,0 +1,114 @@
+#pragma once
+// What the 3D model drawing hands OpenGL, kept in buffer objects of the current context: each cal3d submesh's
+// triangles (less those that can have no area) and texture coordinates once, and its skinned positions and normals once
+// per distinct pose of its model's skeleton. Every model standing in a pose already skinned (a block marching in step,
+// a static frame drawn again) draws from the stored vertices without skinning or copying them again.
+
+#include "view/GLBufferObjects.h"
+
+#include <cal3d/coremesh.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CalCoreSkeleton;
+class CalCoreSubmesh;
+class CalMesh;
+class CalModel;
+class CalRenderer;
+class CalSubmesh;
+
+namespace crv {
+
+class ModelBuffers {
+public:
+    // Where a submesh's arrays are: buffer objects and byte offsets into them (texCoords 0: none).
+    struct Arrays {
+        GLuint vertices = 0; // positions and normals interleaved, x y z nx ny nz
+        std::uintptr_t vertexOffset = 0;
+        GLuint texCoords = 0;
+        GLuint indices = 0;
+        GLsizei indexCount = 0;
+        // The skinned vertices' bounds, x y z from and to: no triangle reaches past them.
+        float bounds[6] = {};
+        // Every edge of the triangles is shared by one other triangle running it the other way, and the surface
+        // faces outward (counter-clockwise seen from outside): its back faces are hidden by its front faces
+        // wherever it is opaque and the eye outside it.
+        bool closed = false;
+    };
+    // How often the skinned vertices were made and how often drawn from stored ones; how many draws left their
+    // back faces out, and how many submeshes lay wholly outside the view and were not drawn.
+    struct Counts {
+        std::size_t skinned = 0;
+        std::size_t reused = 0;
+        std::size_t culled = 0;
+        std::size_t outside = 0;
+    };
+
+    // The buffers of the current context; null without a context or without buffer objects in it.
+    static ModelBuffers* ForCurrentContext();
+    // Deletes the current context's buffers: the field view calls it before its context goes.
+    static void ReleaseCurrentContext();
+
+    ~ModelBuffers();
+    ModelBuffers(const ModelBuffers&) = delete;
+    ModelBuffers& operator=(const ModelBuffers&) = delete;
+
+    // Takes the pose of the model's skeleton for the submeshes of that model prepared next.
+    void BeginModel(CalModel& model);
+    // The arrays of the renderer's selected submesh (of mesh) in the pose taken: false when it has no triangles
+    // or vertices. Leaves no buffer bound.
+    bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays);
+    const Counts& GetCounts() const { return m_counts; }
+    void CountDraw(bool outside, bool culled)
+    {
+        m_counts.outside += outside;
+        m_counts.culled += culled;
+    }
+
+private:
+    struct Fixed {
+        CalCoreMeshPtr owner; // keeps the core submesh (and so this key) alive while its buffers are kept
+        GLuint indices = 0;
+        GLuint texCoords = 0;
+        int vertexCount = 0;
+        int faceCount = 0;
+        GLsizei indexCount = 0; // of the triangles that can cover a pixel
+        bool closed = false;
+    };
+    struct Skinned {
+        std::uintptr_t offset = 0;
+        float bounds[6] = {};
+    };
+    struct Pose {
+        const CalCoreSkeleton* skeleton = nullptr;
+        std::vector<float> bones;
+        std::unordered_map<const CalCoreSubmesh*, Skinned> skinned;
+    };
+
+    explicit ModelBuffers(const gl::BufferObjectCalls& calls);
+    Fixed* prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core);
+    Skinned prv_Skin(CalRenderer& renderer, std::size_t bytes);
+    void prv_Reserve(std::size_t bytes);
+    void prv_ForgetPoses();
+    void prv_DeleteAll();
+
+    const gl::BufferObjectCalls& m_gl;
+    GLuint m_sentinel = 0; // exists only in the context these names belong to
+    std::unordered_map<const CalCoreSubmesh*, Fixed> m_fixed;
+    // Skinned vertices of the poses taken since the stream was last renewed.
+    GLuint m_stream = 0;
+    std::size_t m_streamSize = 0;
+    std::size_t m_streamUsed = 0;
+    std::vector<Pose> m_poses;
+    std::unordered_multimap<std::size_t, std::size_t> m_posesByHash;
+    std::size_t m_current = static_cast<std::size_t>(-1); // the pose taken, an index into m_poses
+    std::vector<float> m_scratch;
+    std::vector<float> m_bones;
+    Counts m_counts;
+};
+
+} // namespace crv
