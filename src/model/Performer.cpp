@@ -344,7 +344,8 @@ VECTOR3 Performer::GetPositionAtCount(int set, int count) const
     }
     const PerformerSetData& psd = *m_setData[set - 1];
     const int total = Sets().GetTotalCountsForSet(set);
-    if (total <= 0 || count < 0 || count >= total)
+    // At count 0 the performer stands on its dot, even where a path read from a file starts elsewhere.
+    if (total <= 0 || count <= 0 || count >= total)
         return psd.GetPosition();
     if (auto* motion = psd.GetMotionControl())
         return motion->GetPositionAtPercent(static_cast<float>(count) / static_cast<float>(total));

@@ -196,3 +196,19 @@ TEST_F(DrillFilesTest, ADrillWithNoShowFileKeepsItsOwnStartingSet)
         EXPECT_EQ(sets.GetStartingSet(), 5) << "written and read back";
     }
 }
+
+// The fixture's performer 2 has a turn that starts at the origin while its dot of set 1 lies at x = 2: opened, it
+// stands on that dot at count 0, where the field and the page draw it.
+TEST_F(DrillFilesTest, AnOpenedDrillStandsEachPerformerOnItsDotAtCountZero)
+{
+    const wxString fixture
+        = wxString(CORVANTA_TEST_SOURCE_DIR) + "/tests/fixtures/files/rich-drill-scientific-numbers.drl";
+    ASSERT_TRUE(DrillFiles::Load(fixture, show, false, false).IsOk());
+    Sets().SetCurrentSetAndCount(1, 0);
+    for (int n = 1; n <= 4; ++n) {
+        const VECTOR3 dot = P(n)->GetSetData(1)->GetPosition();
+        EXPECT_FLOAT_EQ(P(n)->GetCurrentPosition().x, dot.x) << "performer " << n;
+        EXPECT_FLOAT_EQ(P(n)->GetPositionAtCount(1, 0).x, dot.x) << "performer " << n;
+    }
+    EXPECT_FLOAT_EQ(P(2)->GetCurrentPosition().x, 2.0f);
+}

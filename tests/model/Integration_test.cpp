@@ -5,6 +5,8 @@
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CountEventState.h"
 #include "motion/DelayedCountEvents.h"
+#include "motion/MORotate.h"
+#include "motion/MotionControl.h"
 #include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
@@ -44,6 +46,22 @@ TEST_F(WithPathsTest, DotsReachThePaths)
         ExpectNear(P(1)->GetPositionAtCount(c.set, c.count), c.want) << "set " << c.set << " count " << c.count;
     ExpectNear(P(1)->GetPositionAtSubset(3, 1), VECTOR3(1, 3.5f, 0));
     EXPECT_EQ(Performers().ValidatePerformerSetData(), 0);
+}
+
+// A turn never given its geometry starts at the origin, away from the dot (a drill file may hold one): at count 0
+// the performer still stands on its dot, on the field and for the page alike.
+TEST_F(WithPathsTest, AtCountZeroAPerformerStandsOnItsDot)
+{
+    auto* motion = dynamic_cast<MotionControl*>(P(1)->GetSetData(2)->GetMotionControl());
+    ASSERT_NE(motion, nullptr);
+    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    ASSERT_LT(motion->GetPositionAtPercent(0.0f).y, 1.0f) << "the path starts off the dot";
+    const VECTOR3 dot(1, 2, 0);
+    ExpectNear(P(1)->GetPositionAtCount(2, 0), dot);
+    Sets().SetCurrentSetAndCount(2, 0);
+    ExpectNear(P(1)->GetCurrentPosition(), dot);
+    Sets().SetCurrentSetAndCount(1, 0);
+    ExpectNear(P(1)->GetCurrentPosition(), VECTOR3(1, 1, 0)) << "a path that starts on its dot";
 }
 
 TEST_F(WithPathsTest, HoldsCarveTheMove)
