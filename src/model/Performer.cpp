@@ -987,6 +987,15 @@ void Performer::TakeSetData(SetDataList setData)
     m_setData = std::move(setData);
 }
 
+std::unique_ptr<PerformerSetData> Performer::RemakeSetData(int set)
+{
+    if (set < 1 || set > GetSetDataCount() || !m_setData[set - 1])
+        return nullptr;
+    auto copy = std::make_unique<PerformerSetData>(*m_setData[set - 1]);
+    m_setData[set - 1].swap(copy);
+    return copy;
+}
+
 Performer::SetDataList Performer::ReadSetDataList(std::string_view block, int sets)
 {
     SetDataList read;

@@ -221,6 +221,10 @@ public:
     using SetDataList = std::vector<std::unique_ptr<PerformerSetData>>;
     static SetDataList ReadSetDataList(std::string_view block, int sets);
     void TakeSetData(SetDataList setData);
+    // Remakes the set data of the set (from 1) as a copy in newly made objects, so that a caller remaking one set
+    // of every performer after another lays each set's data together; the old data comes back for the caller to
+    // drop once it made all it wants near each other. Null when the performer has no such set.
+    std::unique_ptr<PerformerSetData> RemakeSetData(int set);
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.

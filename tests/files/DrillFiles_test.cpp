@@ -212,3 +212,38 @@ TEST_F(DrillFilesTest, AnOpenedDrillStandsEachPerformerOnItsDotAtCountZero)
     }
     EXPECT_FLOAT_EQ(P(2)->GetCurrentPosition().x, 2.0f);
 }
+
+// The set data remade set after set after a read holds what it held: records, JSON and every position, for a
+// small drill and for one large enough to be remade on several threads.
+TEST_F(DrillFilesTest, LayingTheSetDataOutBySetKeepsTheDrill)
+{
+    const auto walk = [] {
+        std::vector<VECTOR3> positions;
+        for (int s = 1; s <= Sets().GetNumberOfSets(); ++s)
+            for (int c = 0; c < Sets().GetTotalCountsForSet(s); ++c)
+                for (const auto& p : Performers().GetPerformerList())
+                    positions.push_back(p->GetPositionAtCount(s, c));
+        return positions;
+    };
+    for (const bool large : { false, true }) {
+        SCOPED_TRACE(large ? "large" : "rich");
+        if (large) {
+            DrillFiles::NewDrill(show);
+            BuildDrill(200, 12);
+        } else {
+            BuildRichDrill();
+        }
+        const std::string records = Snapshot();
+        const std::string json = Json(show);
+        const std::vector<VECTOR3> before = walk();
+        const PerformerSetData* old = P(1)->GetSetData(2);
+        Performers().LayOutSetDataBySet();
+        EXPECT_NE(P(1)->GetSetData(2), old) << "remade";
+        EXPECT_EQ(Snapshot(), records);
+        EXPECT_TRUE(SameRecords(Json(show), json));
+        const std::vector<VECTOR3> after = walk();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            ASSERT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y && after[i].z == before[i].z) << i;
+    }
+}
