@@ -123,6 +123,16 @@ public:
     }
     // Step length in field units per count at the subset's first count.
     float GetStepSize(int set, int subset) const;
+    // The subsets GetStepSize(set, subset) takes the largest step of, each with the count it starts at: the
+    // subset itself and, with "skip halt subsets", the halt subsets right after it. The same for every performer,
+    // so a walk over many finds them once.
+    struct StepMoment {
+        int set;
+        int subset;
+        int startCount;
+    };
+    static std::vector<StepMoment> GetStepMoments(int set, int subset);
+    float GetStepSize(const std::vector<StepMoment>& moments) const;
     float GetLengthOfPathForSet(int set, int subset) const;
     // Recomputes position and count-event state for a moment.
     void SetCurrentSetAndCount(int set, int count);

@@ -435,9 +435,10 @@ float PerformerListSingleton::GetLargestSelectedStep() const
 {
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
+    const std::vector<Performer::StepMoment> moments = Performer::GetStepMoments(set, subset);
     float largest = 0.0f;
     for (const auto& p : m_selection.IsEmpty() ? m_performers : m_selection.GetPerformers())
-        largest = std::max(largest, p->GetStepSize(set, subset));
+        largest = std::max(largest, p->GetStepSize(moments));
     return largest;
 }
 

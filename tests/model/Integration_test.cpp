@@ -2,6 +2,8 @@
 
 #include "ModelFixture.h"
 
+#include "model/SettingsPort.h"
+#include "model/Subset.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CountEventState.h"
 #include "motion/DelayedCountEvents.h"
@@ -62,6 +64,26 @@ TEST_F(WithPathsTest, AtCountZeroAPerformerStandsOnItsDot)
     ExpectNear(P(1)->GetCurrentPosition(), dot);
     Sets().SetCurrentSetAndCount(1, 0);
     ExpectNear(P(1)->GetCurrentPosition(), VECTOR3(1, 1, 0)) << "a path that starts on its dot";
+}
+
+// With "skip halt subsets" a subset's step is the largest of its own and of the halt subsets right after it (into
+// the next set), for one performer and for the largest of all alike.
+TEST_F(WithPathsTest, SkippingHaltsTakesTheLargestStepOfTheHaltsAfter)
+{
+    P(1)->SetPosition(VECTOR3(1, 5, 0), 3, 1); // set 3's first subset: 2 units in 8 counts
+    bool skip = false;
+    ports.Wire(crv::ports::Settings().GetSkipHaltSubsets, [&skip] { return skip; });
+    const struct {
+        bool skip, halt;
+        float step;
+    } cases[] = { { false, true, 0.125f }, { true, false, 0.125f }, { true, true, 0.25f } };
+    for (const auto& c : cases) {
+        skip = c.skip;
+        Sets().GetSubset(3, 0)->SetHalt(c.halt);
+        Sets().SetCurrentSetAndCount(2, 0);
+        EXPECT_FLOAT_EQ(P(1)->GetStepSize(2, 0), c.step) << c.skip << c.halt;
+        EXPECT_FLOAT_EQ(Performers().GetLargestSelectedStep(), c.step) << c.skip << c.halt;
+    }
 }
 
 TEST_F(WithPathsTest, HoldsCarveTheMove)
