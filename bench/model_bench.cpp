@@ -160,4 +160,13 @@ void BM_LoadRecords(benchmark::State& state)
 }
 BENCHMARK(BM_LoadRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What a read spends laying each set's data together (part of BM_LoadRecords), against the read itself.
+void BM_LayOutSetDataBySet(benchmark::State& state)
+{
+    BuildShow(true, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        PerformerListSingleton::GetInstance().LayOutSetDataBySet();
+}
+BENCHMARK(BM_LayOutSetDataBySet)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 } // namespace

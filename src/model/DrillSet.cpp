@@ -252,19 +252,27 @@ void DrillSet::RemoveSelectedForms()
     }
 }
 
-std::shared_ptr<GroupableObject> DrillSet::GetFormWithDotRange() const
+void DrillSet::ForEachFormLink(const FormLinkVisitor& visit) const
 {
     Subset* subset = GetSubset(-1);
     if (!subset || !subset->GetForms())
-        return nullptr;
+        return;
     const crv::SubsetFormsBase& forms = *subset->GetForms();
     for (int i = 0; i < forms.GetCount(); ++i) {
-        auto form = forms.GetAt(i);
-        auto* link = dynamic_cast<crv::FormLinkBase*>(form.get());
-        if (link && link->HasDotRange())
-            return form;
+        const auto form = forms.GetAt(i);
+        if (auto* link = dynamic_cast<crv::FormLinkBase*>(form.get()))
+            visit(*link, form);
     }
-    return nullptr;
+}
+
+std::shared_ptr<GroupableObject> DrillSet::GetFormWithDotRange() const
+{
+    std::shared_ptr<GroupableObject> found;
+    ForEachFormLink([&found](crv::FormLinkBase& link, const std::shared_ptr<GroupableObject>& form) {
+        if (!found && link.HasDotRange())
+            found = form;
+    });
+    return found;
 }
 
 void DrillSet::RenameForms(int setNumber)

@@ -9,6 +9,7 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     std::shared_ptr<GroupableObject> GetFormByName(const std::string& name) const;
     int GetFormCount() const;
     void RemoveSelectedForms();
+    // Visits the form links of the current subset in their order, each with its form.
+    using FormLinkVisitor = std::function<void(crv::FormLinkBase&, const std::shared_ptr<GroupableObject>&)>;
+    void ForEachFormLink(const FormLinkVisitor& visit) const;
     std::shared_ptr<GroupableObject> GetFormWithDotRange() const;
     bool HasFormWithDotRange() const { return GetFormWithDotRange() != nullptr; }
     // Renames the forms of every subset, last subset first.

@@ -344,7 +344,8 @@ VECTOR3 Performer::GetPositionAtCount(int set, int count) const
     }
     const PerformerSetData& psd = *m_setData[set - 1];
     const int total = Sets().GetTotalCountsForSet(set);
-    if (total <= 0 || count < 0 || count >= total)
+    // At count 0 the performer stands on its dot, even where a path read from a file starts elsewhere.
+    if (total <= 0 || count <= 0 || count >= total)
         return psd.GetPosition();
     if (auto* motion = psd.GetMotionControl())
         return motion->GetPositionAtPercent(static_cast<float>(count) / static_cast<float>(total));
@@ -420,27 +421,39 @@ void Performer::CopySubsetPosition(int sourceSet, int sourceSubset, int destSet,
 
 float Performer::GetStepSize(int set, int subset) const
 {
-    auto stepAt = [this](int s, int u) -> float {
-        const PerformerSetData* psd = (s >= 1 && s <= GetSetDataCount()) ? m_setData[s - 1].get() : nullptr;
-        if (!psd || !psd->HasSubset(u))
-            return 0.0f;
-        const int start = prv_SubsetStartCount(s, u);
-        if (auto* motion = psd->GetMotionControl())
-            return motion->GetStepSizeAtCount(start);
-        const int counts = Sets().GetCountsForSubset(s, u);
-        return counts > 0 ? GetLengthOfPathForSet(s, u) / static_cast<float>(counts) : 0.0f;
-    };
-    float step = stepAt(set, subset);
-    if (crv::ports::Settings().GetSkipHaltSubsets()) {
-        int s = set, u = subset;
-        int guard = Sets().GetTotalSubsetCount();
-        while (guard-- > 0 && Sets().GetNextSubset(s, u, s, u)) {
-            const Subset* sub = Sets().GetSubset(s, u);
-            if (!sub || !sub->IsHalt())
-                break;
-            step = std::max(step, stepAt(s, u));
-        }
+    return GetStepSize(GetStepMoments(set, subset));
+}
+
+std::vector<Performer::StepMoment> Performer::GetStepMoments(int set, int subset)
+{
+    std::vector<StepMoment> moments { { set, subset, prv_SubsetStartCount(set, subset) } };
+    if (!crv::ports::Settings().GetSkipHaltSubsets())
+        return moments;
+    int s = set, u = subset;
+    int guard = Sets().GetTotalSubsetCount();
+    while (guard-- > 0 && Sets().GetNextSubset(s, u, s, u)) {
+        const Subset* sub = Sets().GetSubset(s, u);
+        if (!sub || !sub->IsHalt())
+            break;
+        moments.push_back({ s, u, prv_SubsetStartCount(s, u) });
     }
+    return moments;
+}
+
+float Performer::GetStepSize(const std::vector<StepMoment>& moments) const
+{
+    const auto stepAt = [this](const StepMoment& m) -> float {
+        const PerformerSetData* psd = (m.set >= 1 && m.set <= GetSetDataCount()) ? m_setData[m.set - 1].get() : nullptr;
+        if (!psd || !psd->HasSubset(m.subset))
+            return 0.0f;
+        if (auto* motion = psd->GetMotionControl())
+            return motion->GetStepSizeAtCount(m.startCount);
+        const int counts = Sets().GetCountsForSubset(m.set, m.subset);
+        return counts > 0 ? GetLengthOfPathForSet(m.set, m.subset) / static_cast<float>(counts) : 0.0f;
+    };
+    float step = moments.empty() ? 0.0f : stepAt(moments.front());
+    for (size_t i = 1; i < moments.size(); ++i)
+        step = std::max(step, stepAt(moments[i]));
     return step;
 }
 
@@ -984,6 +997,15 @@ void Performer::ReadSetDataBlock(std::string_view block, int sets)
 void Performer::TakeSetData(SetDataList setData)
 {
     m_setData = std::move(setData);
+}
+
+std::unique_ptr<PerformerSetData> Performer::RemakeSetData(int set)
+{
+    if (set < 1 || set > GetSetDataCount() || !m_setData[set - 1])
+        return nullptr;
+    auto copy = std::make_unique<PerformerSetData>(*m_setData[set - 1]);
+    m_setData[set - 1].swap(copy);
+    return copy;
 }
 
 Performer::SetDataList Performer::ReadSetDataList(std::string_view block, int sets)

@@ -123,6 +123,16 @@ public:
     }
     // Step length in field units per count at the subset's first count.
     float GetStepSize(int set, int subset) const;
+    // The subsets GetStepSize(set, subset) takes the largest step of, each with the count it starts at: the
+    // subset itself and, with "skip halt subsets", the halt subsets right after it. The same for every performer,
+    // so a walk over many finds them once.
+    struct StepMoment {
+        int set;
+        int subset;
+        int startCount;
+    };
+    static std::vector<StepMoment> GetStepMoments(int set, int subset);
+    float GetStepSize(const std::vector<StepMoment>& moments) const;
     float GetLengthOfPathForSet(int set, int subset) const;
     // Recomputes position and count-event state for a moment.
     void SetCurrentSetAndCount(int set, int count);
@@ -221,6 +231,10 @@ public:
     using SetDataList = std::vector<std::unique_ptr<PerformerSetData>>;
     static SetDataList ReadSetDataList(std::string_view block, int sets);
     void TakeSetData(SetDataList setData);
+    // Remakes the set data of the set (from 1) as a copy in newly made objects, so that a caller remaking one set
+    // of every performer after another lays each set's data together; the old data comes back for the caller to
+    // drop once it made all it wants near each other. Null when the performer has no such set.
+    std::unique_ptr<PerformerSetData> RemakeSetData(int set);
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.

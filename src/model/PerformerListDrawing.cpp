@@ -559,14 +559,9 @@ void PerformerListSingleton::MouseInput(double x, double y)
 
 void PerformerListSingleton::prv_ForEachFormOfCurrentSubset(const std::function<void(crv::FormLinkBase&)>& visit)
 {
-    const DrillSet* set = Sets().FindDrillSet(-1);
-    const Subset* subset = set ? set->GetSubset(-1) : nullptr;
-    if (!subset || !subset->GetForms())
-        return;
-    const crv::SubsetFormsBase& forms = *subset->GetForms();
-    for (int i = 0; i < forms.GetCount(); ++i)
-        if (auto* link = dynamic_cast<crv::FormLinkBase*>(forms.GetAt(i).get()))
-            visit(*link);
+    if (const DrillSet* set = Sets().FindDrillSet(-1))
+        set->ForEachFormLink(
+            [&visit](crv::FormLinkBase& link, const std::shared_ptr<GroupableObject>&) { visit(link); });
 }
 
 void PerformerListSingleton::prv_ChooseFormUnderDrag(const VECTOR3& point)

@@ -435,9 +435,10 @@ float PerformerListSingleton::GetLargestSelectedStep() const
 {
     int subset = 0;
     const int set = Sets().GetCurrentSet(&subset);
+    const std::vector<Performer::StepMoment> moments = Performer::GetStepMoments(set, subset);
     float largest = 0.0f;
     for (const auto& p : m_selection.IsEmpty() ? m_performers : m_selection.GetPerformers())
-        largest = std::max(largest, p->GetStepSize(set, subset));
+        largest = std::max(largest, p->GetStepSize(moments));
     return largest;
 }
 
@@ -1079,6 +1080,7 @@ void PerformerListSingleton::ConvertJson(const wxJSONValue& root)
         while (p->GetSetDataCount() < Sets().GetNumberOfSets())
             p->AppendSetData(std::make_unique<PerformerSetData>(
                 p->GetSetDataCount() > 0 ? p->GetSetData(p->GetSetDataCount())->GetPosition() : VECTOR3()));
+    LayOutSetDataBySet();
     UpdatePositions();
 }
 
@@ -1206,6 +1208,36 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
     m_drawPerformers = drawPerformers;
     m_drawProps = drawProps;
     m_hidden = HasHiddenPerformers();
+    // A reading child hands its performers on; the one who keeps them lays them out.
+    if (!stream && !crv::misc::InReadingChild())
+        LayOutSetDataBySet();
+}
+
+void PerformerListSingleton::LayOutSetDataBySet()
+{
+    int sets = 0;
+    for (const auto& p : m_performers)
+        sets = std::max(sets, p->GetSetDataCount());
+    // One set to a job: a job's thread makes its objects one after another in a run of its own. The old data
+    // is dropped only once all is remade: slots it gave back would be taken again at once, and the copies would
+    // lie where the old data did.
+    std::vector<std::vector<std::unique_ptr<PerformerSetData>>> old(static_cast<size_t>(sets));
+    for (auto& list : old)
+        list.reserve(m_performers.size());
+    // A copy that cannot be made leaves that set data where it is: each performer holds either.
+    try {
+        crv::misc::ParallelJobs jobs(crv::PerformerBlocks::JobThreadsFor(m_performers));
+        jobs.AddMany(old.size(), [this, &old](size_t i) {
+            for (const auto& p : m_performers)
+                if (auto replaced = p->RemakeSetData(static_cast<int>(i) + 1))
+                    old[i].push_back(std::move(replaced));
+        });
+        jobs.WaitAll();
+        jobs.AddMany(old.size(), [&old](size_t i) { old[i].clear(); });
+        jobs.WaitAll();
+    } catch (const std::exception& e) {
+        wxLogWarning("PerformerListSingleton::LayOutSetDataBySet: the set data stays as read (%s)", e.what());
+    }
 }
 
 void PerformerListSingleton::prv_SavePerformers(boost::archive::text_oarchive& ar) const

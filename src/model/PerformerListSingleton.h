@@ -156,6 +156,11 @@ public:
     void HideSelected();
     void ShowAll();
     bool HasHiddenPerformers() const;
+
+    // Remakes every performer's set data set after set, so that the data playback reads at one moment (each
+    // performer's data of one set) lies together in memory. A read makes it performer after performer, on
+    // several threads, which leaves one set's data spread over the whole drill.
+    void LayOutSetDataBySet();
     bool GetDrawPerformers() const { return m_drawPerformers; }
     void SetDrawPerformers(bool draw) { m_drawPerformers = draw; }
     bool GetDrawProps() const { return m_drawProps; }

@@ -196,3 +196,54 @@ TEST_F(DrillFilesTest, ADrillWithNoShowFileKeepsItsOwnStartingSet)
         EXPECT_EQ(sets.GetStartingSet(), 5) << "written and read back";
     }
 }
+
+// The fixture's performer 2 has a turn that starts at the origin while its dot of set 1 lies at x = 2: opened, it
+// stands on that dot at count 0, where the field and the page draw it.
+TEST_F(DrillFilesTest, AnOpenedDrillStandsEachPerformerOnItsDotAtCountZero)
+{
+    const wxString fixture
+        = wxString(CORVANTA_TEST_SOURCE_DIR) + "/tests/fixtures/files/rich-drill-scientific-numbers.drl";
+    ASSERT_TRUE(DrillFiles::Load(fixture, show, false, false).IsOk());
+    Sets().SetCurrentSetAndCount(1, 0);
+    for (int n = 1; n <= 4; ++n) {
+        const VECTOR3 dot = P(n)->GetSetData(1)->GetPosition();
+        EXPECT_FLOAT_EQ(P(n)->GetCurrentPosition().x, dot.x) << "performer " << n;
+        EXPECT_FLOAT_EQ(P(n)->GetPositionAtCount(1, 0).x, dot.x) << "performer " << n;
+    }
+    EXPECT_FLOAT_EQ(P(2)->GetCurrentPosition().x, 2.0f);
+}
+
+// The set data remade set after set after a read holds what it held: records, JSON and every position, for a
+// small drill and for one large enough to be remade on several threads.
+TEST_F(DrillFilesTest, LayingTheSetDataOutBySetKeepsTheDrill)
+{
+    const auto walk = [] {
+        std::vector<VECTOR3> positions;
+        for (int s = 1; s <= Sets().GetNumberOfSets(); ++s)
+            for (int c = 0; c < Sets().GetTotalCountsForSet(s); ++c)
+                for (const auto& p : Performers().GetPerformerList())
+                    positions.push_back(p->GetPositionAtCount(s, c));
+        return positions;
+    };
+    for (const bool large : { false, true }) {
+        SCOPED_TRACE(large ? "large" : "rich");
+        if (large) {
+            DrillFiles::NewDrill(show);
+            BuildDrill(200, 12);
+        } else {
+            BuildRichDrill();
+        }
+        const std::string records = Snapshot();
+        const std::string json = Json(show);
+        const std::vector<VECTOR3> before = walk();
+        const PerformerSetData* old = P(1)->GetSetData(2);
+        Performers().LayOutSetDataBySet();
+        EXPECT_NE(P(1)->GetSetData(2), old) << "remade";
+        EXPECT_EQ(Snapshot(), records);
+        EXPECT_TRUE(SameRecords(Json(show), json));
+        const std::vector<VECTOR3> after = walk();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            ASSERT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y && after[i].z == before[i].z) << i;
+    }
+}

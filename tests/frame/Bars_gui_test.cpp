@@ -12,6 +12,7 @@
 #include "frame/KeyHintSingleton.h"
 #include "frame/MainToolbar.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
 #include "model/DrillSetListSingleton.h"
@@ -439,4 +440,18 @@ TEST_F(BarsTest, TheModeTogglesShowTheModeInForce)
     EXPECT_TRUE(shown(tools->GetToolMode())) << "after the close, mode " << tools->GetToolMode();
     tools->SetToolMode(crv::code::MODE_PATH);
     EXPECT_TRUE(shown(crv::code::MODE_PATH));
+}
+
+// A click on a view toggle shows that view, and the toggles then press its toggle alone, whichever view was on.
+TEST_F(BarsTest, AViewToggleShowsItsViewAndPressesItAlone)
+{
+    ToggleToolbar* bar = frame->GetToggleToolbar();
+    const int views[] = { crv::code::VIEW_2D, crv::code::VIEW_3D, crv::code::VIEW_PRINT };
+    for (const int view : { crv::code::VIEW_PRINT, crv::code::VIEW_2D, crv::code::VIEW_3D, crv::code::VIEW_PRINT,
+             crv::code::VIEW_PRINT, crv::code::VIEW_3D, crv::code::VIEW_2D }) {
+        Toggle(view);
+        EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), view);
+        for (const int other : views)
+            EXPECT_EQ(bar->IsToggleOn(other), other == view) << "toggle " << other << " after " << view;
+    }
 }

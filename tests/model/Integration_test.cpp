@@ -2,9 +2,13 @@
 
 #include "ModelFixture.h"
 
+#include "model/SettingsPort.h"
+#include "model/Subset.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CountEventState.h"
 #include "motion/DelayedCountEvents.h"
+#include "motion/MORotate.h"
+#include "motion/MotionControl.h"
 #include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
@@ -44,6 +48,42 @@ TEST_F(WithPathsTest, DotsReachThePaths)
         ExpectNear(P(1)->GetPositionAtCount(c.set, c.count), c.want) << "set " << c.set << " count " << c.count;
     ExpectNear(P(1)->GetPositionAtSubset(3, 1), VECTOR3(1, 3.5f, 0));
     EXPECT_EQ(Performers().ValidatePerformerSetData(), 0);
+}
+
+// A turn never given its geometry starts at the origin, away from the dot (a drill file may hold one): at count 0
+// the performer still stands on its dot, on the field and for the page alike.
+TEST_F(WithPathsTest, AtCountZeroAPerformerStandsOnItsDot)
+{
+    auto* motion = dynamic_cast<MotionControl*>(P(1)->GetSetData(2)->GetMotionControl());
+    ASSERT_NE(motion, nullptr);
+    motion->SetMOForSubset(std::make_shared<MORotate>(), 0);
+    ASSERT_LT(motion->GetPositionAtPercent(0.0f).y, 1.0f) << "the path starts off the dot";
+    const VECTOR3 dot(1, 2, 0);
+    ExpectNear(P(1)->GetPositionAtCount(2, 0), dot);
+    Sets().SetCurrentSetAndCount(2, 0);
+    ExpectNear(P(1)->GetCurrentPosition(), dot);
+    Sets().SetCurrentSetAndCount(1, 0);
+    ExpectNear(P(1)->GetCurrentPosition(), VECTOR3(1, 1, 0)) << "a path that starts on its dot";
+}
+
+// With "skip halt subsets" a subset's step is the largest of its own and of the halt subsets right after it (into
+// the next set), for one performer and for the largest of all alike.
+TEST_F(WithPathsTest, SkippingHaltsTakesTheLargestStepOfTheHaltsAfter)
+{
+    P(1)->SetPosition(VECTOR3(1, 5, 0), 3, 1); // set 3's first subset: 2 units in 8 counts
+    bool skip = false;
+    ports.Wire(crv::ports::Settings().GetSkipHaltSubsets, [&skip] { return skip; });
+    const struct {
+        bool skip, halt;
+        float step;
+    } cases[] = { { false, true, 0.125f }, { true, false, 0.125f }, { true, true, 0.25f } };
+    for (const auto& c : cases) {
+        skip = c.skip;
+        Sets().GetSubset(3, 0)->SetHalt(c.halt);
+        Sets().SetCurrentSetAndCount(2, 0);
+        EXPECT_FLOAT_EQ(P(1)->GetStepSize(2, 0), c.step) << c.skip << c.halt;
+        EXPECT_FLOAT_EQ(Performers().GetLargestSelectedStep(), c.step) << c.skip << c.halt;
+    }
 }
 
 TEST_F(WithPathsTest, HoldsCarveTheMove)
