@@ -6,14 +6,17 @@
 // A user's usual start finds their home as the last run left it and the GL driver's shader cache warm: each
 // starter keeps one home for the whole run, prepared by a first start that is not counted, and every child is
 // ended as a logout ends it (SIGTERM), so the next start finds no crash to report. program_first_ms is the
-// program's very first start instead: a new home and a cold shader cache each time. Figures are medians over
-// the rounds (ms); the benchmark's argument is the number of rounds. Needs a display (run under xvfb-run).
+// program's very first start instead: a new home and a cold shader cache each time. Beside the wait (_ms), each
+// reports the processor time its GUI thread (_gui_cpu_ms) and its whole process (_cpu_ms) had used by its first
+// swap, which a loaded machine stretches far less (gui_cpu_ratio). Figures are medians over the rounds (ms); the
+// benchmark's argument is the number of rounds. Needs a display (run under xvfb-run).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -91,31 +94,39 @@ void EndChild(pid_t child)
     waitpid(child, nullptr, 0);
 }
 
-// Milliseconds from just before the exec to the first swap; negative when the child never swapped.
-double TimeToFirstSwap(const Starter& starter)
+struct Figure {
+    double wallMs = -1.0; // from just before the exec to the first swap; negative when the child never swapped
+    double threadCpuMs = 0.0; // processor time of the thread that swapped (the GUI thread) by then
+    double processCpuMs = 0.0; // and of the whole process
+};
+
+Figure TimeToFirstSwap(const Starter& starter)
 {
     const std::string home = starter.firstStart ? MakeTemporaryFolder("corvanta-ratio") : starter.home;
     std::array<int, 2> pipeEnds {};
     if (home.empty() || pipe2(pipeEnds.data(), O_CLOEXEC) != 0)
-        return -1.0;
+        return {};
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0)
         ExecChild(starter, home, pipeEnds[1]);
     close(pipeEnds[1]);
-    double ms = -1.0;
+    Figure figure;
     pollfd ready { pipeEnds[0], POLLIN, 0 };
-    char byte = 0;
-    // The child's end closes when it exits, so a child that never swaps ends the wait too.
-    if (child > 0 && poll(&ready, 1, 60000) == 1 && read(pipeEnds[0], &byte, 1) == 1)
-        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::array<char, 64> line {};
+    // The child's end closes when it exits, so a child that never swaps ends the wait too. The line is written
+    // at once, far below the pipe's atomic size, so one read has all of it.
+    if (child > 0 && poll(&ready, 1, 60000) == 1 && read(pipeEnds[0], line.data(), line.size() - 1) > 0) {
+        figure.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::sscanf(line.data(), "%lf %lf", &figure.threadCpuMs, &figure.processCpuMs);
+    }
     close(pipeEnds[0]);
     if (child > 0)
         EndChild(child);
     std::error_code ignored;
     if (starter.firstStart)
         std::filesystem::remove_all(home, ignored);
-    return ms;
+    return figure;
 }
 
 double Median(std::vector<double> values)
@@ -168,23 +179,31 @@ void BM_StartupAgainstMinimalWindow(benchmark::State& state)
         }
     const auto rounds = static_cast<size_t>(state.range(0));
     for (auto _ : state) {
-        std::vector<std::vector<double>> figures(starters.size());
+        std::vector<std::vector<double>> wall(starters.size()), gui(starters.size()), cpu(starters.size());
         for (size_t round = 0; round < rounds; ++round)
             for (size_t i = 0; i < starters.size(); ++i) {
                 // Each round starts with the next one, so none is always first after a pause.
                 const size_t which = (round + i) % starters.size();
-                const double ms = TimeToFirstSwap(starters[which]);
-                if (ms < 0.0) {
+                const Figure figure = TimeToFirstSwap(starters[which]);
+                if (figure.wallMs < 0.0) {
                     state.SkipWithError((std::string(starters[which].name) + " never swapped").c_str());
                     return;
                 }
-                figures[which].push_back(ms);
+                wall[which].push_back(figure.wallMs);
+                gui[which].push_back(figure.threadCpuMs);
+                cpu[which].push_back(figure.processCpuMs);
             }
-        for (size_t i = 0; i < starters.size(); ++i)
-            state.counters[std::string(starters[i].name) + "_ms"] = Median(figures[i]);
-        state.counters["ratio"] = Median(figures[1]) / Median(figures[0]);
-        state.counters["bench_ratio"] = Median(figures[2]) / Median(figures[0]);
-        state.counters["first_ratio"] = Median(figures[3]) / Median(figures[0]);
+        for (size_t i = 0; i < starters.size(); ++i) {
+            const std::string name = starters[i].name;
+            state.counters[name + "_ms"] = Median(wall[i]);
+            state.counters[name + "_gui_cpu_ms"] = Median(gui[i]);
+            state.counters[name + "_cpu_ms"] = Median(cpu[i]);
+        }
+        state.counters["ratio"] = Median(wall[1]) / Median(wall[0]);
+        state.counters["bench_ratio"] = Median(wall[2]) / Median(wall[0]);
+        state.counters["first_ratio"] = Median(wall[3]) / Median(wall[0]);
+        // The GUI thread's processor time: what a loaded machine stretches least.
+        state.counters["gui_cpu_ratio"] = Median(gui[1]) / Median(gui[0]);
     }
 }
 BENCHMARK(BM_StartupAgainstMinimalWindow)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(1);
