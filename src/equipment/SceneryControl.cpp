@@ -1,8 +1,8 @@
 #include "equipment/SceneryControl.h"
 
-#include "motion/EquipmentPort.h"
 #include "foundation/Codes.h"
 #include "model/SettingsPort.h"
+#include "motion/EquipmentPort.h"
 
 #include <GL/gl.h>
 
@@ -27,33 +27,50 @@ SceneryControl::~SceneryControl()
     _stands.reset();
 }
 
+// Only the set the settings show is loaded with the GL set-up; each other set loads when it is first drawn, so
+// start-up does not read three sets of models for the one it shows.
 void SceneryControl::CreateSets()
 {
-    if (!_stands) {
+    const int type = crv::ports::Settings().GetSceneryType();
+    if (type == 1)
+        prv_Stands();
+    else if (type == 2)
+        prv_Stadium();
+}
+
+PropStands& SceneryControl::prv_Stands()
+{
+    if (!_stands)
         _stands = std::make_unique<PropStands>();
-        _stands->Draw(crv::code::RENDER_DRAW);
-    }
+    return *_stands;
+}
+
+PropStadium& SceneryControl::prv_Stadium()
+{
     if (!_stadium)
         _stadium = std::make_unique<PropStadium>();
+    return *_stadium;
+}
+
+PropUDArena& SceneryControl::prv_Arena()
+{
     if (!_arena)
         _arena = std::make_unique<PropUDArena>();
+    return *_arena;
 }
 
 void SceneryControl::Draw(int renderMode, bool arena)
 {
-    if (!_stands)
-        CreateSets();
     if (arena) {
-        if (_arena)
-            _arena->Draw(renderMode);
+        prv_Arena().Draw(renderMode);
         return;
     }
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.7f);
     const int type = crv::ports::Settings().GetSceneryType();
-    if (type == 1 && _stands)
-        _stands->Draw(renderMode);
-    else if (type == 2 && _stadium)
-        _stadium->Draw(renderMode);
+    if (type == 1)
+        prv_Stands().Draw(renderMode);
+    else if (type == 2)
+        prv_Stadium().Draw(renderMode);
     glDisable(GL_ALPHA_TEST);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Holds the three scenery sets, creates them when first needed and draws the one that applies.
+// Holds the three scenery sets, creates each when first needed and draws the one that applies.
 
 #include "equipment/PropSet.h"
 
@@ -17,14 +17,19 @@ public:
     SceneryControl(const SceneryControl&) = delete;
     SceneryControl& operator=(const SceneryControl&) = delete;
 
-    // Needs the field view's OpenGL context current: the sets load their models.
+    // Loads the set the settings show (1 stands, 2 the stadium). Needs the field view's OpenGL context current:
+    // the sets load their models, as Draw does for a set not loaded yet.
     void CreateSets();
     // The arena when asked (custom canvases), else the scenery chosen in the settings (1 stands, 2 stadium).
     void Draw(int renderMode, bool arena);
 
-    bool HasSets() const { return _stands != nullptr; }
+    bool HasSets() const { return _stands || _stadium || _arena; }
 
 private:
+    PropStands& prv_Stands();
+    PropStadium& prv_Stadium();
+    PropUDArena& prv_Arena();
+
     std::unique_ptr<PropStands> _stands;
     std::unique_ptr<PropStadium> _stadium;
     std::unique_ptr<PropUDArena> _arena;

@@ -130,7 +130,6 @@ void Gui::AttachGL()
 {
     _glContext = true;
     crv::gl::LookUpMultitexture();
-    prv_CreateCanvasFonts();
     if (s_createTextures) {
         // The texture set-up starts a canvas without its floor image; this canvas keeps the one it has.
         const bool useFloorImage = _useFloorImage;
@@ -162,8 +161,6 @@ void Gui::prv_SetUp(bool withGL)
     }
     _canvasName = "NONE";
     prv_DeleteCanvasFonts();
-    if (withGL)
-        prv_CreateCanvasFonts();
     _halfWidth = 18.0f;
     _halfDepth = 8.0f;
     _gridType = GRID_TYPE_600;
@@ -213,7 +210,8 @@ void Gui::Reinitialise()
 
 void Gui::prv_CreateCanvasFonts()
 {
-    // Fonts need the toolkit's display; without a field view they are made when a page is first drawn.
+    // Only the page draws with them, so they are made when a page is first drawn, not with the field view's GL
+    // set-up: sizing a font by its pixel height measures text, a cost the first painted window need not wait for.
     if (_largeFont && _smallFont)
         return;
     _largeFont = std::make_unique<wxFont>(wxFontInfo(wxSize(0, 80)).Family(wxFONTFAMILY_SWISS).Bold());

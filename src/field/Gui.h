@@ -5,6 +5,7 @@
 #include "field/CanvasColourSet.h"
 #include "field/CanvasGridIterator.h"
 #include "field/CanvasGridNumbering.h"
+#include "field/ImagePrefetch.h"
 #include "field/TextureImageLoader.h"
 #include "foundation/Codes.h"
 #include "foundation/VECTOR3.h"
@@ -226,6 +227,9 @@ public:
     GLuint GetTickList() const { return _tickList; }
 
     // Canvas textures.
+    // Starts reading the pictures CreateTextures needs on worker threads, when the textures are still to be
+    // made: called as the field view is built, so that they are decoded by the time its GL context is ready.
+    void StartTextureDecode();
     void CreateTextures();
     void CreateSkyboxTextures();
     void CreateHighlighterTextures();
@@ -302,6 +306,9 @@ private:
         const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured);
     // Starts decoding a floor's field numbers (0 grass, 1 paper) unless they are loaded or already decoding.
     void prv_StartFieldNumberDecode(int set);
+    // A picture of CreateTextures: from the decoding started ahead when it has it, else read now.
+    bool prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY);
+    wxString prv_SkyboxFolder() const;
     void prv_CompileSymbolQuad(GLuint list, GLuint texture, float halfSize, bool alphaEnvironment);
     bool prv_FindFile(wxString& path) const;
     void prv_DrawPageGrid(wxDC& dc, bool toPdf, float F, float G, float mx, float my, float nx);
@@ -354,6 +361,7 @@ private:
     std::array<GLuint, 12> _fieldNumberTextures {};
     std::array<bool, 2> _fieldNumberSetsLoaded {};
     std::array<std::unique_ptr<TextureImageLoader>, 2> _fieldNumberDecodes;
+    std::unique_ptr<ImagePrefetch> _texturePrefetch; // pictures of CreateTextures, decoded ahead of it
     GLuint _grassTexture = 0;
     GLuint _whiteLineTexture = 0;
     GLuint _floorTexture = 0;

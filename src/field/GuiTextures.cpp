@@ -2,6 +2,7 @@
 // small symbol textures (highlighters, dot, marbles), with the power-of-two sizing of arbitrary images.
 
 #include "field/Gui.h"
+#include "field/ImagePrefetch.h"
 #include "field/TextureImageLoader.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/MiscPaths.h"
@@ -41,15 +42,58 @@ void UploadRGBA(const wxImage& image)
         GL_TEXTURE_2D, 0, GL_RGBA, texels.width, texels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
 }
 
-bool LoadQuietly(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY)
+const char* const kSkyboxFaces[6] = { "posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg" };
+
+// Grass, paper and cloud details; then the mipmap chains of the lines, grass and paper, one file per level from
+// 512 x 512 down to 1 x 1.
+const char* const kGrassDetails[3]
+    = { "bitmaps/Grass/DiffuseFieldGrass.tga", "bitmaps/Grass/DiffuseFieldPaper.tga", "bitmaps/Grass/DifClouds.tga" };
+const char* const kGrassChains[4] = { "bitmaps/Grass/GrassWhite_%d.bmp", "bitmaps/Grass/GrassGreen_%d.bmp",
+    "bitmaps/Grass/Paper_%d.png", "bitmaps/Grass/PaperBlack_%d.bmp" };
+
+} // namespace
+
+void Gui::StartTextureDecode()
 {
+    if (!s_createTextures || _texturePrefetch)
+        return;
+    std::vector<std::pair<wxString, wxBitmapType>> files;
+    const wxString skybox = prv_SkyboxFolder();
+    for (const char* face : kSkyboxFaces)
+        files.emplace_back(skybox + face, wxBITMAP_TYPE_JPEG);
+    for (const char* detail : kGrassDetails)
+        files.emplace_back(detail, wxBITMAP_TYPE_TGA);
+    for (const char* chain : kGrassChains)
+        for (int n = 512; n >= 1; n /= 2)
+            files.emplace_back(wxString::Format(chain, n), wxBITMAP_TYPE_ANY);
+    _texturePrefetch = std::make_unique<ImagePrefetch>(files);
+    prv_StartFieldNumberDecode(crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER);
+}
+
+bool Gui::prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type)
+{
+    if (_texturePrefetch)
+        if (std::optional<wxImage> decoded = _texturePrefetch->Take(file)) {
+            image = *decoded;
+            return true;
+        }
     if (!wxFileName::FileExists(file))
         return false;
     wxLogNull quiet;
     return image.LoadFile(file, type) && image.IsOk();
 }
 
-} // namespace
+wxString Gui::prv_SkyboxFolder() const
+{
+    wxString folder = "bitmaps/Skybox/";
+    if (crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER)
+        folder << "PaperBox/";
+    else if (_fieldType == FIELD_CUSTOM)
+        folder << "IndoorBox/";
+    else
+        folder << "GrassBox/";
+    return folder;
+}
 
 void Gui::CreateTextures()
 {
@@ -68,25 +112,20 @@ void Gui::CreateTextures()
     ListPerformerMarkers();
     for (const char* c = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890[]!@#$%^&*()"; *c; ++c)
         FindCharMarker(static_cast<wxChar>(*c));
+    // What was decoded ahead and not asked for (the settings changed in between) goes.
+    _texturePrefetch.reset();
 }
 
 void Gui::CreateSkyboxTextures()
 {
     if (!_glContext)
         return; // no GL context has been set up yet
-    wxString folder = "bitmaps/Skybox/";
-    if (crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER)
-        folder << "PaperBox/";
-    else if (_fieldType == FIELD_CUSTOM)
-        folder << "IndoorBox/";
-    else
-        folder << "GrassBox/";
+    const wxString folder = prv_SkyboxFolder();
     _skyboxFolder = folder;
-    static const char* faces[6] = { "posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg" };
     for (int i = 0; i < 6; ++i) {
-        const wxString path = folder + faces[i];
+        const wxString path = folder + kSkyboxFaces[i];
         wxImage image;
-        if (!LoadQuietly(image, path, wxBITMAP_TYPE_JPEG)) {
+        if (!prv_LoadTextureImage(image, path, wxBITMAP_TYPE_JPEG)) {
             wxLogError("Gui::CreateSkyboxTextures: UNABLE TO LOAD Skybox file: %s", path);
             continue;
         }
@@ -129,7 +168,7 @@ void Gui::prv_CompileSymbolQuad(GLuint list, GLuint texture, float a, bool alpha
 
 bool Gui::CreateSelectionTexture(wxImage& image, const wxString& file, GLuint& texture, GLuint& list, float halfSize)
 {
-    if (!LoadQuietly(image, file)) {
+    if (!prv_LoadTextureImage(image, file)) {
         GetDebugBuffer() << "UNABLE TO LOAD CIRCLE\n";
         return false;
     }
@@ -164,7 +203,7 @@ void Gui::CreateHighlighterTextures()
 
 void Gui::CreateDotTexture()
 {
-    if (!LoadQuietly(_dotImage, "bitmaps/Dots/Dot_3.png")) {
+    if (!prv_LoadTextureImage(_dotImage, "bitmaps/Dots/Dot_3.png")) {
         GetDebugBuffer() << "UNABLE TO LOAD DOT\n";
         return;
     }
@@ -175,7 +214,7 @@ void Gui::CreateDotTexture()
 void Gui::CreateMarbleTexture(const wxString& file, GLuint& texture, GLuint& list, float halfSize)
 {
     wxImage image;
-    if (!LoadQuietly(image, file)) {
+    if (!prv_LoadTextureImage(image, file)) {
         GetDebugBuffer() << "UNABLE TO LOAD MARBLE\n";
         return;
     }
@@ -214,12 +253,9 @@ void Gui::CreateMarbleTextures()
 bool Gui::CreateRGBGLTexture(GLuint& texture, const wxString& file, wxBitmapType type)
 {
     wxImage image;
-    {
-        wxLogNull quiet;
-        if (!wxFileName::FileExists(file) || !image.LoadFile(file, type)) {
-            wxLogError("Gui::CreateGLTexture could not load texture %s", file);
-            return false;
-        }
+    if (!prv_LoadTextureImage(image, file, type)) {
+        wxLogError("Gui::CreateGLTexture could not load texture %s", file);
+        return false;
     }
     texture = GenTexture();
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -238,11 +274,11 @@ bool Gui::CreateRGBGLTexture(GLuint& texture, const wxString& file, wxBitmapType
 
 void Gui::CreateGrassTextures()
 {
-    if (!CreateRGBGLTexture(_grassDetailTexture, "bitmaps/Grass/DiffuseFieldGrass.tga", wxBITMAP_TYPE_TGA))
+    if (!CreateRGBGLTexture(_grassDetailTexture, kGrassDetails[0], wxBITMAP_TYPE_TGA))
         wxLogError("Diffuse field texture did not load");
-    if (!CreateRGBGLTexture(_paperDetailTexture, "bitmaps/Grass/DiffuseFieldPaper.tga", wxBITMAP_TYPE_TGA))
+    if (!CreateRGBGLTexture(_paperDetailTexture, kGrassDetails[1], wxBITMAP_TYPE_TGA))
         wxLogError("Diffuse field texture did not load");
-    if (!CreateRGBGLTexture(_cloudTexture, "bitmaps/Grass/DifClouds.tga", wxBITMAP_TYPE_TGA))
+    if (!CreateRGBGLTexture(_cloudTexture, kGrassDetails[2], wxBITMAP_TYPE_TGA))
         wxLogError("Diffuse Clouds Image did not load");
 
     struct Chain {
@@ -250,17 +286,17 @@ void Gui::CreateGrassTextures()
         const char* pattern;
     };
     const Chain chains[4] = {
-        { &_whiteLineTexture, "bitmaps/Grass/GrassWhite_%d.bmp" },
-        { &_grassTexture, "bitmaps/Grass/GrassGreen_%d.bmp" },
-        { &_paperTexture, "bitmaps/Grass/Paper_%d.png" },
-        { &_blackLineTexture, "bitmaps/Grass/PaperBlack_%d.bmp" },
+        { &_whiteLineTexture, kGrassChains[0] },
+        { &_grassTexture, kGrassChains[1] },
+        { &_paperTexture, kGrassChains[2] },
+        { &_blackLineTexture, kGrassChains[3] },
     };
     for (const Chain& chain : chains) {
         // Every level is defined: a level whose file is missing is made from the nearest level that loaded.
         std::vector<wxImage> levels(10);
         int anyLoaded = -1;
         for (int level = 0, n = 512; level < 10; ++level, n /= 2)
-            if (LoadQuietly(levels[level], wxString::Format(chain.pattern, n)) && anyLoaded < 0)
+            if (prv_LoadTextureImage(levels[level], wxString::Format(chain.pattern, n)) && anyLoaded < 0)
                 anyLoaded = level;
         if (anyLoaded < 0) {
             wxLogError("Gui::CreateGrassTextures: no level of %s loaded", wxString::Format(chain.pattern, 512));

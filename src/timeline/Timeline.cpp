@@ -147,13 +147,21 @@ int Timeline::prv_SubsetX(int index) const
 
 // --- Pre-drawn bitmaps and paint ---------------------------------------------------------------------------------
 
+// The strips are made again when the strip is next painted: the passing sizes of a window being laid out and
+// maximised at start-up are never painted.
 void Timeline::OnSize(wxSizeEvent& event)
 {
-    const wxSize size = GetClientSize();
-    m_background = MakeBackground(size.x, size.y);
-    m_fadeStrip = MakeFadeStrip(size.x);
     Refresh(false);
     event.Skip();
+}
+
+void Timeline::prv_MakeStripsFor(const wxSize& size)
+{
+    if (m_background && m_fadeStrip && m_stripsSize == size)
+        return;
+    m_background = MakeBackground(size.x, size.y);
+    m_fadeStrip = MakeFadeStrip(size.x);
+    m_stripsSize = size;
 }
 
 namespace {
@@ -241,6 +249,7 @@ void Timeline::PaintTo(wxBitmap& buffer)
     // buffer is no wider: one as wide as the whole drill would cost far more than it shows.
     M().GetContentWidth();
     const wxSize client = GetClientSize();
+    prv_MakeStripsFor(client);
     const int width = std::max(client.x, 1);
     buffer = wxBitmap(width, std::max(client.y, 1), 24);
     wxMemoryDC dc(buffer);

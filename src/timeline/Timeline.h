@@ -72,6 +72,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnSize(wxSizeEvent& event);
+    void prv_MakeStripsFor(const wxSize& size);
     void OnKeyDown(wxKeyEvent& event);
     void OnPopupTimer(wxTimerEvent& event);
 
@@ -113,6 +114,7 @@ private:
     int m_grabbedSet = 1;
     int m_grabbedSubset = 0;
     std::unique_ptr<wxBitmap> m_background;
+    wxSize m_stripsSize; // the client size the background and the fade strip were made for
     wxPopupWindow* m_popup = nullptr;
     wxStaticText* m_popupText = nullptr;
     std::unique_ptr<wxTimer> m_popupTimer;

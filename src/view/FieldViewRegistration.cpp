@@ -1,5 +1,6 @@
 #include "view/FieldViewRegistration.h"
 
+#include "field/Gui.h"
 #include "frame/PanelMain.h"
 #include "model/ViewsPort.h"
 #include "view/Camera.h"
@@ -29,6 +30,8 @@ Camera* CurrentCamera()
 
 PanelMainFieldView* CreateFieldView(wxWindow* parent)
 {
+    // The canvas textures are decoded while the GL canvas and the rest of the window are built.
+    Gui::GetInstance()->StartTextureDecode();
     return new GL_Window(parent, GL_Window::DefaultAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
         wxBORDER_NONE | wxCLIP_CHILDREN, "myGLCanvas");
 }

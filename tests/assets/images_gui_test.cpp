@@ -2,6 +2,7 @@
 // masks survive the trip to the screen. With CORVANTA_SCREENSHOT set, the sheet is saved to /tmp/contact.png.
 
 #include "../../assetgen/images/ImageInventory.h"
+#include "support/GLTestWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
@@ -98,10 +99,7 @@ TEST(ProgramImagesGui, ContactSheetShowsEveryBarAndSkinPicture)
     new ContactSheet(frame, tiles);
     frame->Show();
     frame->Raise();
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(20);
-    }
+    ASSERT_TRUE(crvtest::WaitUntilMapped(*frame));
     frame->Refresh();
     frame->Update();
     wxTheApp->Yield(true);

@@ -3,6 +3,7 @@
 // screen is saved to /tmp/figures.png.
 
 #include "ModelAssetLoader.h"
+#include "support/GLTestWindow.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -49,10 +50,8 @@ protected:
         attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(24).EndList();
         m_canvas = new wxGLCanvas(m_frame, attrs, wxID_ANY, wxDefaultPosition, wxSize(1600, 1000));
         m_frame->Show();
-        for (int i = 0; i < 20; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
+        // A window manager shows the frame late and at its own size: the canvas takes a context once it is there.
+        ASSERT_TRUE(crvtest::WaitUntilRealised(*m_canvas, wxSize(320, 200)));
         m_context = new wxGLContext(m_canvas);
         ASSERT_TRUE(m_canvas->SetCurrent(*m_context));
     }
