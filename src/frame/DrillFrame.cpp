@@ -558,7 +558,7 @@ bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProdu
     }
     SetTitle(_("Corvanta ~ ") + wxFileName(path).GetFullName());
     _hasDrillFile = true;
-    prv_AfterDocumentReplaced();
+    prv_AfterDocumentReplaced(true);
     return true;
 }
 
@@ -570,13 +570,15 @@ void DrillFrame::prv_ShowLoadErrorAndReset(const wxString& message)
     NewDrill();
 }
 
-void DrillFrame::prv_AfterDocumentReplaced()
+void DrillFrame::prv_AfterDocumentReplaced(bool atFirstCount)
 {
     if (Gui* gui = Gui::GetInstance()) {
         gui->CreateGrid();
         gui->CreateField();
     }
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    // Each move to a count walks every performer: a drill just read is there already.
+    if (!atFirstCount)
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     if (PanelMainPageView* page = m_panelMain ? m_panelMain->GetPageView() : nullptr) {
         page->RemovePanelGroup();
         page->SetCurrentSet(-1);
