@@ -576,9 +576,12 @@ void DrillFrame::prv_AfterDocumentReplaced(bool atFirstCount)
         gui->CreateGrid();
         gui->CreateField();
     }
-    // Each move to a count walks every performer: a drill just read is there already.
+    // Each move to a count walks every performer: a drill just read is there already, and only the tool's
+    // read-outs follow the grid made again above.
     if (!atFirstCount)
         DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    else
+        crv::ports::Tools().UpdateToolDisplay();
     if (PanelMainPageView* page = m_panelMain ? m_panelMain->GetPageView() : nullptr) {
         page->RemovePanelGroup();
         page->SetCurrentSet(-1);
