@@ -560,7 +560,17 @@ public:
             return;
         }
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_thread) {
+                try {
+                    m_thread = std::make_unique<std::thread>([this] { prv_Run(); });
+                } catch (const std::system_error&) {
+                    // No thread to be had (the process's limit): the caller waits for the disk as before.
+                    lock.unlock();
+                    WriteBytesSafely(target, bytes);
+                    return;
+                }
+            }
             // A deep copy: the caller's string may share its buffer with others on the caller's thread.
             const wxString own(target.wc_str());
             const auto queued
@@ -570,8 +580,6 @@ public:
                 queued->bytes = std::move(bytes);
             else
                 m_queue.push_back(Job { own, std::move(bytes), m_asked });
-            if (!m_thread)
-                m_thread = std::make_unique<std::thread>([this] { prv_Run(); });
         }
         m_wake.notify_one();
     }
