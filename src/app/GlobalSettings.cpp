@@ -45,6 +45,8 @@ GlobalSettings* GlobalSettings::GetInstance()
 
 void GlobalSettings::Destroy()
 {
+    // A settings file still being written is whole before the next record reads it, or the program ends.
+    crv::misc::WaitForSavesInBackground();
     delete s_instance;
     s_instance = nullptr;
 }
@@ -149,23 +151,33 @@ void GlobalSettings::prv_Load()
 
 void GlobalSettings::Save()
 {
-    const wxString path = GetSettingsFilePath();
-    crv::misc::WriteStdFileSafely(path, [this](std::ostream& out) {
-        try {
-            boost::archive::text_oarchive ar(out);
-            const GlobalSettings& self = *this;
-            ar << self;
-            return true;
-        } catch (const boost::archive::archive_exception& e) {
-            wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
-                static_cast<long>(e.code), e.what());
-        } catch (const std::exception& e) {
-            wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
-        } catch (...) {
-            wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
-        }
-        return false;
-    });
+    // One asked before is written first, so this one is the last word.
+    crv::misc::WaitForSavesInBackground();
+    crv::misc::WriteStdFileSafely(GetSettingsFilePath(), [this](std::ostream& out) { return prv_Write(out); });
+}
+
+void GlobalSettings::SaveSoon()
+{
+    std::ostringstream out;
+    if (prv_Write(out))
+        crv::misc::WriteBytesSafelySoon(GetSettingsFilePath(), std::move(out).str());
+}
+
+bool GlobalSettings::prv_Write(std::ostream& out) const
+{
+    try {
+        boost::archive::text_oarchive ar(out);
+        ar << *this;
+        return true;
+    } catch (const boost::archive::archive_exception& e) {
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
+            static_cast<long>(e.code), e.what());
+    } catch (const std::exception& e) {
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
+    } catch (...) {
+        wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
+    }
+    return false;
 }
 
 DisplaySettings& GlobalSettings::GetCurrentDisplaySettings()

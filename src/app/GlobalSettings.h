@@ -8,6 +8,7 @@
 #include "foundation/VECTOR4.h"
 
 #include <boost/serialization/split_member.hpp>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <wx/cmndata.h>
@@ -27,6 +28,9 @@ public:
 
     // Writes the whole archive through a temporary file; never throws.
     void Save();
+    // The same, on a thread of its own: the archive is made now, the caller does not wait for the disk. Save
+    // and Destroy wait for it.
+    void SaveSoon();
     // The path of "Corvanta.cfg" in the user data folder.
     static wxString GetSettingsFilePath();
 
@@ -128,6 +132,8 @@ public:
 private:
     GlobalSettings();
     void prv_Load();
+    // The whole archive; false (with an error line) when it could not be made.
+    bool prv_Write(std::ostream& out) const;
     // The settings archive as the isolated child read and wrote it back (the bytes themselves when no child
     // could run); damage tells why the child stopped early. Throws an archive exception when the child died.
     std::string prv_CanonicalSettings(const std::string& bytes, std::string& damage);

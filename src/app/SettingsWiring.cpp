@@ -90,7 +90,7 @@ void WireSettings()
     Wire(port.ReadGridNamesJson, [](GlobalSettings& s, const wxJSONValue& names) { s.ReadGridNamesJson(names); });
     Wire(port.SetLastOpenedDrill,
         [](GlobalSettings& s, const wxString& path) { s.GetAdministrationSettings()->SetLastOpenedDrill(path); });
-    Wire(port.SaveSettings, [](GlobalSettings& s) { s.Save(); });
+    Wire(port.SaveSettings, [](GlobalSettings& s) { s.SaveSoon(); });
 }
 
 } // namespace crv

@@ -121,7 +121,6 @@ DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, boo
     const wxFileName name(path);
     if (!switchingProduction)
         show.Clear();
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     UndoSingleton::GetInstance().Clear();
     PerformerListSingleton::GetInstance().ClearSelection();
     // The drill on screen goes whatever the read gives (a refused file leaves a new drill). It goes now, before
@@ -129,6 +128,8 @@ DrillReadResult DrillFiles::Load(const wxString& path, ProductionInfo& show, boo
     // the pages of it that it shared with the child when it lets go of them.
     if (!switchingProduction)
         PerformerListSingleton::GetInstance().Reset();
+    // After the old drill went: moving its thousands of performers to the first count would be lost time.
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     wxLogStatus("Load file Name: %s", path);
 
     DrillReadResult result = DrillDocument::ReadFile(path, show);

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/stream.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -537,6 +538,137 @@ bool WriteBytesSafely(const wxString& target, const std::string& bytes)
 {
     SafeSave save(target);
     return save.Write(bytes.data(), bytes.size()) && save.Commit();
+}
+
+namespace {
+
+// The one thread that writes the files asked of WriteBytesSafelySoon, one after another. It is made on the first
+// such write and ends with the program, after the last one asked.
+class SavesInBackground {
+public:
+    static SavesInBackground& Get()
+    {
+        static SavesInBackground saves;
+        return saves;
+    }
+
+    void Submit(const wxString& target, std::string bytes)
+    {
+        // A forked child has no writing thread (nor, it may be, a usable lock): it writes itself.
+        if (getpid() != m_owner) {
+            WriteBytesSafely(target, bytes);
+            return;
+        }
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_thread) {
+                try {
+                    m_thread = std::make_unique<std::thread>([this] { prv_Run(); });
+                } catch (const std::system_error&) {
+                    // No thread to be had (the process's limit): the caller waits for the disk as before.
+                    lock.unlock();
+                    WriteBytesSafely(target, bytes);
+                    return;
+                }
+            }
+            // A deep copy: the caller's string may share its buffer with others on the caller's thread.
+            const wxString own(target.wc_str());
+            const auto queued
+                = std::find_if(m_queue.begin(), m_queue.end(), [&own](const Job& job) { return job.target == own; });
+            ++m_asked;
+            if (queued != m_queue.end())
+                queued->bytes = std::move(bytes);
+            else
+                m_queue.push_back(Job { own, std::move(bytes), m_asked });
+        }
+        m_wake.notify_one();
+    }
+
+    void Wait()
+    {
+        if (getpid() != m_owner)
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const unsigned long long asked = m_asked;
+        m_done.wait(lock, [this, asked] {
+            return (m_writing == 0 || m_writing > asked)
+                && std::none_of(
+                    m_queue.begin(), m_queue.end(), [asked](const Job& job) { return job.firstAsk <= asked; });
+        });
+    }
+
+    ~SavesInBackground()
+    {
+        if (getpid() != m_owner) {
+            // The thread is the parent's; this copy of it must not be joined.
+            static_cast<void>(m_thread.release());
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        if (m_thread)
+            m_thread->join();
+    }
+
+private:
+    struct Job {
+        wxString target;
+        std::string bytes;
+        // The ask that queued it; later asks for the same target only change its bytes.
+        unsigned long long firstAsk;
+    };
+
+    SavesInBackground()
+        : m_owner(getpid())
+    {
+        // What a save reads lives on until the last write is done at the program's end.
+        prv_Faults();
+        prv_Listener();
+    }
+
+    void prv_Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            Job job = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_writing = job.firstAsk;
+            lock.unlock();
+            WriteBytesSafely(job.target, job.bytes);
+            lock.lock();
+            m_writing = 0;
+            m_done.notify_all();
+        }
+    }
+
+    const pid_t m_owner;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<Job> m_queue;
+    unsigned long long m_asked = 0;
+    // The first ask of the job being written, 0 while none is.
+    unsigned long long m_writing = 0;
+    bool m_stop = false;
+    std::unique_ptr<std::thread> m_thread;
+};
+
+} // namespace
+
+void WriteBytesSafelySoon(const wxString& target, std::string bytes)
+{
+    SavesInBackground::Get().Submit(target, std::move(bytes));
+}
+
+void WaitForSavesInBackground()
+{
+    SavesInBackground::Get().Wait();
 }
 
 int RemoveStaleSaveTemporaries(const wxString& folder, bool recursive)

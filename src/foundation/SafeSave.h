@@ -116,6 +116,12 @@ bool WriteFileSafely(const wxString& target, const std::function<bool(wxOutputSt
 bool WriteStdFileSafely(
     const wxString& target, const std::function<bool(std::ostream&)>& writer, bool createFolder = true);
 bool WriteBytesSafely(const wxString& target, const std::string& bytes);
+// Writes bytes to target as WriteBytesSafely does, on a thread of its own, so the caller does not wait for the
+// disk. A target asked again before its write began is written once, with the newest bytes. A failure is told
+// as any save's: an error line and the failure listener (on that thread). The program's end waits for them.
+void WriteBytesSafelySoon(const wxString& target, std::string bytes);
+// Returns once every write asked of WriteBytesSafelySoon before the call is done or has failed.
+void WaitForSavesInBackground();
 
 // Removes what saves that were cut off (a crash, a killed process) left in folder: temporary files of the
 // SafeSave pattern whose process is no longer running. Subfolders are searched when recursive. The count

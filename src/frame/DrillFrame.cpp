@@ -558,7 +558,7 @@ bool DrillFrame::Load(const wxString& path, bool recovering, bool switchingProdu
     }
     SetTitle(_("Corvanta ~ ") + wxFileName(path).GetFullName());
     _hasDrillFile = true;
-    prv_AfterDocumentReplaced();
+    prv_AfterDocumentReplaced(true);
     return true;
 }
 
@@ -570,13 +570,18 @@ void DrillFrame::prv_ShowLoadErrorAndReset(const wxString& message)
     NewDrill();
 }
 
-void DrillFrame::prv_AfterDocumentReplaced()
+void DrillFrame::prv_AfterDocumentReplaced(bool atFirstCount)
 {
     if (Gui* gui = Gui::GetInstance()) {
         gui->CreateGrid();
         gui->CreateField();
     }
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    // Each move to a count walks every performer: a drill just read is there already, and only the tool's
+    // read-outs follow the grid made again above.
+    if (!atFirstCount)
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    else
+        crv::ports::Tools().UpdateToolDisplay();
     if (PanelMainPageView* page = m_panelMain ? m_panelMain->GetPageView() : nullptr) {
         page->RemovePanelGroup();
         page->SetCurrentSet(-1);

@@ -227,7 +227,8 @@ private:
     void OnQueuedToolSwitch(wxCommandEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void prv_ShowLoadErrorAndReset(const wxString& message);
-    void prv_AfterDocumentReplaced();
+    // The views and the moment after the drill changed; atFirstCount when the read left it at the first count.
+    void prv_AfterDocumentReplaced(bool atFirstCount = false);
 
     DrillSetListSingleton* m_setList = nullptr;
     PerformerListSingleton* m_performerList = nullptr;

@@ -33,7 +33,7 @@ bool DrillFrame::LoadProductionDrill(const wxString& path)
     if (result.IsOk()) {
         SetTitle(_("Corvanta ~ ") + wxFileName(path).GetFullName());
         _hasDrillFile = true;
-        prv_AfterDocumentReplaced();
+        prv_AfterDocumentReplaced(true);
         return true;
     }
     wxLogError("DrillFrame::LoadProductionDrill %s could not be read; the drill on screen stays", path);

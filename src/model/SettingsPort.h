@@ -70,7 +70,8 @@ struct SettingsPort {
     // The grid names in the drill JSON file (default: nothing written, nothing read).
     PortSlot<void(wxJSONValue& root)> WriteGridNamesJson;
     PortSlot<void(const wxJSONValue& names)> ReadGridNamesJson;
-    // The recent-drill list and writing the settings file.
+    // The recent-drill list and writing the settings file. The file is written on a thread of its own, so
+    // opening or saving a drill does not wait for the disk; the settings' end waits for it.
     PortSlot<void(const wxString& path)> SetLastOpenedDrill;
     PortSlot<void()> SaveSettings;
 };

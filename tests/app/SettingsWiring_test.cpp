@@ -114,7 +114,11 @@ TEST_F(SettingsWiringTest, TheDrillFilesWriteAndRememberThroughTheSettings)
     port.SetLastOpenedDrill("/somewhere/show.crv");
     EXPECT_EQ(settings->GetAdministrationSettings()->GetRecentDrill(0), "/somewhere/show.crv");
     port.SaveSettings();
+    // The next record reads what the port's save wrote (the end of the record waits for the write).
+    GlobalSettings::Destroy();
     EXPECT_TRUE(wxFileName::FileExists(GlobalSettings::GetSettingsFilePath()));
+    settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(settings->GetAdministrationSettings()->GetRecentDrill(0), "/somewhere/show.crv");
 }
 
 TEST_F(SettingsWiringTest, WithoutTheSettingsRecordANewInstallationsValuesAnswer)

@@ -132,6 +132,32 @@ TEST_F(SafeSaveTest, ACallerQuietsOnlyTheSavesOfItsOwnThread)
     EXPECT_TRUE(told[0].StartsWith(dir + "drill.drl")) << told[0];
 }
 
+// Saves handed to the writing thread: each target ends with the newest bytes asked, the wait returns only once
+// they are on disk, and a failure there keeps the old file and is told as any save's.
+TEST_F(SafeSaveTest, SavesInBackgroundEndWithTheNewestBytesAndTellFailures)
+{
+    const wxString settings = dir + "Corvanta.cfg";
+    const wxString other = dir + "other";
+    for (int i = 0; i < 50; ++i) {
+        crv::misc::WriteBytesSafelySoon(settings, "settings " + std::to_string(i));
+        if (i % 10 == 0)
+            crv::misc::WriteBytesSafelySoon(other, "other " + std::to_string(i));
+    }
+    crv::misc::WaitForSavesInBackground();
+    EXPECT_EQ(Read(settings), "settings 49");
+    EXPECT_EQ(Read(other), "other 40");
+    EXPECT_TRUE(told.empty());
+    {
+        SaveFaults faults(SaveFaults::FailingRename());
+        crv::misc::WriteBytesSafelySoon(settings, "lost");
+        crv::misc::WaitForSavesInBackground();
+    }
+    EXPECT_EQ(Read(settings), "settings 49");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].StartsWith(settings)) << told[0];
+    EXPECT_EQ(Files().size(), 2u) << "no temporary file is left";
+}
+
 TEST_F(SafeSaveTest, AFullDiskStopsTheStreamsAtTheFirstError)
 {
     SaveFaults faults(SaveFaults::FullDiskAfter(100));

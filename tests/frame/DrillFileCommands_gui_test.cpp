@@ -1,7 +1,9 @@
 // The main frame's drill-file commands in a real window: a save read back by a load, the unsaved-work question
 // on closing, and a damaged file that must neither be changed nor leave a half-read drill behind.
 
+#include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"
+#include "app/GlobalSettings.h"
 #include "files/FileDialogs.h"
 #include "foundation/SafeSave.h"
 #include "frame/DrillFrame.h"
@@ -112,6 +114,33 @@ TEST_F(DrillFileCommandsTest, SavedDrillLoadsBackWithTheSamePerformers)
     dialogs.asked.clear();
     EXPECT_TRUE(frame->AskToSaveChanges());
     EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// A drill opened over one shown at a later count, with performers selected, starts at its first count with
+// every performer there, nothing selected, and heads the recent drills.
+TEST_F(DrillFileCommandsTest, ADrillOpenedOverAnotherStartsAtItsFirstCount)
+{
+    BuildDrill();
+    const wxString drill = folder + "/Opener.drl";
+    dialogs.paths = { folder + "/Opener.Crv" };
+    ASSERT_TRUE(frame->Save(drill));
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& performers = PerformerListSingleton::GetInstance();
+    performers.AddPerformer(9.0f, 9.0f);
+    ASSERT_TRUE(sets.SetCurrentSetAndCount(2, 4));
+    performers.SelectAll();
+
+    ASSERT_TRUE(frame->Load(drill, false)) << (dialogs.shown.empty() ? wxString() : dialogs.shown.back());
+    EXPECT_EQ(sets.GetCurrentSet(), 1);
+    EXPECT_EQ(sets.GetCurrentCount(), 0);
+    ASSERT_EQ(performers.GetPerformerCount(), 3);
+    EXPECT_EQ(performers.GetSelectionCount(), 0);
+    for (int i = 0; i < 3; ++i) {
+        const VECTOR3 at = performers.GetPerformerList()[static_cast<size_t>(i)]->GetCurrentPosition();
+        EXPECT_FLOAT_EQ(at.x, 1.0f * i) << i;
+        EXPECT_FLOAT_EQ(at.y, 0.5f) << i;
+    }
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetRecentDrill(0), drill);
 }
 
 // Cancel, and a Yes whose Save As is cancelled, keep the window and the work; No closes without saving.
