@@ -16,13 +16,10 @@ template <> struct ProfileKind<DrumSet> {
     static Library& Profiles() { return *DrumSetSingleton::GetInstance(); }
     static bool Read(DrumSet& profile, const wxFileName& file) { return profile.LoadDrumSet(file, true); }
     static bool Write(DrumSet& profile, const wxFileName& file) { return profile.SaveDrumSet(file); }
-    static DrumSet* At(Library& profiles, int index)
-    {
-        DrumSet* profile = profiles.GetDrumSetAt(index);
-        if (!profile)
-            wxLogWarning("ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist", index);
-        return profile;
-    }
+    static constexpr const char* kMissingWarning
+        = "ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist";
+
+    static DrumSet* At(Library& profiles, int index) { return profiles.GetDrumSetAt(index); }
     static DrumSet* Find(Library& profiles, const wxString& name) { return profiles.FindDrumSetProfile(name); }
     static DrumSet* Default(Library& profiles) { return profiles.GetDefaultDrumSet(); }
     static void Rescan(Library& profiles) { profiles.LoadDrumSetProfiles(); }
@@ -39,6 +36,7 @@ template <> struct ProfileKind<Flag> {
     using Library = FlagSingleton;
     static constexpr const char* kSelectWhere = "ToolFEPanel::SelectFlag";
     static constexpr const char* kTemplateWhere = "ToolFEPanel::LoadNewFlagTemplate";
+    static constexpr const char* kMissingWarning = nullptr;
 
     static Library& Profiles() { return *FlagSingleton::GetInstance(); }
     static bool Read(Flag& profile, const wxFileName& file) { return profile.LoadFlag(file, true); }
@@ -138,11 +136,16 @@ template <class Profile> std::vector<wxString> ProfileEditorPanel<Profile>::List
     auto& profiles = ProfileKind<Profile>::Profiles();
     std::vector<wxString> names;
     _listed.clear();
-    for (int i = 0; i < profiles.GetCount(); ++i)
-        if (Profile* profile = ProfileKind<Profile>::At(profiles, i)) {
-            _listed.push_back(profile);
-            names.push_back(profile->GetName());
+    for (int i = 0; i < profiles.GetCount(); ++i) {
+        Profile* profile = ProfileKind<Profile>::At(profiles, i);
+        if (!profile) {
+            if (ProfileKind<Profile>::kMissingWarning)
+                wxLogWarning(ProfileKind<Profile>::kMissingWarning, i);
+            continue;
         }
+        _listed.push_back({ profile, profile->GetName() });
+        names.push_back(profile->GetName());
+    }
     return names;
 }
 
@@ -151,10 +154,20 @@ template <class Profile> bool ProfileEditorPanel<Profile>::ListsProfileAt(int ro
     return row >= 0 && row < static_cast<int>(_listed.size());
 }
 
+// Saving the working profile before the switch may have read its package anew, which replaces the library's
+// profile of that name: the row then stands for the new one, never for the one that was freed.
 template <class Profile> void ProfileEditorPanel<Profile>::SelectListedProfile(int row)
 {
-    if (ListsProfileAt(row))
-        SelectProfile(_listed[static_cast<size_t>(row)]);
+    if (!ListsProfileAt(row))
+        return;
+    const Listed& listed = _listed[static_cast<size_t>(row)];
+    auto& profiles = ProfileKind<Profile>::Profiles();
+    for (int i = 0; i < profiles.GetCount(); ++i)
+        if (ProfileKind<Profile>::At(profiles, i) == listed.profile) {
+            SelectProfile(listed.profile);
+            return;
+        }
+    SelectProfile(ProfileKind<Profile>::Find(profiles, listed.name));
 }
 
 template <class Profile> bool ProfileEditorPanel<Profile>::HasProfile(const wxString& name) const

@@ -59,9 +59,14 @@ protected:
 private:
     void prv_TakeWorking(std::unique_ptr<Profile> profile);
 
+    // The profile each row of the list stands for, as last filled, and its name then.
+    struct Listed {
+        Profile* profile;
+        wxString name;
+    };
+
     std::unique_ptr<Profile> _candidate;
-    // The profile each row of the list stands for, as last filled.
-    std::vector<Profile*> _listed;
+    std::vector<Listed> _listed;
 };
 
 extern template class ProfileEditorPanel<DrumSet>;
