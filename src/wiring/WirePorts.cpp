@@ -127,10 +127,12 @@ void LogUnwiredSlots()
 
 void LogPortWiring()
 {
-    wxString text;
+    // The arrow is not ASCII: it is converted from UTF-8 here, never as part of a format string, which the
+    // toolkit would read in the C locale the program starts in.
+    wxString text = wxString::FromUTF8("Ports wired (slot \u2192 provider):");
     for (const std::string& line : ports::WiringTable())
         text << "\n    " << wxString::FromUTF8(line);
-    wxLogDebug("Ports wired (slot \u2192 provider):%s", text);
+    wxLogDebug("%s", text);
     LogUnwiredSlots();
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <clocale>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -127,9 +128,13 @@ TEST(Ports, TheStartUpLogSaysWhoWiredEachSlot)
 {
     std::string text;
     {
+        // The program logs this before the toolkit sets the user's locale.
+        const std::string locale = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "C");
         crvtest::LogRecorder capture;
         crv::LogPortWiring();
         text = capture.Text();
+        std::setlocale(LC_ALL, locale.c_str());
     }
     for (const std::string& line : crv::ports::WiringTable())
         EXPECT_NE(text.find(line), std::string::npos) << line;
