@@ -7,14 +7,14 @@
 namespace {
 
 // The application object of the program: once start-up is done it reports which up-calls are still on their
-// defaults, waiting for subsystems this build does not have.
+// defaults, waiting for subsystems this build does not have, and where each of the others was wired.
 class CorvantaProgram : public Corvanta {
 public:
     bool OnInit() override
     {
         if (!Corvanta::OnInit())
             return false;
-        crv::LogUnwiredSlots();
+        crv::LogPortWiring();
         return true;
     }
 };

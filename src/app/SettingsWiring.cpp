@@ -17,15 +17,18 @@ GlobalSettings* Record()
     return GlobalSettings::HasInstance() ? GlobalSettings::GetInstance() : nullptr;
 }
 
-template <class Signature, class Read> void Wire(PortSlot<Signature>& slot, Read read)
+// The slot records the caller's line as its wiring.
+template <class Signature, class Read>
+void Wire(PortSlot<Signature>& slot, Read read, WiringSite site = WiringSite::Here())
 {
-    WireToProvider(slot, &Record, read);
+    WireToProvider(slot, &Record, read, site);
 }
 
 // A display setting of the current view.
-template <class R, class Read> void WireDisplay(PortSlot<R()>& slot, Read read)
+template <class R, class Read> void WireDisplay(PortSlot<R()>& slot, Read read, WiringSite site = WiringSite::Here())
 {
-    Wire(slot, [read](GlobalSettings&) { return read(GlobalSettings::GetCurrentDisplaySettings()); });
+    Wire(
+        slot, [read](GlobalSettings&) { return read(GlobalSettings::GetCurrentDisplaySettings()); }, site);
 }
 
 wxString GridNameOf(const GlobalSettings& s, GridName name, bool abbreviated)

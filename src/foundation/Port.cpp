@@ -10,6 +10,26 @@ std::vector<PortSlotBase*>& Registry()
 }
 } // namespace
 
+std::string WiringSite::SourcePath() const
+{
+    // The compiler may have been handed the file by an absolute path or one relative to the build folder.
+    std::string path = std::string("/") + file;
+    const size_t inSources = path.rfind("/src/");
+    const size_t inTests = path.rfind("/tests/");
+    if (inSources != std::string::npos && (inTests == std::string::npos || inSources > inTests))
+        return path.substr(inSources + 5);
+    if (inTests != std::string::npos)
+        return path.substr(inTests + 1);
+    return file;
+}
+
+std::string WiringSite::Describe() const
+{
+    if (line == 0)
+        return std::string();
+    return std::string(function) + " (" + SourcePath() + ":" + std::to_string(line) + ")";
+}
+
 PortSlotBase::PortSlotBase(std::string name)
     : m_name(std::move(name))
 {
@@ -30,6 +50,15 @@ std::vector<std::string> UnwiredSlots()
         if (!slot->IsWired())
             names.push_back(slot->GetName());
     return names;
+}
+
+std::vector<std::string> WiringTable()
+{
+    std::vector<std::string> lines;
+    for (const PortSlotBase* slot : Registry())
+        if (slot->IsWired())
+            lines.push_back(slot->GetName() + " \u2192 " + slot->GetSite().Describe());
+    return lines;
 }
 
 void ResetAll(const std::function<bool(const PortSlotBase&)>& keep)

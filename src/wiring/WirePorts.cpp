@@ -20,25 +20,25 @@
 #include "model/ViewsPort.h"
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
-#include "timeline/PanelTimeline.h"
-#include "timeline/TimelineWiring.h"
 #include "print/PageViewRegistration.h"
 #include "print/PrintToolsWiring.h"
+#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineWiring.h"
 #include "tools/ToolFrameworkWiring.h"
 #include "tools/equipment/PropToolsWiring.h"
 #include "tools/forms/FormToolsWiring.h"
 #if CORVANTA_CASCADE_TOOL
 #include "tools/motion/CascadeToolsWiring.h"
 #endif
-#include "tools/motion/GroupToolsWiring.h"
-#include "tools/motion/FollowLeaderToolsWiring.h"
-#include "tools/performers/PerformanceDetailWiring.h"
-#include "tools/performers/PerformerToolsWiring.h"
-#include "tools/view/ViewToolsWiring.h"
 #include "tools/equipment/EditorToolsWiring.h"
 #include "tools/equipment/UniformEditorWiring.h"
+#include "tools/motion/FollowLeaderToolsWiring.h"
+#include "tools/motion/GroupToolsWiring.h"
 #include "tools/motion/SetPathToolsWiring.h"
+#include "tools/performers/PerformanceDetailWiring.h"
+#include "tools/performers/PerformerToolsWiring.h"
 #include "tools/performers/ShowManagerWiring.h"
+#include "tools/view/ViewToolsWiring.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -123,6 +123,17 @@ void LogUnwiredSlots()
     for (const UnwiredSlot& slot : ListUnwiredSlots())
         text << (text.empty() ? "" : ", ") << slot.name << (slot.reason.empty() ? " (not wired)" : "");
     wxLogDebug("Ports on their defaults: %s", text.empty() ? wxString("none") : text);
+}
+
+void LogPortWiring()
+{
+    // The arrow is not ASCII: it is converted from UTF-8 here, never as part of a format string, which the
+    // toolkit would read in the C locale the program starts in.
+    wxString text = wxString::FromUTF8("Ports wired (slot \u2192 provider):");
+    for (const std::string& line : ports::WiringTable())
+        text << "\n    " << wxString::FromUTF8(line);
+    wxLogDebug("%s", text);
+    LogUnwiredSlots();
 }
 
 } // namespace crv

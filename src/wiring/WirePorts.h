@@ -18,5 +18,7 @@ struct UnwiredSlot {
 std::vector<UnwiredSlot> ListUnwiredSlots();
 // Writes the unwired slots to the debug log, one line.
 void LogUnwiredSlots();
+// Writes every wired slot with the wiring function, file and line that provide it, then the unwired slots.
+void LogPortWiring();
 
 } // namespace crv

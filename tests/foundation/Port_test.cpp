@@ -110,6 +110,37 @@ TEST(PortSlot, WiredToAProviderAsksItOnlyWhileItExists)
     scaled.Reset();
 }
 
+// A slot keeps the place that wired it: an assignment, a provider wiring, a test's override and its end.
+TEST(PortSlot, RemembersTheLineThatWiredIt)
+{
+    static crv::PortSlot<int()> slot("Test.Sited");
+    const auto at = [](int line) { return "TestBody (tests/foundation/Port_test.cpp:" + std::to_string(line) + ")"; };
+    EXPECT_EQ(slot.GetSite().Describe(), "") << "on its default nothing wired it";
+
+    slot = [] { return 1; };
+    const int assigned = __LINE__ - 1;
+    EXPECT_EQ(slot.GetSite().Describe(), at(assigned));
+    {
+        crvtest::PortOverrides ports;
+        ports.Wire(slot, [] { return 2; });
+        EXPECT_EQ(slot.GetSite().Describe(), at(__LINE__ - 1)) << "the override names the test, not the helper";
+    }
+    EXPECT_EQ(slot.GetSite().Describe(), at(assigned)) << "the end of the override puts the place back too";
+
+    static int provider = 3;
+    const int provided = __LINE__ + 1;
+    crv::WireToProvider(
+        slot, [] { return &provider; }, [](int& value) { return value; });
+    EXPECT_EQ(slot.GetSite().Describe(), at(provided));
+    EXPECT_EQ(slot(), 3);
+
+    slot = nullptr;
+    EXPECT_EQ(slot.GetSite().line, 0) << "an empty function is no wiring";
+    slot = [] { return 1; };
+    slot.Reset();
+    EXPECT_EQ(slot.GetSite().line, 0);
+}
+
 TEST(PortOverrides, PutBackWhatWasWiredAndWhatWasOnTheDefault)
 {
     static crv::PortSlot<int()> wired("Test.Overridden", [] { return 0; });

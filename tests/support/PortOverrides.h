@@ -17,11 +17,13 @@ public:
     PortOverrides& operator=(const PortOverrides&) = delete;
     ~PortOverrides() { Restore(); }
 
-    // Wires the slot with f until the overrides end.
-    template <class Signature, class F> void Wire(crv::PortSlot<Signature>& slot, F&& f)
+    // Wires the slot with f until the overrides end; the slot names the test's line as its wiring.
+    template <class Signature, class F>
+    void Wire(crv::PortSlot<Signature>& slot, F&& f, crv::WiringSite site = crv::WiringSite::Here())
     {
         Keep(slot);
-        slot = typename crv::PortSlot<Signature>::Function(std::forward<F>(f));
+        using Function = typename crv::PortSlot<Signature>::Function;
+        slot = crv::WiredAt<Function>(Function(std::forward<F>(f)), site);
     }
     // Puts the slot on its default until the overrides end.
     template <class Signature> void Default(crv::PortSlot<Signature>& slot)
@@ -41,7 +43,10 @@ public:
 private:
     template <class Signature> void Keep(crv::PortSlot<Signature>& slot)
     {
-        m_restore.push_back([&slot, previous = slot.GetWired()] { slot = previous; });
+        using Function = typename crv::PortSlot<Signature>::Function;
+        m_restore.push_back([&slot, previous = slot.GetWired(), site = slot.GetSite()] {
+            slot = crv::WiredAt<Function>(previous, site);
+        });
     }
 
     std::vector<std::function<void()>> m_restore;

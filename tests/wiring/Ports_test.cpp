@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <clocale>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -83,6 +86,60 @@ TEST(Ports, TheStartUpLogNamesTheSlotsOnTheirDefaults)
     for (const crv::UnwiredSlot& slot : crv::ListUnwiredSlots())
         EXPECT_NE(text.find(slot.name), std::string::npos) << slot.name;
     EXPECT_EQ(text.find("Views.RefreshViews"), std::string::npos) << "a wired slot is not named";
+}
+
+// The source lines of the statement around the recorded line: a lambda assigned over several lines is recorded at
+// its end, a call over several lines at its start.
+std::string StatementAround(const std::string& file, int line)
+{
+    std::ifstream in(file);
+    std::string text, read;
+    for (int at = 1; std::getline(in, read) && at < line + 3; ++at)
+        if (at >= line - 30)
+            text += read + "\n";
+    return text;
+}
+
+// Each wired slot names the statement that wired it: the line is in the program's sources, in a statement that
+// mentions the slot's method. The table is printed, so the run's output says who provides what.
+TEST(Ports, EveryWiredSlotNamesTheLineThatWiredIt)
+{
+    const std::string sources = std::string(CORVANTA_TEST_SOURCE_DIR) + "/src/";
+    std::vector<std::string> wrong;
+    for (const crv::PortSlotBase* slot : crv::ports::AllSlots()) {
+        const std::string& name = slot->GetName();
+        if (!slot->IsWired() || name.rfind("Test.", 0) == 0)
+            continue;
+        const crv::WiringSite& site = slot->GetSite();
+        const std::string method = name.substr(name.find('.') + 1);
+        const std::string path = site.SourcePath();
+        if (path.rfind("tests/", 0) == 0
+            || StatementAround(sources + path, site.line).find(method) == std::string::npos)
+            wrong.push_back(name + " \u2192 " + site.Describe());
+    }
+    EXPECT_TRUE(wrong.empty()) << "slots whose recorded wiring does not name them:" << Join(wrong);
+
+    const std::vector<std::string> table = crv::ports::WiringTable();
+    EXPECT_GT(table.size(), 100u);
+    std::cout << "Port wiring:" << Join(table) << "\n";
+}
+
+TEST(Ports, TheStartUpLogSaysWhoWiredEachSlot)
+{
+    std::string text;
+    {
+        // The program logs this before the toolkit sets the user's locale.
+        const std::string locale = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "C");
+        crvtest::LogRecorder capture;
+        crv::LogPortWiring();
+        text = capture.Text();
+        std::setlocale(LC_ALL, locale.c_str());
+    }
+    for (const std::string& line : crv::ports::WiringTable())
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_NE(text.find("Undo.RecordMoveUndo \u2192 WireUndo (undo/UndoWiring.cpp:"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ports on their defaults:"), std::string::npos) << text;
 }
 
 // The child that reads a file first keeps only the timeline's record of the program's wiring.

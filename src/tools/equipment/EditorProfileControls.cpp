@@ -27,25 +27,14 @@ EditorProfileControls::EditorProfileControls(ToolPanel* panel, wxBoxSizer* secti
     section->Add(list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
-void EditorProfileControls::FillList(
-    int count, const std::function<void*(int index, wxString& name)>& profileAt, const wxString& selectedName)
+void EditorProfileControls::FillList(const std::vector<wxString>& names, const wxString& selectedName)
 {
     list->Clear();
-    for (int i = 0; i < count; ++i) {
-        wxString name;
-        if (void* profile = profileAt(i, name))
-            list->Append(name, profile);
-    }
+    for (const wxString& name : names)
+        list->Append(name);
     const int found = list->FindString(selectedName, true);
     if (found != wxNOT_FOUND)
         list->SetSelection(found);
-}
-
-void* EditorProfileControls::ProfileAt(int index) const
-{
-    if (index < 0 || index >= static_cast<int>(list->GetCount()))
-        return nullptr;
-    return list->GetClientData(static_cast<unsigned>(index));
 }
 
 void EditorProfileControls::EnableForLockedProfile()

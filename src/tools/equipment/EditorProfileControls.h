@@ -1,8 +1,8 @@
 #pragma once
 // The top of the equipment editors' "General" section: New, Delete, Import, Export, Save and Save As, and the list
-// of the profiles of the editor's kind, each entry carrying its profile. The panel binds the controls itself.
+// of the profiles of the editor's kind. The panel binds the controls itself and knows which profile a row is.
 
-#include <functional>
+#include <vector>
 #include <wx/string.h>
 
 class ToolPanel;
@@ -15,11 +15,8 @@ public:
     // listLabel: the caption above the list ("DrumSets:", "Flags:").
     EditorProfileControls(ToolPanel* panel, wxBoxSizer* section, const char* listLabel);
 
-    // Refills the list with the profiles that exist (name, profile) and selects the entry of the given name.
-    void FillList(
-        int count, const std::function<void*(int index, wxString& name)>& profileAt, const wxString& selectedName);
-    // The profile of the entry at the index, or null.
-    void* ProfileAt(int index) const;
+    // Refills the list with the names and selects the entry of the given name.
+    void FillList(const std::vector<wxString>& names, const wxString& selectedName);
     // After the section was disabled for a locked profile: what a locked profile still offers.
     void EnableForLockedProfile();
 

@@ -132,8 +132,7 @@ wxListBox* EquipmentEditorPanel::GetProfileList() const
 
 void EquipmentEditorPanel::FillProfileList()
 {
-    _profiles->FillList(
-        GetProfileCount(), [this](int i, wxString& name) { return GetProfileAt(i, name); }, GetWorkingName());
+    _profiles->FillList(ListProfiles(), GetWorkingName());
 }
 
 void EquipmentEditorPanel::RefreshViews()
@@ -313,13 +312,12 @@ void EquipmentEditorPanel::OnButtonExport(wxCommandEvent&)
 void EquipmentEditorPanel::OnListProfile(wxCommandEvent& event)
 {
     const int index = event.GetInt() >= 0 ? event.GetInt() : _profiles->list->GetSelection();
-    void* profile = _profiles->ProfileAt(index);
-    if (!profile || !_session.ResolveBeforeSwitch()) {
+    if (!ListsProfileAt(index) || !_session.ResolveBeforeSwitch()) {
         FillProfileList();
         return;
     }
     wxBusyCursor busy;
-    SelectProfile(profile);
+    SelectListedProfile(index);
     UpdateToolDisplay();
     RefreshViews();
 }

@@ -8,6 +8,7 @@
 #include "tools/equipment/EquipmentEditorSession.h"
 
 #include <memory>
+#include <vector>
 #include <wx/filename.h>
 #include <wx/string.h>
 
@@ -24,6 +25,7 @@ public:
         const char* word; // "DrumSet", "Flag": the name entry's texts
         const char* listLabel; // "DrumSets:"
         const char* modelName; // the preview's performer model
+        const char* templateFile; // the package a new profile starts from
         wxString folder; // the user's folder of the kind, with a trailing separator
         const char* extension; // without the dot
         wxString question; // the unsaved-changes question
@@ -90,12 +92,13 @@ protected:
     // After undo or redo changed the working profile.
     virtual void WorkingChanged() { }
 
-    // The profiles of the kind.
-    virtual int GetProfileCount() const = 0;
-    // The valid profile at the index with its name, or null.
-    virtual void* GetProfileAt(int index, wxString& name) const = 0;
+    // The profiles of the kind: the names of the valid ones, in the order of the list's rows; the pane keeps which
+    // profile each row stands for until the next listing.
+    virtual std::vector<wxString> ListProfiles() = 0;
+    virtual bool ListsProfileAt(int row) const = 0;
+    // Loads the profile the row stands for as the working one.
+    virtual void SelectListedProfile(int row) = 0;
     virtual bool HasProfile(const wxString& name) const = 0;
-    virtual void SelectProfile(void* profile) = 0;
     virtual bool SelectProfileNamed(const wxString& name) = 0;
     virtual bool SelectDefaultProfile() = 0;
     virtual bool LoadTemplate() = 0;

@@ -1,7 +1,6 @@
 #include "tools/equipment/ToolDEPanel.h"
 
 #include "equipment/DrumSet.h"
-#include "equipment/DrumSetSingleton.h"
 #include "equipment/EquipmentCatalogue.h"
 #include "equipment/PackageNameRules.h"
 #include "foundation/DebugBuffer.h"
@@ -32,7 +31,6 @@
 namespace {
 
 const char* const kModel = "James";
-const char* const kTemplate = "bitmaps/Equipment/DefaultDrumSet.drum";
 const char* const kQuestion
     = "Warning:\nChanges to this DrumSet have not been saved,\nwould you like to save the changes now?";
 
@@ -42,6 +40,7 @@ EquipmentEditorPanel::Kind DrumSetKind()
     kind.word = "DrumSet";
     kind.listLabel = "DrumSets:";
     kind.modelName = kModel;
+    kind.templateFile = "bitmaps/Equipment/DefaultDrumSet.drum";
     kind.folder = crv::misc::GetDrumsDir(true);
     kind.extension = "drum";
     kind.question = kQuestion;
@@ -63,10 +62,8 @@ EquipmentEditorPanel::Kind DrumSetKind()
 } // namespace
 
 ToolDEPanel::ToolDEPanel(wxWindow* mainFrame, ToolDrumEditor* tool)
-    : EquipmentEditorPanel(mainFrame, DrumSetKind())
+    : ProfileEditorPanel(mainFrame, DrumSetKind())
     , _tool(tool)
-    , _drumSets(DrumSetSingleton::GetInstance())
-    , _drumSet(std::make_unique<DrumSet>())
     , _currentEquipment(EquipmentCatalogue::GetInstance().GetEquipmentTextureById(1801))
 {
     BuildGeneralSection();
@@ -100,7 +97,7 @@ ToolDEPanel::~ToolDEPanel()
     // The history points at the working drum set, which goes below.
     GetUndoStack().Clear();
     _preview.reset();
-    _drumSet->Unload();
+    _working->Unload();
     _instrument->Unbind(wxEVT_CHOICE, &ToolDEPanel::OnChoiceInstrument, this);
     _loadTexture->Unbind(wxEVT_BUTTON, &ToolDEPanel::OnButtonLoadTexture, this);
 }
@@ -110,7 +107,7 @@ void ToolDEPanel::UpdateToolDisplay()
     wxWindowUpdateLocker freeze(this);
     if (_nameEntry->IsOpen())
         return;
-    _nameEntry->ShowProfile(_drumSet->GetName(), _drumSet->GetCreator());
+    _nameEntry->ShowProfile(_working->GetName(), _working->GetCreator());
     UpdateEnabledControls();
     PopulateDrumSetListBox();
     Refresh(false);
@@ -128,157 +125,6 @@ void ToolDEPanel::PopulateEquipmentChoice()
         return;
     }
     _instrument->SetStringSelection(wxGetTranslation(_currentEquipment->_name));
-}
-
-bool ToolDEPanel::SelectDrumSet(DrumSet* profile)
-{
-    if (!profile || !ModelControl::GetInstance().GetModelGroup(kModel))
-        return false;
-    MakeViewContextCurrent();
-    auto loaded = std::make_unique<DrumSet>();
-    if (!loaded->LoadDrumSet(profile->GetFileName(), true))
-        wxLogError("ToolDEPanel::SelectDrumSet %s could not be loaded", profile->GetName());
-    prv_TakeWorkingDrumSet(std::move(loaded));
-    return true;
-}
-
-bool ToolDEPanel::LoadNewDrumSetTemplate()
-{
-    MakeViewContextCurrent();
-    auto fresh = std::make_unique<DrumSet>();
-    const bool ok = fresh->LoadDrumSet(wxFileName(kTemplate), true);
-    if (!ok)
-        wxLogError("ToolDEPanel::LoadNewDrumSetTemplate %s could not be loaded", kTemplate);
-    fresh->SetName(wxEmptyString);
-    fresh->SetEditable(true);
-    prv_TakeWorkingDrumSet(std::move(fresh));
-    return ok;
-}
-
-void ToolDEPanel::prv_TakeWorkingDrumSet(std::unique_ptr<DrumSet> drumSet)
-{
-    _drumSet->Unload();
-    _drumSet = std::move(drumSet);
-    // The old set's history would write its images into this one.
-    _session.ForgetHistory();
-    SetDrumSetToModel(*_drumSet);
-}
-
-wxString ToolDEPanel::GetWorkingName() const
-{
-    return _drumSet->GetName();
-}
-
-wxString ToolDEPanel::GetWorkingCreator() const
-{
-    return _drumSet->GetCreator();
-}
-
-bool ToolDEPanel::IsWorkingEditable() const
-{
-    return _drumSet->IsEditable();
-}
-
-wxFileName ToolDEPanel::GetWorkingFileName() const
-{
-    return _drumSet->GetFileName();
-}
-
-void ToolDEPanel::SetWorkingFileName(const wxFileName& file)
-{
-    _drumSet->SetFileName(file);
-}
-
-void ToolDEPanel::SetWorkingHeader(const wxString& name, const wxString& creator, bool editable)
-{
-    _drumSet->SetName(name);
-    _drumSet->SetCreator(creator);
-    _drumSet->SetEditable(editable);
-}
-
-bool ToolDEPanel::WriteWorking(const wxFileName& file)
-{
-    return _drumSet->SaveDrumSet(file);
-}
-
-int ToolDEPanel::GetProfileCount() const
-{
-    return _drumSets->GetCount();
-}
-
-void* ToolDEPanel::GetProfileAt(int index, wxString& name) const
-{
-    DrumSet* profile = _drumSets->GetDrumSetAt(index);
-    if (!profile) {
-        wxLogWarning("ToolDEPanel::PopulateDrumSetListBox drumSetProfile(%i) doesn't exist", index);
-        return nullptr;
-    }
-    name = profile->GetName();
-    return profile;
-}
-
-bool ToolDEPanel::HasProfile(const wxString& name) const
-{
-    return _drumSets->FindDrumSetProfile(name) != nullptr;
-}
-
-bool ToolDEPanel::SelectProfileNamed(const wxString& name)
-{
-    return SelectDrumSet(_drumSets->FindDrumSetProfile(name));
-}
-
-bool ToolDEPanel::SelectDefaultProfile()
-{
-    return SelectDrumSet(_drumSets->GetDefaultDrumSet());
-}
-
-void ToolDEPanel::RescanProfiles()
-{
-    _drumSets->LoadDrumSetProfiles();
-}
-
-void ToolDEPanel::ProfileRewritten(const wxString& name)
-{
-    // The list reads the package anew; performers get the new textures when they next load the set.
-    _drumSets->DeleteDrumSet(name);
-    _drumSets->LoadDrumSetProfiles();
-}
-
-void ToolDEPanel::RemoveProfile(const wxString& name)
-{
-    _drumSets->DeleteDrumSet(name);
-}
-
-bool ToolDEPanel::LoadCandidate(const wxFileName& file)
-{
-    _candidate = std::make_unique<DrumSet>();
-    if (_candidate->LoadDrumSet(file, true))
-        return true;
-    _candidate.reset();
-    return false;
-}
-
-wxString ToolDEPanel::GetCandidateName() const
-{
-    return _candidate ? _candidate->GetName() : wxString();
-}
-
-bool ToolDEPanel::WriteCandidate(const wxFileName& file)
-{
-    return _candidate && _candidate->SaveDrumSet(file);
-}
-
-void ToolDEPanel::TakeCandidate()
-{
-    if (_candidate)
-        prv_TakeWorkingDrumSet(std::move(_candidate));
-}
-
-void ToolDEPanel::DropCandidate()
-{
-    if (_candidate)
-        _candidate->Unload();
-    _candidate.reset();
 }
 
 bool ToolDEPanel::SetDrumSetToModel(DrumSet& drumSet)
@@ -302,8 +148,8 @@ bool ToolDEPanel::SetDrumSetToModel(DrumSet& drumSet)
 
 void ToolDEPanel::RecordDrumSetChange()
 {
-    if (_drumSet)
-        GetUndoStack().AddUndo(new UADrumSetChange(_drumSet.get()));
+    if (_working)
+        GetUndoStack().AddUndo(new UADrumSetChange(_working.get()));
 }
 
 void ToolDEPanel::DrawPreview(int renderMode)
@@ -324,7 +170,7 @@ void ToolDEPanel::OnChoiceInstrument(wxCommandEvent&)
     ModelControl& models = ModelControl::GetInstance();
     _preview->MakeCurrent();
     models.SetEquipment(_currentEquipment->_name);
-    SetDrumSetToModel(*_drumSet);
+    SetDrumSetToModel(*_working);
     for (int i = 0; i < 2; ++i) {
         _preview->AdvanceAnimation();
         RefreshViews();
@@ -343,8 +189,8 @@ void ToolDEPanel::OnButtonLoadTexture(wxCommandEvent&)
     wxBusyCursor busy;
     if (!_currentEquipment)
         wxLogWarning("ToolDEPanel::OnButtonLoadTexture - _currentEquipment doesn't exist!");
-    else if (_drumSet->LoadTexture(*file, _currentEquipment->id))
-        SetDrumSetToModel(*_drumSet);
+    else if (_working->LoadTexture(*file, _currentEquipment->id))
+        SetDrumSetToModel(*_working);
     UpdateToolDisplay();
     RefreshViews();
 }

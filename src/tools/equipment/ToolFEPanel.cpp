@@ -1,7 +1,6 @@
 #include "tools/equipment/ToolFEPanel.h"
 
 #include "equipment/Flag.h"
-#include "equipment/FlagSingleton.h"
 #include "equipment/PackageNameRules.h"
 #include "foundation/MiscPaths.h"
 #include "model/ViewsPort.h"
@@ -39,7 +38,6 @@
 namespace {
 
 const char* const kModel = "Sally";
-const char* const kTemplate = "bitmaps/Equipment/DefaultFlag.flag";
 const char* const kShapesFolder = "bitmaps/Equipment/FlagShapes";
 
 EquipmentEditorPanel::Kind FlagKind()
@@ -48,6 +46,7 @@ EquipmentEditorPanel::Kind FlagKind()
     kind.word = "Flag";
     kind.listLabel = "Flags:";
     kind.modelName = kModel;
+    kind.templateFile = "bitmaps/Equipment/DefaultFlag.flag";
     kind.folder = crv::misc::GetFlagsDir(true);
     kind.extension = "flag";
     kind.question = _("Warning:") + "\n" + _("Changes to this Flag have not been saved,") + "\n"
@@ -71,10 +70,8 @@ EquipmentEditorPanel::Kind FlagKind()
 } // namespace
 
 ToolFEPanel::ToolFEPanel(wxWindow* mainFrame, ToolFlagEditor* tool)
-    : EquipmentEditorPanel(mainFrame, FlagKind())
+    : ProfileEditorPanel(mainFrame, FlagKind())
     , _tool(tool)
-    , _flags(FlagSingleton::GetInstance())
-    , _flag(std::make_unique<Flag>())
 {
     LoadFlagShapes();
 
@@ -167,7 +164,7 @@ ToolFEPanel::~ToolFEPanel()
     // The history points at the working flag, which goes below.
     GetUndoStack().Clear();
     _preview.reset();
-    _flag->Unload();
+    _working->Unload();
     _shape->Unbind(wxEVT_CHOICE, &ToolFEPanel::OnChoiceFlagShape, this);
     _loadTexture->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonLoadTexture, this);
     _removeTexture->Unbind(wxEVT_BUTTON, &ToolFEPanel::OnButtonRemoveTexture, this);
@@ -191,17 +188,17 @@ void ToolFEPanel::UpdateToolDisplay()
     wxWindowUpdateLocker freeze(this);
     if (_nameEntry->IsOpen())
         return;
-    _nameEntry->ShowProfile(_flag->GetName(), _flag->GetCreator());
+    _nameEntry->ShowProfile(_working->GetName(), _working->GetCreator());
     float x = 1.0f, y = 1.0f;
-    _flag->GetScale(x, y);
+    _working->GetScale(x, y);
     _horizontalSlider->SetValue(ScaleToControl(x));
     _horizontalBox->SetValue(ScaleToControl(x));
     _verticalSlider->SetValue(ScaleToControl(y));
     _verticalBox->SetValue(ScaleToControl(y));
-    _overlayColour->SetColour(_flag->GetOverlayColour());
-    _overlay->SetValue(_flag->GetColourOverlay());
-    _opacity->SetValue(_flag->GetOpacity());
-    _poleColour->SetColour(_flag->GetPoleColour());
+    _overlayColour->SetColour(_working->GetOverlayColour());
+    _overlay->SetValue(_working->GetColourOverlay());
+    _opacity->SetValue(_working->GetOpacity());
+    _poleColour->SetColour(_working->GetPoleColour());
     UpdateEnabledControls();
     PopulateFlagListBox();
     Refresh(false);
@@ -229,154 +226,13 @@ void ToolFEPanel::PopulateFlagShapeChoice()
     _shape->SetStringSelection(wxGetTranslation("SlightCurve"));
 }
 
-bool ToolFEPanel::SelectFlag(Flag* profile)
+// The bursts of the old flag's controls end with it.
+void ToolFEPanel::WorkingTaken()
 {
-    if (!profile || !ModelControl::GetInstance().GetModelGroup(kModel))
-        return false;
-    MakeViewContextCurrent();
-    auto loaded = std::make_unique<Flag>();
-    if (!loaded->LoadFlag(profile->GetFileName(), true))
-        wxLogError("ToolFEPanel::SelectFlag %s could not be loaded", profile->GetName());
-    prv_TakeWorkingFlag(std::move(loaded));
-    return true;
-}
-
-bool ToolFEPanel::LoadNewFlagTemplate()
-{
-    MakeViewContextCurrent();
-    auto fresh = std::make_unique<Flag>();
-    const bool ok = fresh->LoadFlag(wxFileName(kTemplate), true);
-    if (!ok)
-        wxLogError("ToolFEPanel::LoadNewFlagTemplate %s could not be loaded", kTemplate);
-    fresh->SetName(wxEmptyString);
-    fresh->SetEditable(true);
-    prv_TakeWorkingFlag(std::move(fresh));
-    return ok;
-}
-
-void ToolFEPanel::prv_TakeWorkingFlag(std::unique_ptr<Flag> flag)
-{
-    _flag->Unload();
-    _flag = std::move(flag);
-    // The old flag's history would write its state into this one.
-    _session.ForgetHistory();
     for (EditorBurstGate* gate :
         { &_horizontalSliderBurst, &_horizontalBoxBurst, &_verticalSliderBurst, &_verticalBoxBurst, &_opacityBurst })
         gate->Reset();
-    SetFlagToModel(*_flag);
-}
-
-wxString ToolFEPanel::GetWorkingName() const
-{
-    return _flag->GetName();
-}
-
-wxString ToolFEPanel::GetWorkingCreator() const
-{
-    return _flag->GetCreator();
-}
-
-bool ToolFEPanel::IsWorkingEditable() const
-{
-    return _flag->IsEditable();
-}
-
-wxFileName ToolFEPanel::GetWorkingFileName() const
-{
-    return _flag->GetFileName();
-}
-
-void ToolFEPanel::SetWorkingFileName(const wxFileName& file)
-{
-    _flag->SetFileName(file);
-}
-
-void ToolFEPanel::SetWorkingHeader(const wxString& name, const wxString& creator, bool editable)
-{
-    _flag->SetName(name);
-    _flag->SetCreator(creator);
-    _flag->SetEditable(editable);
-}
-
-bool ToolFEPanel::WriteWorking(const wxFileName& file)
-{
-    return _flag->SaveFlag(file);
-}
-
-int ToolFEPanel::GetProfileCount() const
-{
-    return _flags->GetCount();
-}
-
-void* ToolFEPanel::GetProfileAt(int index, wxString& name) const
-{
-    Flag* profile = _flags->GetFlagAt(index);
-    if (profile)
-        name = profile->GetName();
-    return profile;
-}
-
-bool ToolFEPanel::HasProfile(const wxString& name) const
-{
-    return _flags->FindFlagProfile(name) != nullptr;
-}
-
-bool ToolFEPanel::SelectProfileNamed(const wxString& name)
-{
-    return SelectFlag(_flags->FindFlagProfile(name));
-}
-
-bool ToolFEPanel::SelectDefaultProfile()
-{
-    return SelectFlag(_flags->GetDefaultFlag());
-}
-
-void ToolFEPanel::RescanProfiles()
-{
-    _flags->LoadFlagProfiles();
-}
-
-void ToolFEPanel::ProfileRewritten(const wxString& name)
-{
-    // Every later user of the flag loads the package just written.
-    _flags->UnloadFlag(name);
-}
-
-void ToolFEPanel::RemoveProfile(const wxString& name)
-{
-    _flags->DeleteFlag(name);
-}
-
-bool ToolFEPanel::LoadCandidate(const wxFileName& file)
-{
-    _candidate = std::make_unique<Flag>();
-    if (_candidate->LoadFlag(file, true))
-        return true;
-    _candidate.reset();
-    return false;
-}
-
-wxString ToolFEPanel::GetCandidateName() const
-{
-    return _candidate ? _candidate->GetName() : wxString();
-}
-
-bool ToolFEPanel::WriteCandidate(const wxFileName& file)
-{
-    return _candidate && _candidate->SaveFlag(file);
-}
-
-void ToolFEPanel::TakeCandidate()
-{
-    if (_candidate)
-        prv_TakeWorkingFlag(std::move(_candidate));
-}
-
-void ToolFEPanel::DropCandidate()
-{
-    if (_candidate)
-        _candidate->Unload();
-    _candidate.reset();
+    SetFlagToModel(*_working);
 }
 
 bool ToolFEPanel::SetFlagToModel(Flag& flag)
@@ -394,8 +250,8 @@ bool ToolFEPanel::SetFlagToModel(Flag& flag)
 
 void ToolFEPanel::RecordFlagChange()
 {
-    if (_flag)
-        GetUndoStack().AddUndo(new UAFlagChange(_flag.get()));
+    if (_working)
+        GetUndoStack().AddUndo(new UAFlagChange(_working.get()));
 }
 
 void ToolFEPanel::prv_RecordBurst(EditorBurstGate& gate)
@@ -408,9 +264,9 @@ void ToolFEPanel::DrawPreview(int renderMode)
 {
     _preview->DrawSurroundings(renderMode);
     {
-        const FlagMaterialColours::Choice choice { _flag->GetColourOverlay(), _flag->GetOverlayColour(),
-            _flag->GetOpacity(), _flag->GetPoleColour() };
-        FlagMaterialColours colours(_flag->GetFlagMaterial().get(), _flag->GetPoleMaterial().get(), choice);
+        const FlagMaterialColours::Choice choice { _working->GetColourOverlay(), _working->GetOverlayColour(),
+            _working->GetOpacity(), _working->GetPoleColour() };
+        FlagMaterialColours colours(_working->GetFlagMaterial().get(), _working->GetPoleMaterial().get(), choice);
         _preview->DrawModel();
     }
     _preview->AdvanceAnimation();
@@ -424,7 +280,7 @@ void ToolFEPanel::OnChoiceFlagShape(wxCommandEvent&)
     RecordFlagChange();
     wxBusyCursor busy;
     MakeViewContextCurrent();
-    _flag->LoadShape(*static_cast<wxString*>(_shape->GetClientData(static_cast<unsigned>(index))));
+    _working->LoadShape(*static_cast<wxString*>(_shape->GetClientData(static_cast<unsigned>(index))));
     RefreshViews();
 }
 
@@ -438,7 +294,7 @@ void ToolFEPanel::OnButtonLoadTexture(wxCommandEvent&)
     MakeViewContextCurrent();
     RefreshViews();
     wxBusyCursor busy;
-    _flag->LoadTexture(*file);
+    _working->LoadTexture(*file);
     UpdateToolDisplay();
     RefreshViews();
 }
@@ -447,7 +303,7 @@ void ToolFEPanel::OnButtonRemoveTexture(wxCommandEvent&)
 {
     RecordFlagChange();
     MakeViewContextCurrent();
-    _flag->ClearTexture();
+    _working->ClearTexture();
     RefreshViews();
 }
 
@@ -457,8 +313,8 @@ void ToolFEPanel::OnSliderHorizontalScale(wxCommandEvent&)
     const int v = _horizontalSlider->GetValue();
     _horizontalBox->SetValue(v);
     MakeViewContextCurrent();
-    _flag->SetScaleX(static_cast<float>(v / 100.0));
-    SetFlagToModel(*_flag);
+    _working->SetScaleX(static_cast<float>(v / 100.0));
+    SetFlagToModel(*_working);
     RefreshViews();
     _horizontalSliderBurst.Finish();
 }
@@ -469,7 +325,7 @@ void ToolFEPanel::OnSpinHorizontalScale(wxSpinEvent&)
     const int v = _horizontalBox->GetValue();
     _horizontalSlider->SetValue(v);
     MakeViewContextCurrent();
-    _flag->SetScaleX(static_cast<float>(v / 100.0));
+    _working->SetScaleX(static_cast<float>(v / 100.0));
     RefreshViews();
     _horizontalBoxBurst.Finish();
 }
@@ -480,7 +336,7 @@ void ToolFEPanel::OnSliderVerticalScale(wxCommandEvent&)
     const int v = _verticalSlider->GetValue();
     _verticalBox->SetValue(v);
     MakeViewContextCurrent();
-    _flag->SetScaleY(static_cast<float>(v / 100.0));
+    _working->SetScaleY(static_cast<float>(v / 100.0));
     RefreshViews();
     _verticalSliderBurst.Finish();
 }
@@ -491,7 +347,7 @@ void ToolFEPanel::OnSpinVerticalScale(wxSpinEvent&)
     const int v = _verticalBox->GetValue();
     _verticalSlider->SetValue(v);
     MakeViewContextCurrent();
-    _flag->SetScaleY(static_cast<float>(v / 100.0));
+    _working->SetScaleY(static_cast<float>(v / 100.0));
     RefreshViews();
     _verticalBoxBurst.Finish();
 }
@@ -499,7 +355,7 @@ void ToolFEPanel::OnSpinVerticalScale(wxSpinEvent&)
 void ToolFEPanel::OnSliderOpacity(wxCommandEvent&)
 {
     prv_RecordBurst(_opacityBurst);
-    _flag->SetOpacity(static_cast<unsigned char>(std::clamp(_opacity->GetValue(), 0, 255)));
+    _working->SetOpacity(static_cast<unsigned char>(std::clamp(_opacity->GetValue(), 0, 255)));
     RefreshViews();
     _opacityBurst.Finish();
 }
@@ -507,7 +363,7 @@ void ToolFEPanel::OnSliderOpacity(wxCommandEvent&)
 void ToolFEPanel::OnCheckColorOverlay(wxCommandEvent&)
 {
     RecordFlagChange();
-    _flag->SetColourOverlay(_overlay->GetValue());
+    _working->SetColourOverlay(_overlay->GetValue());
     RefreshViews();
 }
 
@@ -515,8 +371,8 @@ void ToolFEPanel::OnColourOverlay(wxColourPickerEvent& event)
 {
     const wxColour colour = event.GetColour();
     RecordFlagChange();
-    _flag->SetOverlayColour(colour);
-    _flag->SetColourOverlay(true);
+    _working->SetOverlayColour(colour);
+    _working->SetColourOverlay(true);
     UpdateToolDisplay();
     RefreshViews();
 }
@@ -525,7 +381,7 @@ void ToolFEPanel::OnColourPole(wxColourPickerEvent& event)
 {
     const wxColour colour = event.GetColour();
     RecordFlagChange();
-    _flag->SetPoleColour(colour);
+    _working->SetPoleColour(colour);
     UpdateToolDisplay();
     RefreshViews();
 }

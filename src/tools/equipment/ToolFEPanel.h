@@ -4,14 +4,12 @@
 // package in the user's "Flags" folder. The preview shows the working copy spinning on a guard of its own.
 
 #include "tools/equipment/EditorBurstGate.h"
-#include "tools/equipment/EquipmentEditorPanel.h"
+#include "tools/equipment/ProfileEditorPanel.h"
 
 #include <memory>
 #include <vector>
 #include <wx/string.h>
 
-class Flag;
-class FlagSingleton;
 class ToolFlagEditor;
 class mySkinCheckBox;
 class mySkinSliderHorz;
@@ -23,7 +21,7 @@ class wxColourPickerEvent;
 class wxListBox;
 class wxSpinEvent;
 
-class ToolFEPanel : public EquipmentEditorPanel {
+class ToolFEPanel : public ProfileEditorPanel<Flag> {
 public:
     ToolFEPanel(wxWindow* mainFrame, ToolFlagEditor* tool);
     ~ToolFEPanel() override;
@@ -33,8 +31,8 @@ public:
     void PopulateFlagListBox() { FillProfileList(); }
     void PopulateFlagShapeChoice();
 
-    bool SelectFlag(Flag* profile);
-    bool LoadNewFlagTemplate();
+    bool SelectFlag(Flag* profile) { return SelectProfile(profile); }
+    bool LoadNewFlagTemplate() { return LoadTemplate(); }
     bool SetFlagToModel(Flag& flag);
     void RecordFlagChange();
     void DrawPreview(int renderMode);
@@ -52,7 +50,7 @@ public:
     void OnColourOverlay(wxColourPickerEvent& event);
     void OnColourPole(wxColourPickerEvent& event);
 
-    Flag& GetWorkingFlag() const { return *_flag; }
+    Flag& GetWorkingFlag() const { return GetWorking(); }
     const std::vector<wxString>& GetFlagShapes() const { return _flagShapes; }
     wxListBox* GetFlagList() const { return GetProfileList(); }
     wxChoice* GetShapeChoice() const { return _shape; }
@@ -69,38 +67,13 @@ public:
     static int ScaleToControl(float scale);
 
 protected:
-    wxString GetWorkingName() const override;
-    wxString GetWorkingCreator() const override;
-    bool IsWorkingEditable() const override;
-    wxFileName GetWorkingFileName() const override;
-    void SetWorkingFileName(const wxFileName& file) override;
-    void SetWorkingHeader(const wxString& name, const wxString& creator, bool editable) override;
-    bool WriteWorking(const wxFileName& file) override;
-    int GetProfileCount() const override;
-    void* GetProfileAt(int index, wxString& name) const override;
-    bool HasProfile(const wxString& name) const override;
-    void SelectProfile(void* profile) override { SelectFlag(static_cast<Flag*>(profile)); }
-    bool SelectProfileNamed(const wxString& name) override;
-    bool SelectDefaultProfile() override;
-    bool LoadTemplate() override { return LoadNewFlagTemplate(); }
-    void RescanProfiles() override;
-    void ProfileRewritten(const wxString& name) override;
-    void RemoveProfile(const wxString& name) override;
-    bool LoadCandidate(const wxFileName& file) override;
-    wxString GetCandidateName() const override;
-    bool WriteCandidate(const wxFileName& file) override;
-    void TakeCandidate() override;
-    void DropCandidate() override;
+    void WorkingTaken() override;
 
 private:
-    void prv_TakeWorkingFlag(std::unique_ptr<Flag> flag);
     // Records the step that a burst of one control's changes starts with.
     void prv_RecordBurst(EditorBurstGate& gate);
 
     ToolFlagEditor* _tool;
-    FlagSingleton* _flags;
-    std::unique_ptr<Flag> _flag;
-    std::unique_ptr<Flag> _candidate;
     std::vector<wxString> _flagShapes;
     EditorBurstGate _horizontalSliderBurst;
     EditorBurstGate _horizontalBoxBurst;

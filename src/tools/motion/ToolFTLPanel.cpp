@@ -3,12 +3,10 @@
 #include "foundation/Bezier.h"
 #include "frame/DrillFrame.h"
 #include "tools/ToolSingleton.h"
-#include "tools/forms/ToolBezPanel.h"
 #include "tools/motion/ToolFollowLeader.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinRadioButton.h"
-#include "widgets/myStaticText.h"
 
 #include <wx/combobox.h>
 #include <wx/intl.h>
@@ -56,43 +54,22 @@ ToolFTLPanel::ToolFTLPanel(wxWindow* mainFrame)
     m_cancel = AddButton(this, global, ID_CANCEL, _("Cancel"));
     global->AddSpacer(5);
 
-    GetSecondSection(_("Segment Properties"))->Add(prv_CreateSegmentSection(), 0, wxEXPAND);
+    m_segmentSection = std::make_unique<PathSegmentSection>(this, PathSegmentSection::AutoAdjust::Elsewhere);
+    GetSecondSection(_("Segment Properties"))->Add(m_segmentSection->GetSizer(), 0, wxEXPAND);
     m_finish->SetHighlighted(true);
     LayoutSections();
 }
 
-wxBoxSizer* ToolFTLPanel::prv_CreateSegmentSection()
-{
-    auto* section = new wxBoxSizer(wxVERTICAL);
-    auto* current = new wxBoxSizer(wxHORIZONTAL);
-    current->Add(new myStaticText(this, wxID_ANY, _("Current Segment:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
-    m_segments
-        = new wxComboBox(this, ID_SEGMENT, _("Segment"), wxDefaultPosition, wxSize(66, -1), 0, nullptr, wxCB_READONLY);
-    current->Add(m_segments, 0, wxALIGN_CENTER_VERTICAL);
-    section->Add(current, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-
-    auto* kinds = new wxBoxSizer(wxVERTICAL);
-    m_line = new mySkinRadioButton(this, ID_LINE, _(" Line"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_curve = new mySkinRadioButton(this, ID_CURVE, _(" Curve"));
-    kinds->Add(m_line, 0, wxTOP, 3);
-    kinds->Add(m_curve, 0, wxTOP, 3);
-    section->Add(kinds, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-
-    AddButton(this, section, ID_SET_TO_ALL, _("Set to All Segments"));
-    AddButton(this, section, ID_SPLIT_SEGMENT, _("Split Segment"));
-    AddButton(this, section, ID_DELETE_SEGMENT, _("Delete Segment"));
-    section->AddSpacer(5);
-    return section;
-}
+ToolFTLPanel::~ToolFTLPanel() = default;
 
 bool ToolFTLPanel::IsLineChosen() const
 {
-    return m_line->GetValue();
+    return m_segmentSection->GetLineRadio()->GetValue();
 }
 
 bool ToolFTLPanel::IsCurveChosen() const
 {
-    return m_curve->GetValue();
+    return m_segmentSection->GetCurveRadio()->GetValue();
 }
 
 void ToolFTLPanel::UpdateToolDisplay()
@@ -110,13 +87,7 @@ void ToolFTLPanel::UpdateToolDisplay()
     }
     EnableSection(0, true);
     EnableSection(1, true);
-    m_segments->Clear();
-    for (int i = 1; i < route->GetNumberOfNodes(); ++i)
-        m_segments->Append(wxString::Format("%d", i));
-    m_currentSegment = route->GetCurrentSegment();
-    if (m_currentSegment >= 0 && m_currentSegment < static_cast<int>(m_segments->GetCount()))
-        m_segments->SetSelection(m_currentSegment);
-    UpdateSegmentTypeRadios();
+    m_currentSegment = m_segmentSection->ShowPath(*route);
     m_autoAdjust->SetValue(route->GetAutoControlPoints());
     Refresh(false);
     Update();
@@ -127,7 +98,7 @@ void ToolFTLPanel::UpdateSegmentTypeRadios()
     Bezier* route = m_tool ? m_tool->GetRoute() : nullptr;
     if (!route)
         return;
-    ToolBezPanel::ShowSegmentKind(route->GetSegmentType(m_currentSegment), *m_line, *m_curve);
+    m_segmentSection->ShowKindOf(*route, m_currentSegment);
 }
 
 void ToolFTLPanel::prv_ApplyAndRedraw()
@@ -173,7 +144,7 @@ void ToolFTLPanel::OnSegment(wxCommandEvent&)
 {
     if (!m_tool || !m_tool->GetRoute())
         return;
-    const int chosen = m_segments->GetSelection();
+    const int chosen = GetSegmentBox()->GetSelection();
     if (chosen == wxNOT_FOUND)
         return;
     m_currentSegment = chosen;

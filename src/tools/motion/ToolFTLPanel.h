@@ -4,31 +4,32 @@
 // splitting or deleting it). Every change of the route is applied to the performers at once, except a split,
 // which only adds a node.
 
+#include "tools/motion/PathSegmentSection.h"
 #include "widgets/ToolPanel.h"
+
+#include <memory>
 
 class ToolFollowLeader;
 class myPropertiesButton;
 class mySkinCheckBox;
-class mySkinRadioButton;
-class wxBoxSizer;
-class wxComboBox;
 
 class ToolFTLPanel : public ToolPanel {
 public:
     enum {
-        ID_LINE = 2,
-        ID_CURVE = 3,
+        ID_LINE = PathSegmentSection::ID_LINE,
+        ID_CURVE = PathSegmentSection::ID_CURVE,
         ID_CANCEL = 16,
-        ID_SEGMENT = 526,
+        ID_SEGMENT = PathSegmentSection::ID_SEGMENT,
         ID_REVERSE_START = 534,
-        ID_DELETE_SEGMENT = 542,
-        ID_AUTO_ADJUST = 543,
-        ID_SET_TO_ALL = 1070,
+        ID_DELETE_SEGMENT = PathSegmentSection::ID_DELETE_SEGMENT,
+        ID_AUTO_ADJUST = PathSegmentSection::ID_AUTO_ADJUST,
+        ID_SET_TO_ALL = PathSegmentSection::ID_SET_TO_ALL,
         ID_FINISH = 1072,
-        ID_SPLIT_SEGMENT = 3005
+        ID_SPLIT_SEGMENT = PathSegmentSection::ID_SPLIT_SEGMENT
     };
 
     explicit ToolFTLPanel(wxWindow* mainFrame);
+    ~ToolFTLPanel() override;
 
     void SetOwnerTool(ToolFollowLeader* tool) { m_tool = tool; }
     void UpdateToolDisplay() override;
@@ -36,7 +37,7 @@ public:
 
     int GetCurrentSegment() const { return m_currentSegment; }
     myPropertiesButton* GetFinishButton() const { return m_finish; }
-    wxComboBox* GetSegmentBox() const { return m_segments; }
+    wxComboBox* GetSegmentBox() const { return m_segmentSection->GetSegmentBox(); }
     mySkinCheckBox* GetAutoAdjust() const { return m_autoAdjust; }
     bool IsLineChosen() const;
     bool IsCurveChosen() const;
@@ -52,15 +53,12 @@ public:
     void OnDeleteSegment(wxCommandEvent& event);
 
 private:
-    wxBoxSizer* prv_CreateSegmentSection();
     // Applies the route to the performers and redraws.
     void prv_ApplyAndRedraw();
 
     ToolFollowLeader* m_tool = nullptr;
     int m_currentSegment = 0;
-    mySkinRadioButton* m_curve = nullptr;
-    mySkinRadioButton* m_line = nullptr;
-    wxComboBox* m_segments = nullptr;
+    std::unique_ptr<PathSegmentSection> m_segmentSection;
     mySkinCheckBox* m_autoAdjust = nullptr;
     myPropertiesButton* m_reverse = nullptr;
     myPropertiesButton* m_finish = nullptr;

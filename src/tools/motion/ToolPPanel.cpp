@@ -8,7 +8,6 @@
 #include "model/PerformerListSingleton.h"
 #include "motion/MOBezier.h"
 #include "timeline/TimelineModel.h"
-#include "tools/forms/ToolBezPanel.h"
 #include "tools/motion/PathSmoothing.h"
 #include "tools/motion/PlugSetDisplay.h"
 #include "undo/UAChangePath.h"
@@ -20,10 +19,8 @@
 #include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"
 #include "widgets/mySkinCheckBox.h"
-#include "widgets/mySkinRadioButton.h"
 #include "widgets/myStaticText.h"
 
-#include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -81,7 +78,8 @@ ToolPPanel::ToolPPanel(wxWindow* mainFrame)
     arrows->Add(new myPropertiesButtonHalf(this, ID_NEXT_SUBSET, "->"), 0);
     global->Add(arrows, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 3);
 
-    GetSecondSection(_("Segment Properties"))->Add(CreateSegmentSection(), 0, wxEXPAND);
+    m_segmentSection = std::make_unique<PathSegmentSection>(this, PathSegmentSection::AutoAdjust::InSection);
+    GetSecondSection(_("Segment Properties"))->Add(m_segmentSection->GetSizer(), 0, wxEXPAND);
 
     wxBoxSizer* smooth = GetThirdSection(_("Smooth Paths"));
     const wxString lines[] = { "*" + wxString(_("Smooth Paths over")), _("Multiple Sets."), _("Use the Multi-Range"),
@@ -111,30 +109,6 @@ ToolPPanel::~ToolPPanel()
     Range().SetLocked(true);
     m_smooth->Unbind(wxEVT_BUTTON, &ToolPPanel::OnButtonSmoothPaths, this);
     m_display.reset();
-}
-
-wxBoxSizer* ToolPPanel::CreateSegmentSection()
-{
-    auto* section = new wxBoxSizer(wxVERTICAL);
-    auto* current = new wxBoxSizer(wxHORIZONTAL);
-    current->Add(new myStaticText(this, wxID_ANY, _("Current Segment:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
-    m_segments
-        = new wxComboBox(this, ID_SEGMENT, _("Segment"), wxDefaultPosition, wxSize(66, -1), 0, nullptr, wxCB_READONLY);
-    current->Add(m_segments, 0, wxALIGN_CENTER_VERTICAL);
-    section->Add(current, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-    auto* kinds = new wxBoxSizer(wxVERTICAL);
-    m_line = new mySkinRadioButton(this, ID_LINE, _(" Line"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_curve = new mySkinRadioButton(this, ID_CURVE, _(" Curve"));
-    kinds->Add(m_line, 0, wxTOP, 3);
-    kinds->Add(m_curve, 0, wxTOP, 3);
-    section->Add(kinds, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-    m_autoAdjust = new mySkinCheckBox(this, ID_AUTO_ADJUST, _("Auto Adjust"));
-    section->Add(m_autoAdjust, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 3);
-    AddButton(this, section, ID_SET_TO_ALL, _("Set to All Segments"));
-    AddButton(this, section, ID_SPLIT_SEGMENT, _("Split Segment"));
-    AddButton(this, section, ID_DELETE_SEGMENT, _("Delete Segment"));
-    section->AddSpacer(5);
-    return section;
 }
 
 wxString ToolPPanel::PathSetLabel(int set, int subset)
@@ -186,14 +160,8 @@ void ToolPPanel::UpdateToolDisplay()
     if (m_path) {
         EnableSection(1, true);
         m_performerText->SetLabel(_("Performer: ") + wxString::FromUTF8(m_performer->GetName()));
-        m_segments->Clear();
-        for (int i = 1; i < m_path->GetNumberOfNodes(); ++i)
-            m_segments->Append(wxString::Format("%d", i));
-        m_currentSegment = m_path->GetCurrentSegment();
-        if (m_currentSegment >= 0 && m_currentSegment < static_cast<int>(m_segments->GetCount()))
-            m_segments->SetSelection(m_currentSegment);
-        UpdateSegmentTypeRadios();
-        m_autoAdjust->SetValue(m_path->GetAutoControlPoints());
+        m_currentSegment = m_segmentSection->ShowPath(*m_path);
+        GetAutoAdjust()->SetValue(m_path->GetAutoControlPoints());
     } else {
         EnableSection(1, false);
         m_performerText->SetLabel(_("Performer: None"));
@@ -205,7 +173,7 @@ void ToolPPanel::UpdateToolDisplay()
 void ToolPPanel::UpdateSegmentTypeRadios()
 {
     if (m_path)
-        ToolBezPanel::ShowSegmentKind(m_path->GetSegmentType(m_currentSegment), *m_line, *m_curve);
+        m_segmentSection->ShowKindOf(*m_path, m_currentSegment);
 }
 
 void ToolPPanel::CreatChangePathUndo()
@@ -284,7 +252,7 @@ void ToolPPanel::OnCheckAutoAdjust(wxCommandEvent&)
     if (!m_path)
         return;
     CreatChangePathUndo();
-    m_path->SetAutoControlPoints(m_autoAdjust->GetValue());
+    m_path->SetAutoControlPoints(GetAutoAdjust()->GetValue());
     UpdateToolDisplay();
     Redraw();
 }

@@ -4,6 +4,7 @@
 // and "Smooth Paths" over the timeline's range. The edited path is shown in the edit state while it is current.
 // Every edit of the path is one undo step, recorded before the change.
 
+#include "tools/motion/PathSegmentSection.h"
 #include "widgets/ToolPanel.h"
 
 #include <memory>
@@ -13,26 +14,22 @@ class Performer;
 class PlugSetDisplay;
 class myPropertiesButton;
 class myPropertiesButtonHalf;
-class mySkinCheckBox;
-class mySkinRadioButton;
 class myStaticText;
-class wxBoxSizer;
-class wxComboBox;
 
 class ToolPPanel : public ToolPanel {
 public:
     enum {
-        ID_LINE = 2,
-        ID_CURVE = 3,
+        ID_LINE = PathSegmentSection::ID_LINE,
+        ID_CURVE = PathSegmentSection::ID_CURVE,
         ID_PERFORMER = 310,
-        ID_SEGMENT = 526,
-        ID_DELETE_SEGMENT = 542,
-        ID_AUTO_ADJUST = 543,
+        ID_SEGMENT = PathSegmentSection::ID_SEGMENT,
+        ID_DELETE_SEGMENT = PathSegmentSection::ID_DELETE_SEGMENT,
+        ID_AUTO_ADJUST = PathSegmentSection::ID_AUTO_ADJUST,
         ID_NEXT_SUBSET = 1013,
         ID_PREVIOUS_SUBSET = 1014,
-        ID_SET_TO_ALL = 1070,
+        ID_SET_TO_ALL = PathSegmentSection::ID_SET_TO_ALL,
         ID_SET_LABEL = 1203,
-        ID_SPLIT_SEGMENT = 3005,
+        ID_SPLIT_SEGMENT = PathSegmentSection::ID_SPLIT_SEGMENT,
         ID_SMOOTH = 5100
     };
 
@@ -51,10 +48,10 @@ public:
     int GetSet() const { return m_set; }
     int GetSubset() const { return m_subset; }
     int GetCurrentSegment() const { return m_currentSegment; }
-    wxComboBox* GetSegmentBox() const { return m_segments; }
-    mySkinRadioButton* GetLineRadio() const { return m_line; }
-    mySkinRadioButton* GetCurveRadio() const { return m_curve; }
-    mySkinCheckBox* GetAutoAdjust() const { return m_autoAdjust; }
+    wxComboBox* GetSegmentBox() const { return m_segmentSection->GetSegmentBox(); }
+    mySkinRadioButton* GetLineRadio() const { return m_segmentSection->GetLineRadio(); }
+    mySkinRadioButton* GetCurveRadio() const { return m_segmentSection->GetCurveRadio(); }
+    mySkinCheckBox* GetAutoAdjust() const { return m_segmentSection->GetAutoAdjust(); }
     myStaticText* GetPerformerText() const { return m_performerText; }
     myStaticText* GetSetText() const { return m_setText; }
     PlugSetDisplay* GetSetDisplay() const { return m_display.get(); }
@@ -73,7 +70,6 @@ public:
     void OnButtonSmoothPaths(wxCommandEvent& event);
 
 private:
-    wxBoxSizer* CreateSegmentSection();
     // The Bezier path the performer walks in the panel's set and subset; empty for another kind of path.
     std::shared_ptr<Bezier> prv_PathInEffect() const;
     void prv_StepTo(int set, int subset);
@@ -88,10 +84,7 @@ private:
     std::unique_ptr<PlugSetDisplay> m_display;
     myStaticText* m_performerText = nullptr;
     myStaticText* m_setText = nullptr;
-    wxComboBox* m_segments = nullptr;
-    mySkinRadioButton* m_line = nullptr;
-    mySkinRadioButton* m_curve = nullptr;
-    mySkinCheckBox* m_autoAdjust = nullptr;
+    std::unique_ptr<PathSegmentSection> m_segmentSection;
     myPropertiesButton* m_smooth = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -183,6 +183,25 @@ TEST_F(DrumEditorTest, UndoAndRedoUseTheEditorsOwnStack)
     EXPECT_FALSE(panel->GetUndoStack().CanUndo());
 }
 
+// Saving before the switch reads the set's package anew and frees the listed set of that name: choosing the edited
+// set's own row then opens the set just written.
+TEST_F(DrumEditorTest, ChoosingTheEditedSetsOwnRowSavesAndOpensWhatWasWritten)
+{
+    ASSERT_TRUE(Open(crv::code::DRUM_EDITOR_TOOL));
+    ToolDEPanel* panel = Panel();
+    LoadTexture(panel, Solid(200, 120, 0));
+    const int row = panel->GetDrumSetList()->FindString("Tarn Blue");
+    ASSERT_NE(row, wxNOT_FOUND);
+    dialogs.answers = { Answer::Yes };
+    wxCommandEvent choose(wxEVT_LISTBOX_DCLICK);
+    choose.SetInt(row);
+    panel->OnListDrumSet(choose);
+    EXPECT_EQ(SnareOnDisk("Tarn Blue"), wxColour(200, 120, 0));
+    EXPECT_EQ(panel->GetWorkingDrumSet().GetName(), "Tarn Blue");
+    EXPECT_EQ(Snare(panel), wxColour(200, 120, 0));
+    EXPECT_FALSE(panel->HasUnsavedChanges());
+}
+
 TEST_F(DrumEditorTest, ClosingWithUnsavedChangesAsks)
 {
     ASSERT_TRUE(Open(crv::code::DRUM_EDITOR_TOOL));
