@@ -4,7 +4,7 @@
 // page's subset as it was.
 
 #include "print/PageTools.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 

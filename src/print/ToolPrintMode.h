@@ -3,7 +3,7 @@
 // page's clicks); it opens the timeline's multi-range for the pages to print and shows the print mode panel.
 
 #include "foundation/CountPosition.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolPrintMode : public Tool {
 public:

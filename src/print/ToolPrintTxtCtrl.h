@@ -6,7 +6,7 @@
 
 #include "foundation/CountPosition.h"
 #include "print/PageTools.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <wx/gdicmn.h>
 

@@ -13,7 +13,7 @@
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"

@@ -1,10 +1,10 @@
 #include "tools/equipment/EditorToolsWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
 #include "tools/equipment/ToolDrumEditor.h"
 #include "tools/equipment/ToolFlagEditor.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The part the drum-set, flag and uniform editor tools share: the field view's camera is borrowed for the preview
 // from the moment the panel is attached and given back (unlocked, its saved state restored) when the tool goes.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class EquipmentEditorTool : public Tool {
 public:

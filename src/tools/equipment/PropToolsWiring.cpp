@@ -2,9 +2,9 @@
 
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
 #include "tools/equipment/ToolProps.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 

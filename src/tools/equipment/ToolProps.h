@@ -4,8 +4,8 @@
 // drag it to a new place and turn it with a rotate handle.
 
 #include "forms/WidgetRotate.h"
-#include "tools/Tool.h"
 #include "tools/equipment/PropCombineRules.h"
+#include "tools/framework/Tool.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The uniform editor tool (850): while it is current the field view is a locked close-up preview of the performer
 // model in the uniform being edited, drawn by the tool from its panel; the camera is given back when it goes.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolUEPanel;
 

@@ -1,9 +1,9 @@
 #include "tools/equipment/UniformEditorWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
 #include "tools/equipment/ToolUniformEditor.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormArc.h"
-#include "tools/forms/ToolFormBlock.h"
 #include "tools/forms/ToolFormBezier.h"
+#include "tools/forms/ToolFormBlock.h"
 #include "tools/forms/ToolFormCircle.h"
 #include "tools/forms/ToolFormClone.h"
 #include "tools/forms/ToolFormLine.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/ToolOrdering.h"
 #include "tools/motion/ToolPaths.h"
 #include "tools/motion/ToolRevert.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/Bezier.h"
 #include "frame/DrillFrame.h"
-#include "tools/ToolSingleton.h"
 #include "tools/forms/ToolBezPanel.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/ToolFollowLeader.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/mySkinCheckBox.h"

@@ -9,7 +9,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/FollowLeaderRules.h"
 #include "tools/motion/ToolFTLPanel.h"
 #include "undo/UAChangePath.h"

@@ -5,8 +5,8 @@
 // the route is applied at once; the whole move is one undo step on acceptance, and closing the tool without
 // accepting takes every change back. The tool is busy the whole time it is open, so the drill stays put.
 
-#include "tools/SelectionTaker.h"
 #include "tools/forms/ToolForm.h"
+#include "tools/framework/SelectionTaker.h"
 
 #include <memory>
 

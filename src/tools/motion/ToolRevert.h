@@ -3,7 +3,7 @@
 // target subset, skipping over or stepping through the subsets between; one press is one undo step and closes
 // the tool.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolRevert : public Tool {
 public:

@@ -8,7 +8,7 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "motion/MORotate.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/RotatePathRules.h"
 #include "tools/motion/ToolRPPanel.h"
 #include "undo/UAChangePath.h"

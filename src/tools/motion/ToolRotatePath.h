@@ -6,8 +6,8 @@
 // back. The tool is busy while open, so field clicks do not change the selection and the timeline is disabled.
 
 #include "forms/WidgetRotate.h"
-#include "tools/SelectionTaker.h"
-#include "tools/Tool.h"
+#include "tools/framework/SelectionTaker.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "tools/performers/ShowManagerWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/performers/ToolShowManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // handles are hidden.
 
 #include "forms/WidgetRotate.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // loading flag is set only while the panel has the main frame read another production's drill, and the panel's
 // refresh does nothing meanwhile.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolShowManager : public Tool {
 public:

@@ -3,7 +3,7 @@
 // current one in one translucent colour, so the designer sees which parts of the canvas the show has used. It
 // changes no drill data, takes no clicks and is never picked.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "tools/view/ViewToolsWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/view/ToolCamera.h"
 #include "tools/view/ToolCanvasEditor.h"
 #include "tools/view/ToolCanvasUsageMapping.h"

@@ -2,10 +2,10 @@
 
 #include "foundation/Codes.h"
 #include "support/TestEnvironment.h"
-#include "tools/Tool.h"
-#include "tools/ToolOptions.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolOptions.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/performers/PerformanceDetailWiring.h"
 #include "widgets/ToolPanel.h"
 

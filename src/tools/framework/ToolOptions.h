@@ -1,7 +1,7 @@
 #pragma once
 // The options tool: four persistent user settings in the tool pane; no field input.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolOptions : public Tool {
 public:

@@ -1,9 +1,9 @@
-#include "tools/FrameworkTools.h"
+#include "tools/framework/FrameworkTools.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolOptions.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolOptions.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 

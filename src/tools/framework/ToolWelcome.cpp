@@ -1,6 +1,6 @@
-#include "tools/ToolWelcome.h"
+#include "tools/framework/ToolWelcome.h"
 
-#include "tools/ToolWPanel.h"
+#include "tools/framework/ToolWPanel.h"
 
 ToolWelcome::ToolWelcome()
     : Tool(false)

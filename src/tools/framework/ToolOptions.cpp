@@ -1,7 +1,7 @@
-#include "tools/ToolOptions.h"
+#include "tools/framework/ToolOptions.h"
 
-#include "tools/FrameworkTools.h"
-#include "tools/ToolOpPanel.h"
+#include "tools/framework/FrameworkTools.h"
+#include "tools/framework/ToolOpPanel.h"
 
 ToolPanel* ToolOptions::CreatePanel(wxWindow* mainFrame)
 {

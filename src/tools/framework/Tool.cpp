@@ -1,4 +1,4 @@
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include "foundation/DebugBuffer.h"
 #include "widgets/ToolPanel.h"

@@ -1,13 +1,13 @@
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include "app/GlobalSettings.h"
 #include "foundation/DebugBuffer.h"
 #include "model/FramePort.h"
 #include "model/PerformerListSingleton.h"
 #include "model/ViewsPort.h"
-#include "tools/Tool.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolWelcome.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolWelcome.h"
 #include "widgets/ToolPanel.h"
 
 #include <wx/aui/framemanager.h>
