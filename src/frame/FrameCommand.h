@@ -1,7 +1,8 @@
 #pragma once
 // The main frame's commands as data: one row per command (id, label, accelerator, help, handler, enable and check
 // rules, the tool it opens), grouped by the menu that shows it. The frame builds its menu bar, its accelerator
-// table and every command and update-UI binding from these rows, so a command is added in one place.
+// table and every command and update-UI binding from these rows, so a command is added in one place. A tool's
+// item is not written here: it is made from the row the tool's folder registers.
 
 #include <optional>
 #include <vector>
@@ -114,6 +115,8 @@ struct CommandMenu {
 
 // The whole table, menus in the order of the menu bar.
 const std::vector<CommandMenu>& FrameCommandTable();
+// The menus with the registered tools' items put in where their rows place them (ToolCommands.cpp).
+std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus);
 // The row of a command id (searching submenus too); null for an id without one.
 const FrameCommand* FindFrameCommand(int id);
 

@@ -17,7 +17,7 @@ public:
     explicit ToolPrintArrow(DrillPanel* pageView);
     ~ToolPrintArrow() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     void OnMouseMotion(VECTOR3 point) override;
 
     // crv::PageArrowTool.

@@ -11,7 +11,8 @@ public:
     explicit ToolPrintDotSheet(DrillPanel* pageView);
     ~ToolPrintDotSheet() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 
 private:
     DrillPanel* pageView;

@@ -12,7 +12,8 @@ public:
     explicit ToolPrintMode(bool asDefault);
     ~ToolPrintMode() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int) override { }
     bool OnLeftDown(VECTOR3&) override { return true; }
     void OnMouseMotion(VECTOR3) override { }

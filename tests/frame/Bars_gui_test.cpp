@@ -47,10 +47,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         auto* panel = new ToolPanel(frame, false);
-        SetPanel(panel);
         return panel;
     }
 };
@@ -61,10 +60,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         auto* panel = new ToolPanelEditor(frame);
-        SetPanel(panel);
         return panel;
     }
 };

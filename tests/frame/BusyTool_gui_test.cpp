@@ -32,10 +32,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override
+    ToolPanel* MakePanel(wxWindow* mainFrame) override
     {
         auto* panel = new ToolPanel(mainFrame, false);
-        SetPanel(panel);
         return panel;
     }
     bool IsBusy() override { return busy; }

@@ -3,6 +3,7 @@
 // rows that build them may move between tables; what the user sees must not change.
 
 #include "app/Corvanta.h"
+#include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainToolbar.h"
 #include "frame/MainWindowSupport.h"
@@ -36,6 +37,9 @@ std::string Kind(const wxMenuItem& item)
 void DumpMenu(const wxMenu& menu, int depth, std::ostringstream& out)
 {
     for (const wxMenuItem* item : menu.GetMenuItems()) {
+        // The recent drills are the user's, not the layout.
+        if (item->GetId() >= crv::code::CMD_RECENT_FIRST && item->GetId() <= crv::code::CMD_RECENT_LAST)
+            continue;
         out << std::string(depth * 2, ' ') << Kind(*item);
         if (!item->IsSeparator())
             out << " id=" << (item->IsSubMenu() ? 0 : item->GetId()) << " label=\""

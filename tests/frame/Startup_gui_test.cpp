@@ -47,10 +47,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         auto* panel = new StubPanel(frame);
-        SetPanel(panel);
         return panel;
     }
 };

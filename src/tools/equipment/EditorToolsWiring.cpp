@@ -9,8 +9,11 @@
 namespace {
 
 const ToolRow kEditorTools[] = {
-    { crv::code::FLAG_EDITOR_TOOL, "Flag Editor", MakeTool<ToolFlagEditor> },
-    { crv::code::DRUM_EDITOR_TOOL, "Drum Editor", MakeTool<ToolDrumEditor> },
+    ToolRow { crv::code::FLAG_EDITOR_TOOL, "Flag Editor", MakeTool<ToolFlagEditor> }
+        .InMenu("&Design", 0, 3, "Flag Editor", "\tCtrl-Shift-4", "Open Flag Editor")
+        .OnToolBar("FlagEd", "Flag Editor", 210),
+    ToolRow { crv::code::DRUM_EDITOR_TOOL, "Drum Editor", MakeTool<ToolDrumEditor> }.InMenu(
+        "&Design", 0, 5, "Drum Editor", "\tCtrl-Shift-6", "Open Drum Editor"),
 };
 
 } // namespace

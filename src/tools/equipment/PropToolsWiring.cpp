@@ -9,7 +9,9 @@
 namespace {
 
 const ToolRow kPropTools[] = {
-    { crv::code::PROPS_TOOL, "Create & Edit Props", MakeTool<ToolProps> },
+    ToolRow { crv::code::PROPS_TOOL, "Create & Edit Props", MakeTool<ToolProps> }
+        .InMenu("&Design", 0, 4, "Props", "\tCtrl-Shift-5", "Open Prop Editor")
+        .OnToolBar("Props", "Prop Editor", 220),
 };
 
 bool IsEditingProp(const std::string& performerName)

@@ -17,7 +17,8 @@ public:
     ToolProps();
     ~ToolProps() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     bool OnLeftDown(VECTOR3& point) override;
     void OnMouseMotion(VECTOR3 point) override;

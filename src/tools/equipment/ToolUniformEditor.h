@@ -11,7 +11,8 @@ public:
     ToolUniformEditor();
     ~ToolUniformEditor() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     // Draws the preview in draw mode only; picking finds nothing of it.
     void Draw(int renderMode) override;
     void UpdateToolDisplay() override;

@@ -8,7 +8,9 @@
 namespace {
 
 const ToolRow kUniformEditor[] = {
-    { crv::code::UNIFORM_EDITOR_TOOL, "Uniform Editor", MakeTool<ToolUniformEditor> },
+    ToolRow { crv::code::UNIFORM_EDITOR_TOOL, "Uniform Editor", MakeTool<ToolUniformEditor> }
+        .InMenu("&Design", 0, 2, "Uniform Editor", "\tCtrl-Shift-3", "Edit & Save Uniforms")
+        .OnToolBar("UniformEd", "Uniform Editor", 200),
 };
 
 } // namespace

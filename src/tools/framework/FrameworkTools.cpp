@@ -8,7 +8,8 @@
 namespace {
 
 const ToolRow kFrameworkTools[] = {
-    { crv::code::OPTIONS_TOOL, "Options", MakeTool<ToolOptions> },
+    ToolRow { crv::code::OPTIONS_TOOL, "Options", MakeTool<ToolOptions> }.InMenu(
+        "&Edit", crv::code::SNAP_NONE, 1, "Options..", "\tCtrl-Alt-O", "Options"),
 };
 
 } // namespace

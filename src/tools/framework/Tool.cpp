@@ -8,6 +8,17 @@ Tool::Tool(bool takesFieldClicks)
 {
 }
 
+ToolPanel* Tool::CreatePanel(wxWindow* mainFrame)
+{
+    ToolPanel* panel = MakePanel(mainFrame);
+    SetPanel(panel);
+    if (!panel)
+        return nullptr;
+    panel->ToolPanel::SetOwnerTool(this);
+    OnPanelMade();
+    return panel;
+}
+
 // The panel is a child window of the main frame and destroys itself when closed; the tool only refers to it.
 Tool::~Tool() = default;
 

@@ -3,11 +3,9 @@
 #include "tools/framework/FrameworkTools.h"
 #include "tools/framework/ToolOpPanel.h"
 
-ToolPanel* ToolOptions::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolOptions::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolOpPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolOpPanel(mainFrame, this);
 }
 
 void ToolOptions::Register()

@@ -9,7 +9,7 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 
     // Makes the tool available to the tool switch (it registers the framework's table of tools).
     static void Register();

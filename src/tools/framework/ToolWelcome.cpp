@@ -7,9 +7,7 @@ ToolWelcome::ToolWelcome()
 {
 }
 
-ToolPanel* ToolWelcome::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolWelcome::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolWPanel(mainFrame);
-    SetPanel(panel);
-    return panel;
+    return new ToolWPanel(mainFrame);
 }

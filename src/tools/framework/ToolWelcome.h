@@ -6,5 +6,5 @@
 class ToolWelcome : public Tool {
 public:
     ToolWelcome();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 };

@@ -8,7 +8,10 @@
 namespace {
 
 const ToolRow kGroupTools[] = {
-    { crv::code::GROUPS_TOOL, "Groups", MakeTool<ToolGroups> },
+    ToolRow { crv::code::GROUPS_TOOL, "Groups", MakeTool<ToolGroups> }
+        .InMenu("&Selection", 0, 1, "Groups", "\tCtrl-g", "Open Group Editor Tool")
+        .OnToolBar("Groups", "Groups", 40)
+        .Opens(ToolOpening::RedrawView),
 };
 
 } // namespace

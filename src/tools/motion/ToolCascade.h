@@ -45,7 +45,8 @@ public:
     ToolCascade();
     ~ToolCascade() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 
     void SetDepartureEnabled(bool on) { m_departure = on; }
     void SetArrivalEnabled(bool on) { m_arrival = on; }

@@ -21,7 +21,8 @@ public:
     ~ToolFollowLeader() override;
 
     // Moves the drill to count 0 of the current subset and holds the timeline pane still while the tool is open.
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     // Appends a snapped route point; only called while route points are clicked.
     bool OnLeftDown(VECTOR3& point) override;

@@ -19,7 +19,8 @@ public:
     ToolGroups();
     ~ToolGroups() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void OnSelectionCleared() override;
 
     bool HasCurrentGroup() const { return GetCurrentGroup() != nullptr; }

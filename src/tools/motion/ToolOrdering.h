@@ -7,5 +7,5 @@
 class ToolOrdering : public Tool {
 public:
     ToolOrdering();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 };

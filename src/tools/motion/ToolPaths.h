@@ -14,7 +14,7 @@ class ToolPaths : public Tool {
 public:
     ToolPaths();
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     void SetPerformer(const std::shared_ptr<Performer>& performer);
     void SetSetAndSubset(int set, int subset);
     ToolPPanel* GetPathsPanel() const { return m_panel; }

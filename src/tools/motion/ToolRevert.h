@@ -8,5 +8,6 @@
 class ToolRevert : public Tool {
 public:
     ToolRevert();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 };

@@ -23,7 +23,8 @@ public:
     ToolRotatePath();
     ~ToolRotatePath() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     void OnMouseMotion(VECTOR3 point) override;
     bool IsBusy() override { return true; }

@@ -7,5 +7,5 @@
 class ToolSetProperties : public Tool {
 public:
     ToolSetProperties();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 };

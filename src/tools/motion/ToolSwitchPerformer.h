@@ -8,6 +8,7 @@
 class ToolSwitchPerformer : public Tool {
 public:
     ToolSwitchPerformer();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int) override { }
 };

@@ -8,7 +8,12 @@
 namespace {
 
 const ToolRow kPerformanceDetailTools[] = {
-    { crv::code::PERFORMANCE_DETAIL_TOOL, "Performance Detail", MakeTool<ToolPerformanceDetail> },
+    ToolRow { crv::code::PERFORMANCE_DETAIL_TOOL, "Performance Detail", MakeTool<ToolPerformanceDetail> }
+        .InMenu("&Performer", crv::code::CMD_DELETE_PERFORMER, 1, "Performance Detail (Events)", "\tCtrl-Shift-1",
+            "Open Performance Detail (Events) Editor")
+        .SeparatorBefore()
+        .OnToolBar("Facing", "Performance Detail (Events)", 180, true)
+        .Opens(ToolOpening::RedrawView),
 };
 
 } // namespace

@@ -8,7 +8,10 @@
 namespace {
 
 const ToolRow kShowManagerTools[] = {
-    { crv::code::SHOW_MANAGER_TOOL, "Show Manager", MakeTool<ToolShowManager> },
+    ToolRow { crv::code::SHOW_MANAGER_TOOL, "Show Manager", MakeTool<ToolShowManager> }
+        .InMenu("&File", crv::code::CMD_PRINT_TO_PDF, 1, "Show Manager", "\tCtrl-1", "")
+        .SeparatorBefore()
+        .OnToolBar("ShowManager", "Show Manager", 10),
 };
 
 } // namespace

@@ -7,5 +7,5 @@
 class ToolNewPerformer : public Tool {
 public:
     ToolNewPerformer();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 };

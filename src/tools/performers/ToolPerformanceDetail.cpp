@@ -49,15 +49,16 @@ ToolPerformanceDetail::~ToolPerformanceDetail()
     range.SetLocked(true);
 }
 
-ToolPanel* ToolPerformanceDetail::CreatePanel(wxWindow* parent)
+ToolPanel* ToolPerformanceDetail::MakePanel(wxWindow* parent)
 {
-    auto* panel = new ToolPDPanel(parent);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
-    panel->UpdateToolDisplay();
+    return new ToolPDPanel(parent);
+}
+
+void ToolPerformanceDetail::OnPanelMade()
+{
+    GetPanel()->UpdateToolDisplay();
     PerformerListSingleton::GetInstance().SetSelectionWidgetsShown(false);
-    panel->UpdateToolDisplay();
-    return panel;
+    GetPanel()->UpdateToolDisplay();
 }
 
 ToolPDPanel* ToolPerformanceDetail::prv_Panel() const

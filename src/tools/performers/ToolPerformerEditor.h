@@ -7,6 +7,6 @@
 class ToolPerformerEditor : public Tool {
 public:
     ToolPerformerEditor();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     void Draw(int renderMode) override;
 };

@@ -25,7 +25,8 @@ public:
     ToolPerformerLabel();
     ~ToolPerformerLabel() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     void OnMouseMotion(VECTOR3 point) override;
     void OnLeftUp(VECTOR3 point) override;

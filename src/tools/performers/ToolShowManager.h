@@ -10,7 +10,7 @@ public:
     ToolShowManager();
     ~ToolShowManager() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 
     bool IsLoadingProduction() const { return m_loadingProduction; }
     void SetLoadingProduction(bool loading) { m_loadingProduction = loading; }

@@ -7,6 +7,6 @@
 class ToolCamera : public Tool {
 public:
     ToolCamera();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     void UpdateToolDisplay() override;
 };

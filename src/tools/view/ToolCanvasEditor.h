@@ -9,5 +9,6 @@ public:
     ToolCanvasEditor();
     ~ToolCanvasEditor() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 };

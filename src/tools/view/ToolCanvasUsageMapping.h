@@ -11,7 +11,8 @@
 class ToolCanvasUsageMapping : public Tool {
 public:
     ToolCanvasUsageMapping();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
 
     // The (set, subset) positions from set 1, subset 0 up to the current subset, which is left out; at most one

@@ -7,5 +7,5 @@
 class ToolDisplayOptions : public Tool {
 public:
     ToolDisplayOptions();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 };

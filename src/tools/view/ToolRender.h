@@ -7,5 +7,6 @@
 class ToolRender : public Tool {
 public:
     ToolRender();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 };

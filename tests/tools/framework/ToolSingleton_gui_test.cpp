@@ -53,14 +53,13 @@ public:
         ++g_log.created;
         g_log.lastAsDefault = asDefault;
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         ++g_log.panelsCreated;
         // A tool that switches tools while it is being opened must be refused.
         if (m_id == 804)
             g_log.nestedResult = ToolSingleton::Instance()->SetTool(crv::code::CAMERA_TOOL) ? 1 : 0;
         auto* panel = new FakePanel(frame);
-        SetPanel(panel);
         return panel;
     }
     void SetSelection(int count, const unsigned* names) override
