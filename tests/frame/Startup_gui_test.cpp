@@ -15,6 +15,7 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolFrameworkWiring.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/view/ViewToolIds.h"
 #include "view/FieldViewRegistration.h"
 #include "widgets/SkinImageSingleton.h"
 #include "widgets/ToolPanel.h"

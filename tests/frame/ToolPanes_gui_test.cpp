@@ -11,6 +11,7 @@
 #include "support/TestEnvironment.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/motion/MotionToolIds.h"
 #include "widgets/ToolPanel.h"
 #include "widgets/myStaticText.h"
 

@@ -4,6 +4,7 @@
 #include "model/ToolsPort.h"
 #include "tools/framework/ToolRow.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/motion/MotionToolIds.h"
 #include "tools/motion/ToolOrdering.h"
 #include "tools/motion/ToolPaths.h"
 #include "tools/motion/ToolRevert.h"

@@ -3,6 +3,7 @@
 #include "foundation/Codes.h"
 #include "tools/framework/ToolRow.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/performers/PerformerToolIds.h"
 #include "tools/performers/ToolNewPerformer.h"
 #include "tools/performers/ToolPerformerEditor.h"
 #include "tools/performers/ToolPerformerLabel.h"

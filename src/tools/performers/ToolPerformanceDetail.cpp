@@ -9,6 +9,7 @@
 #include "timeline/TimelineModel.h"
 #include "tools/performers/CountSpread.h"
 #include "tools/performers/PerformanceDetailRules.h"
+#include "tools/performers/PerformerToolIds.h"
 #include "tools/performers/ToolPDPanel.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UndoSingleton.h"

@@ -8,6 +8,7 @@
 #include "tools/view/ToolCanvasUsageMapping.h"
 #include "tools/view/ToolDisplayOptions.h"
 #include "tools/view/ToolRender.h"
+#include "tools/view/ViewToolIds.h"
 
 namespace {
 

@@ -6,7 +6,10 @@
 #include "tools/framework/ToolOptions.h"
 #include "tools/framework/ToolRow.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/motion/MotionToolIds.h"
 #include "tools/performers/PerformanceDetailWiring.h"
+#include "tools/performers/PerformerToolIds.h"
+#include "tools/view/ViewToolIds.h"
 #include "widgets/ToolPanel.h"
 
 #include <gtest/gtest.h>
