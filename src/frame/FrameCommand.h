@@ -8,6 +8,7 @@
 #include <vector>
 
 class DrillFrame;
+struct ToolRow;
 class wxCommandEvent;
 
 namespace crv {
@@ -117,6 +118,7 @@ struct CommandMenu {
 const std::vector<CommandMenu>& FrameCommandTable();
 // The menus with the registered tools' items put in where their rows place them (ToolCommands.cpp).
 std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus);
+std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus, const std::vector<ToolRow>& rows);
 // The row of a command id (searching submenus too); null for an id without one.
 const FrameCommand* FindFrameCommand(int id);
 

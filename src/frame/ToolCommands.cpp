@@ -143,7 +143,11 @@ std::vector<FrameCommand> WithTools(std::vector<FrameCommand> rows, std::vector<
 
 std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus)
 {
-    const std::vector<ToolRow>& rows = RegisteredToolRows();
+    return WithToolItems(std::move(menus), RegisteredToolRows());
+}
+
+std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus, const std::vector<ToolRow>& rows)
+{
     for (CommandMenu& menu : menus) {
         if (!menu.title)
             continue;
