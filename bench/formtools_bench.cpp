@@ -12,8 +12,8 @@
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Subset.h"
-#include "tools/ToolSingleton.h"
 #include "tools/forms/ToolFormShape.h"
+#include "tools/framework/ToolSingleton.h"
 #include "view/GL_Window.h"
 #include "wiring/WirePorts.h"
 

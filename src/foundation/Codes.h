@@ -6,15 +6,13 @@
 
 namespace crv::code {
 
-// Tool ids: what the tool switch opens. 0 asks for the default tool of the moment.
+// Tool ids: what the tool switch opens. 0 asks for the default tool of the moment. Only the ids that a folder below
+// the tool's own must name are here; the others sit beside their tools' table in the tool's folder
+// (tools/view/ViewToolIds.h and the like), so that a new tool rebuilds its folder only.
 constexpr int DEFAULT_TOOL = 0;
-constexpr int RENDER_TOOL = 99;
-constexpr int NEW_PERFORMER_TOOL = 311;
 constexpr int PRINT_MODE_TOOL = 700;
 constexpr int GROUPS_TOOL = 802;
-constexpr int SET_PROPERTIES_TOOL = 804;
 constexpr int CANVAS_EDITOR_TOOL = 805;
-constexpr int CAMERA_TOOL = 806;
 constexpr int SHOW_MANAGER_TOOL = 808;
 constexpr int ORDERING_TOOL = 809;
 constexpr int FORM_BEZIER_TOOL = 810;
@@ -23,16 +21,11 @@ constexpr int FORM_CIRCLE_TOOL = 812;
 constexpr int FORM_BLOCK_TOOL = 813;
 constexpr int FORM_ARC_TOOL = 814;
 constexpr int FORM_CLONE_TOOL = 815;
-constexpr int PERFORMANCE_DETAIL_TOOL = 820;
 constexpr int PERFORMER_LABEL_TOOL = 821;
-constexpr int REVERT_TOOL = 822;
 constexpr int PROPS_TOOL = 823;
-constexpr int SWITCH_PERFORMER_TOOL = 824;
-constexpr int PERFORMER_EDITOR_TOOL = 825;
 constexpr int FOLLOW_LEADER_TOOL = 830;
 constexpr int ROTATE_PATH_TOOL = 831;
 constexpr int CASCADE_TOOL = 832;
-constexpr int CANVAS_USAGE_TOOL = 839;
 constexpr int PRINT_TEXT_TOOL = 840;
 constexpr int PRINT_ARROW_TOOL = 841;
 constexpr int PRINT_DOT_SHEET_TOOL = 842;
@@ -40,7 +33,6 @@ constexpr int UNIFORM_EDITOR_TOOL = 850;
 constexpr int FLAG_EDITOR_TOOL = 851;
 constexpr int DRUM_EDITOR_TOOL = 852;
 constexpr int OPTIONS_TOOL = 860;
-constexpr int DISPLAY_OPTIONS_TOOL = 861;
 constexpr int WELCOME_TOOL = 899;
 constexpr int PATHS_TOOL = 1103;
 

@@ -166,45 +166,12 @@ void ConvertFormWithUndo(const std::string& name)
     UndoSingleton::GetInstance().AddUndo(std::move(change));
 }
 
-// Openers: what follows a tool switch asked for by a command.
+// What follows a tool switch asked for by a command without an opener of its own (ToolCommands.cpp has the
+// others).
 void OpenThenRedrawAll(DrillFrame& frame, int toolId)
 {
     Tools().SetTool(toolId);
     frame.RefreshViews();
-}
-
-void OpenThenRedrawView(DrillFrame& frame, int toolId)
-{
-    Tools().SetTool(toolId);
-    RedrawView(frame);
-}
-
-// A form tool starts a new form, also when it was open already; the forms of the subset are deselected first.
-void OpenNewForm(DrillFrame& frame, int toolId)
-{
-    Sets().DeSelectAllForms(std::string());
-    Tools().SetTool(toolId);
-    Tools().StartNewForm(toolId);
-    RedrawView(frame);
-}
-
-// A tool that starts from the performer selection gets it right after it opened.
-void OpenWithSelection(DrillFrame& frame, int toolId)
-{
-    if (Performers().GetSelectionCount() == 0)
-        return;
-    if (Tools().SetTool(toolId))
-        Tools().HandSelectionToTool(toolId);
-    RedrawView(frame);
-}
-
-// The path tools also need an earlier position for the path to start from.
-void OpenWithSelectedPaths(DrillFrame& frame, int toolId)
-{
-    int subset = 0;
-    if (Sets().GetCurrentSet(&subset) == 1 && subset == 0)
-        return;
-    OpenWithSelection(frame, toolId);
 }
 
 // File.
@@ -663,11 +630,6 @@ Answer CanTakeFromSubset(const MenuState& s)
     return s.selected != 0 && s.subset > 0 && s.countInSubset == 0;
 }
 
-Answer HasPathStart(const MenuState& s)
-{
-    return s.selected != 0 && (s.set > 1 || s.subset > 0);
-}
-
 Answer HasSeveralSets(const MenuState& s)
 {
     return s.sets > 1;
@@ -732,8 +694,6 @@ CommandMenu FileMenu()
             Item(code::CMD_PRINT_TO_PDF, "Print to PDF\tCtrl-Alt+F", "", "").Does([](DrillFrame& f, E& e) {
                 f.OnPrintToPdf(e);
             }),
-            Separator(),
-            Item(code::SHOW_MANAGER_TOOL, "Show Manager", "\tCtrl-1", "").Opens(code::SHOW_MANAGER_TOOL),
             Item(code::CMD_LANGUAGE, "Language", "\tCtrl-Alt-l", "").Does([](DrillFrame&, E&) {
                 if (Corvanta* app = Corvanta::GetRunning())
                     app->SwitchLanguage();
@@ -783,7 +743,6 @@ CommandMenu EditMenu()
                 }),
             // No item switches snapping off, but the command takes it.
             Hidden(code::SNAP_NONE).Does(OnSnapSize),
-            Item(code::OPTIONS_TOOL, "Options..", "\tCtrl-Alt-O", "Options").Opens(code::OPTIONS_TOOL),
         } };
 }
 
@@ -791,10 +750,6 @@ CommandMenu SelectionMenu()
 {
     return { "&Selection",
         {
-            Item(code::GROUPS_TOOL, "Groups", "\tCtrl-g", "Open Group Editor Tool")
-                .Opens(code::GROUPS_TOOL, OpenThenRedrawView),
-            Item(code::ORDERING_TOOL, "Ordering", "\tCtrl-4", "Change the Order of Current Selection")
-                .Opens(code::ORDERING_TOOL),
             Separator(),
             SelectionShape(code::SELECTION_RECT, "Rectangle", "\tAlt-4", "Rectangle Selection"),
             SelectionShape(code::SELECTION_LASSO, "Lasso", "\tAlt-5", "Lasso Selection"),
@@ -815,9 +770,6 @@ CommandMenu DrillMenu()
                 .EnabledWhen([](const MenuState& s) -> Answer { return s.set != 1 || s.subset != 0; }),
             Hidden(code::CMD_FIRST_SET).Does([](DrillFrame& f, E&) { GoToSet(f, 1); }),
             Hidden(code::CMD_LAST_SET).Does([](DrillFrame& f, E&) { GoToSet(f, Sets().GetNumberOfSets()); }),
-            Separator(),
-            Item(code::SET_PROPERTIES_TOOL, "Set Properties", "\tCtrl-5", "Edit Set Properties")
-                .Opens(code::SET_PROPERTIES_TOOL),
             Separator(),
             Item(code::CMD_ADD_SET, "&Add", "\tCtrl-N", "Add a set after the current last Set").Does(OnAddSet),
             Item(code::CMD_DELETE_SET, "&Delete", "\tCtrl-J", "Delete current Set or Subset").Does(OnDeleteSet),
@@ -848,15 +800,6 @@ CommandMenu FormsMenu()
 {
     return { "For&ms",
         {
-            Item(code::FORM_BEZIER_TOOL, "Multi-Curve", "\tAlt-Shift-M", "Open Multi-Curve Tool")
-                .Opens(code::FORM_BEZIER_TOOL, OpenNewForm),
-            Item(code::FORM_LINE_TOOL, "Line", "\tAlt-L", "Open Line Tool").Opens(code::FORM_LINE_TOOL, OpenNewForm),
-            Item(code::FORM_CIRCLE_TOOL, "Circle", "\tAlt-C", "Open Circle Tool")
-                .Opens(code::FORM_CIRCLE_TOOL, OpenNewForm),
-            Item(code::FORM_ARC_TOOL, "Arc", "\tAlt-Shift-A", "Open Arc Tool").Opens(code::FORM_ARC_TOOL, OpenNewForm),
-            Item(code::FORM_BLOCK_TOOL, "Block", "\tAlt-B", "Open Block Tool")
-                .Opens(code::FORM_BLOCK_TOOL, OpenNewForm),
-            Item(code::FORM_CLONE_TOOL, "Clone", "", "Open Clone Tool").Opens(code::FORM_CLONE_TOOL),
             Separator(),
             Item(code::CMD_SAVE_FORMS, "Save Forms", "\tAlt-Shift-S", "Save Selected Forms")
                 .Does([](DrillFrame&, wxCommandEvent&) { Sets().SaveSelectedForms(); })
@@ -870,55 +813,16 @@ CommandMenu PerformerMenu()
 {
     return { "&Performer",
         {
-            Item(code::PERFORMER_EDITOR_TOOL, "Performer Editor", "\tCtrl-Shift-7", "Edit Performer Properties")
-                .Opens(code::PERFORMER_EDITOR_TOOL),
-            Item(code::NEW_PERFORMER_TOOL, "Add Performer", "\tCtrl-2", "Open Add Performer Tool")
-                .Opens(code::NEW_PERFORMER_TOOL, OpenThenRedrawView),
             Item(code::CMD_DELETE_PERFORMER, "Delete Selected Performer", "\tDelete", "Delete the Selected Performer")
                 .Does([](DrillFrame& f, wxCommandEvent&) { f.DeleteSelectedPerformers(); })
                 .EnabledWhen(HasSelection),
-            Separator(),
-            Item(code::PERFORMANCE_DETAIL_TOOL, "Performance Detail (Events)", "\tCtrl-Shift-1",
-                "Open Performance Detail (Events) Editor")
-                .Opens(code::PERFORMANCE_DETAIL_TOOL, OpenThenRedrawView),
-            Item(code::PERFORMER_LABEL_TOOL, "Labels", "\tCtrl-3", "Open Performer Labels Tool")
-                .Opens(code::PERFORMER_LABEL_TOOL, OpenThenRedrawView),
-            Separator(),
-            Item(code::SWITCH_PERFORMER_TOOL, "Switch Performer", "\tCtrl-7", "Open Switch Performer Tool")
-                .Opens(code::SWITCH_PERFORMER_TOOL, OpenWithSelection)
-                .EnabledWhen([](const MenuState& s) -> Answer { return s.selected > 1; }),
-            Item(code::CMD_REVERT_PERFORMER, "Revert Performer", "\tCtrl-R", "Open Revert Tool")
-                .Opens(code::REVERT_TOOL, OpenThenRedrawView)
-                .EnabledWhen(HasSelection),
-            Separator(),
-            Item(code::ROTATE_PATH_TOOL, "Rotate Path", "\tAlt-Shift-R", "Open Rotate Path Tool")
-                .Opens(code::ROTATE_PATH_TOOL, OpenWithSelectedPaths)
-                .EnabledWhen(HasPathStart),
-            Item(code::FOLLOW_LEADER_TOOL, "Follow Leader", "\tAlt-Shift-F", "Open Follow the Leader Tool")
-                .Opens(code::FOLLOW_LEADER_TOOL, OpenWithSelectedPaths)
-                .EnabledWhen(HasPathStart),
-            // Alt-C is Circle's key; the cascade tool takes Alt-Shift-C so that both stay on the keyboard.
-            Item(code::CASCADE_TOOL, "Cascade Stepoff and Halt\tAlt-C", "\tAlt-Shift-C", "Open Cascade Tool")
-                .Opens(code::CASCADE_TOOL, OpenThenRedrawView)
-                .EnabledWhen([](const MenuState& s) -> Answer { return s.set < s.sets; })
-                .OnlyWithBuildFlag("ENABLE_CASCADE_TOOL"),
         } };
 }
 
+// Every item of the Design menu is a tool's, made from the tool's row.
 CommandMenu DesignMenu()
 {
-    return { "&Design",
-        {
-            Item(code::CANVAS_EDITOR_TOOL, "Canvas Editor", "\tCtrl-Shift-2", "Open Canvas Editor")
-                .Opens(code::CANVAS_EDITOR_TOOL),
-            Item(code::UNIFORM_EDITOR_TOOL, "Uniform Editor", "\tCtrl-Shift-3", "Edit & Save Uniforms")
-                .Opens(code::UNIFORM_EDITOR_TOOL),
-            Item(code::FLAG_EDITOR_TOOL, "Flag Editor", "\tCtrl-Shift-4", "Open Flag Editor")
-                .Opens(code::FLAG_EDITOR_TOOL),
-            Item(code::PROPS_TOOL, "Props", "\tCtrl-Shift-5", "Open Prop Editor").Opens(code::PROPS_TOOL),
-            Item(code::DRUM_EDITOR_TOOL, "Drum Editor", "\tCtrl-Shift-6", "Open Drum Editor")
-                .Opens(code::DRUM_EDITOR_TOOL),
-        } };
+    return { "&Design", {} };
 }
 
 // "(space)" names no key the toolkit parses: the space bar belongs to the field view, so the label only shows it.
@@ -954,9 +858,9 @@ namespace crv {
 
 const std::vector<CommandMenu>& FrameCommandTable()
 {
-    static const std::vector<CommandMenu> table
-        = { FileMenu(), EditMenu(), SelectionMenu(), DrillMenu(), FormsMenu(), PerformerMenu(), DesignMenu(),
-              PlaybackMenu(), ViewMenuCommands(), HelpMenuCommands(), KeyCommands(), DisplayToggleCommands() };
+    static const std::vector<CommandMenu> table = WithToolItems(
+        { FileMenu(), EditMenu(), SelectionMenu(), DrillMenu(), FormsMenu(), PerformerMenu(), DesignMenu(),
+            PlaybackMenu(), ViewMenuCommands(), HelpMenuCommands(), KeyCommands(), DisplayToggleCommands() });
     return table;
 }
 

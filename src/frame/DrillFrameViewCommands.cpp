@@ -15,7 +15,6 @@
 #include "foundation/Codes.h"
 #include "foundation/MessageBox.h"
 #include "frame/FrameCommand.h"
-#include "model/ToolsPort.h"
 #include "frame/PanelMain.h"
 #include "frame/ToggleToolbar.h"
 #include "model/DrillSetListSingleton.h"
@@ -106,8 +105,7 @@ void StepCount(DrillFrame& frame, bool next)
 // Queued, so that it reaches the selection-mode command exactly as a click on the toggle tool bar would.
 void OnSwapSelectionMode(DrillFrame& frame, Event&)
 {
-    const int mode
-        = crv::ports::Tools().GetToolMode() == code::MODE_PERFORMER ? code::MODE_FORM : code::MODE_PERFORMER;
+    const int mode = crv::ports::Tools().GetToolMode() == code::MODE_PERFORMER ? code::MODE_FORM : code::MODE_PERFORMER;
     wxCommandEvent toggle(wxEVT_TOGGLEBUTTON, mode);
     toggle.SetEventObject(&frame);
     wxPostEvent(&frame, toggle);
@@ -263,12 +261,6 @@ CommandMenu ViewMenuCommands()
                     f.RefreshViews();
                 })
                 .CheckedAtStart(),
-            Item(code::CAMERA_TOOL, "Camera", "\tCtrl-Shift-9", "Open Camera Tool").Opens(code::CAMERA_TOOL),
-            Separator(),
-            Item(code::CANVAS_USAGE_TOOL, "Canvas Usage", "", "Display Canvas Usage Map")
-                .Opens(code::CANVAS_USAGE_TOOL),
-            Item(code::DISPLAY_OPTIONS_TOOL, "Display Options", "\tCtrl-Shift-0", "Set Display Options")
-                .Opens(code::DISPLAY_OPTIONS_TOOL),
         } };
 }
 
@@ -383,8 +375,8 @@ void DrillFrame::DeleteSelectedPerformers()
         m_panelMain->ResetFieldViewPick();
     // A tool that will not close may still hold the performers: deleting them under it would leave it dangling.
     if (!crv::ports::Tools().SetTool(code::DEFAULT_TOOL)) {
-        wxLogWarning("DrillFrame::DeleteSelectedPerformers tool of type '%i' will not close.",
-            crv::ports::Tools().GetToolId());
+        wxLogWarning(
+            "DrillFrame::DeleteSelectedPerformers tool of type '%i' will not close.", crv::ports::Tools().GetToolId());
         return;
     }
     performers.DeleteSelectedPerformers();

@@ -1,12 +1,14 @@
 #pragma once
 // The main frame's commands as data: one row per command (id, label, accelerator, help, handler, enable and check
 // rules, the tool it opens), grouped by the menu that shows it. The frame builds its menu bar, its accelerator
-// table and every command and update-UI binding from these rows, so a command is added in one place.
+// table and every command and update-UI binding from these rows, so a command is added in one place. A tool's
+// item is not written here: it is made from the row the tool's folder registers.
 
 #include <optional>
 #include <vector>
 
 class DrillFrame;
+struct ToolRow;
 class wxCommandEvent;
 
 namespace crv {
@@ -114,6 +116,9 @@ struct CommandMenu {
 
 // The whole table, menus in the order of the menu bar.
 const std::vector<CommandMenu>& FrameCommandTable();
+// The menus with the registered tools' items put in where their rows place them (ToolCommands.cpp).
+std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus);
+std::vector<CommandMenu> WithToolItems(std::vector<CommandMenu> menus, const std::vector<ToolRow>& rows);
 // The row of a command id (searching submenus too); null for an id without one.
 const FrameCommand* FindFrameCommand(int id);
 

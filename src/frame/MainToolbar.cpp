@@ -3,6 +3,7 @@
 #include "app/Corvanta.h"
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
+#include "tools/framework/ToolRow.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dc.h>
@@ -11,52 +12,36 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace code = crv::code;
 
 namespace {
+// The buttons of commands that open no tool, before the tools' buttons.
 struct ButtonRow {
     int id;
     const char* base;
     const char* tip;
-    bool dividerAfter;
-    // The tool the button shows pressed while it is current, when that is not its own id.
-    int tool = 0;
 };
 
-const ButtonRow kRows[] = {
-    { code::CMD_SAVE, "Save", "Save Production", false },
-    { code::CMD_OPEN, "Open", "Open Production", false },
-    { code::CMD_UNDO, "Undo", "Undo Last Action", false },
-    { code::CMD_REDO, "Redo", "Redo Last Action", false },
-    { code::SHOW_MANAGER_TOOL, "ShowManager", "Show Manager", true },
-    { code::NEW_PERFORMER_TOOL, "AddPerf", "Add Performer Tool", false },
-    { code::PERFORMER_LABEL_TOOL, "Labels", "Edit Performer Labels", false },
-    { code::GROUPS_TOOL, "Groups", "Groups", false },
-    { code::ORDERING_TOOL, "Order", "Selection Ordering", false },
-    { code::SET_PROPERTIES_TOOL, "Sets", "Set Properties", false },
-    { code::CMD_REVERT_PERFORMER, "Revert", "Revert Performer Tool", false, code::REVERT_TOOL },
-    { code::SWITCH_PERFORMER_TOOL, "Switch", "Switch Performers", true },
-    { code::FORM_LINE_TOOL, "Line", "Line Form Tool", false },
-    { code::FORM_BEZIER_TOOL, "Curve", "Multi Curve Form Tool", false },
-    { code::FORM_ARC_TOOL, "Arc", "Arc Form Tool", false },
-    { code::FORM_BLOCK_TOOL, "Block", "Block Form Tool", false },
-    { code::FORM_CIRCLE_TOOL, "Circle", "Circle Form Tool", false },
-    { code::FORM_CLONE_TOOL, "Clone", "Clone Form Tool", true },
-    { code::ROTATE_PATH_TOOL, "Rotation", "Rotate Path", false },
-    { code::FOLLOW_LEADER_TOOL, "Follow", "Follow the Leader", false },
-    { code::CASCADE_TOOL, "Cascade", "Cascade Stepoff and Halt", true },
-    { code::PERFORMANCE_DETAIL_TOOL, "Facing", "Performance Detail (Events)", false },
-    { code::CANVAS_EDITOR_TOOL, "Floors", "Canvas Editor", false },
-    { code::UNIFORM_EDITOR_TOOL, "UniformEd", "Uniform Editor", false },
-    { code::FLAG_EDITOR_TOOL, "FlagEd", "Flag Editor", false },
-    { code::PROPS_TOOL, "Props", "Prop Editor", true },
-    { code::CAMERA_TOOL, "Camera", "Camera Tool", false },
-    { code::DISPLAY_OPTIONS_TOOL, "Display", "Display Options", false },
+const ButtonRow kCommandButtons[] = {
+    { code::CMD_SAVE, "Save", "Save Production" },
+    { code::CMD_OPEN, "Open", "Open Production" },
+    { code::CMD_UNDO, "Undo", "Undo Last Action" },
+    { code::CMD_REDO, "Redo", "Redo Last Action" },
 };
 
-bool CascadeEnabled()
+// The registered tools that have a button, in the order of their rank.
+std::vector<const ToolRow*> ToolButtonRows()
 {
-    return Corvanta::IsBuildFlagEnabled("ENABLE_CASCADE_TOOL");
+    std::vector<const ToolRow*> rows;
+    for (const ToolRow& row : RegisteredToolRows())
+        if (row.button.image)
+            rows.push_back(&row);
+    std::stable_sort(
+        rows.begin(), rows.end(), [](const ToolRow* a, const ToolRow* b) { return a->button.rank < b->button.rank; });
+    return rows;
 }
 } // namespace
 
@@ -69,14 +54,18 @@ MainToolbar::MainToolbar(wxWindow* parent)
 {
     m_background.LoadFile("bitmaps/Tools/BarBG.gif", wxBITMAP_TYPE_GIF);
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
-    const bool cascade = CascadeEnabled();
-    for (const ButtonRow& row : kRows) {
-        if (row.id != code::CASCADE_TOOL || cascade) {
-            AddButton(row.id, row.tip, row.base);
-            m_buttons[row.id].toolId = row.tool ? row.tool : row.id;
-        }
-        if (row.dividerAfter)
+    for (const ButtonRow& row : kCommandButtons) {
+        AddButton(row.id, row.tip, row.base);
+        m_buttons[row.id].toolId = row.id;
+    }
+    // A divider stays where its row puts it, also when the row's button is not shown.
+    for (const ToolRow* row : ToolButtonRows()) {
+        if (row->button.dividerBefore)
             AddDivider();
+        if (row->buildFlag && !Corvanta::IsBuildFlagEnabled(row->buildFlag))
+            continue;
+        AddButton(row->CommandId(), row->button.tip, row->button.image);
+        m_buttons[row->CommandId()].toolId = row->id;
     }
     SetSizer(m_sizer, true);
 }

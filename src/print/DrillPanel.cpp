@@ -14,7 +14,7 @@
 #include "print/DelayedRedraw.h"
 #include "print/DrillPanelGOFunction.h"
 #include "print/TextBoxWrap.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
 #include "widgets/HighlightTextCtrl.h"

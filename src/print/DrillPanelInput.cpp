@@ -14,9 +14,9 @@
 #include "model/Subset.h"
 #include "print/DrillPanelGOFunction.h"
 #include "print/PageTools.h"
-#include "tools/PageLabelTool.h"
-#include "tools/Tool.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/PageLabelTool.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
 

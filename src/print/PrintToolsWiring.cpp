@@ -7,8 +7,8 @@
 #include "print/ToolPrintDotSheet.h"
 #include "print/ToolPrintMode.h"
 #include "print/ToolPrintTxtCtrl.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 

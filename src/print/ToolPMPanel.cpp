@@ -11,7 +11,7 @@
 #include "print/DrillPanel.h"
 #include "print/PrinterSeam.h"
 #include "timeline/TimelineModel.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/myPropertiesButtonHalf.h"

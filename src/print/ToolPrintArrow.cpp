@@ -38,12 +38,9 @@ ToolPrintArrow::~ToolPrintArrow()
     arrow.reset();
 }
 
-ToolPanel* ToolPrintArrow::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPrintArrow::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolPAPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
-    return panel;
+    return new ToolPAPanel(mainFrame);
 }
 
 void ToolPrintArrow::StartArrow(const wxPoint&, const VECTOR3& field)

@@ -4,7 +4,7 @@
 // page's subset as it was.
 
 #include "print/PageTools.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ public:
     explicit ToolPrintArrow(DrillPanel* pageView);
     ~ToolPrintArrow() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     void OnMouseMotion(VECTOR3 point) override;
 
     // crv::PageArrowTool.

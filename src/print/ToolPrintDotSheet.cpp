@@ -17,11 +17,12 @@ ToolPrintDotSheet::~ToolPrintDotSheet()
     crv::TimelineModel::GetInstance().GetCountRange().SetLocked(true);
 }
 
-ToolPanel* ToolPrintDotSheet::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPrintDotSheet::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolPDSPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolPDSPanel(mainFrame);
+}
+
+void ToolPrintDotSheet::OnPanelMade()
+{
     Tool::UpdateToolDisplay();
-    return panel;
 }

@@ -43,13 +43,14 @@ ToolPrintMode::~ToolPrintMode()
     Range().SetLocked(true);
 }
 
-ToolPanel* ToolPrintMode::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPrintMode::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolPMPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolPMPanel(mainFrame);
+}
+
+void ToolPrintMode::OnPanelMade()
+{
     UpdateToolDisplay();
-    return panel;
 }
 
 void ToolPrintMode::UpdateToolDisplay()

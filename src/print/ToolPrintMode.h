@@ -3,7 +3,7 @@
 // page's clicks); it opens the timeline's multi-range for the pages to print and shows the print mode panel.
 
 #include "foundation/CountPosition.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolPrintMode : public Tool {
 public:
@@ -12,7 +12,8 @@ public:
     explicit ToolPrintMode(bool asDefault);
     ~ToolPrintMode() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int) override { }
     bool OnLeftDown(VECTOR3&) override { return true; }
     void OnMouseMotion(VECTOR3) override { }

@@ -34,13 +34,14 @@ ToolPrintTxtCtrl::~ToolPrintTxtCtrl()
         box->GetTextCtrl()->Hide();
 }
 
-ToolPanel* ToolPrintTxtCtrl::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPrintTxtCtrl::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolPTPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolPTPanel(mainFrame);
+}
+
+void ToolPrintTxtCtrl::OnPanelMade()
+{
     Tool::UpdateToolDisplay();
-    return panel;
 }
 
 DrillTextCtrlObj* ToolPrintTxtCtrl::GetSelection() const

@@ -6,7 +6,7 @@
 
 #include "foundation/CountPosition.h"
 #include "print/PageTools.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <wx/gdicmn.h>
 
@@ -19,7 +19,8 @@ public:
     explicit ToolPrintTxtCtrl(DrillPanel* pageView);
     ~ToolPrintTxtCtrl() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void OnMouseMotion(VECTOR3 point) override;
 
     // crv::PageTextBoxTool.

@@ -13,7 +13,7 @@
 #include "timeline/TimelineDrawing.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/UAMoveTimelineRanges.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "widgets/DrillMediaCtrl.h"
 #include "widgets/SkinImageSingleton.h"

@@ -8,8 +8,8 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
-#include "model/ToolsPort.h"
 #include "timeline/TimelineView.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
@@ -659,8 +659,8 @@ void TimelineModel::ApplyCountRange()
     }
     UpdateRangeMarkers(m_countRange);
     UpdateToCurrentPosition();
-    if (!IsolatedReader::InChild())
-        crv::ports::Tools().UpdateToolDisplay();
+    if (!IsolatedReader::InChild() && ToolSingleton::HasInstance())
+        ToolSingleton::Instance()->UpdateToolDisplay();
 }
 
 void TimelineModel::PushPlaybackRange()

@@ -24,9 +24,9 @@
 #include "print/PrintToolsWiring.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
-#include "tools/ToolFrameworkWiring.h"
 #include "tools/equipment/PropToolsWiring.h"
 #include "tools/forms/FormToolsWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #if CORVANTA_CASCADE_TOOL
 #include "tools/motion/CascadeToolsWiring.h"
 #endif

@@ -14,11 +14,11 @@
 #include "foundation/MiscPaths.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #include "view/FieldViewRegistration.h"
-#include "frame/MainWindowSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

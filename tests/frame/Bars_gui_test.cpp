@@ -20,10 +20,10 @@
 #include "model/PerformerListSingleton.h"
 #include "support/SameImage.h"
 #include "support/TestEnvironment.h"
-#include "tools/Tool.h"
-#include "tools/ToolFrameworkWiring.h"
-#include "tools/ToolPanelEditor.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolFrameworkWiring.h"
+#include "tools/framework/ToolPanelEditor.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoAction.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
@@ -48,10 +48,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         auto* panel = new ToolPanel(frame, false);
-        SetPanel(panel);
         return panel;
     }
 };
@@ -62,10 +61,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         auto* panel = new ToolPanelEditor(frame);
-        SetPanel(panel);
         return panel;
     }
 };

@@ -8,8 +8,8 @@
 #include "model/MessagesPort.h"
 #include "model/PerformerListSingleton.h"
 #include "support/PortOverrides.h"
-#include "tools/Tool.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
 #include "view/FieldViewTestSupport.h"
 #include "widgets/ToolPanel.h"
 
@@ -32,10 +32,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override
+    ToolPanel* MakePanel(wxWindow* mainFrame) override
     {
         auto* panel = new ToolPanel(mainFrame, false);
-        SetPanel(panel);
         return panel;
     }
     bool IsBusy() override { return busy; }

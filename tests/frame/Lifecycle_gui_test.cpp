@@ -14,6 +14,7 @@
 #include "foundation/MiscPaths.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
@@ -21,10 +22,9 @@
 #include "support/LogRecorder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
-#include "frame/MainWindowSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

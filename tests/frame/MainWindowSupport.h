@@ -8,7 +8,7 @@
 #include "support/GLTestWindow.h"
 #include "support/TestEnvironment.h"
 #include "timeline/PanelTimeline.h"
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"

@@ -16,7 +16,7 @@
 #include "model/PerformerListSingleton.h"
 #include "support/SameImage.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"

@@ -9,7 +9,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 

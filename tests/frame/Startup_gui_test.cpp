@@ -7,15 +7,16 @@
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/Tool.h"
-#include "tools/ToolFrameworkWiring.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolFrameworkWiring.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/view/ViewToolIds.h"
 #include "view/FieldViewRegistration.h"
-#include "frame/MainWindowSupport.h"
 #include "widgets/SkinImageSingleton.h"
 #include "widgets/ToolPanel.h"
 
@@ -47,10 +48,9 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         auto* panel = new StubPanel(frame);
-        SetPanel(panel);
         return panel;
     }
 };

@@ -9,8 +9,9 @@
 #include "support/LogRecorder.h"
 #include "support/SameImage.h"
 #include "support/TestEnvironment.h"
-#include "tools/Tool.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/motion/MotionToolIds.h"
 #include "widgets/ToolPanel.h"
 #include "widgets/myStaticText.h"
 

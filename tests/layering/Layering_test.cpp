@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,15 +117,66 @@ TEST_F(Layering, NoFolderIncludesAHigherOne)
     EXPECT_TRUE(upward.empty()) << report.str();
 }
 
-// The check itself: a file in a higher folder may include a lower one, a lower one no higher one, and a concrete
-// tool's folder counts above the frame although it sits inside the tool framework's folder.
+// A folder is one layer: no folder of the order sits inside another, so where a file is says which layer it is in.
+TEST_F(Layering, NoFolderOfTheOrderHoldsAnother)
+{
+    std::vector<std::string> nested;
+    for (const std::string& outer : layers.order)
+        for (const std::string& inner : layers.order)
+            if (inner != outer && inner.compare(0, outer.size() + 1, outer + "/") == 0)
+                nested.push_back(inner + " inside " + outer);
+    EXPECT_TRUE(nested.empty()) << nested.front();
+}
+
+// Each folder reaches the tool switch one way: through the port (the folders below the tool framework, and the
+// frame) or through the switch's own header, never both. The wiring files that fill the port's slots do not count.
+TEST_F(Layering, EachFolderReachesTheToolSwitchOneWay)
+{
+    static const std::regex portCall(R"(ports::Tools\(\))");
+    std::map<std::string, std::set<std::string>> ways;
+    std::map<std::string, std::string> example;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || name.find("Wiring") != std::string::npos)
+            continue;
+        const std::string relative = fs::relative(entry.path(), src).generic_string();
+        const int layer = layers.Of(relative);
+        if (layer < 0)
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        const std::string& folder = layers.order[layer];
+        if (std::regex_search(body, portCall)) {
+            ways[folder].insert("the port");
+            example[folder + " the port"] = relative;
+        }
+        if (body.find("\"tools/framework/ToolSingleton.h\"") != std::string::npos) {
+            ways[folder].insert("the switch's header");
+            example[folder + " the switch's header"] = relative;
+        }
+    }
+    std::ostringstream report;
+    for (const auto& [folder, used] : ways)
+        if (used.size() > 1)
+            report << folder << ": the port (" << example[folder + " the port"] << ") and the switch's header ("
+                   << example[folder + " the switch's header"] << ")\n";
+    EXPECT_TRUE(report.str().empty()) << report.str();
+}
+
+// The check itself: a file in a higher folder may include a lower one, a lower one no higher one, and a file
+// belongs to the longest listed folder that holds it.
 TEST(LayersOrder, LongestFolderWins)
 {
     Layers layers;
-    layers.order = { "foundation", "tools", "frame", "tools/forms" };
+    layers.order = { "foundation", "tools/framework", "frame", "tools/forms", "tools/forms/extra" };
     EXPECT_EQ(layers.Of("foundation/VECTOR3.h"), 0);
-    EXPECT_EQ(layers.Of("tools/Tool.h"), 1);
+    EXPECT_EQ(layers.Of("tools/framework/Tool.h"), 1);
     EXPECT_EQ(layers.Of("tools/forms/ToolLine.h"), 3);
+    EXPECT_EQ(layers.Of("tools/forms/extra/ToolMore.h"), 4);
+    EXPECT_EQ(layers.Of("tools/Stray.h"), -1);
     EXPECT_EQ(layers.Of("toolsx/Other.h"), -1);
     EXPECT_EQ(layers.Of("main.cpp"), -1);
 }

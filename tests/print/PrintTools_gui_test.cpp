@@ -32,7 +32,7 @@
 #include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
 #include "timeline/TimelineModel.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/myPropertiesButton.h"

@@ -14,7 +14,7 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewRegistration.h"
 #include "view/FieldViewTestSupport.h"

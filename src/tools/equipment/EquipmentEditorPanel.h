@@ -4,8 +4,8 @@
 // question on close and before a switch, and the package operations, all confined to the user's folder of the kind.
 // A concrete pane owns its working profile and answers the hooks below for it.
 
-#include "tools/ToolPanelEditor.h"
 #include "tools/equipment/EquipmentEditorSession.h"
+#include "tools/framework/ToolPanelEditor.h"
 
 #include <memory>
 #include <vector>

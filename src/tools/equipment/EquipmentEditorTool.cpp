@@ -1,7 +1,6 @@
 #include "tools/equipment/EquipmentEditorTool.h"
 
 #include "tools/equipment/EditorPreview.h"
-#include "widgets/ToolPanel.h"
 
 EquipmentEditorTool::EquipmentEditorTool()
     : Tool(false)
@@ -13,10 +12,7 @@ EquipmentEditorTool::~EquipmentEditorTool()
     EditorPreview::RestoreCamera();
 }
 
-ToolPanel* EquipmentEditorTool::AttachPanel(ToolPanel* panel)
+void EquipmentEditorTool::OnPanelMade()
 {
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
     EditorPreview::PushAndSetUpCamera();
-    return panel;
 }

@@ -2,14 +2,16 @@
 
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
 #include "tools/equipment/ToolProps.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 
 const ToolRow kPropTools[] = {
-    { crv::code::PROPS_TOOL, "Create & Edit Props", MakeTool<ToolProps> },
+    ToolRow { crv::code::PROPS_TOOL, "Create & Edit Props", MakeTool<ToolProps> }
+        .InMenu("&Design", 0, 4, "Props", "\tCtrl-Shift-5", "Open Prop Editor")
+        .OnToolBar("Props", "Prop Editor", 220),
 };
 
 bool IsEditingProp(const std::string& performerName)

@@ -3,9 +3,9 @@
 #include "foundation/Codes.h"
 #include "tools/equipment/ToolDEPanel.h"
 
-ToolPanel* ToolDrumEditor::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolDrumEditor::MakePanel(wxWindow* mainFrame)
 {
-    return AttachPanel(new ToolDEPanel(mainFrame, this));
+    return new ToolDEPanel(mainFrame, this);
 }
 
 void ToolDrumEditor::Draw(int renderMode)

@@ -8,7 +8,7 @@ class ToolDEPanel;
 
 class ToolDrumEditor : public EquipmentEditorTool {
 public:
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     // Draws the preview in draw mode only; picking finds nothing of it.
     void Draw(int renderMode) override;
 

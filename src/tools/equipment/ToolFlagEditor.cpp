@@ -3,9 +3,9 @@
 #include "foundation/Codes.h"
 #include "tools/equipment/ToolFEPanel.h"
 
-ToolPanel* ToolFlagEditor::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFlagEditor::MakePanel(wxWindow* mainFrame)
 {
-    return AttachPanel(new ToolFEPanel(mainFrame, this));
+    return new ToolFEPanel(mainFrame, this);
 }
 
 void ToolFlagEditor::Draw(int renderMode)

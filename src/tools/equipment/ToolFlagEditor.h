@@ -8,7 +8,7 @@ class ToolFEPanel;
 
 class ToolFlagEditor : public EquipmentEditorTool {
 public:
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     // Draws the preview in draw mode only; picking finds nothing of it.
     void Draw(int renderMode) override;
 

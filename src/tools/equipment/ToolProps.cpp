@@ -49,14 +49,16 @@ ToolProps::~ToolProps()
     PerformerListSingleton::GetInstance().SetFollowCam(false);
 }
 
-ToolPanel* ToolProps::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolProps::MakePanel(wxWindow* mainFrame)
 {
     m_panel = new ToolPrPanel(mainFrame);
-    SetPanel(m_panel);
-    m_panel->SetOwnerTool(this);
+    return m_panel;
+}
+
+void ToolProps::OnPanelMade()
+{
     m_panel->SetTool(this);
     m_panel->UpdateToolDisplay();
-    return m_panel;
 }
 
 void ToolProps::UpdateToolDisplay()

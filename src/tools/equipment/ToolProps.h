@@ -4,8 +4,8 @@
 // drag it to a new place and turn it with a rotate handle.
 
 #include "forms/WidgetRotate.h"
-#include "tools/Tool.h"
 #include "tools/equipment/PropCombineRules.h"
+#include "tools/framework/Tool.h"
 
 #include <string>
 
@@ -17,7 +17,8 @@ public:
     ToolProps();
     ~ToolProps() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     bool OnLeftDown(VECTOR3& point) override;
     void OnMouseMotion(VECTOR3 point) override;

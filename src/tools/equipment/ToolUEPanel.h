@@ -5,8 +5,8 @@
 // shape and a colour. Every change of the look goes on the panel's own undo stack.
 
 #include "equipment/UniformFiles.h"
-#include "tools/ToolPanelEditor.h"
 #include "tools/equipment/EquipmentEditorSession.h"
+#include "tools/framework/ToolPanelEditor.h"
 #include "undo/UniformEditorActions.h"
 
 #include <memory>

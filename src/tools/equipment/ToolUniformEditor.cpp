@@ -14,17 +14,19 @@ ToolUniformEditor::~ToolUniformEditor()
     EditorPreview::RestoreCamera();
 }
 
-ToolPanel* ToolUniformEditor::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolUniformEditor::MakePanel(wxWindow* mainFrame)
 {
     // The camera is saved before the panel dresses the preview, so closing gives back the view of before.
     EditorPreview::PushAndSetUpCamera();
-    auto* panel = new ToolUEPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolUEPanel(mainFrame);
+}
+
+void ToolUniformEditor::OnPanelMade()
+{
+    ToolUEPanel* panel = GetUniformPanel();
     panel->SetTool(this);
     EditorPreview::RestoreCamera();
     panel->SetPreviewCamera();
-    return panel;
 }
 
 void ToolUniformEditor::Draw(int renderMode)

@@ -2,7 +2,7 @@
 // The uniform editor tool (850): while it is current the field view is a locked close-up preview of the performer
 // model in the uniform being edited, drawn by the tool from its panel; the camera is given back when it goes.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolUEPanel;
 
@@ -11,7 +11,8 @@ public:
     ToolUniformEditor();
     ~ToolUniformEditor() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     // Draws the preview in draw mode only; picking finds nothing of it.
     void Draw(int renderMode) override;
     void UpdateToolDisplay() override;

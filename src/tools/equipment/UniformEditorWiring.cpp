@@ -1,14 +1,16 @@
 #include "tools/equipment/UniformEditorWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
 #include "tools/equipment/ToolUniformEditor.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 
 namespace {
 
 const ToolRow kUniformEditor[] = {
-    { crv::code::UNIFORM_EDITOR_TOOL, "Uniform Editor", MakeTool<ToolUniformEditor> },
+    ToolRow { crv::code::UNIFORM_EDITOR_TOOL, "Uniform Editor", MakeTool<ToolUniformEditor> }
+        .InMenu("&Design", 0, 2, "Uniform Editor", "\tCtrl-Shift-3", "Edit & Save Uniforms")
+        .OnToolBar("UniformEd", "Uniform Editor", 200),
 };
 
 } // namespace

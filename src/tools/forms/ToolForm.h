@@ -3,7 +3,7 @@
 // the next left press in the field view. The creating flag and the tool's click flag are always set and cleared
 // together, so the field view hands presses to the tool exactly while it is creating.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolForm : public Tool {
 public:

@@ -14,11 +14,9 @@ ToolFormArc::ToolFormArc()
     StartNewForm();
 }
 
-ToolPanel* ToolFormArc::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFormArc::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolFAPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolFAPanel(mainFrame, this);
 }
 
 // The arc stays unfinished (the tool creating) until the release. Its creation is recorded for undo only then,

@@ -9,7 +9,7 @@ class ToolFormArc : public ToolFormShape {
 public:
     ToolFormArc();
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     bool OnLeftDown(VECTOR3& point) override;
     void OnMouseMotion(VECTOR3 point) override;
     void OnLeftUp(VECTOR3 point) override;

@@ -26,11 +26,9 @@ ToolFormBezier::~ToolFormBezier()
     SetForm(nullptr);
 }
 
-ToolPanel* ToolFormBezier::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFormBezier::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolBezPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolBezPanel(mainFrame, this);
 }
 
 ToolBezPanel* ToolFormBezier::GetBezPanel() const

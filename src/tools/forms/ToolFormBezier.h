@@ -14,7 +14,7 @@ public:
     ToolFormBezier();
     ~ToolFormBezier() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     // Adds a node at the (snapped) point while points are being set; the click is always consumed.
     bool OnLeftDown(VECTOR3& point) override;
     // Busy exactly while points are being set.

@@ -38,11 +38,9 @@ ToolFormBlock::~ToolFormBlock()
     prv_DropUnfinished();
 }
 
-ToolPanel* ToolFormBlock::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFormBlock::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolFBPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolFBPanel(mainFrame, this);
 }
 
 std::shared_ptr<FormBlock> ToolFormBlock::prv_Block() const

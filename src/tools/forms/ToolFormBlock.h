@@ -13,7 +13,7 @@ public:
     ToolFormBlock();
     ~ToolFormBlock() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     // Lets go of the current block (an unfinished one leaves the drill) and waits, with a new empty block, for the
     // press that starts it.
     void StartNewForm() override;

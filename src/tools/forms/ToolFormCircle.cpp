@@ -10,11 +10,9 @@ ToolFormCircle::ToolFormCircle()
     StartNewForm();
 }
 
-ToolPanel* ToolFormCircle::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFormCircle::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolFCPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolFCPanel(mainFrame, this);
 }
 
 bool ToolFormCircle::OnLeftDown(VECTOR3& point)

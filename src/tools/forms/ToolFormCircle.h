@@ -9,6 +9,6 @@ class ToolFormCircle : public ToolFormShape {
 public:
     ToolFormCircle();
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     bool OnLeftDown(VECTOR3& point) override;
 };

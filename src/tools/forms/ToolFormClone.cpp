@@ -24,12 +24,15 @@ ToolFormClone::~ToolFormClone()
     SetForm(nullptr);
 }
 
-ToolPanel* ToolFormClone::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFormClone::MakePanel(wxWindow* mainFrame)
 {
     m_clonePanel = new ToolFClPanel(mainFrame, this);
-    SetPanel(m_clonePanel);
-    StartNewForm();
     return m_clonePanel;
+}
+
+void ToolFormClone::OnPanelMade()
+{
+    StartNewForm();
 }
 
 std::shared_ptr<FormClone> ToolFormClone::GetClone() const

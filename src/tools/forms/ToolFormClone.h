@@ -17,7 +17,8 @@ public:
     ~ToolFormClone() override;
 
     // Opening the tool always begins a new clone form.
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     bool OnLeftDown(VECTOR3& point) override;
     // Busy while control points are being set.
     bool IsBusy() override { return IsCreating(); }

@@ -10,11 +10,9 @@ ToolFormLine::ToolFormLine()
     StartNewForm();
 }
 
-ToolPanel* ToolFormLine::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFormLine::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolFLPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolFLPanel(mainFrame, this);
 }
 
 bool ToolFormLine::OnLeftDown(VECTOR3& point)

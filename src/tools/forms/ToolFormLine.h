@@ -8,6 +8,6 @@ class ToolFormLine : public ToolFormShape {
 public:
     ToolFormLine();
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     bool OnLeftDown(VECTOR3& point) override;
 };

@@ -1,14 +1,17 @@
 #include "tools/motion/GroupToolsWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/ToolGroups.h"
 
 namespace {
 
 const ToolRow kGroupTools[] = {
-    { crv::code::GROUPS_TOOL, "Groups", MakeTool<ToolGroups> },
+    ToolRow { crv::code::GROUPS_TOOL, "Groups", MakeTool<ToolGroups> }
+        .InMenu("&Selection", 0, 1, "Groups", "\tCtrl-g", "Open Group Editor Tool")
+        .OnToolBar("Groups", "Groups", 40)
+        .Opens(ToolOpening::RedrawView),
 };
 
 } // namespace

@@ -45,14 +45,17 @@ ToolCascade::ToolCascade()
 
 ToolCascade::~ToolCascade() = default;
 
-ToolPanel* ToolCascade::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolCascade::MakePanel(wxWindow* mainFrame)
 {
     auto* panel = new ToolCascadePanel(mainFrame);
-    SetPanel(panel);
     panel->SetOwnerTool(this);
     m_lastChanged = kDepGroupCount;
-    panel->UpdateToolDisplay();
     return panel;
+}
+
+void ToolCascade::OnPanelMade()
+{
+    GetPanel()->UpdateToolDisplay();
 }
 
 bool ToolCascade::CompareByDistance(const Performer& a, const Performer& b, int set, int subset)

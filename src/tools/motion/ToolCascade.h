@@ -4,7 +4,7 @@
 // consistent with the selection and the subset's counts, and writes the cascade as start and end holds. Every
 // count here is a count within the subset (count 1 is its first).
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 #include <vector>
@@ -45,7 +45,8 @@ public:
     ToolCascade();
     ~ToolCascade() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 
     void SetDepartureEnabled(bool on) { m_departure = on; }
     void SetArrivalEnabled(bool on) { m_arrival = on; }

@@ -2,7 +2,7 @@
 
 #include "foundation/Bezier.h"
 #include "frame/DrillFrame.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/ToolFollowLeader.h"
 #include "widgets/myPropertiesButton.h"
 #include "widgets/mySkinCheckBox.h"

@@ -9,7 +9,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/FollowLeaderRules.h"
 #include "tools/motion/ToolFTLPanel.h"
 #include "undo/UAChangePath.h"
@@ -63,7 +63,7 @@ ToolFollowLeader::~ToolFollowLeader()
     prv_EnableTimeline(true);
 }
 
-ToolPanel* ToolFollowLeader::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolFollowLeader::MakePanel(wxWindow* mainFrame)
 {
     m_frame = mainFrame;
     DrillSetListSingleton::GetInstance().SetCurrentCountInSubset(0);
@@ -71,10 +71,13 @@ ToolPanel* ToolFollowLeader::CreatePanel(wxWindow* mainFrame)
     PerformerListSingleton::GetInstance().SetSelectionWidgetsShown(false);
     prv_EnableTimeline(false);
     auto* panel = new ToolFTLPanel(mainFrame);
-    SetPanel(panel);
     panel->SetOwnerTool(this);
-    panel->UpdateToolDisplay();
     return panel;
+}
+
+void ToolFollowLeader::OnPanelMade()
+{
+    GetPanel()->UpdateToolDisplay();
 }
 
 void ToolFollowLeader::prv_EnableTimeline(bool enable)

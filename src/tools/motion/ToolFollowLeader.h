@@ -5,8 +5,8 @@
 // the route is applied at once; the whole move is one undo step on acceptance, and closing the tool without
 // accepting takes every change back. The tool is busy the whole time it is open, so the drill stays put.
 
-#include "tools/SelectionTaker.h"
 #include "tools/forms/ToolForm.h"
+#include "tools/framework/SelectionTaker.h"
 
 #include <memory>
 
@@ -21,7 +21,8 @@ public:
     ~ToolFollowLeader() override;
 
     // Moves the drill to count 0 of the current subset and holds the timeline pane still while the tool is open.
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     // Appends a snapped route point; only called while route points are clicked.
     bool OnLeftDown(VECTOR3& point) override;

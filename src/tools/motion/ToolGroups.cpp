@@ -43,13 +43,16 @@ ToolGroups::ToolGroups()
 
 ToolGroups::~ToolGroups() = default;
 
-ToolPanel* ToolGroups::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolGroups::MakePanel(wxWindow* mainFrame)
 {
     auto* panel = new ToolGRPanel(mainFrame);
-    SetPanel(panel);
     panel->SetOwnerTool(this);
-    panel->UpdateToolDisplay();
     return panel;
+}
+
+void ToolGroups::OnPanelMade()
+{
+    GetPanel()->UpdateToolDisplay();
 }
 
 void ToolGroups::OnSelectionCleared()

@@ -4,7 +4,7 @@
 // or redo that removes or replaces the group leaves the tool without a current group instead of a dangling one.
 // Instrument groups, forms and tree branches are held as private copies.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 #include "undo/UAGroupEdit.h"
 
 #include <memory>
@@ -19,7 +19,8 @@ public:
     ToolGroups();
     ~ToolGroups() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void OnSelectionCleared() override;
 
     bool HasCurrentGroup() const { return GetCurrentGroup() != nullptr; }

@@ -7,10 +7,7 @@ ToolOrdering::ToolOrdering()
 {
 }
 
-ToolPanel* ToolOrdering::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolOrdering::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolOPanel(mainFrame);
-    panel->SetOwnerTool(this);
-    SetPanel(panel);
-    return panel;
+    return new ToolOPanel(mainFrame);
 }

@@ -7,10 +7,9 @@ ToolPaths::ToolPaths()
 {
 }
 
-ToolPanel* ToolPaths::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPaths::MakePanel(wxWindow* mainFrame)
 {
     m_panel = new ToolPPanel(mainFrame);
-    SetPanel(m_panel);
     return m_panel;
 }
 

@@ -3,7 +3,7 @@
 // segment, steps that path through the drill's subsets and smooths the selection's paths over the timeline's
 // range. A pick on a performer's path handle hands the performer and the path's set and subset over.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class ToolPaths : public Tool {
 public:
     ToolPaths();
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
     void SetPerformer(const std::shared_ptr<Performer>& performer);
     void SetSetAndSubset(int set, int subset);
     ToolPPanel* GetPathsPanel() const { return m_panel; }

@@ -1,7 +1,7 @@
 #include "tools/motion/ToolRPPanel.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/RotatePathRules.h"
 #include "tools/motion/ToolRotatePath.h"
 #include "widgets/myPropertiesButton.h"

@@ -6,7 +6,7 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "timeline/TimelineModel.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/PlugSetDisplay.h"
 #include "tools/motion/SpanToolRules.h"
 #include "undo/UARevert.h"

@@ -7,11 +7,12 @@ ToolRevert::ToolRevert()
 {
 }
 
-ToolPanel* ToolRevert::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolRevert::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolRPanel(mainFrame);
-    panel->SetOwnerTool(this);
-    SetPanel(panel);
+    return new ToolRPanel(mainFrame);
+}
+
+void ToolRevert::OnPanelMade()
+{
     UpdateToolDisplay();
-    return panel;
 }

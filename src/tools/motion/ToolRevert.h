@@ -3,10 +3,11 @@
 // target subset, skipping over or stepping through the subsets between; one press is one undo step and closes
 // the tool.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolRevert : public Tool {
 public:
     ToolRevert();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 };

@@ -8,7 +8,7 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "motion/MORotate.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/motion/RotatePathRules.h"
 #include "tools/motion/ToolRPPanel.h"
 #include "undo/UAChangePath.h"
@@ -59,15 +59,17 @@ ToolRotatePath::~ToolRotatePath()
     prv_EnableTimeline(true);
 }
 
-ToolPanel* ToolRotatePath::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolRotatePath::MakePanel(wxWindow* mainFrame)
 {
     m_frame = mainFrame;
     DrillSetListSingleton::GetInstance().SetCurrentCountInSubset(0);
     prv_EnableTimeline(false);
-    auto* panel = new ToolRPPanel(mainFrame, this);
-    SetPanel(panel);
+    return new ToolRPPanel(mainFrame, this);
+}
+
+void ToolRotatePath::OnPanelMade()
+{
     PerformerListSingleton::GetInstance().SetSelectionWidgetsShown(false);
-    return panel;
 }
 
 void ToolRotatePath::prv_EnableTimeline(bool enable)

@@ -6,8 +6,8 @@
 // back. The tool is busy while open, so field clicks do not change the selection and the timeline is disabled.
 
 #include "forms/WidgetRotate.h"
-#include "tools/SelectionTaker.h"
-#include "tools/Tool.h"
+#include "tools/framework/SelectionTaker.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +23,8 @@ public:
     ToolRotatePath();
     ~ToolRotatePath() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     void OnMouseMotion(VECTOR3 point) override;
     bool IsBusy() override { return true; }

@@ -7,9 +7,7 @@ ToolSetProperties::ToolSetProperties()
 {
 }
 
-ToolPanel* ToolSetProperties::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolSetProperties::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolSPPanel(mainFrame);
-    SetPanel(panel);
-    return panel;
+    return new ToolSPPanel(mainFrame);
 }

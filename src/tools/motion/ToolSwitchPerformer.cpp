@@ -7,11 +7,12 @@ ToolSwitchPerformer::ToolSwitchPerformer()
 {
 }
 
-ToolPanel* ToolSwitchPerformer::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolSwitchPerformer::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolSwPPanel(mainFrame);
-    panel->SetOwnerTool(this);
-    SetPanel(panel);
+    return new ToolSwPPanel(mainFrame);
+}
+
+void ToolSwitchPerformer::OnPanelMade()
+{
     UpdateToolDisplay();
-    return panel;
 }

@@ -3,11 +3,12 @@
 // performer takes over the places, paths and count events of the performer a given number of places after it in
 // the selection order. One press is one undo step; the tool stays open.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolSwitchPerformer : public Tool {
 public:
     ToolSwitchPerformer();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int) override { }
 };

@@ -11,7 +11,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerMetadata.h"
 #include "model/PerformerMetadataList.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/performers/NewPerformerRules.h"
 #include "tools/performers/UAAddPerformers.h"
 #include "undo/UndoSingleton.h"

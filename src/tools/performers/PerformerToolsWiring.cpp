@@ -1,8 +1,9 @@
 #include "tools/performers/PerformerToolsWiring.h"
 
 #include "foundation/Codes.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/performers/PerformerToolIds.h"
 #include "tools/performers/ToolNewPerformer.h"
 #include "tools/performers/ToolPerformerEditor.h"
 #include "tools/performers/ToolPerformerLabel.h"
@@ -10,9 +11,16 @@
 namespace {
 
 const ToolRow kPerformerTools[] = {
-    { crv::code::NEW_PERFORMER_TOOL, "New Performers", MakeTool<ToolNewPerformer> },
-    { crv::code::PERFORMER_LABEL_TOOL, "Performer Label", MakeTool<ToolPerformerLabel> },
-    { crv::code::PERFORMER_EDITOR_TOOL, "Performer Editor", MakeTool<ToolPerformerEditor> },
+    ToolRow { crv::code::NEW_PERFORMER_TOOL, "New Performers", MakeTool<ToolNewPerformer> }
+        .InMenu("&Performer", 0, 2, "Add Performer", "\tCtrl-2", "Open Add Performer Tool")
+        .OnToolBar("AddPerf", "Add Performer Tool", 20, true)
+        .Opens(ToolOpening::RedrawView),
+    ToolRow { crv::code::PERFORMER_LABEL_TOOL, "Performer Label", MakeTool<ToolPerformerLabel> }
+        .InMenu("&Performer", crv::code::CMD_DELETE_PERFORMER, 2, "Labels", "\tCtrl-3", "Open Performer Labels Tool")
+        .OnToolBar("Labels", "Edit Performer Labels", 30)
+        .Opens(ToolOpening::RedrawView),
+    ToolRow { crv::code::PERFORMER_EDITOR_TOOL, "Performer Editor", MakeTool<ToolPerformerEditor> }.InMenu(
+        "&Performer", 0, 1, "Performer Editor", "\tCtrl-Shift-7", "Edit Performer Properties"),
 };
 
 } // namespace

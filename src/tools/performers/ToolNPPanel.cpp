@@ -5,7 +5,7 @@
 #include "frame/DrillFrame.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/performers/EnsembleLoader.h"
 #include "tools/performers/EquipmentTextureData.h"
 #include "tools/performers/NewPerformerRules.h"

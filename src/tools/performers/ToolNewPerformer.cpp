@@ -7,10 +7,9 @@ ToolNewPerformer::ToolNewPerformer()
 {
 }
 
-ToolPanel* ToolNewPerformer::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolNewPerformer::MakePanel(wxWindow* mainFrame)
 {
     auto* panel = new ToolNPPanel(mainFrame);
-    SetPanel(panel);
     panel->SetOwnerTool(this);
     return panel;
 }

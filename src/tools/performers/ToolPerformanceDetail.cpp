@@ -9,6 +9,7 @@
 #include "timeline/TimelineModel.h"
 #include "tools/performers/CountSpread.h"
 #include "tools/performers/PerformanceDetailRules.h"
+#include "tools/performers/PerformerToolIds.h"
 #include "tools/performers/ToolPDPanel.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UndoSingleton.h"
@@ -49,15 +50,16 @@ ToolPerformanceDetail::~ToolPerformanceDetail()
     range.SetLocked(true);
 }
 
-ToolPanel* ToolPerformanceDetail::CreatePanel(wxWindow* parent)
+ToolPanel* ToolPerformanceDetail::MakePanel(wxWindow* parent)
 {
-    auto* panel = new ToolPDPanel(parent);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
-    panel->UpdateToolDisplay();
+    return new ToolPDPanel(parent);
+}
+
+void ToolPerformanceDetail::OnPanelMade()
+{
+    GetPanel()->UpdateToolDisplay();
     PerformerListSingleton::GetInstance().SetSelectionWidgetsShown(false);
-    panel->UpdateToolDisplay();
-    return panel;
+    GetPanel()->UpdateToolDisplay();
 }
 
 ToolPDPanel* ToolPerformanceDetail::prv_Panel() const

@@ -5,7 +5,7 @@
 // handles are hidden.
 
 #include "forms/WidgetRotate.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <memory>
 
@@ -17,7 +17,8 @@ public:
     ToolPerformanceDetail();
     ~ToolPerformanceDetail() override;
 
-    ToolPanel* CreatePanel(wxWindow* parent) override;
+    ToolPanel* MakePanel(wxWindow* parent) override;
+    void OnPanelMade() override;
     // The handle under GL name 820 (its centre 903, its handle 904), not while playing or without a selection.
     void Draw(int renderMode) override;
     bool OnLeftDown(VECTOR3& point) override;

@@ -12,10 +12,9 @@ ToolPerformerEditor::ToolPerformerEditor()
 {
 }
 
-ToolPanel* ToolPerformerEditor::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPerformerEditor::MakePanel(wxWindow* mainFrame)
 {
     auto* panel = new ToolPEPanel(mainFrame);
-    SetPanel(panel);
     panel->SetOwnerTool(this);
     return panel;
 }

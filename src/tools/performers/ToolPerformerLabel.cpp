@@ -51,15 +51,18 @@ ToolPerformerLabel::ToolPerformerLabel()
 
 ToolPerformerLabel::~ToolPerformerLabel() = default;
 
-ToolPanel* ToolPerformerLabel::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolPerformerLabel::MakePanel(wxWindow* mainFrame)
 {
     auto* panel = new ToolPLPanel(mainFrame);
-    SetPanel(panel);
     panel->SetOwnerTool(this);
-    panel->UpdateToolDisplay();
+    return panel;
+}
+
+void ToolPerformerLabel::OnPanelMade()
+{
+    GetPanel()->UpdateToolDisplay();
     if (DrillFrame* frame = GetDrillFrame())
         frame->RefreshViews();
-    return panel;
 }
 
 void ToolPerformerLabel::Draw(int renderMode)

@@ -4,8 +4,8 @@
 // (SetDraggedPerformer), motion drags the labels (of the whole selection when the performer is selected) and the
 // release ends the drag; each drag is one undo step. While a label is dragged the field view marks its performer.
 
-#include "tools/PageLabelTool.h"
-#include "tools/Tool.h"
+#include "tools/framework/PageLabelTool.h"
+#include "tools/framework/Tool.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,8 @@ public:
     ToolPerformerLabel();
     ~ToolPerformerLabel() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
     void OnMouseMotion(VECTOR3 point) override;
     void OnLeftUp(VECTOR3 point) override;

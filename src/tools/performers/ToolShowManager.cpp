@@ -9,9 +9,7 @@ ToolShowManager::ToolShowManager()
 
 ToolShowManager::~ToolShowManager() = default;
 
-ToolPanel* ToolShowManager::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolShowManager::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolSMPanel(mainFrame, this);
-    SetPanel(panel);
-    return panel;
+    return new ToolSMPanel(mainFrame, this);
 }

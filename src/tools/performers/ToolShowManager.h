@@ -3,14 +3,14 @@
 // loading flag is set only while the panel has the main frame read another production's drill, and the panel's
 // refresh does nothing meanwhile.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolShowManager : public Tool {
 public:
     ToolShowManager();
     ~ToolShowManager() override;
 
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 
     bool IsLoadingProduction() const { return m_loadingProduction; }
     void SetLoadingProduction(bool loading) { m_loadingProduction = loading; }

@@ -4,7 +4,7 @@
 // colour edits go on the panel's own undo stack, and the edits of a canvas file are guarded by the unsaved-changes
 // question.
 
-#include "tools/ToolPanelEditor.h"
+#include "tools/framework/ToolPanelEditor.h"
 
 class CanvasGridNumbering;
 class CanvasGridNumberingSide;

@@ -7,12 +7,9 @@ ToolCamera::ToolCamera()
 {
 }
 
-ToolPanel* ToolCamera::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolCamera::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolCPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
-    return panel;
+    return new ToolCPanel(mainFrame);
 }
 
 void ToolCamera::UpdateToolDisplay()

@@ -22,11 +22,13 @@ ToolCanvasEditor::~ToolCanvasEditor()
         panel->SetDisplayMode(crv::code::VIEW_2D);
 }
 
-ToolPanel* ToolCanvasEditor::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolCanvasEditor::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolCEPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolCEPanel(mainFrame);
+}
+
+void ToolCanvasEditor::OnPanelMade()
+{
     if (DrillFrame* frame = GetDrillFrame()) {
         frame->SetViewMode(crv::code::VIEW_2D_FIELD_ONLY, false);
         // The main panel keeps its field view's camera in plain 2D for this mode; the editor's view leaves the drill
@@ -35,5 +37,4 @@ ToolPanel* ToolCanvasEditor::CreatePanel(wxWindow* mainFrame)
             if (PanelMainFieldView* view = main->GetFieldView())
                 view->SetViewMode(crv::code::VIEW_2D_FIELD_ONLY);
     }
-    return panel;
 }

@@ -22,13 +22,14 @@ ToolCanvasUsageMapping::ToolCanvasUsageMapping()
 {
 }
 
-ToolPanel* ToolCanvasUsageMapping::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolCanvasUsageMapping::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolCUMPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolCUMPanel(mainFrame);
+}
+
+void ToolCanvasUsageMapping::OnPanelMade()
+{
     Tool::UpdateToolDisplay();
-    return panel;
 }
 
 std::vector<std::pair<int, int>> ToolCanvasUsageMapping::EarlierSubsets()

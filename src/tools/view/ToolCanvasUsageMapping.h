@@ -3,7 +3,7 @@
 // current one in one translucent colour, so the designer sees which parts of the canvas the show has used. It
 // changes no drill data, takes no clicks and is never picked.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include <utility>
 #include <vector>
@@ -11,7 +11,8 @@
 class ToolCanvasUsageMapping : public Tool {
 public:
     ToolCanvasUsageMapping();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
     void Draw(int renderMode) override;
 
     // The (set, subset) positions from set 1, subset 0 up to the current subset, which is left out; at most one

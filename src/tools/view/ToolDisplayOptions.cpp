@@ -7,10 +7,7 @@ ToolDisplayOptions::ToolDisplayOptions()
 {
 }
 
-ToolPanel* ToolDisplayOptions::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolDisplayOptions::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolDOPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
-    return panel;
+    return new ToolDOPanel(mainFrame);
 }

@@ -7,11 +7,12 @@ ToolRender::ToolRender()
 {
 }
 
-ToolPanel* ToolRender::CreatePanel(wxWindow* mainFrame)
+ToolPanel* ToolRender::MakePanel(wxWindow* mainFrame)
 {
-    auto* panel = new ToolRenderPanel(mainFrame);
-    SetPanel(panel);
-    panel->SetOwnerTool(this);
+    return new ToolRenderPanel(mainFrame);
+}
+
+void ToolRender::OnPanelMade()
+{
     Tool::UpdateToolDisplay();
-    return panel;
 }

@@ -2,10 +2,11 @@
 // The render tool (99): collects the settings of a render of the drill to video. Choosing a frame size or a
 // viewpoint acts on the field view at once; nothing is captured or written yet.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolRender : public Tool {
 public:
     ToolRender();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
+    void OnPanelMade() override;
 };

@@ -10,6 +10,7 @@
 #include "model/ToolsPort.h"
 #include "motion/MOBezier.h"
 #include "timeline/TimelineModel.h"
+#include "tools/motion/MotionToolIds.h"
 #include "tools/motion/PathSmoothing.h"
 #include "tools/motion/ToolPPanel.h"
 #include "tools/motion/ToolPaths.h"

@@ -7,6 +7,7 @@
 #include "foundation/Codes.h"
 #include "motion/MORotate.h"
 #include "timeline/TimelineModel.h"
+#include "tools/motion/MotionToolIds.h"
 #include "tools/motion/RotatePathRules.h"
 #include "tools/motion/ToolOPanel.h"
 #include "tools/motion/ToolOrdering.h"

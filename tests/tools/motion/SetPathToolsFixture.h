@@ -10,7 +10,7 @@
 #include "platform/skin/wxSkinCheckBox.h"
 #include "platform/skin/wxSkinRadiobutton.h"
 #include "support/SkinControlEvents.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinRadioButton.h"
 #include "widgets/mySpinCtrl.h"

@@ -6,6 +6,7 @@
 #include "forms/FormLine.h"
 #include "model/Performer.h"
 #include "tools/performers/PerformerPanelFixture.h"
+#include "tools/performers/PerformerToolIds.h"
 #include "tools/performers/ToolNPPanel.h"
 #include "widgets/myPropertiesButtonHalf.h"
 

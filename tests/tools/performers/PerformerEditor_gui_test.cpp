@@ -5,6 +5,7 @@
 
 #include "model/Performer.h"
 #include "tools/performers/PerformerPanelFixture.h"
+#include "tools/performers/PerformerToolIds.h"
 #include "tools/performers/ToolPEPanel.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/myPropertiesButtonHalf.h"

@@ -20,7 +20,7 @@
 #include "support/GeneratedWav.h"
 #include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/performers/ShowManagerWiring.h"
 #include "tools/performers/ToolSMPanel.h"
 #include "tools/performers/ToolShowManager.h"

@@ -12,7 +12,7 @@
 #include "support/PortOverrides.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SkinControlEvents.h"
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 #include "widgets/mySkinCheckBox.h"
 #include "widgets/mySkinRadioButton.h"
 

@@ -12,6 +12,7 @@
 #include "tools/view/ToolCanvasUsageMapping.h"
 #include "tools/view/ToolDOPanel.h"
 #include "tools/view/ToolRenderPanel.h"
+#include "tools/view/ViewToolIds.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/myStaticText.h"
 

@@ -1,11 +1,11 @@
-#include "tools/ToolFrameworkWiring.h"
+#include "tools/framework/ToolFrameworkWiring.h"
 
 #include "model/PerformerListSingleton.h"
 #include "model/ToolsPort.h"
-#include "tools/SelectionTaker.h"
-#include "tools/Tool.h"
-#include "tools/ToolOptions.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/SelectionTaker.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolOptions.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "widgets/SkinImageSingleton.h"
 

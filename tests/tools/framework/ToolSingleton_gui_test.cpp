@@ -2,11 +2,14 @@
 
 #include "foundation/Codes.h"
 #include "support/TestEnvironment.h"
-#include "tools/Tool.h"
-#include "tools/ToolOptions.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolOptions.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/motion/MotionToolIds.h"
 #include "tools/performers/PerformanceDetailWiring.h"
+#include "tools/performers/PerformerToolIds.h"
+#include "tools/view/ViewToolIds.h"
 #include "widgets/ToolPanel.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +56,13 @@ public:
         ++g_log.created;
         g_log.lastAsDefault = asDefault;
     }
-    ToolPanel* CreatePanel(wxWindow* frame) override
+    ToolPanel* MakePanel(wxWindow* frame) override
     {
         ++g_log.panelsCreated;
         // A tool that switches tools while it is being opened must be refused.
         if (m_id == 804)
             g_log.nestedResult = ToolSingleton::Instance()->SetTool(crv::code::CAMERA_TOOL) ? 1 : 0;
         auto* panel = new FakePanel(frame);
-        SetPanel(panel);
         return panel;
     }
     void SetSelection(int count, const unsigned* names) override

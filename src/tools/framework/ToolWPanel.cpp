@@ -1,4 +1,4 @@
-#include "tools/ToolWPanel.h"
+#include "tools/framework/ToolWPanel.h"
 
 ToolWPanel::ToolWPanel(wxWindow* parent)
     : ToolPanel(parent, false)

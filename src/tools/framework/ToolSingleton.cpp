@@ -1,19 +1,20 @@
-#include "tools/ToolSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include "app/GlobalSettings.h"
 #include "foundation/DebugBuffer.h"
 #include "model/FramePort.h"
 #include "model/PerformerListSingleton.h"
 #include "model/ViewsPort.h"
-#include "tools/Tool.h"
-#include "tools/ToolRow.h"
-#include "tools/ToolWelcome.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolRow.h"
+#include "tools/framework/ToolWelcome.h"
 #include "widgets/ToolPanel.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <map>
 
 ToolSingleton* ToolSingleton::s_instance = nullptr;
@@ -29,6 +30,23 @@ std::map<int, ToolEntry>& Registry()
 {
     static std::map<int, ToolEntry> registry;
     return registry;
+}
+
+std::vector<ToolRow>& Rows()
+{
+    static std::vector<ToolRow> rows;
+    return rows;
+}
+
+// A folder's table handed over again (the tests do) replaces its rows instead of adding menu items twice.
+void KeepRow(const ToolRow& row)
+{
+    std::vector<ToolRow>& rows = Rows();
+    const auto same = std::find_if(rows.begin(), rows.end(), [&row](const ToolRow& kept) { return kept.id == row.id; });
+    if (same == rows.end())
+        rows.push_back(row);
+    else
+        *same = row;
 }
 
 // Clears the switching flag on every way out of SetTool.
@@ -61,9 +79,11 @@ void ToolSingleton::DestroyInstance()
 
 void ToolSingleton::RegisterTools(const ToolRow* rows, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
+        KeepRow(rows[i]);
         if (rows[i].factory)
             Registry()[rows[i].id] = { rows[i].caption, rows[i].factory };
+    }
 }
 
 void ToolSingleton::RegisterTool(int toolId, Factory factory)
@@ -83,6 +103,11 @@ wxString ToolSingleton::GetToolCaption(int toolId)
 {
     const auto found = Registry().find(toolId);
     return found == Registry().end() ? wxString() : found->second.caption;
+}
+
+const std::vector<ToolRow>& RegisteredToolRows()
+{
+    return Rows();
 }
 
 ToolSingleton::ToolSingleton() = default;
@@ -139,8 +164,6 @@ void ToolSingleton::prv_EnsureWelcomeTool()
     if (!m_parent || !m_manager)
         return;
     ToolPanel* panel = m_welcomeTool->CreatePanel(m_parent);
-    if (panel)
-        panel->SetOwnerTool(m_welcomeTool.get());
     m_manager->AddPane(panel,
         wxAuiPaneInfo()
             .Name("Welcome")
@@ -220,9 +243,6 @@ bool ToolSingleton::SetTool(int toolId)
         caption = wxGetTranslation(GetToolCaption(toolId));
         if (m_currentTool && m_parent && m_manager) {
             ToolPanel* panel = m_currentTool->CreatePanel(m_parent);
-            // Every panel knows its tool, whichever way the tool built it.
-            if (panel)
-                panel->ToolPanel::SetOwnerTool(m_currentTool);
             if (panel)
                 m_manager->AddPane(panel,
                     wxAuiPaneInfo()

@@ -1,7 +1,7 @@
 #pragma once
 // The options tool: four persistent user settings in the tool pane; no field input.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolOptions : public Tool {
 public:
@@ -9,7 +9,7 @@ public:
         : Tool(false)
     {
     }
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 
     // Makes the tool available to the tool switch (it registers the framework's table of tools).
     static void Register();

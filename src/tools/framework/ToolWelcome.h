@@ -1,10 +1,10 @@
 #pragma once
 // The resting tool (id 899): current whenever no other tool is open; it takes no field input and draws nothing.
 
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 class ToolWelcome : public Tool {
 public:
     ToolWelcome();
-    ToolPanel* CreatePanel(wxWindow* mainFrame) override;
+    ToolPanel* MakePanel(wxWindow* mainFrame) override;
 };

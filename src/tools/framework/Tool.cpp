@@ -1,4 +1,4 @@
-#include "tools/Tool.h"
+#include "tools/framework/Tool.h"
 
 #include "foundation/DebugBuffer.h"
 #include "widgets/ToolPanel.h"
@@ -6,6 +6,17 @@
 Tool::Tool(bool takesFieldClicks)
     : m_takesFieldClicks(takesFieldClicks)
 {
+}
+
+ToolPanel* Tool::CreatePanel(wxWindow* mainFrame)
+{
+    ToolPanel* panel = MakePanel(mainFrame);
+    SetPanel(panel);
+    if (!panel)
+        return nullptr;
+    panel->ToolPanel::SetOwnerTool(this);
+    OnPanelMade();
+    return panel;
 }
 
 // The panel is a child window of the main frame and destroys itself when closed; the tool only refers to it.

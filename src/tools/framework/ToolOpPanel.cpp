@@ -1,4 +1,4 @@
-#include "tools/ToolOpPanel.h"
+#include "tools/framework/ToolOpPanel.h"
 
 #include "app/AdministrationSettings.h"
 #include "app/Corvanta.h"

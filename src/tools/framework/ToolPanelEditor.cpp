@@ -1,4 +1,4 @@
-#include "tools/ToolPanelEditor.h"
+#include "tools/framework/ToolPanelEditor.h"
 
 #include "field/Gui.h"
 #include "model/ViewsPort.h"

@@ -16,8 +16,8 @@ public:
 
     virtual bool CanRedo();
     virtual bool CanUndo();
-    // Creates the panel as a child of the main frame, keeps it and returns it.
-    virtual ToolPanel* CreatePanel(wxWindow* mainFrame) = 0;
+    // Makes the tool's panel as a child of the main frame, keeps it, tells it its tool and returns it.
+    ToolPanel* CreatePanel(wxWindow* mainFrame);
     virtual void OnSelectionCleared() { }
     // renderMode: 7168 draw, 7170 pick with OpenGL names (800, the tool id, then the element names).
     virtual void Draw(int renderMode) { }
@@ -42,6 +42,10 @@ public:
     Tool& operator=(const Tool&) = delete;
 
 protected:
+    // The tool's own panel, new, as a child of the main frame; CreatePanel hooks it up to the tool.
+    virtual ToolPanel* MakePanel(wxWindow* mainFrame) = 0;
+    // What the tool does once its panel is its own and knows it.
+    virtual void OnPanelMade() { }
     void SetPanel(ToolPanel* panel) { m_panel = panel; }
     void SetTakesFieldClicks(bool takes) { m_takesFieldClicks = takes; }
 

@@ -26,8 +26,8 @@ public:
     static void DestroyInstance();
     static bool HasInstance() { return s_instance != nullptr; }
 
-    // Every folder of tools hands its table of rows (id, caption, factory) over at start-up; an id without a factory
-    // cannot be opened.
+    // Every folder of tools hands its table of rows (each tool's declaration: id, caption, factory, menu item and
+    // button) over at start-up; an id without a factory cannot be opened.
     static void RegisterTools(const ToolRow* rows, size_t count);
     template <size_t N> static void RegisterTools(const ToolRow (&rows)[N]) { RegisterTools(rows, N); }
     // Puts a factory in place of an id's (its caption stays); a null factory takes the tool away.

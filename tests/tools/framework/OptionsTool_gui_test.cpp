@@ -3,8 +3,8 @@
 #include "app/AdministrationSettings.h"
 #include "app/GlobalSettings.h"
 #include "platform/skin/wxSkinCheckBox.h"
-#include "tools/ToolOpPanel.h"
-#include "tools/ToolOptions.h"
+#include "tools/framework/ToolOpPanel.h"
+#include "tools/framework/ToolOptions.h"
 #include "widgets/mySkinCheckBox.h"
 
 #include <gtest/gtest.h>
