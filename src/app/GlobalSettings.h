@@ -22,6 +22,8 @@ public:
     static constexpr int kDisplaySettingsCount = 3;
 
     static GlobalSettings* GetInstance();
+    // Names the reading process's job of a settings file.
+    static void RegisterReadingJob();
     static void Destroy();
     static bool HasInstance() { return s_instance != nullptr; }
 
@@ -127,6 +129,8 @@ public:
 
 private:
     GlobalSettings();
+    // Settings on their defaults; load reads the user's file over them (the program's instance).
+    explicit GlobalSettings(bool load);
     void prv_Load();
     // The settings archive as the isolated child read and wrote it back (the bytes themselves when no child
     // could run); damage tells why the child stopped early. Throws an archive exception when the child died.
