@@ -10,6 +10,7 @@
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/SafeSave.h"
 #include "model/MessagesPort.h"
 #include "platform/json/wxJSONValue.h"
@@ -199,6 +200,16 @@ template <class Archive> void Gui::load(Archive& ar, const unsigned int version)
     if (version >= 2) {
         BullPen* pen = nullptr;
         ar >> pen;
+        // The archive hands back the address of any object read before when the file says so: one read as part
+        // of this record (on the stack) or of the canvas would be freed as the pen. It is refused, not taken.
+        const auto* at = reinterpret_cast<const char*>(pen);
+        const auto inside = [at](const auto& object) {
+            const auto* start = reinterpret_cast<const char*>(&object);
+            return at >= start && at < start + sizeof object;
+        };
+        if (pen && (inside(r) || inside(*this) || !crv::misc::OwnedPointerClaims::Claim(pen)))
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception, "the canvas's pen is not an object of its own");
         r.bullPen.reset(pen);
     }
     if (version >= 10) {
