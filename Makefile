@@ -62,7 +62,7 @@ FUZZ_MODES ?= inprocess isolated
 FUZZ_CXX := $(shell command -v clang++-14 || command -v clang++)
 FUZZ_CC := $(shell command -v clang-14 || command -v clang)
 FUZZ_TARGETS := drill show canvas settings form flag drum uniform prop propfile json showarchive tga precheck \
-  plainblock replies services writtendrills
+  plainblock replies services writtendrills uniprofile catalogue
 
 fuzz:
 	@if [ -z "$(FUZZ_CXX)" ]; then echo "make fuzz: clang is not installed; nothing to do"; exit 0; fi; \
@@ -71,6 +71,7 @@ fuzz:
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS); \
 	./$(FUZZ_BUILD_DIR)/fuzz/fuzz_seeds $(FUZZ_BUILD_DIR)/corpus; \
 	for r in drill show canvas form settings; do cp tests/fixtures/hostile/$$r/* $(FUZZ_BUILD_DIR)/corpus/$$r/; done; \
+	cp tests/fixtures/hostile/prop/* $(FUZZ_BUILD_DIR)/corpus/propfile/; \
 	for m in $(FUZZ_MODES); do for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t $(FUZZ_BUILD_DIR)/findings/$$m/$$t; \
 	  echo "$$m $$t"; done; done | xargs -P $(FUZZ_JOBS) -L 1 sh -c \

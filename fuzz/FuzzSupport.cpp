@@ -44,8 +44,10 @@ void Prepare()
 
 namespace {
 
-// Counters of what the children covered, shared with them: the fuzzer counts only this process's own, and would
+// Counters of what the children covered, in a file shared with them (named in the environment, which the
+// reading service, this program started again, inherits): the fuzzer counts only this process's own, and would
 // see nothing of the reader otherwise.
+constexpr char kCoverageFile[] = "CORVANTA_FUZZ_CHILD_COVERAGE";
 uint8_t* g_childCoverage = nullptr;
 
 size_t CounterBytes()
@@ -53,16 +55,32 @@ size_t CounterBytes()
     return __start___sancov_cntrs && __stop___sancov_cntrs ? size_t(__stop___sancov_cntrs - __start___sancov_cntrs) : 0;
 }
 
-void ChildCovered()
+uint8_t* MapCoverage(const char* path, bool create)
 {
-    if (!g_childCoverage)
-        return;
-    for (size_t i = 0, n = CounterBytes(); i < n; ++i)
-        g_childCoverage[i] = std::max(g_childCoverage[i], __start___sancov_cntrs[i]);
+    const size_t n = CounterBytes();
+    if (!path || n == 0)
+        return nullptr;
+    const int fd = open(path, create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR, 0600);
+    if (fd < 0)
+        return nullptr;
+    void* shared = (!create || ftruncate(fd, static_cast<off_t>(n)) == 0)
+        ? mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+        : MAP_FAILED;
+    close(fd);
+    return shared == MAP_FAILED ? nullptr : static_cast<uint8_t*>(shared);
 }
 
-// In the reading child: a sanitizer report or a signal ends only the child (the parent sees a refused file),
-// and the time limit's alarm ends it instead of reaching the fuzzer's timeout handler.
+void ChildCovered()
+{
+    uint8_t* shared = MapCoverage(std::getenv(kCoverageFile), false);
+    if (!shared)
+        return;
+    for (size_t i = 0, n = CounterBytes(); i < n; ++i)
+        shared[i] = std::max(shared[i], __start___sancov_cntrs[i]);
+}
+
+// In the reading process: a sanitizer report or a signal ends only it (the fuzzer sees a refused file), and the
+// time limit's alarm ends it instead of reaching the fuzzer's timeout handler. Its error output goes.
 void ChildDefaults()
 {
     __sanitizer_set_death_callback(nullptr);
@@ -74,6 +92,13 @@ void ChildDefaults()
         dup2(null, STDERR_FILENO);
         close(null);
     }
+}
+
+std::string SelfPath()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    return n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
 }
 
 } // namespace
@@ -99,11 +124,12 @@ void PrepareIsolated()
     if (InProcess())
         return;
     crv::IsolatedReader::SetEnabled(true);
-    if (const size_t n = CounterBytes()) {
-        void* shared = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (shared != MAP_FAILED)
-            g_childCoverage = static_cast<uint8_t*>(shared);
-    }
+    // This program is its own reader program: its reading processes are instrumented as it is.
+    const std::string coverage = crvtest::TempHome() + "/child-coverage";
+    g_childCoverage = MapCoverage(coverage.c_str(), true);
+    if (g_childCoverage)
+        setenv(kCoverageFile, coverage.c_str(), 1);
+    crv::IsolatedReader::SetReaderProgram(SelfPath());
     crv::IsolatedReader::SetChildHooks(&ChildDefaults, &ChildCovered);
     // Below the fuzzer's own timeout, so a stalled child is given up by the reader, as in the program.
     crv::IsolatedReader::SetTimeLimit(4);
@@ -116,6 +142,19 @@ void TakeChildCoverage()
     for (size_t i = 0, n = CounterBytes(); i < n; ++i)
         __start___sancov_cntrs[i] = std::max(__start___sancov_cntrs[i], g_childCoverage[i]);
     std::memset(g_childCoverage, 0, CounterBytes());
+}
+
+void ServeIfReader(int argc, char** argv)
+{
+    if (!crv::IsolatedReader::IsChildInvocation(argc, argv))
+        return;
+    // The environment (the private home) is the fuzzing process's, inherited.
+    crvtest::RegisterProgramHooks();
+    wxInitialize();
+    wxLog::EnableLogging(false);
+    wxInitAllImageHandlers();
+    crv::IsolatedReader::SetChildHooks(&ChildDefaults, &ChildCovered);
+    crv::IsolatedReader::RunChild(argc, argv);
 }
 
 wxString WriteInput(const uint8_t* data, size_t size, const char* extension)
@@ -136,3 +175,10 @@ std::string Bytes(const uint8_t* data, size_t size)
 }
 
 } // namespace crvfuzz
+
+// libFuzzer calls it before it reads its arguments: a target started as its own reading service serves instead.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    crvfuzz::ServeIfReader(*argc, *argv);
+    return 0;
+}

@@ -23,6 +23,9 @@ bool InProcess();
 // After an isolated read: what the children of this input covered (of the children that ended normally) counts
 // as this process's coverage, so the fuzzer is led by the reader it cannot see.
 void TakeChildCoverage();
+// When this program was started as the reading service of an isolated target (itself, see PrepareIsolated):
+// serves the reads and never returns. Called first in LLVMFuzzerInitialize.
+void ServeIfReader(int argc, char** argv);
 // Writes the input to a scratch file with the given extension and returns its path.
 wxString WriteInput(const uint8_t* data, size_t size, const char* extension);
 std::string Bytes(const uint8_t* data, size_t size);

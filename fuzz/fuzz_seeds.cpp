@@ -163,6 +163,15 @@ int main(int argc, char** argv)
         zip.Finish();
     }
     SeedFile("uniform", "Blue.uniform", scratch + "Blue.uniform");
+    Seed("uniprofile", "Blue.uni",
+        "# model: James\nDirectory = Blue/\nEditable = false\nName = Blue\nCreator = Corvanta\nLogo = Banner.jpg\n"
+        "Preview = Preview.jpg\nAccessory = shako_mesh.xmf\n5\t=\tShirtFront_material.xrf\n"
+        "4\t=\tShirtBack_material.xrf\n");
+    Seed("catalogue", "Equipment.cfg",
+        "# ids below 2000 are musician items, above 2000 guard items\n\nDrillEnum = 1801\nname = snare\n"
+        "materialPath = bitmaps/Equipment/snare_material.xrf\nroot1 = Percussion\nroot2 = Battery\nscale = 1\n"
+        "width = 1\nheight = 1\n\nDrillEnum = 2001\nname = flag\nmaterialPath = bitmaps/Equipment/flag.xrf\n"
+        "root1 = Guard\nroot2 = Flags\nscale = 1.5\nwidth = 2\nheight = 3\n");
 
     wxImage picture(8, 4);
     picture.SetRGB(wxRect(0, 0, 8, 4), 200, 40, 20);

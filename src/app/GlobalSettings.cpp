@@ -52,6 +52,11 @@ void GlobalSettings::Destroy()
 }
 
 GlobalSettings::GlobalSettings()
+    : GlobalSettings(true)
+{
+}
+
+GlobalSettings::GlobalSettings(bool load)
     : _performerPrintColour(0, 0, 0, 255)
 {
     _administrationSettings = std::make_unique<AdministrationSettings>();
@@ -60,7 +65,8 @@ GlobalSettings::GlobalSettings()
     _printData.SetOrientation(wxLANDSCAPE);
     _printData.SetPaperId(wxPAPER_LETTER);
     _printData.SetPaperSize(wxSize(216, 279));
-    prv_Load();
+    if (load)
+        prv_Load();
 }
 
 GlobalSettings::~GlobalSettings() = default;
@@ -70,30 +76,42 @@ wxString GlobalSettings::GetSettingsFilePath()
     return crv::misc::GetUserDataDir(true) + "Corvanta.cfg";
 }
 
+namespace {
+
+constexpr char kSettingsJob[] = "settings";
+
+} // namespace
+
+// The reading process reads the file over the defaults, keeps what it read before any damage, as a direct read
+// would, and says where it stopped.
+void GlobalSettings::RegisterReadingJob()
+{
+    crv::misc::RegisterReadingJob(kSettingsJob, [](std::string_view input, std::ostream& reply) {
+        GlobalSettings read(false);
+        std::string stopped;
+        try {
+            const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(input.size()));
+            std::istringstream in { std::string(input) };
+            crv::misc::CheckedTextIArchive ar(in);
+            ar >> read;
+        } catch (const std::exception& e) {
+            stopped = std::string(e.what()) + " ";
+        }
+        std::ostringstream out;
+        {
+            boost::archive::text_oarchive written(out);
+            const GlobalSettings& self = read;
+            written << self;
+        }
+        reply << (stopped.empty() ? std::string("OK\n") : "DAMAGED " + stopped + "\n") << out.str();
+    });
+}
+
 std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std::string& damage)
 {
     bool started = false;
     // The child keeps what it read before any damage, as a direct read would, and says where it stopped.
-    const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
-        [this, &bytes] {
-            std::string stopped;
-            try {
-                const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
-                std::istringstream in(bytes);
-                crv::misc::CheckedTextIArchive ar(in);
-                ar >> *this;
-            } catch (const std::exception& e) {
-                stopped = std::string(e.what()) + " ";
-            }
-            std::ostringstream out;
-            {
-                boost::archive::text_oarchive written(out);
-                const GlobalSettings& self = *this;
-                written << self;
-            }
-            return (stopped.empty() ? std::string("OK\n") : "DAMAGED " + stopped + "\n") + out.str();
-        },
-        bytes.size(), &started);
+    const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(kSettingsJob, bytes, &started);
     if (!started)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::input_stream_error, crv::IsolatedReader::CannotStartText());

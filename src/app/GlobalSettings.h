@@ -23,6 +23,8 @@ public:
     static constexpr int kDisplaySettingsCount = 3;
 
     static GlobalSettings* GetInstance();
+    // Names the reading process's job of a settings file.
+    static void RegisterReadingJob();
     static void Destroy();
     static bool HasInstance() { return s_instance != nullptr; }
 
@@ -131,6 +133,8 @@ public:
 
 private:
     GlobalSettings();
+    // Settings on their defaults; load reads the user's file over them (the program's instance).
+    explicit GlobalSettings(bool load);
     void prv_Load();
     // The whole archive; false (with an error line) when it could not be made.
     bool prv_Write(std::ostream& out) const;

@@ -1,5 +1,6 @@
 #include "equipment/PropMulti.h"
 
+#include "foundation/OwnedPointerClaims.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -7,6 +8,8 @@
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/vector.hpp>
+
+#include <set>
 
 BOOST_CLASS_EXPORT_IMPLEMENT(PropMulti)
 
@@ -107,13 +110,19 @@ template <class Archive> void PropMulti::load(Archive& ar, const unsigned int /*
 {
     std::vector<PropBase*> children;
     ar& children;
-    Clear();
+    // This program writes single props only, each once. A file can name anything else in the list: this prop
+    // itself, one that encloses it, or a part twice or of another prop; none is taken (nor freed), the file is
+    // refused.
+    std::set<const Prop*> seen;
     for (PropBase* child : children) {
-        if (auto* prop = dynamic_cast<Prop*>(child))
-            _children.emplace_back(prop);
-        else
-            delete child; // only single props can be children
+        const auto* prop = dynamic_cast<const Prop*>(child);
+        if (!prop || !seen.insert(prop).second || !crv::misc::OwnedPointerClaims::Claim(prop))
+            throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
+                "a combined prop holds a part that is not a single prop of its own");
     }
+    Clear();
+    for (PropBase* child : children)
+        _children.emplace_back(static_cast<Prop*>(child));
     ar& boost::serialization::base_object<PropBase>(*this);
 }
 

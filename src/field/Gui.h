@@ -289,6 +289,16 @@ public:
 private:
     // Reads canvas archive bytes into this canvas and writes them back: the reply of the isolated child.
     std::string prv_CanonicalCanvas(const std::string& bytes);
+
+public:
+    // Names the reading process's job of a canvas file.
+    static void RegisterReadingJob();
+    // The canvas as the reading process starts from it: a file of an older version leaves what it does not hold
+    // as the canvas has it, there as in a read here (misc::ReadingContext).
+    std::string StateForReading() const;
+    void TakeStateForReading(const std::string& state);
+
+private:
     friend class boost::serialization::access;
     Gui();
     ~Gui();

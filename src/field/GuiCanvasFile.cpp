@@ -10,6 +10,7 @@
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/SafeSave.h"
 #include "model/MessagesPort.h"
 #include "platform/json/wxJSONValue.h"
@@ -18,6 +19,7 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/string.hpp>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <new>
@@ -198,6 +200,16 @@ template <class Archive> void Gui::load(Archive& ar, const unsigned int version)
     if (version >= 2) {
         BullPen* pen = nullptr;
         ar >> pen;
+        // The archive hands back the address of any object read before when the file says so: one read as part
+        // of this record (on the stack) or of the canvas would be freed as the pen. It is refused, not taken.
+        const auto* at = reinterpret_cast<const char*>(pen);
+        const auto inside = [at](const auto& object) {
+            const auto* start = reinterpret_cast<const char*>(&object);
+            return at >= start && at < start + sizeof object;
+        };
+        if (pen && (inside(r) || inside(*this) || !crv::misc::OwnedPointerClaims::Claim(pen)))
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception, "the canvas's pen is not an object of its own");
         r.bullPen.reset(pen);
     }
     if (version >= 10) {
@@ -320,9 +332,15 @@ CanvasRefusal Refusal(long code, std::string text)
 
 } // namespace
 
+namespace {
+
+constexpr char kCanvasJob[] = "canvas";
+
+} // namespace
+
 std::string Gui::prv_CanonicalCanvas(const std::string& bytes)
 {
-    // In the child: read into this process's copy of the canvas, then write it back with our own writer.
+    // In the reading process: read into its canvas, then write it back with our own writer.
     try {
         const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
         std::istringstream in(bytes);
@@ -363,8 +381,7 @@ bool Gui::LoadField(const wxString& requested, wxWindow* parent, bool* unreadabl
         refused = Refusal(header.errorCode, header.reason);
     } else {
         crv::misc::Isolation how = crv::misc::Isolation::Off;
-        const std::optional<std::string> reply
-            = crv::misc::RunIsolated([this, &bytes] { return prv_CanonicalCanvas(bytes); }, bytes.size(), &how);
+        const std::optional<std::string> reply = crv::misc::RunIsolated(kCanvasJob, bytes, &how, StateForReading());
         if (how == crv::misc::Isolation::CouldNotStart) {
             refused = Refusal(archive_exception::input_stream_error, crv::misc::kCannotIsolateText);
         } else if (how == crv::misc::Isolation::Ran) {
@@ -592,4 +609,34 @@ void Gui::ConvertJson(const wxJSONValue& canvas)
     }
     if (_fieldType == FIELD_CUSTOM)
         _numbering.ConvertJson(grid["widthDivision"], grid["depthDivision"]);
+}
+
+std::string Gui::StateForReading() const
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive oa(out);
+        oa << *this;
+    }
+    return out.str();
+}
+
+void Gui::TakeStateForReading(const std::string& state)
+{
+    if (state.empty())
+        return;
+    std::istringstream in(state);
+    boost::archive::text_iarchive ia(in);
+    ia >> *this;
+}
+
+void Gui::RegisterReadingJob()
+{
+    crv::misc::RegisterReadingJob(kCanvasJob, [](std::string_view input, std::ostream& out) {
+        // Only the parsed values go back: the floor picture is left to the program.
+        crv::misc::MarkIsolatedWork();
+        Gui* gui = GetInstance();
+        gui->TakeStateForReading(crv::misc::ReadingContext());
+        out << gui->prv_CanonicalCanvas(std::string(input));
+    });
 }

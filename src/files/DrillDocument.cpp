@@ -365,7 +365,7 @@ DrillReadResult DrillDocument::ReadFile(const wxString& path, ProductionInfo& sh
                 return std::move(*failed);
             return prv_ReadTrusted(copy, show, true);
         },
-        [&bytes] { bytes.Release(); });
+        [&bytes] { bytes.Release(); }, file.Descriptor());
 }
 
 DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionInfo& show)
@@ -383,6 +383,51 @@ DrillReadResult DrillDocument::ReadString(const std::string& bytes, ProductionIn
 }
 
 namespace {
+
+constexpr char kDrillJob[] = "drill";
+constexpr char kBlocksJob[] = "drill-blocks";
+constexpr char kSegmentJob[] = "drill-segment";
+
+// The blocks as the reading process takes them: their count, then each one's sets and length and its text.
+std::string BlocksInput(const std::vector<crv::PerformerBlocks::Referring::Block>& blocks)
+{
+    size_t bytes = 0;
+    for (const auto& block : blocks)
+        bytes += block.text.size() + 32;
+    std::string input;
+    input.reserve(bytes + 32);
+    input += std::to_string(blocks.size()) + "\n";
+    for (const auto& block : blocks) {
+        input += std::to_string(block.sets) + " " + std::to_string(block.text.size()) + "\n";
+        input.append(block.text.data(), block.text.size());
+    }
+    return input;
+}
+
+// The blocks again, over the input's bytes; a malformed input (never one of this program's) gives none.
+std::vector<crv::PerformerBlocks::Referring::Block> ParseBlocksInput(std::string_view input)
+{
+    std::vector<crv::PerformerBlocks::Referring::Block> blocks;
+    const auto number = [&input](size_t& value, char end) {
+        const auto [next, error] = std::from_chars(input.data(), input.data() + input.size(), value);
+        if (error != std::errc() || next == input.data() + input.size() || *next != end)
+            return false;
+        input.remove_prefix(static_cast<size_t>(next - input.data()) + 1);
+        return true;
+    };
+    size_t count = 0;
+    if (!number(count, '\n'))
+        return blocks;
+    for (size_t i = 0; i < count; ++i) {
+        size_t sets = 0;
+        size_t size = 0;
+        if (!number(sets, ' ') || !number(size, '\n') || size > input.size())
+            return {};
+        blocks.push_back({ input.substr(0, size), static_cast<int>(sets) });
+        input.remove_prefix(size);
+    }
+    return blocks;
+}
 
 // No reading child could be started: the file's bytes are not read in this process instead.
 DrillReadResult CannotStart()
@@ -478,8 +523,8 @@ void ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Bloc
     const size_t longest = 4 * bytes + (size_t(1) << 20);
     const int limit = crv::IsolatedReader::GetTimeLimit();
     crv::IsolatedReader::SetTimeLimit(crv::IsolatedReader::TimeLimitFor(bytes));
-    const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
-        [&blocks](std::ostream& out) { DrillDocumentStream::ReplyBlocks(blocks, out); }, bytes, false);
+    const std::unique_ptr<crv::IsolatedReaderStream> child
+        = crv::IsolatedReader::Start(kBlocksJob, BlocksInput(blocks), false);
     crv::IsolatedReader::SetTimeLimit(limit);
     if (!child)
         throw BlocksRefused { CannotStart() };
@@ -515,7 +560,7 @@ void ReadBlocksElsewhere(const std::vector<crv::PerformerBlocks::Referring::Bloc
 } // namespace
 
 DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
-    const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy)
+    const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy, int inputFd)
 {
     if (!crv::IsolatedReader::IsEnabled() || crv::IsolatedReader::InChild())
         return readDirect();
@@ -531,13 +576,8 @@ DrillReadResult DrillDocument::prv_ReadChecked(std::string_view bytes, const Own
     // A small file that keeps the child busy is given up after seconds, as a show file is, not the whole limit.
     const int limit = crv::IsolatedReader::GetTimeLimit();
     crv::IsolatedReader::SetTimeLimit(crv::IsolatedReader::TimeLimitFor(bytes.size()));
-    const std::unique_ptr<crv::IsolatedReaderStream> child = crv::IsolatedReader::Start(
-        [bytes](std::ostream& out) {
-            ProductionInfo scratch;
-            scratch.Clear();
-            DrillDocumentStream::Reply(bytes, scratch, out);
-        },
-        bytes.size());
+    const std::unique_ptr<crv::IsolatedReaderStream> child
+        = crv::IsolatedReader::Start(kDrillJob, bytes, true, inputFd, Gui::GetInstance()->StateForReading());
     crv::IsolatedReader::SetTimeLimit(limit);
     if (!child)
         return CannotStart();
@@ -703,17 +743,7 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
             // As for the whole drill: the file's bytes are read in the child, this process reads the segment as
             // the child wrote it back.
             bool started = false;
-            const std::optional<std::string> answer = crv::IsolatedReader::RunScaled(
-                [bytes] {
-                    try {
-                        return "OK 0\n" + SegmentArchive(ParseSegment(bytes));
-                    } catch (const boost::archive::archive_exception& e) {
-                        return "ARCHIVE " + std::to_string(static_cast<int>(e.code)) + "\n" + e.what();
-                    } catch (const std::exception& e) {
-                        return "OTHER -1\n" + std::string(e.what());
-                    }
-                },
-                bytes.size(), &started);
+            const std::optional<std::string> answer = crv::IsolatedReader::RunScaled(kSegmentJob, bytes, &started);
             if (started) {
                 const std::string reply = answer.value_or(std::string());
                 const size_t eol = reply.find('\n');
@@ -751,4 +781,28 @@ bool DrillDocument::ReadSegment(const wxString& path, ProductionSegment& segment
         wxLogError("DrillFrame::LoadProduction An unknown Error occurred while trying to load this file");
     }
     return false;
+}
+
+void DrillDocument::RegisterReadingJobs()
+{
+    crv::misc::RegisterReadingJob(kDrillJob, [](std::string_view input, std::ostream& out) {
+        // A drill of an older version, without a canvas, keeps the program's.
+        Gui::GetInstance()->TakeStateForReading(crv::misc::ReadingContext());
+        ProductionInfo scratch;
+        scratch.Clear();
+        DrillDocumentStream::Reply(input, scratch, out);
+    });
+    crv::misc::RegisterReadingJob(kBlocksJob, [](std::string_view input, std::ostream& out) {
+        DrillDocumentStream::ReplyBlocks(ParseBlocksInput(input), out);
+    });
+    crv::misc::RegisterReadingJob(kSegmentJob, [](std::string_view input, std::ostream& out) {
+        try {
+            const std::string archive = SegmentArchive(ParseSegment(input));
+            out << "OK 0\n" << archive;
+        } catch (const boost::archive::archive_exception& e) {
+            out << "ARCHIVE " << static_cast<int>(e.code) << "\n" << e.what();
+        } catch (const std::exception& e) {
+            out << "OTHER -1\n" << e.what();
+        }
+    });
 }

@@ -67,6 +67,8 @@ public:
     // Reads only the production segment a drill file stores; false for a newer or unreadable file. A file of class
     // version 0 stores none and leaves the segment as it was.
     static bool ReadSegment(const wxString& path, ProductionSegment& segment);
+    // Names the reading process's jobs of a drill, a segment and the performers' blocks.
+    static void RegisterReadingJobs();
 
     template <class Archive> void save(Archive& ar, const unsigned int version) const;
     template <class Archive> void load(Archive& ar, const unsigned int version);
@@ -83,7 +85,8 @@ private:
     // refused when no child can be started.
     // dropCopy, unless empty, gives back the memory of the copy ownCopy made once nothing needs it any more.
     static DrillReadResult prv_ReadChecked(std::string_view bytes, const OwnCopy& ownCopy, ProductionInfo& show,
-        const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy = {});
+        const std::function<DrillReadResult()>& readDirect, const std::function<void()>& dropCopy = {},
+        int inputFd = -1);
     // Reads what this program wrote; the stream form leaves the failure's logging to its caller.
     static DrillReadResult prv_ReadTrusted(std::string_view bytes, ProductionInfo& show, bool mergeSegment);
     static DrillReadResult prv_ReadTrusted(std::istream& in, ProductionInfo& show, bool mergeSegment);

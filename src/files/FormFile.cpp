@@ -194,16 +194,7 @@ bool FormFile::ReadString(const std::string& bytes, SubsetFormsBase& forms, wxSt
     std::string trusted = *archive;
     if (IsolatedReader::IsEnabled() && !IsolatedReader::InChild()) {
         bool started = false;
-        const std::optional<std::string> answer = IsolatedReader::Run(
-            [&archive] {
-                wxString why;
-                const std::unique_ptr<SubsetFormsBase> pod = ParseArchive(*archive, &why);
-                if (!pod)
-                    return "ERROR\n" + std::string(why.utf8_str());
-                const std::string text = WriteToString(*pod);
-                return "OK\n" + text.substr(text.find('\n') + 1);
-            },
-            archive->size(), &started);
+        const std::optional<std::string> answer = IsolatedReader::Run("form", *archive, &started);
         if (!started) {
             Fail(error, _("The form file could not be read.") + "\n" + IsolatedReader::CannotStartText());
             return false;
@@ -228,6 +219,20 @@ bool FormFile::ReadString(const std::string& bytes, SubsetFormsBase& forms, wxSt
     forms.Assign(*pod);
     wxLogStatus("FormFile::Read %i forms", forms.GetCount());
     return true;
+}
+
+void FormFile::RegisterReadingJob()
+{
+    misc::RegisterReadingJob("form", [](std::string_view input, std::ostream& out) {
+        wxString why;
+        const std::unique_ptr<SubsetFormsBase> pod = ParseArchive(std::string(input), &why);
+        if (!pod) {
+            out << "ERROR\n" << why.utf8_str();
+            return;
+        }
+        const std::string text = WriteToString(*pod);
+        out << "OK\n" << std::string_view(text).substr(text.find('\n') + 1);
+    });
 }
 
 } // namespace crv

@@ -31,6 +31,8 @@ public:
     // short-lived child process, as drill files are, so a crafted file cannot harm this one.
     static bool Read(const wxString& path, SubsetFormsBase& forms, wxString* error = nullptr);
     static bool ReadString(const std::string& bytes, SubsetFormsBase& forms, wxString* error = nullptr);
+    // Names the reading process's job of a form file's archive.
+    static void RegisterReadingJob();
 };
 
 } // namespace crv

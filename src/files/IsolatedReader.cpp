@@ -2,6 +2,7 @@
 
 #include "files/FileDialogs.h"
 #include "files/IsolatedReaderStream.h"
+#include "files/ReadingService.h"
 #include "foundation/FdWriteBuffer.h"
 #include "foundation/IsolatedWork.h"
 #include "foundation/MiscFiles.h"
@@ -14,13 +15,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace crv {
@@ -33,18 +37,15 @@ int g_seconds = 20;
 void (*g_prepareChild)() = nullptr;
 void (*g_childFinished)() = nullptr;
 int (*g_fork)() = nullptr;
+std::string g_readerProgram;
 
-size_t CurrentAddressSpace()
-{
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
+// The reading process's descriptors: its input, its reply and its refusal (ReadingService puts them there).
+constexpr int kInputFd = 0;
+constexpr int kRefusalFd = 3;
+constexpr int kReplyFd = 4;
 
-// The timeline's record is all the child keeps of the program's wiring: it reads and writes the record only
-// (the older drills' second timeline section included, which the child's copy carries in the record), leaving
-// the music file to the program.
+// The timeline's record is all the reading process keeps of the program's wiring: it reads and writes the record
+// only (the older drills' second timeline section included), leaving the music file to the program.
 bool KeptInChild(const PortSlotBase& slot)
 {
     const ports::TimelinePort& timeline = ports::Timeline();
@@ -53,7 +54,7 @@ bool KeptInChild(const PortSlotBase& slot)
 }
 
 // Tells the refusal through its own pipe. It fits the emptiest pipe the system makes (one page), and the
-// descriptor does not block: the child never waits on a parent that stopped reading.
+// descriptor does not block: the reading process never waits on a parent that stopped reading.
 void TellRefusal(int fd, const char* text)
 {
     const size_t size = std::min(std::strlen(text), IsolatedReader::kMaxRefusal);
@@ -67,55 +68,80 @@ void TellRefusal(int fd, const char* text)
     }
 }
 
-// The program's signal handlers run nowhere in a child: the toolkit's records the signal and wakes the program's
-// event loop through a pipe the child shares with it. Every signal waits while the child is made and its handlers
-// go; ignored signals stay ignored.
-pid_t ForkChild()
+std::string DefaultReaderProgram()
 {
-    sigset_t all;
-    sigset_t kept;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &kept);
-    const pid_t child = g_fork ? g_fork() : fork();
-    if (child == 0) {
-        for (int signal = 1; signal < NSIG; ++signal) {
-            struct sigaction now { };
-            if (signal == SIGKILL || signal == SIGSTOP || sigaction(signal, nullptr, &now) != 0)
-                continue;
-            if ((now.sa_flags & SA_SIGINFO) == 0 && (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN))
-                continue;
-            struct sigaction standard { };
-            standard.sa_handler = SIG_DFL;
-            sigaction(signal, &standard, nullptr);
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &kept, nullptr);
-    return child;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return std::string();
+    std::string path(self, static_cast<size_t>(n));
+    return path.substr(0, path.rfind('/') + 1) + "corvanta-reader";
 }
 
-// Only the calling thread exists in the child (a work may start its own), and nothing may reach the windows,
-// the display connection or the parent's files.
-[[noreturn]] void RunChild(const std::function<void(std::ostream&)>& work, size_t inputBytes, int out, int refusal)
+// The input as a descriptor the reading process maps: the file it came from, or a copy in memory.
+int InputDescriptor(std::string_view input, int inputFd)
 {
+    if (inputFd >= 0)
+        return fcntl(inputFd, F_DUPFD_CLOEXEC, 0);
+    const int fd = memfd_create("corvanta-input", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    for (size_t done = 0; done < input.size();) {
+        const ssize_t n = write(fd, input.data() + done, input.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            close(fd);
+            return -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return fd;
+}
+
+void CloseAll(std::initializer_list<int> fds)
+{
+    for (const int fd : fds)
+        if (fd >= 0)
+            close(fd);
+}
+
+// The input the parent gave, as it was when the reading began: at most size bytes of the descriptor, mapped.
+std::string_view MapInput(size_t size)
+{
+    struct stat info { };
+    if (size == 0 || fstat(kInputFd, &info) != 0 || info.st_size <= 0)
+        return {};
+    size = std::min(size, static_cast<size_t>(info.st_size));
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, kInputFd, 0);
+    if (mapped == MAP_FAILED)
+        _exit(4);
+    return { static_cast<const char*>(mapped), size };
+}
+
+// Nothing may reach the windows, the display or the user's files: only the job's reply leaves, through its pipe.
+[[noreturn]] void RunJob(const char* name, size_t inputBytes, std::string context)
+{
+    const IsolatedReader::Job job = misc::FindReadingJob(name);
+    if (!job)
+        _exit(6);
     if (g_prepareChild)
         g_prepareChild();
     g_inChild = true;
     misc::MarkReadingChild();
+    misc::SetReadingContext(std::move(context));
     wxLog::EnableLogging(false);
     ports::ResetAll(&KeptInChild);
     FileDialogs::Register(nullptr);
     misc::SetMissingFileAsker([](wxString&) { return false; });
-    const rlim_t limit = CurrentAddressSpace() + (rlim_t(1) << 30) + 16 * inputBytes;
-    const rlimit as { limit, limit };
-    setrlimit(RLIMIT_AS, &as);
-    alarm(static_cast<unsigned>(g_seconds));
-    misc::FdWriteBuffer buffer(out);
+    const std::string_view input = MapInput(inputBytes);
+    misc::FdWriteBuffer buffer(kReplyFd);
     std::ostream reply(&buffer);
     try {
-        work(reply);
+        job(input, reply);
         reply.flush();
     } catch (const IsolatedReader::Refusal& r) {
-        TellRefusal(refusal, r.what());
+        TellRefusal(kRefusalFd, r.what());
         if (g_childFinished)
             g_childFinished();
         _exit(3);
@@ -128,59 +154,64 @@ pid_t ForkChild()
         _exit(1);
     // Told before this process ends, and both pipes closed: the program reads on at once. The refusal's pipe is
     // empty, so the few bytes fit.
-    [[maybe_unused]] const ssize_t told = write(refusal, IsolatedReader::kWhole, sizeof IsolatedReader::kWhole);
-    close(out);
-    close(refusal);
+    [[maybe_unused]] const ssize_t told = write(kRefusalFd, IsolatedReader::kWhole, sizeof IsolatedReader::kWhole);
+    close(kReplyFd);
+    close(kRefusalFd);
     _exit(0);
 }
 
 } // namespace
 
 std::unique_ptr<IsolatedReaderStream> IsolatedReader::Start(
-    const std::function<void(std::ostream&)>& work, size_t inputBytes, bool keepReply)
+    const char* job, std::string_view input, bool keepReply, int inputFd, std::string_view context)
 {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
+    if ((g_fork && g_fork() < 0) || context.size() > misc::kMaxReadingContext)
         return nullptr;
-    int refusal[2];
-    if (pipe2(refusal, O_CLOEXEC) != 0) {
-        close(fds[0]);
-        close(fds[1]);
+    const std::string program = GetReaderProgram();
+    int reply[2] = { -1, -1 };
+    int refusal[2] = { -1, -1 };
+    int status[2] = { -1, -1 };
+    if (program.empty() || pipe2(reply, O_CLOEXEC) != 0 || pipe2(refusal, O_CLOEXEC) != 0
+        || pipe2(status, O_CLOEXEC) != 0) {
+        CloseAll({ reply[0], reply[1], refusal[0], refusal[1], status[0], status[1] });
         return nullptr;
     }
-    // A pipe of a megabyte lets the child write ahead of the reader in large steps (the usual 64 KiB makes both
-    // sides switch many times a megabyte); where the system refuses that size the default serves.
-    fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+    const int in = InputDescriptor(input, inputFd);
+    // A pipe of a megabyte lets the reading process write ahead of the reader in large steps (the usual 64 KiB
+    // makes both sides switch many times a megabyte); where the system refuses that size the default serves.
+    fcntl(reply[1], F_SETPIPE_SZ, 1 << 20);
     fcntl(refusal[1], F_SETFL, O_NONBLOCK);
-    const pid_t child = ForkChild();
-    if (child < 0) {
-        for (const int fd : { fds[0], fds[1], refusal[0], refusal[1] })
-            close(fd);
+    const reading::Request request { job, input.size(), static_cast<unsigned>(g_seconds), in, reply[1], refusal[1],
+        status[1], context };
+    const bool started = in >= 0 && reading::Send(program, request);
+    CloseAll({ in, reply[1], refusal[1], status[1] });
+    if (!started) {
+        CloseAll({ reply[0], refusal[0], status[0] });
         return nullptr;
     }
-    if (child == 0) {
-        close(fds[0]);
-        close(refusal[0]);
-        RunChild(work, inputBytes, fds[1], refusal[1]);
-    }
-    close(fds[1]);
-    close(refusal[1]);
     // A reply about as long as the input is kept whole where it was read, so its texts are read in place.
-    const size_t keep = keepReply && inputBytes > 0 ? 2 * inputBytes + (size_t(1) << 20) : 0;
-    return std::make_unique<IsolatedReaderStream>(child, fds[0], refusal[0], keep);
+    const size_t keep = keepReply && !input.empty() ? 2 * input.size() + (size_t(1) << 20) : 0;
+    return std::make_unique<IsolatedReaderStream>(status[0], reply[0], refusal[0], keep);
+}
+
+bool IsolatedReader::IsChildInvocation(int argc, char** argv)
+{
+    return reading::IsServiceInvocation(argc, argv);
+}
+
+void IsolatedReader::RunChild(int argc, char** argv)
+{
+    if (!IsChildInvocation(argc, argv))
+        _exit(5);
+    reading::Serve(&RunJob);
 }
 
 std::optional<std::string> IsolatedReader::Run(
-    const std::function<std::string()>& work, size_t inputBytes, bool* started)
+    const char* job, std::string_view input, bool* started, std::string_view context)
 {
     if (started)
         *started = false;
-    const std::unique_ptr<IsolatedReaderStream> child = Start(
-        [&work](std::ostream& out) {
-            const std::string reply = work();
-            out.write(reply.data(), static_cast<std::streamsize>(reply.size()));
-        },
-        inputBytes);
+    const std::unique_ptr<IsolatedReaderStream> child = Start(job, input, true, -1, context);
     if (!child)
         return std::nullopt;
     if (started)
@@ -192,6 +223,17 @@ std::optional<std::string> IsolatedReader::Run(
     if (!child->Finish())
         return std::nullopt;
     return reply;
+}
+
+void IsolatedReader::SetReaderProgram(const std::string& path)
+{
+    g_readerProgram = path;
+    reading::Stop();
+}
+
+std::string IsolatedReader::GetReaderProgram()
+{
+    return g_readerProgram.empty() ? DefaultReaderProgram() : g_readerProgram;
 }
 
 void IsolatedReader::SetChildHooks(void (*prepare)(), void (*finished)())
@@ -242,11 +284,11 @@ int IsolatedReader::TimeLimitFor(size_t inputBytes)
 }
 
 std::optional<std::string> IsolatedReader::RunScaled(
-    const std::function<std::string()>& work, size_t inputBytes, bool* started)
+    const char* job, std::string_view input, bool* started, std::string_view context)
 {
     const int limit = g_seconds;
-    g_seconds = TimeLimitFor(inputBytes);
-    std::optional<std::string> reply = Run(work, inputBytes, started);
+    g_seconds = TimeLimitFor(input.size());
+    std::optional<std::string> reply = Run(job, input, started, context);
     g_seconds = limit;
     return reply;
 }
@@ -256,14 +298,14 @@ namespace {
 // The canvas and other readers below this layer reach the child process through the foundation's port; it
 // is set as soon as this layer is part of the program.
 std::optional<std::string> RunForLowerReaders(
-    const std::function<std::string()>& work, size_t inputBytes, misc::Isolation* how)
+    const char* job, std::string_view input, std::string_view context, misc::Isolation* how)
 {
     if (how)
         *how = misc::Isolation::Off;
     if (!IsolatedReader::IsEnabled() || IsolatedReader::InChild())
         return std::nullopt;
     bool started = false;
-    std::optional<std::string> reply = IsolatedReader::RunScaled(work, inputBytes, &started);
+    std::optional<std::string> reply = IsolatedReader::RunScaled(job, input, &started, context);
     if (how)
         *how = started ? misc::Isolation::Ran : misc::Isolation::CouldNotStart;
     return reply;

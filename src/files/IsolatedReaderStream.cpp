@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,20 +13,27 @@ namespace crv {
 
 namespace {
 
-bool WaitFor(pid_t child)
+// The child's wait status, told by the service once the child ended; a service that ended first tells nothing.
+bool WaitFor(int statusFd)
 {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return false;
+    size_t done = 0;
+    while (done < sizeof status) {
+        const ssize_t n = read(statusFd, reinterpret_cast<char*>(&status) + done, sizeof status - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    close(statusFd);
+    return done == sizeof status && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
 
-IsolatedReaderStream::IsolatedReaderStream(pid_t child, int fd, int refusalFd, size_t keepBytes)
-    : m_child(child)
+IsolatedReaderStream::IsolatedReaderStream(int statusFd, int fd, int refusalFd, size_t keepBytes)
+    : m_statusFd(statusFd)
     , m_fd(fd)
     , m_refusalFd(refusalFd)
     , m_buffer(fd, 256 * 1024, keepBytes)
@@ -42,7 +47,7 @@ IsolatedReaderStream::~IsolatedReaderStream()
         return;
     close(m_fd);
     close(m_refusalFd);
-    WaitFor(m_child);
+    WaitFor(m_statusFd);
 }
 
 bool IsolatedReaderStream::Finish()
@@ -63,17 +68,13 @@ bool IsolatedReaderStream::Finish()
         m_refusal.append(rest, std::min(static_cast<size_t>(n), IsolatedReader::kMaxRefusal - m_refusal.size()));
     }
     close(m_refusalFd);
-    // A child that told its work ended well is waited for on a thread of its own while this one reads on.
+    // A child that told its work ended well is not waited for: it is ending, and the service takes its end.
     if (m_refusal == std::string_view(IsolatedReader::kWhole, sizeof IsolatedReader::kWhole)) {
         m_refusal.clear();
-        try {
-            std::thread([child = m_child] { WaitFor(child); }).detach();
-            return true;
-        } catch (const std::system_error&) {
-            return WaitFor(m_child);
-        }
+        close(m_statusFd);
+        return true;
     }
-    const bool whole = WaitFor(m_child);
+    const bool whole = WaitFor(m_statusFd);
     if (whole)
         m_refusal.clear();
     return whole;

@@ -1,21 +1,20 @@
 #pragma once
-// This process's end of a reading child started by IsolatedReader::Start: the child's reply is read from In()
-// while the child still writes it, so a reply as large as a drill is held by neither side.
+// This process's end of a reading process started by IsolatedReader::Start (the "child"): its reply is read from
+// In() while the child still writes it, so a reply as large as a drill is held by neither side.
 
 #include "foundation/FdReadBuffer.h"
 
 #include <istream>
 #include <string>
 
-#include <sys/types.h>
-
 namespace crv {
 
 class IsolatedReaderStream {
 public:
-    // Takes the child's process id, the read end of the pipe of its reply and that of the pipe of its refusal.
-    // The first keepBytes bytes of the reply stay in place while the stream lives (FdReadBuffer).
-    IsolatedReaderStream(pid_t child, int fd, int refusalFd, size_t keepBytes = 0);
+    // Takes the read ends of the pipes of the child's end (its wait status, told by the reading service), of its
+    // reply and of its refusal. The first keepBytes bytes of the reply stay in place while the stream lives
+    // (FdReadBuffer).
+    IsolatedReaderStream(int statusFd, int fd, int refusalFd, size_t keepBytes = 0);
     // Closes the pipe (a child still writing then fails at once) and waits for the child, unless Finish did.
     ~IsolatedReaderStream();
     IsolatedReaderStream(const IsolatedReaderStream&) = delete;
@@ -25,13 +24,13 @@ public:
     std::istream& In() { return m_in; }
     // Reads and drops what the reader left of the reply (the child's time limit bounds that), waits for the child
     // and tells whether it wrote all of its reply and exited normally. Once only. A child that told it ended well
-    // (IsolatedReader::kWhole) is waited for on a thread of its own instead, while it still ends.
+    // (IsolatedReader::kWhole) is not waited for: the service takes its end.
     bool Finish();
     // After Finish: the text of the IsolatedReader::Refusal the child failed with, empty for none.
     const std::string& GetRefusal() const { return m_refusal; }
 
 private:
-    pid_t m_child;
+    int m_statusFd;
     int m_fd;
     int m_refusalFd;
     std::string m_refusal;

@@ -8,6 +8,7 @@
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/CheckedTextIArchive.h"
 #include "foundation/MiscFiles.h"
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/SafeSave.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -62,6 +63,8 @@ Parsed Parse(const std::string& bytes)
         return parsed;
     }
     Attempt<misc::CheckedTextIArchive>(parsed, bytes, [](boost::archive::text_iarchive& ar) {
+        // A part belongs to one combined prop only.
+        const misc::OwnedPointerClaims claims;
         PropBase* read = nullptr;
         ar >> read;
         return std::unique_ptr<PropBase>(read);
@@ -164,8 +167,7 @@ PropFile::ReadResult PropFile::ReadString(const std::string& bytes)
     std::string reply;
     if (IsolatedReader::IsEnabled() && !IsolatedReader::InChild()) {
         bool started = false;
-        const std::optional<std::string> answer
-            = IsolatedReader::RunScaled([&bytes] { return Reply(Parse(bytes)); }, bytes.size(), &started);
+        const std::optional<std::string> answer = IsolatedReader::RunScaled("prop", bytes, &started);
         if (!started || !answer) {
             ReadResult result = Damaged();
             if (!started)
@@ -200,6 +202,12 @@ bool PropFile::Write(const wxString& path, const PropBase* prop, wxString* error
     if (error)
         *error = _("The prop could not be saved to ") + path;
     return false;
+}
+
+void PropFile::RegisterReadingJob()
+{
+    misc::RegisterReadingJob(
+        "prop", [](std::string_view input, std::ostream& out) { out << Reply(Parse(std::string(input))); });
 }
 
 } // namespace crv

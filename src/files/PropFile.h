@@ -32,6 +32,8 @@ public:
 
     static ReadResult Read(const wxString& path);
     static ReadResult ReadString(const std::string& bytes);
+    // Names the reading process's job of a prop file.
+    static void RegisterReadingJob();
 
     // The archive of the prop pointer (null writes the null pointer form).
     static std::string WriteToString(const PropBase* prop);

@@ -88,15 +88,7 @@ bool ShowFile::ReadString(const std::string& bytes, ProductionInfo& show, wxStri
     if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild()) {
         // Read in a child first (see IsolatedReader); this process reads the show as the child wrote it back.
         bool started = false;
-        const std::optional<std::string> reply = crv::IsolatedReader::RunScaled(
-            [&bytes] {
-                ProductionInfo scratch;
-                wxString why;
-                if (!ReadTrusted(bytes, scratch, &why))
-                    return "ERR\n" + std::string(why.utf8_str());
-                return "OK\n" + WriteToString(scratch);
-            },
-            bytes.size(), &started);
+        const std::optional<std::string> reply = crv::IsolatedReader::RunScaled("show", bytes, &started);
         if (!reply || reply->compare(0, 3, "OK\n") != 0) {
             if (error)
                 *error = reply ? wxString::FromUTF8(reply->substr(4))
@@ -229,4 +221,16 @@ bool ShowFile::SaveProductionInfoAs(ProductionInfo& show)
     if (!chosen)
         return false;
     return SaveProductionInfo(*chosen, show);
+}
+
+void ShowFile::RegisterReadingJob()
+{
+    crv::misc::RegisterReadingJob("show", [](std::string_view input, std::ostream& out) {
+        ProductionInfo scratch;
+        wxString why;
+        if (!ReadTrusted(std::string(input), scratch, &why))
+            out << "ERR\n" << why.utf8_str();
+        else
+            out << "OK\n" << WriteToString(scratch);
+    });
 }

@@ -11,6 +11,8 @@ public:
     // The show file record as text, and reading one into a show (the show is replaced only by a complete read).
     static std::string WriteToString(const ProductionInfo& show);
     static bool ReadString(const std::string& bytes, ProductionInfo& show, wxString* error = nullptr);
+    // Names the reading process's job of a show file.
+    static void RegisterReadingJob();
 
     // Reads the show file of a drill into show. A path beginning "Drills" is taken inside the documents folder;
     // a missing file is looked for in the "Drills" folder and then in searchFolder (asking before it is used),

@@ -2,6 +2,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 
+#include <map>
 #include <new>
 #include <stdexcept>
 
@@ -13,6 +14,18 @@ IsolatedRunner& prv_Runner()
 {
     static IsolatedRunner runner;
     return runner;
+}
+
+std::map<std::string, ReadingJob, std::less<>>& prv_Jobs()
+{
+    static std::map<std::string, ReadingJob, std::less<>> jobs;
+    return jobs;
+}
+
+std::string& prv_Context()
+{
+    static std::string context;
+    return context;
 }
 
 bool g_inWork = false;
@@ -40,23 +53,45 @@ void SetIsolatedRunner(IsolatedRunner runner)
     prv_Runner() = std::move(runner);
 }
 
-std::optional<std::string> RunIsolated(const std::function<std::string()>& work, size_t inputBytes, Isolation* how)
+void RegisterReadingJob(std::string_view name, ReadingJob job)
+{
+    prv_Jobs()[std::string(name)] = job;
+}
+
+ReadingJob FindReadingJob(std::string_view name)
+{
+    const auto found = prv_Jobs().find(name);
+    return found == prv_Jobs().end() ? nullptr : found->second;
+}
+
+std::optional<std::string> RunIsolated(
+    const char* job, std::string_view input, Isolation* how, std::string_view context)
 {
     if (how)
         *how = Isolation::Off;
     if (!prv_Runner() || g_inWork)
         return std::nullopt;
-    return prv_Runner()(
-        [&work] {
-            g_inWork = true;
-            return work();
-        },
-        inputBytes, how);
+    return prv_Runner()(job, input, context, how);
+}
+
+const std::string& ReadingContext()
+{
+    return prv_Context();
+}
+
+void SetReadingContext(std::string context)
+{
+    prv_Context() = std::move(context);
 }
 
 bool InIsolatedWork()
 {
     return g_inWork;
+}
+
+void MarkIsolatedWork()
+{
+    g_inWork = true;
 }
 
 bool InReadingChild()

@@ -41,6 +41,8 @@ public:
     // False (and nothing mapped) when the path names no regular file or it cannot be opened or mapped.
     bool Open(const wxString& path);
     size_t Size() const { return m_size; }
+    // The open file, for a process that maps the same bytes itself.
+    int Descriptor() const { return m_fd; }
     // The mapped bytes. If another program shortens the file meanwhile, touching the lost pages raises SIGBUS:
     // the program itself reads through Read, and leaves the mapping to a child process whose death is a refusal.
     std::string_view Bytes() const { return { m_data, m_size }; }

@@ -1,10 +1,16 @@
 #include "wiring/WirePorts.h"
 
+#include "app/GlobalSettings.h"
 #include "app/SettingsWiring.h"
 #include "equipment/EquipmentWiring.h"
 #include "equipment/ModelsPort.h"
 #include "field/FieldWiring.h"
+#include "field/Gui.h"
+#include "files/DrillDocument.h"
 #include "files/FilesWiring.h"
+#include "files/FormFile.h"
+#include "files/PropFile.h"
+#include "files/ShowFile.h"
 #include "forms/FormsRegistration.h"
 #include "foundation/CountPort.h"
 #include "frame/FrameWiring.h"
@@ -70,9 +76,20 @@ void MakeEveryPort()
 
 } // namespace
 
+void RegisterReadingJobs()
+{
+    DrillDocument::RegisterReadingJobs();
+    ShowFile::RegisterReadingJob();
+    crv::FormFile::RegisterReadingJob();
+    crv::PropFile::RegisterReadingJob();
+    GlobalSettings::RegisterReadingJob();
+    Gui::RegisterReadingJob();
+}
+
 void WirePorts()
 {
     MakeEveryPort();
+    RegisterReadingJobs();
     RegisterFormsExtensions();
     RegisterMotionExtensions();
     WireDrillModel();

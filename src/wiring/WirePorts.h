@@ -9,6 +9,8 @@ namespace crv {
 
 // Registers the model extensions and wires every port; safe to call more than once.
 void WirePorts();
+// Names every reader's job for the reading process (WirePorts does it too).
+void RegisterReadingJobs();
 
 // The slots still on their default, each with the reason it waits (empty for a slot that should have been wired).
 struct UnwiredSlot {

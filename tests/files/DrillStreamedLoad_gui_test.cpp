@@ -7,18 +7,40 @@
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
 #include "frame/MainWindowSupport.h"
+#include "support/ReadingJobs.h"
 #include "support/Screenshot.h"
 #include "view/GL_Window.h"
 
 #include <wx/ffile.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
 using namespace filestest;
 
 namespace {
+
+// Told through the environment to the reading process (this test program): a timeline that stalls it past its
+// time limit once its reply is under way.
+constexpr char kStallAtTimeline[] = "CORVANTA_TEST_STALL_AT_TIMELINE";
+
+void ArrangeTheReadingProcess()
+{
+    if (!std::getenv(kStallAtTimeline))
+        return;
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    const auto save = timeline.SaveTimeline.GetWired();
+    timeline.SaveTimeline = [save](boost::archive::text_oarchive& ar) {
+        // Pushes all that came before through the block into the pipe, then outlives the limit.
+        ar << std::string(512 * 1024, 'x');
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        save(ar);
+    };
+}
+
+const crvtest::ArrangeInReadingProcess g_arranged(&ArrangeTheReadingProcess);
 
 class DrillStreamedLoad : public ::testing::Test {
 protected:
@@ -103,20 +125,13 @@ TEST_F(DrillStreamedLoad, AChildDyingWhileItStreamsTheDrillGivesTheLoadErrorAndA
     ASSERT_EQ(sets.GetNumberOfSets(), 30);
     frame->NewDrill();
     {
-        crvtest::PortOverrides ports;
-        crv::ports::TimelinePort& timeline = crv::ports::Timeline();
-        const auto save = timeline.SaveTimeline.GetWired();
-        ASSERT_TRUE(save);
-        ports.Wire(timeline.SaveTimeline, [&save](boost::archive::text_oarchive& ar) {
-            if (crv::IsolatedReader::InChild()) {
-                // Pushes all that came before through the child's block into the pipe, then outlives the limit.
-                ar << std::string(512 * 1024, 'x');
-                std::this_thread::sleep_for(std::chrono::seconds(4));
-            }
-            save(ar);
-        });
+        // This test program reads the drill, and its reading process stalls at the timeline.
+        // (started at the first read, with the environment as it is then).
+        setenv(kStallAtTimeline, "1", 1);
+        const crvtest::ReadThroughThisProgram reader;
         crv::IsolatedReader::SetTimeLimit(1);
         EXPECT_FALSE(frame->Load(path, false));
+        unsetenv(kStallAtTimeline);
         crv::IsolatedReader::SetTimeLimit(m_limit);
     }
     ExpectTheLoadErrorAndANewDrill("the file is damaged");

@@ -12,13 +12,17 @@
 #include "files/DrillDocumentStream.h"
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
+#include "support/ReadingJobs.h"
 
 #include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <thread>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace filestest;
@@ -41,18 +45,58 @@ protected:
     int m_limit = 0;
 };
 
+// What the reading process meets, told through its environment (this test program is then the reader program):
+// a timeline that stalls it past its time limit once its reply is under way, or that waits for word from this
+// process on a named pipe.
+constexpr char kStallAtTimeline[] = "CORVANTA_TEST_STALL_AT_TIMELINE";
+constexpr char kGateAtTimeline[] = "CORVANTA_TEST_GATE_AT_TIMELINE";
+
+void ArrangeTheReadingProcess()
+{
+    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
+    if (std::getenv(kStallAtTimeline)) {
+        const auto save = timeline.SaveTimeline.GetWired();
+        timeline.SaveTimeline = [save](boost::archive::text_oarchive& ar) {
+            // Pushes all that came before through the block into the pipe, then outlives the limit.
+            ar << std::string(512 * 1024, 'x');
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            save(ar);
+        };
+    }
+    if (const char* gate = std::getenv(kGateAtTimeline)) {
+        const auto load = timeline.LoadTimeline.GetWired();
+        const std::string path = gate;
+        timeline.LoadTimeline = [load, path](boost::archive::text_iarchive& ar) {
+            const int fd = open(path.c_str(), O_RDONLY);
+            char go = 0;
+            if (fd < 0 || read(fd, &go, 1) != 1)
+                throw std::runtime_error("no word to go on");
+            close(fd);
+            load(ar);
+        };
+    }
+}
+
+const crvtest::ArrangeInReadingProcess g_arranged(&ArrangeTheReadingProcess);
+
+// Set while it lives, for the reading processes started meanwhile.
+class ChildEnvironment {
+public:
+    ChildEnvironment(const char* name, const std::string& value)
+        : m_name(name)
+    {
+        setenv(name, value.c_str(), 1);
+    }
+    ~ChildEnvironment() { unsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+
 void ClearDrill()
 {
     PerformerListSingleton::DestroyInstance();
     DrillSetListSingleton::DestroyInstance();
-}
-
-// The reading child's work for the drill text, as the program gives it.
-void StreamReply(const std::string& text, std::ostream& out)
-{
-    ProductionInfo scratch;
-    scratch.Clear();
-    DrillDocumentStream::Reply(text, scratch, out);
 }
 
 TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
@@ -76,6 +120,7 @@ TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
         const char* name;
         const char* file;
         std::function<void(crvtest::PortOverrides&)> arrange;
+        const char* inChild; // what the reading process meets, if anything
         DrillReadResult::Status status;
         const char* text;
         const char* logLine;
@@ -83,17 +128,7 @@ TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
     };
     const Case cases[] = {
         { "the child killed by its time limit while writing", "big.drl",
-            [&](crvtest::PortOverrides& ports) {
-                crv::IsolatedReader::SetTimeLimit(1);
-                ports.Wire(timeline.SaveTimeline, [&save](boost::archive::text_oarchive& ar) {
-                    if (crv::IsolatedReader::InChild()) {
-                        // Pushes all that came before through the child's block into the pipe, then outlives the limit.
-                        ar << std::string(512 * 1024, 'x');
-                        std::this_thread::sleep_for(std::chrono::seconds(4));
-                    }
-                    save(ar);
-                });
-            },
+            [&](crvtest::PortOverrides&) { crv::IsolatedReader::SetTimeLimit(1); }, kStallAtTimeline,
             DrillReadResult::ArchiveError, "the file is damaged: reading it failed or did not end", archiveLine, true },
         { "this process's own read failing", "big.drl",
             [&](crvtest::PortOverrides& ports) {
@@ -103,8 +138,8 @@ TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
                     reset();
                 });
             },
-            DrillReadResult::OtherError, "refused here", otherLine, true },
-        { "the child's archive refusing the file", "cut.drl", [](crvtest::PortOverrides&) {},
+            nullptr, DrillReadResult::OtherError, "refused here", otherLine, true },
+        { "the child's archive refusing the file", "cut.drl", [](crvtest::PortOverrides&) {}, nullptr,
             DrillReadResult::ArchiveError, "input stream error", archiveLine, false },
     };
     for (const Case& c : cases) {
@@ -112,6 +147,8 @@ TEST_F(DrillStreamedRead, AFailureWhileTheReplyStreamsGivesItsLoadErrorOnce)
         DrillSetListSingleton::DestroyInstance();
         const int told = log.Count(c.logLine, wxLOG_Error);
         {
+            const ChildEnvironment meets(c.inChild ? c.inChild : "CORVANTA_TEST_NOTHING", "1");
+            const crvtest::ReadThroughThisProgram reader;
             crvtest::PortOverrides ports;
             c.arrange(ports);
             ProductionInfo read;
@@ -175,15 +212,7 @@ TEST_F(DrillStreamedRead, TheReplyIsTheDrillThisProgramWritesWithEachBlockNamedW
         build();
         const std::string text = DrillDocument::WriteToString(show);
         // In a reading child, as in the program.
-        const std::optional<std::string> answer = crv::IsolatedReader::Run(
-            [&text] {
-                ProductionInfo scratch;
-                scratch.Clear();
-                std::ostringstream reply;
-                DrillDocumentStream::Reply(text, scratch, reply);
-                return reply.str();
-            },
-            text.size());
+        const std::optional<std::string> answer = crv::IsolatedReader::Run("drill", text);
         ASSERT_TRUE(answer.has_value());
         std::string streamed = *answer;
         const std::string head = "OK " + std::to_string(DrillDocument::kDrillVersion) + " 1\n";
@@ -201,20 +230,13 @@ TEST_F(DrillStreamedRead, ThePerformersLeaveBeforeTheChildsReadEnds)
     BuildDrill(400, 80);
     const std::string text = DrillDocument::WriteToString(show);
     // The child's read stops at the timeline, the drill's last record, until this process has every performer.
-    int gate[2];
-    ASSERT_EQ(pipe(gate), 0);
-    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
-    const auto load = timeline.LoadTimeline.GetWired();
-    ASSERT_TRUE(load);
-    ports.Wire(timeline.LoadTimeline, [&load, &gate](boost::archive::text_iarchive& ar) {
-        char go = 0;
-        if (crv::IsolatedReader::InChild() && read(gate[0], &go, 1) != 1)
-            throw std::runtime_error("no word to go on");
-        load(ar);
-    });
+    const std::string gate = std::string(Path("gate").utf8_str());
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    const ChildEnvironment meets(kGateAtTimeline, gate);
+    const crvtest::ReadThroughThisProgram reader;
     // A child that held its reply back would be ended by this limit, and the half would never come.
     crv::IsolatedReader::SetTimeLimit(5);
-    const auto child = crv::IsolatedReader::Start([&text](std::ostream& out) { StreamReply(text, out); }, text.size());
+    const auto child = crv::IsolatedReader::Start("drill", text);
     ASSERT_NE(child, nullptr);
     // Up to the blank after the last performer's block, named as "@offset length sets".
     std::string arrived;
@@ -226,11 +248,11 @@ TEST_F(DrillStreamedRead, ThePerformersLeaveBeforeTheChildsReadEnds)
         marks += c == '@';
         blanks += marks == 400 && c == ' ';
     }
-    EXPECT_EQ(write(gate[1], "g", 1), 1);
+    const int go = open(gate.c_str(), O_WRONLY);
+    EXPECT_EQ(write(go, "g", 1), 1);
+    close(go);
     EXPECT_EQ(ReferredBlocks(arrived).size(), 400u);
     EXPECT_TRUE(child->Finish());
-    close(gate[0]);
-    close(gate[1]);
 }
 
 TEST_F(DrillStreamedRead, AReadFailingOnceThePerformersStreamedGivesItsOwnLoadError)

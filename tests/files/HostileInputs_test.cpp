@@ -98,7 +98,7 @@ Outcome ReadSettings(const std::string& bytes, const wxString&, const crvtest::L
     return outcome;
 }
 
-const char* const kReaders[] = { "drill", "form", "show", "canvas", "settings" };
+const char* const kReaders[] = { "drill", "form", "show", "canvas", "settings", "prop" };
 
 wxString FixtureFolder(const wxString& reader)
 {
@@ -152,6 +152,8 @@ protected:
             return ReadShow(bytes, m_folder);
         if (folder == "canvas")
             return ReadCanvas(bytes, m_folder, shown);
+        if (folder == "prop")
+            return ReadProp(bytes, m_folder);
         return ReadSettings(bytes, m_folder, log);
     }
     // The fixture through its reader: refused, with a message.

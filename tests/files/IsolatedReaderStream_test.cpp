@@ -4,6 +4,7 @@
 
 #include "files/IsolatedReader.h"
 #include "files/IsolatedReaderStream.h"
+#include "support/ReadingJobs.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,51 @@ bool ChildLeftBehind()
     return true;
 }
 
+size_t SizeIn(std::string_view input)
+{
+    return std::stoull(std::string(input));
+}
+
+// The jobs of these tests; an input names a number of bytes of the pattern, or the text of a refusal.
+const crvtest::TestReadingJob g_jobs[] = {
+    { "test.pattern", [](std::string_view input, std::ostream& out) { WritePattern(out, SizeIn(input)); } },
+    { "test.pattern-then-fail",
+        [](std::string_view input, std::ostream& out) {
+            WritePattern(out, SizeIn(input));
+            out.flush();
+            throw std::runtime_error("late");
+        } },
+    { "test.pattern-then-stall",
+        [](std::string_view input, std::ostream& out) {
+            WritePattern(out, SizeIn(input));
+            out.flush();
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            WritePattern(out, 10);
+        } },
+    { "test.pattern-then-refuse",
+        [](std::string_view input, std::ostream& out) {
+            WritePattern(out, 3u << 20);
+            out.flush();
+            throw crv::IsolatedReader::Refusal(std::string(input));
+        } },
+    { "test.endless",
+        [](std::string_view, std::ostream& out) {
+            while (out)
+                WritePattern(out, 1u << 20);
+        } },
+    { "test.pid-then-sleep",
+        [](std::string_view, std::ostream& out) {
+            out << getpid() << std::endl;
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+        } },
+};
+
 class IsolatedReaderStreamTest : public ::testing::Test {
 protected:
     void SetUp() override { m_limit = crv::IsolatedReader::GetTimeLimit(); }
     void TearDown() override { crv::IsolatedReader::SetTimeLimit(m_limit); }
     int m_limit = 0;
+    crvtest::ReadThroughThisProgram m_reader;
 };
 
 TEST_F(IsolatedReaderStreamTest, OnlyAWholeReplyOfANormalExitCounts)
@@ -75,32 +116,22 @@ TEST_F(IsolatedReaderStreamTest, OnlyAWholeReplyOfANormalExitCounts)
     constexpr size_t kBig = 6u << 20; // well past the pipe and both sides' blocks
     struct Case {
         const char* name;
-        std::function<void(std::ostream&)> work;
+        const char* job;
+        size_t bytes;
         size_t arrives;
         bool whole;
     };
     const Case cases[] = {
-        { "a reply of megabytes", [](std::ostream& out) { WritePattern(out, kBig); }, kBig, true },
-        { "nothing", [](std::ostream&) {}, 0, true },
-        { "a failure after writing",
-            [](std::ostream& out) {
-                WritePattern(out, kBig);
-                out.flush();
-                throw std::runtime_error("late");
-            },
-            kBig, false },
-        { "killed by the time limit while writing",
-            [](std::ostream& out) {
-                WritePattern(out, kBig);
-                out.flush();
-                std::this_thread::sleep_for(std::chrono::seconds(5));
-                WritePattern(out, 10);
-            },
-            kBig, false },
+        { "a reply of megabytes", "test.pattern", kBig, kBig, true },
+        { "nothing", "test.pattern", 0, 0, true },
+        { "a failure after writing", "test.pattern-then-fail", kBig, kBig, false },
+        { "killed by the time limit while writing", "test.pattern-then-stall", kBig, kBig, false },
+        { "a job this program does not know", "test.unknown", kBig, 0, false },
     };
     crv::IsolatedReader::SetTimeLimit(1);
     for (const Case& c : cases) {
-        const auto child = crv::IsolatedReader::Start(c.work, 0);
+        const std::string input = std::to_string(c.bytes);
+        const auto child = crv::IsolatedReader::Start(c.job, input);
         ASSERT_NE(child, nullptr) << c.name;
         EXPECT_EQ(ReadPattern(child->In()), c.arrives) << c.name;
         EXPECT_EQ(child->Finish(), c.whole) << c.name;
@@ -122,13 +153,7 @@ TEST_F(IsolatedReaderStreamTest, ARefusalAfterPartOfTheReplyComesApartFromItAndF
         { "one longer than told", longText, longText.substr(0, crv::IsolatedReader::kMaxRefusal) },
     };
     for (const Case& c : cases) {
-        const auto child = crv::IsolatedReader::Start(
-            [&c](std::ostream& out) {
-                WritePattern(out, kBig);
-                out.flush();
-                throw crv::IsolatedReader::Refusal(c.text);
-            },
-            0);
+        const auto child = crv::IsolatedReader::Start("test.pattern-then-refuse", c.text);
         ASSERT_NE(child, nullptr) << c.name;
         // The reply ends where it was cut, untouched by the refusal.
         EXPECT_EQ(ReadPattern(child->In()), kBig) << c.name;
@@ -137,7 +162,7 @@ TEST_F(IsolatedReaderStreamTest, ARefusalAfterPartOfTheReplyComesApartFromItAndF
         EXPECT_EQ(child->GetRefusal(), c.told) << c.name;
     }
     // A child that exits normally told nothing.
-    const auto child = crv::IsolatedReader::Start([](std::ostream& out) { WritePattern(out, 10); }, 0);
+    const auto child = crv::IsolatedReader::Start("test.pattern", "10");
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->Finish());
     EXPECT_TRUE(child->GetRefusal().empty());
@@ -150,19 +175,14 @@ TEST_F(IsolatedReaderStreamTest, AReaderThatStopsEarlyNeitherHangsNorLeavesTheCh
     crv::IsolatedReader::SetTimeLimit(24 * 3600);
     {
         // Finish reads what is left, so the child can write to its end and exit normally.
-        const auto child = crv::IsolatedReader::Start([](std::ostream& out) { WritePattern(out, 8u << 20); }, 0);
+        const auto child = crv::IsolatedReader::Start("test.pattern", std::to_string(8u << 20));
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(ReadPattern(child->In(), 100), 100u);
         EXPECT_TRUE(child->Finish());
     }
     {
         // Without Finish the pipe closes under the writing child, whose stream then fails.
-        const auto child = crv::IsolatedReader::Start(
-            [](std::ostream& out) {
-                while (out)
-                    WritePattern(out, 1u << 20);
-            },
-            0);
+        const auto child = crv::IsolatedReader::Start("test.endless", "");
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(ReadPattern(child->In(), 100), 100u);
     }
@@ -187,12 +207,7 @@ TEST_F(IsolatedReaderStreamTest, ASignalDoesInTheChildWhatItDoesByDefaultNotWhat
     struct sigaction kept { };
     ASSERT_EQ(sigaction(SIGUSR1, &handler, &kept), 0);
     // The child would then end well after its sleep: only the signal ends it badly.
-    const auto child = crv::IsolatedReader::Start(
-        [](std::ostream& out) {
-            out << getpid() << std::endl;
-            std::this_thread::sleep_for(std::chrono::seconds(4));
-        },
-        0);
+    const auto child = crv::IsolatedReader::Start("test.pid-then-sleep", "");
     ASSERT_NE(child, nullptr);
     std::string line;
     std::getline(child->In(), line);

@@ -192,15 +192,8 @@ TEST_F(PerformerBlocks, TheChildNamesEveryBlockInTheFileAndOnlyThoseNotPlainAreR
     BuildLargeDrill();
     const std::string records = Snapshot();
     const std::string file = WithBlanksInBlocks(DrillDocument::WriteToString(show));
-    const std::optional<std::string> reply = crv::IsolatedReader::Run(
-        [&file] {
-            ProductionInfo scratch;
-            scratch.Clear();
-            std::ostringstream out;
-            DrillDocumentStream::Reply(file, scratch, out);
-            return out.str();
-        },
-        file.size());
+    // The program's drill job, in the reader program, as the program runs it.
+    const std::optional<std::string> reply = crv::IsolatedReader::Run("drill", file);
     ASSERT_TRUE(reply.has_value());
     const std::vector<BlockAt> blocks = Blocks(file);
     const std::vector<ReferredBlock> named = ReferredBlocks(*reply);

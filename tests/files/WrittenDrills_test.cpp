@@ -8,18 +8,24 @@
 #include "files/WrittenDrills.h"
 #include "foundation/ChunkedDigest.h"
 #include "foundation/Sha256.h"
+#include "support/ReadingJobs.h"
+
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// The reading child leaves a mark where this process can see it.
-std::string g_childMark;
+// The reading process (this test program, then) leaves a mark where this process can see it, named in its
+// environment.
+constexpr char kChildMark[] = "CORVANTA_TEST_CHILD_MARK";
 void MarkChild()
 {
-    ::close(::open(g_childMark.c_str(), O_CREAT | O_WRONLY, 0600));
+    if (const char* mark = std::getenv(kChildMark))
+        ::close(::open(mark, O_CREAT | O_WRONLY, 0600));
 }
+const crvtest::ArrangeInReadingProcess g_marking(&MarkChild);
 
 using Kind = crv::WrittenDrills::Kind;
 
@@ -154,8 +160,8 @@ TEST_F(WrittenDrillsTest, KeepsTheNewestWhenFull)
 
 TEST_F(WrittenDrillsTest, ADrillThisProgramWroteOpensWithoutTheChildAndAnyOtherThroughIt)
 {
-    g_childMark = std::string(Path("child-ran").utf8_str());
-    crv::IsolatedReader::SetChildHooks(&MarkChild, nullptr);
+    setenv(kChildMark, Path("child-ran").utf8_str(), 1);
+    const crvtest::ReadThroughThisProgram reader;
     BuildRichDrill();
     P(1)->SetPersonName("Aaaa");
     ASSERT_TRUE(DrillDocument::WriteFile(Path("own.drl"), show));
@@ -192,7 +198,7 @@ TEST_F(WrittenDrillsTest, ADrillThisProgramWroteOpensWithoutTheChildAndAnyOtherT
     // The old fingerprint was matched and the chunked one kept, so the next opening hashes on all threads.
     EXPECT_TRUE(
         crv::WrittenDrills::Contains(crv::misc::ChunkedDigest::OfHex(ownBytes), ownBytes.size(), Kind::Chunked));
-    crv::IsolatedReader::SetChildHooks(nullptr, nullptr);
+    unsetenv(kChildMark);
 }
 
 } // namespace

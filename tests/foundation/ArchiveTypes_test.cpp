@@ -4,6 +4,9 @@
 #include "foundation/VECTOR3.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <wx/font.h>
+#include <wx/log.h>
+
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
@@ -116,4 +119,19 @@ TEST(Vector3Json, ZOnlyWhenForcedOrNonZero)
     EXPECT_EQ(v.AsString(), "[12.3,0.1]"); // short decimal form, and back to the same floats
     EXPECT_EQ(v[0].AsFloat(), 12.3f);
     EXPECT_EQ(v[1].AsFloat(), 0.1f);
+}
+
+// A font is read where there is no display (the reading process): one without a size, which this program never
+// writes, is refused, where the toolkit would ask the display for the desktop's default size and abort.
+TEST(ArchiveTypes, AFontWithoutASizeIsRefusedWithoutTheDisplay)
+{
+    wxLogNull quiet;
+    wxFont font;
+    for (const char* desc : { "4", "Sans Bold", "underlined Serif" })
+        EXPECT_FALSE(crv::misc::FontFromArchiveString(font, desc)) << desc;
+    for (const char* desc : { "Sans Bold 12", "No Such Family Italic 9", "underlined Serif 10" }) {
+        ASSERT_TRUE(crv::misc::FontFromArchiveString(font, desc)) << desc;
+        EXPECT_GT(font.GetPointSize(), 8) << desc;
+    }
+    EXPECT_TRUE(font.GetUnderlined());
 }

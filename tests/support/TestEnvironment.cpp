@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "files/IsolatedReader.h"
 #include "wiring/WirePorts.h"
 #include "wizard/WizardWiring.h"
 
@@ -64,6 +65,8 @@ void PrepareProcessEnvironment()
 void RegisterProgramHooks()
 {
     crv::WirePorts();
+    // The reader program of this build: a test program does not lie beside it.
+    crv::IsolatedReader::SetReaderProgram(BinaryDir() + "/corvanta-reader");
     // The start-up opens the new-drill wizard; no test may wait in its modal loop. A test that wants the wizard
     // sets a runner that drives it.
     crv::SetWizardRunner([](Wizard&) { return false; });

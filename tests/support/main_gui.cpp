@@ -1,11 +1,13 @@
 // Test entry for code that needs a real display (run under xvfb-run): a full wx GUI application.
 
+#include "files/IsolatedReader.h"
 #include "support/TestEnvironment.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/init.h>
 #include <wx/log.h>
 
 namespace {
@@ -23,6 +25,13 @@ wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 
 int main(int argc, char** argv)
 {
+    // Started as its own reading process by a test that reads through this program (its own jobs).
+    if (crv::IsolatedReader::IsChildInvocation(argc, argv)) {
+        wxInitializer toolkit;
+        wxInitAllImageHandlers();
+        crvtest::RegisterProgramHooks();
+        crv::IsolatedReader::RunChild(argc, argv);
+    }
     crvtest::PrepareProcessEnvironment();
     crvtest::RegisterProgramHooks();
     ::testing::InitGoogleTest(&argc, argv);

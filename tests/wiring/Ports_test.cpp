@@ -6,6 +6,7 @@
 #include "model/TimelinePort.h"
 #include "support/LogRecorder.h"
 #include "support/PortOverrides.h"
+#include "support/ReadingJobs.h"
 #include "wiring/AwaitedSlots.h"
 #include "wiring/WirePorts.h"
 
@@ -142,25 +143,19 @@ TEST(Ports, TheStartUpLogSaysWhoWiredEachSlot)
     EXPECT_NE(text.find("Ports on their defaults:"), std::string::npos) << text;
 }
 
-// The child that reads a file first keeps only the timeline's record of the program's wiring.
+// What the reading process has wired when its job runs: its wiring is the program's (WirePorts), reset.
+const crvtest::TestReadingJob g_wiredSlots { "test.wired-slots", [](std::string_view, std::ostream& out) {
+                                                for (const crv::PortSlotBase* slot : crv::ports::AllSlots())
+                                                    if (slot->IsWired())
+                                                        out << slot->GetName() << "\n";
+                                            } };
+
+// The process that reads a file first keeps only the timeline record of the program's wiring.
 TEST(Ports, TheIsolatedReaderKeepsOnlyTheTimelineRecord)
 {
-    crvtest::PortOverrides ports;
-    crv::ports::TimelinePort& timeline = crv::ports::Timeline();
-    ports.Wire(timeline.SaveTimeline, [](boost::archive::text_oarchive&) {});
-    ports.Wire(timeline.LoadTimeline, [](boost::archive::text_iarchive&) {});
-    ports.Wire(timeline.ResetTimeline, [] {});
-    ports.Wire(timeline.LoadLegacyTimeline, [](boost::archive::text_iarchive&) {});
+    const crvtest::ReadThroughThisProgram reader;
     bool started = false;
-    const std::optional<std::string> reply = crv::IsolatedReader::Run(
-        [] {
-            std::string wired;
-            for (const crv::PortSlotBase* slot : crv::ports::AllSlots())
-                if (slot->IsWired())
-                    wired += slot->GetName() + "\n";
-            return wired;
-        },
-        0, &started);
+    const std::optional<std::string> reply = crv::IsolatedReader::Run("test.wired-slots", "", &started);
     ASSERT_TRUE(started);
     ASSERT_TRUE(reply);
     EXPECT_EQ(
