@@ -338,7 +338,8 @@ void PanelTimeline::prv_OnExpandEventEditor(wxCommandEvent&)
         return;
     wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(this);
     if (pane.IsOk())
-        pane.MinSize(-1, height);
+        // A fixed dock takes its height from its panes' best size: the minimum alone leaves it as it was.
+        pane.MinSize(pane.min_size.x, height).BestSize(pane.best_size.x, height);
     SetMinSize(wxSize(GetMinSize().x, height));
     m_strip->SetInitialSize(wxSize(-1, height));
     if (height == kExpandedHeight)

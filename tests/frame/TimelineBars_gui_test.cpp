@@ -264,9 +264,10 @@ TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
     MakeDrill();
     const int open = pane->GetSize().y;
     Click(1201);
-    RunUntil(20000, [&] { return pane->GetStrip()->GetSize().y < open; });
+    RunUntil(20000, [&] { return pane->GetSize().y == 76; });
     EXPECT_EQ(pane->GetMinSize().y, 76);
-    EXPECT_LT(pane->GetStrip()->GetSize().y, open) << "closed";
+    EXPECT_EQ(pane->GetSize().y, 76) << "closed to the bars' height, maximised or not";
+    EXPECT_LT(pane->GetStrip()->GetSize().y, open);
     Click(1201);
     RunUntil(20000, [&] { return pane->GetSize().y == open; });
     EXPECT_EQ(pane->GetMinSize().y, 220);
