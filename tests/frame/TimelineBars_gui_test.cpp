@@ -5,6 +5,7 @@
 #include "files/FileDialogs.h"
 #include "foundation/Codes.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Groups.h"
 #include "model/Performer.h"
@@ -45,17 +46,7 @@ namespace {
 
 namespace code = crv::code;
 
-bool RunUntil(int64_t ms, const std::function<bool()>& done)
-{
-    const int64_t start = wxGetUTCTimeMillis().GetValue();
-    while (wxGetUTCTimeMillis().GetValue() - start < ms) {
-        if (done())
-            return true;
-        wxTheApp->Yield();
-        wxMilliSleep(2);
-    }
-    return done();
-}
+using frametest::RunUntil;
 
 class TimelineBarsTest : public ::testing::Test {
 protected:
