@@ -40,13 +40,6 @@ namespace {
 
 namespace code = crv::code;
 
-constexpr int kEventEditorId = 1201;
-constexpr int kSnapId = 1205;
-constexpr int kPrimaryFocusId = 1210;
-constexpr int kSecondaryFocusId = 1211;
-constexpr int kMetronomeId = 1212;
-constexpr int kAdjustFollowingId = 1222;
-constexpr int kLockId = 1223;
 constexpr int kBarWidth = 150;
 constexpr int kExpandedHeight = 220;
 constexpr int kCollapsedHeight = 76;

@@ -217,7 +217,9 @@ TEST_F(TimelineBarsTest, SpeedAndLoopTogglesAndMenuChecksFollowEachOther)
 TEST_F(TimelineBarsTest, SnapLockAndFocusTogglesChangeWhatTheyShow)
 {
     MakeDrill();
-    constexpr int snap = 1205, adjust = 1222, lock = 1223, primary = 1210, metronome = 1212;
+    constexpr int snap = PanelTimeline::kSnapId, adjust = PanelTimeline::kAdjustFollowingId,
+                  lock = PanelTimeline::kLockId, primary = PanelTimeline::kPrimaryFocusId,
+                  metronome = PanelTimeline::kMetronomeId;
     Control<wxBitmapToggleButton>(adjust)->SetValue(false);
     Click(snap);
     EXPECT_TRUE(Model().GetSnapToCount());
@@ -254,12 +256,12 @@ TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
 {
     MakeDrill();
     const int open = pane->GetSize().y;
-    Click(1201);
+    Click(PanelTimeline::kEventEditorId);
     RunUntil(20000, [&] { return pane->GetSize().y == 76; });
     EXPECT_EQ(pane->GetMinSize().y, 76);
     EXPECT_EQ(pane->GetSize().y, 76) << "closed to the bars' height, maximised or not";
     EXPECT_LT(pane->GetStrip()->GetSize().y, open);
-    Click(1201);
+    Click(PanelTimeline::kEventEditorId);
     RunUntil(20000, [&] { return pane->GetSize().y == open; });
     EXPECT_EQ(pane->GetMinSize().y, 220);
     EXPECT_EQ(pane->GetSize().y, open) << "open again";
@@ -268,14 +270,16 @@ TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
 TEST_F(TimelineBarsTest, PlaybackDisablesTheEditingControlsAndLocksTheTimeline)
 {
     MakeDrill();
-    Click(1223); // unlock
+    Click(PanelTimeline::kLockId); // unlock
     ASSERT_TRUE(Model().IsTimelineUnlocked());
     auto* play = Control<myToggleButton2State>(code::CMD_PLAY_RANGE);
     ASSERT_TRUE(play->GetState());
-    const int disabled[] = { code::CMD_FIRST_SET, code::CMD_LAST_SET, code::CMD_NEXT_SET, code::CMD_PREVIOUS_SET,
-        code::CMD_TURTLE_SPEED, code::CMD_BUNNY_SPEED, 1222, 1205, 1223, code::CMD_ADD_SET, code::CMD_INSERT_SUBSET,
-        code::CMD_PREPEND_SET, code::CMD_DELETE_SET };
-    const int usable[] = { code::CMD_PLAY_RANGE, code::CMD_LOOP, 1201, 1210, 1211, 1212 };
+    const int disabled[]
+        = { code::CMD_FIRST_SET, code::CMD_LAST_SET, code::CMD_NEXT_SET, code::CMD_PREVIOUS_SET, code::CMD_TURTLE_SPEED,
+              code::CMD_BUNNY_SPEED, PanelTimeline::kAdjustFollowingId, PanelTimeline::kSnapId, PanelTimeline::kLockId,
+              code::CMD_ADD_SET, code::CMD_INSERT_SUBSET, code::CMD_PREPEND_SET, code::CMD_DELETE_SET };
+    const int usable[] = { code::CMD_PLAY_RANGE, code::CMD_LOOP, PanelTimeline::kEventEditorId,
+        PanelTimeline::kPrimaryFocusId, PanelTimeline::kSecondaryFocusId, PanelTimeline::kMetronomeId };
 
     Click(code::CMD_PLAY_RANGE);
     ASSERT_TRUE(Performers().IsPlaying()) << "the Play toggle runs Play Range";
