@@ -2,9 +2,11 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
-XVFB := xvfb-run -a -s "-screen 0 1600x1200x24"
-# `make test-desktop` runs the GUI tests with a window manager on the virtual display, as a desktop shows
-# windows. It is not yet part of `make test`: two GUI tests still fail there.
+# The tests' virtual display. An X server resets when its last client leaves, and refuses the clients that connect
+# meanwhile: with tests starting and ending all the time, one would now and then fail to open the display.
+XVFB := xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
+# The suite runs with a window manager on that display, as every desktop has one: a top-level window is shown only
+# once the manager has framed it, and maximising is the manager's to apply.
 WITH_WM := bash $(CURDIR)/scripts/with-wm.sh
 
 .PHONY: all deps configure build test test-desktop bench run clean fuzz sanitize
@@ -23,10 +25,10 @@ build: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	cd $(BUILD_DIR) && LC_ALL=C.UTF-8 $(XVFB) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && LC_ALL=C.UTF-8 $(XVFB) $(WITH_WM) ctest --output-on-failure -j $(JOBS)
 
-test-desktop: build
-	cd $(BUILD_DIR) && LC_ALL=C.UTF-8 $(XVFB) $(WITH_WM) ctest -L gui --output-on-failure -j $(JOBS)
+# The name the desktop run had before it became `make test`.
+test-desktop: test
 
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; LC_ALL=C.UTF-8 $$b; done
@@ -48,7 +50,7 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
-	cd $(SANITIZE_BUILD_DIR) && LC_ALL=C.UTF-8 $(SANITIZE_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD_DIR) && LC_ALL=C.UTF-8 $(SANITIZE_ENV) $(XVFB) $(WITH_WM) ctest --output-on-failure -j $(JOBS)
 
 # The readers' fuzz targets (clang and libFuzzer only; not part of `make test`): an instrumented build of its
 # own, first inputs from the program's writers and the files that once broke a reader, then each target for FUZZ_SECONDS, FUZZ_JOBS at a time, in each

@@ -14,25 +14,36 @@ wm_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"
 }
 
-wm_pid=""
-if ! wm_running; then
-  # A private configuration folder: the user's own openbox settings (or none) never change what the tests see.
-  wm_home=$(mktemp -d)
+# Starts openbox and waits until it manages the display; false when it ended first or never took it. An X server
+# started without -noreset resets when its last client leaves (the probe above), and a client that connects
+# during the reset is refused: openbox then ends at once, and another try finds the server ready.
+start_wm() {
   XDG_CONFIG_HOME="$wm_home" openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   # Openbox starts in well under a second; a minute covers a loaded machine.
   for _ in $(seq 1 600); do
-    wm_running && break
-    if ! kill -0 "$wm_pid" 2>/dev/null; then
-      echo "with-wm: openbox ended before it managed the display" >&2
-      rm -rf "$wm_home"
-      exit 2
-    fi
+    wm_running && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  if ! wm_running; then
-    echo "with-wm: openbox did not take the display" >&2
+  wm_running
+}
+
+wm_pid=""
+if ! wm_running; then
+  # A private configuration folder: the user's own openbox settings (or none) never change what the tests see.
+  wm_home=$(mktemp -d)
+  started=false
+  for _ in 1 2 3 4 5; do
+    if start_wm; then
+      started=true
+      break
+    fi
     kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+  done
+  if ! $started; then
+    echo "with-wm: openbox did not take the display" >&2
     rm -rf "$wm_home"
     exit 2
   fi

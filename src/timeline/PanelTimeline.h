@@ -37,6 +37,15 @@ public:
     // The tool a double click on a flag opens: the set properties.
     static constexpr int kSetPropertiesTool = 804;
 
+    // The ids of the bars' own toggles, which run no menu command.
+    static constexpr int kEventEditorId = 1201;
+    static constexpr int kSnapId = 1205;
+    static constexpr int kPrimaryFocusId = 1210;
+    static constexpr int kSecondaryFocusId = 1211;
+    static constexpr int kMetronomeId = 1212;
+    static constexpr int kAdjustFollowingId = 1222;
+    static constexpr int kLockId = 1223;
+
     explicit PanelTimeline(DrillFrame* parent);
     ~PanelTimeline() override;
 

@@ -40,13 +40,6 @@ namespace {
 
 namespace code = crv::code;
 
-constexpr int kEventEditorId = 1201;
-constexpr int kSnapId = 1205;
-constexpr int kPrimaryFocusId = 1210;
-constexpr int kSecondaryFocusId = 1211;
-constexpr int kMetronomeId = 1212;
-constexpr int kAdjustFollowingId = 1222;
-constexpr int kLockId = 1223;
 constexpr int kBarWidth = 150;
 constexpr int kExpandedHeight = 220;
 constexpr int kCollapsedHeight = 76;
@@ -338,7 +331,8 @@ void PanelTimeline::prv_OnExpandEventEditor(wxCommandEvent&)
         return;
     wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(this);
     if (pane.IsOk())
-        pane.MinSize(-1, height);
+        // A fixed dock takes its height from its panes' best size: the minimum alone leaves it as it was.
+        pane.MinSize(pane.min_size.x, height).BestSize(pane.best_size.x, height);
     SetMinSize(wxSize(GetMinSize().x, height));
     m_strip->SetInitialSize(wxSize(-1, height));
     if (height == kExpandedHeight)

@@ -289,9 +289,11 @@ void Camera::SetLocationAndFocus(const VECTOR3& eye, const VECTOR3& focus)
         const VECTOR2 ground = VectorRotate(VECTOR2(v.x, v.y), -_state._azimuth);
         _state._elevation = VectorAngle(VECTOR2(ground.x, v.z));
     } else {
+        // The window's middle on the focus, at the zoom in force (field units per pixel).
         auto& r = _state._orthoLocation;
-        r[0] = static_cast<int>(-100.0f * focus.x - r[2] / 2);
-        r[1] = static_cast<int>(-100.0f * focus.y - r[3] / 2);
+        const double z = _state._orthoZoom;
+        r[0] = static_cast<int>(std::lround(focus.x / z - r[2] / 2.0));
+        r[1] = static_cast<int>(std::lround(focus.y / z - r[3] / 2.0));
     }
     ApplyProjection(false);
 }

@@ -2,8 +2,8 @@
 // the yard lines where they belong. With CRV_FIELD_SHOTS set to a folder, every preset is saved there in 2D and 3D.
 
 #include "field/FieldTestSupport.h"
-#include "support/TestEnvironment.h"
 #include "support/GLTestWindow.h"
+#include "support/TestEnvironment.h"
 
 #include <GL/glu.h>
 #include <algorithm>
@@ -37,9 +37,11 @@ protected:
         // The canvas's whole size inside the frame, whatever a window manager adds around it.
         s_frame->SetClientSize(s_canvas->GetSize());
         s_frame->Show();
-        crvtest::WaitUntilRealised(*s_canvas, wxSize(kWidth, kHeight));
+        // A canvas that never got its drawable has no context to make current: every test then says so.
+        s_ready = crvtest::WaitUntilRealised(*s_canvas, wxSize(kWidth, kHeight));
         s_context = new wxGLContext(s_canvas);
-        s_canvas->SetCurrent(*s_context);
+        if (s_ready)
+            s_canvas->SetCurrent(*s_context);
     }
     static void TearDownTestSuite()
     {
@@ -51,7 +53,8 @@ protected:
     void SetUp() override
     {
         fieldtest::CanvasTest::SetUp();
-        s_canvas->SetCurrent(*s_context);
+        ASSERT_TRUE(s_ready) << "the GL window never got its drawable";
+        ASSERT_TRUE(s_canvas->SetCurrent(*s_context));
         Gui::DestroyInstance();
         gui = Gui::GetInstance();
         gui->InitGL();
@@ -142,8 +145,10 @@ protected:
     static wxFrame* s_frame;
     static wxGLCanvas* s_canvas;
     static wxGLContext* s_context;
+    static bool s_ready;
 };
 
+bool CanvasGLTest::s_ready = false;
 wxFrame* CanvasGLTest::s_frame = nullptr;
 wxGLCanvas* CanvasGLTest::s_canvas = nullptr;
 wxGLContext* CanvasGLTest::s_context = nullptr;

@@ -2,6 +2,7 @@
 // wait of 250 ms after a burst.
 
 #include "field/wxDrawUpdateThread.h"
+#include "support/TestEnvironment.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,14 +16,8 @@ namespace {
 // Runs the GUI event loop, so timers fire, until done answers true (or for ms when nothing is awaited).
 bool RunUntil(long ms, const std::function<bool()>& done = {})
 {
-    wxStopWatch watch;
-    while (watch.Time() < ms) {
-        if (done && done())
-            return true;
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-    return done && done();
+    return crvtest::RunEventsUntil(
+        done ? done : [] { return false; }, static_cast<int>(ms));
 }
 
 struct Recorder {

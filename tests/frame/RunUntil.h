@@ -1,12 +1,12 @@
 #pragma once
 // Lets the main window's event loop run for a while in a test: the music and the frame's idle work go on.
 
-#include <wx/app.h>
-#include <wx/time.h>
-#include <wx/utils.h>
+#include "support/TestEnvironment.h"
 
 #include <cstdint>
 #include <functional>
+
+#include <wx/time.h>
 
 namespace frametest {
 
@@ -18,14 +18,11 @@ inline int64_t Now()
 // Lets the window run for ms, or until done answers true; returns whether done did.
 inline bool RunUntil(int64_t ms, const std::function<bool()>& done = {})
 {
-    const int64_t start = Now();
-    while (Now() - start < ms) {
-        if (done && done())
-            return true;
-        wxTheApp->Yield();
-        wxMilliSleep(2);
+    if (!done) {
+        crvtest::RunEventsUntil([] { return false; }, static_cast<int>(ms));
+        return false;
     }
-    return done && done();
+    return crvtest::RunEventsUntil(done, static_cast<int>(ms));
 }
 
 } // namespace frametest

@@ -5,6 +5,7 @@
 #include "files/FileDialogs.h"
 #include "foundation/Codes.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Groups.h"
 #include "model/Performer.h"
@@ -45,17 +46,7 @@ namespace {
 
 namespace code = crv::code;
 
-bool RunUntil(int64_t ms, const std::function<bool()>& done)
-{
-    const int64_t start = wxGetUTCTimeMillis().GetValue();
-    while (wxGetUTCTimeMillis().GetValue() - start < ms) {
-        if (done())
-            return true;
-        wxTheApp->Yield();
-        wxMilliSleep(2);
-    }
-    return done();
-}
+using frametest::RunUntil;
 
 class TimelineBarsTest : public ::testing::Test {
 protected:
@@ -226,7 +217,9 @@ TEST_F(TimelineBarsTest, SpeedAndLoopTogglesAndMenuChecksFollowEachOther)
 TEST_F(TimelineBarsTest, SnapLockAndFocusTogglesChangeWhatTheyShow)
 {
     MakeDrill();
-    constexpr int snap = 1205, adjust = 1222, lock = 1223, primary = 1210, metronome = 1212;
+    constexpr int snap = PanelTimeline::kSnapId, adjust = PanelTimeline::kAdjustFollowingId,
+                  lock = PanelTimeline::kLockId, primary = PanelTimeline::kPrimaryFocusId,
+                  metronome = PanelTimeline::kMetronomeId;
     Control<wxBitmapToggleButton>(adjust)->SetValue(false);
     Click(snap);
     EXPECT_TRUE(Model().GetSnapToCount());
@@ -263,11 +256,12 @@ TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
 {
     MakeDrill();
     const int open = pane->GetSize().y;
-    Click(1201);
-    RunUntil(20000, [&] { return pane->GetStrip()->GetSize().y < open; });
+    Click(PanelTimeline::kEventEditorId);
+    RunUntil(20000, [&] { return pane->GetSize().y == 76; });
     EXPECT_EQ(pane->GetMinSize().y, 76);
-    EXPECT_LT(pane->GetStrip()->GetSize().y, open) << "closed";
-    Click(1201);
+    EXPECT_EQ(pane->GetSize().y, 76) << "closed to the bars' height, maximised or not";
+    EXPECT_LT(pane->GetStrip()->GetSize().y, open);
+    Click(PanelTimeline::kEventEditorId);
     RunUntil(20000, [&] { return pane->GetSize().y == open; });
     EXPECT_EQ(pane->GetMinSize().y, 220);
     EXPECT_EQ(pane->GetSize().y, open) << "open again";
@@ -276,14 +270,16 @@ TEST_F(TimelineBarsTest, TheEventEditorToggleClosesAndOpensThePane)
 TEST_F(TimelineBarsTest, PlaybackDisablesTheEditingControlsAndLocksTheTimeline)
 {
     MakeDrill();
-    Click(1223); // unlock
+    Click(PanelTimeline::kLockId); // unlock
     ASSERT_TRUE(Model().IsTimelineUnlocked());
     auto* play = Control<myToggleButton2State>(code::CMD_PLAY_RANGE);
     ASSERT_TRUE(play->GetState());
-    const int disabled[] = { code::CMD_FIRST_SET, code::CMD_LAST_SET, code::CMD_NEXT_SET, code::CMD_PREVIOUS_SET,
-        code::CMD_TURTLE_SPEED, code::CMD_BUNNY_SPEED, 1222, 1205, 1223, code::CMD_ADD_SET, code::CMD_INSERT_SUBSET,
-        code::CMD_PREPEND_SET, code::CMD_DELETE_SET };
-    const int usable[] = { code::CMD_PLAY_RANGE, code::CMD_LOOP, 1201, 1210, 1211, 1212 };
+    const int disabled[]
+        = { code::CMD_FIRST_SET, code::CMD_LAST_SET, code::CMD_NEXT_SET, code::CMD_PREVIOUS_SET, code::CMD_TURTLE_SPEED,
+              code::CMD_BUNNY_SPEED, PanelTimeline::kAdjustFollowingId, PanelTimeline::kSnapId, PanelTimeline::kLockId,
+              code::CMD_ADD_SET, code::CMD_INSERT_SUBSET, code::CMD_PREPEND_SET, code::CMD_DELETE_SET };
+    const int usable[] = { code::CMD_PLAY_RANGE, code::CMD_LOOP, PanelTimeline::kEventEditorId,
+        PanelTimeline::kPrimaryFocusId, PanelTimeline::kSecondaryFocusId, PanelTimeline::kMetronomeId };
 
     Click(code::CMD_PLAY_RANGE);
     ASSERT_TRUE(Performers().IsPlaying()) << "the Play toggle runs Play Range";

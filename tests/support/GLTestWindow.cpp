@@ -12,18 +12,6 @@
 
 namespace crvtest {
 
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const wxLongLong start = wxGetUTCTimeMillis();
-    while (!done()) {
-        if (wxGetUTCTimeMillis() - start > timeoutMs)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-    return true;
-}
-
 bool WaitUntilMapped(wxWindow& window)
 {
     // The toolkit's own answer, looked up in the loaded toolkit: its headers are not among the tests' paths.
@@ -54,15 +42,18 @@ GLTestWindow::GLTestWindow(int width, int height, const char* title, bool stenci
     : m_width(width)
     , m_height(height)
 {
-    m_frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(width + 40, height + 60));
+    m_frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(width, height));
     wxGLAttributes attrs;
     attrs.PlatformDefaults().RGBA().DoubleBuffer().Depth(16);
     if (stencil)
         attrs.Stencil(8);
     attrs.EndList();
     m_canvas = new wxGLCanvas(m_frame, attrs, wxID_ANY, wxPoint(0, 0), wxSize(width, height));
+    // The canvas fills the frame: asked by its inside, the frame gives the canvas the asked size whatever a
+    // window manager puts around it, so a picture's layout never depends on the desktop.
+    m_frame->SetClientSize(width, height);
     m_frame->Show();
-    WaitUntilRealised(*m_canvas, wxSize(width, height));
+    m_realised = WaitUntilRealised(*m_canvas, wxSize(width, height));
     m_context = new wxGLContext(m_canvas);
     MakeCurrent();
 }
@@ -76,7 +67,7 @@ GLTestWindow::~GLTestWindow()
 
 bool GLTestWindow::MakeCurrent()
 {
-    if (!m_context || !m_canvas->SetCurrent(*m_context))
+    if (!m_realised || !m_context || !m_canvas->SetCurrent(*m_context))
         return false;
     const wxSize size = m_canvas->GetClientSize();
     m_width = size.x;

@@ -2,11 +2,13 @@
 // A shown frame with an OpenGL canvas for drawing tests under Xvfb: an orthographic window onto field
 // coordinates, pixel read-back from the back buffer and picking through the GL selection buffer.
 
+#include "support/TestEnvironment.h"
+
 #include <GL/gl.h>
-#include <wx/gdicmn.h>
 #include <array>
 #include <functional>
 #include <vector>
+#include <wx/gdicmn.h>
 
 class wxFrame;
 class wxWindow;
@@ -15,9 +17,6 @@ class wxGLContext;
 
 namespace crvtest {
 
-// Runs the event loop until done answers true or timeoutMs pass; whether done did. A window manager shows a
-// top-level window some event-loop turns after Show, when it has framed it.
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000);
 // Until the toolkit has mapped the window (and so its parents): a window manager maps a new top-level window
 // late, and capturing the mouse needs the window mapped.
 bool WaitUntilMapped(wxWindow& window);
@@ -32,13 +31,14 @@ public:
         std::vector<GLuint> names;
     };
 
-    // With stencil, the canvas has an 8-bit stencil buffer too.
+    // A canvas of exactly width x height; with stencil, it has an 8-bit stencil buffer too.
     GLTestWindow(int width, int height, const char* title = "gl test", bool stencil = false);
     ~GLTestWindow();
     GLTestWindow(const GLTestWindow&) = delete;
     GLTestWindow& operator=(const GLTestWindow&) = delete;
 
-    // Makes the context current and sets the viewport to the whole canvas; false when GL is not to be had.
+    // Makes the context current and sets the viewport to the whole canvas; false when GL is not to be had (the
+    // window never got its drawable at the asked size).
     bool MakeCurrent();
     wxGLCanvas* GetCanvas() const { return m_canvas; }
     int Width() const { return m_width; }
@@ -66,6 +66,7 @@ private:
     wxFrame* m_frame = nullptr;
     wxGLCanvas* m_canvas = nullptr;
     wxGLContext* m_context = nullptr;
+    bool m_realised = false;
     int m_width = 0;
     int m_height = 0;
     double m_left = -1, m_right = 1, m_bottom = -1, m_top = 1;

@@ -5,8 +5,11 @@
 #include "wizard/WizardWiring.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/string.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -37,6 +40,20 @@ std::string EnvOr(const char* name, const char* fallback)
     return v && *v ? v : fallback;
 }
 } // namespace
+
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const wxLongLong start = wxGetUTCTimeMillis();
+    while (!done()) {
+        if (wxGetUTCTimeMillis() - start > timeoutMs)
+            return false;
+        // Only when no yield is running already: a handler that waits inside one must not nest another.
+        if (wxTheApp)
+            wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    return true;
+}
 
 void PrepareProcessEnvironment()
 {

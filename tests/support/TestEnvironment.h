@@ -1,6 +1,7 @@
 #pragma once
 // Puts every test process in a private home folder and a UTF-8 locale, so tests never touch the user's files.
 
+#include <functional>
 #include <string>
 
 namespace crvtest {
@@ -15,6 +16,11 @@ void RegisterProgramHooks();
 // A toolkit assertion fails the running test (with its place) instead of opening the toolkit's dialog, which
 // would wait for a click that never comes.
 void FailTestsOnAssertions();
+
+// Runs the event loop until done answers true or timeoutMs pass; whether done did. Timers fire and a window
+// manager's answers arrive meanwhile: it shows a top-level window some event-loop turns after Show, when it has
+// framed it. The limit only bounds a wait that fails; a loaded machine may need much of it.
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 60000);
 
 // The temporary home folder of this test process.
 const std::string& TempHome();

@@ -3,14 +3,47 @@
 #include "files/IsolatedReader.h"
 #include "support/TestEnvironment.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <X11/Xlib.h>
+
 namespace {
+
+// A connection to the display, held until the toolkit has its own. An X server that is resetting (it does so when
+// its last client leaves, unless started with -noreset) or too busy to accept refuses a client for a moment; the
+// toolkit would then fail for good. While this connection stays open the server cannot reset under the toolkit.
+class DisplayHold {
+public:
+    // Tries until the display takes a connection or the time is up (a display that is not there at all).
+    explicit DisplayHold(std::chrono::seconds patience)
+    {
+        const char* name = std::getenv("DISPLAY");
+        if (!name || !*name)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!(m_display = XOpenDisplay(nullptr)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~DisplayHold()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    Display* m_display = nullptr;
+};
+
 class GuiTestApp : public wxApp {
 public:
     bool OnInit() override
@@ -41,10 +74,13 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new GuiTestApp);
     // Why the toolkit could not start goes to the test's output, not to a dialog that cannot open.
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        wxLog::FlushActive();
-        fprintf(stderr, "cannot start the GUI (is DISPLAY set? run under xvfb-run)\n");
-        return 2;
+    {
+        const DisplayHold display(std::chrono::seconds(60));
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+            wxLog::FlushActive();
+            fprintf(stderr, "cannot start the GUI (is DISPLAY set? run under xvfb-run)\n");
+            return 2;
+        }
     }
     // An error logged during a test would open the GUI log window and keep the binary from exiting.
     delete wxLog::SetActiveTarget(new wxLogStderr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -54,6 +55,15 @@ TEST_F(CameraTest, OrthoRectangleFollowsViewportAndPlacement)
     b = camera.GetOrthoBounds();
     EXPECT_FLOAT_EQ(b[0], -b[1]);
     EXPECT_FLOAT_EQ(b[2], -b[3]);
+
+    // Placed on any point at any zoom, the window's middle is that point.
+    for (const auto& [zoom, x, y] : { std::tuple(0.04f, 6.0f, -3.0f), std::tuple(0.1f, -12.5f, 4.25f) }) {
+        camera.SetOrthoZoom(zoom);
+        camera.SetLocationAndFocus(VECTOR3(x, y, 10), VECTOR3(x, y, 0));
+        b = camera.GetOrthoBounds();
+        EXPECT_NEAR((b[0] + b[1]) / 2, x, zoom) << zoom;
+        EXPECT_NEAR((b[2] + b[3]) / 2, y, zoom) << zoom;
+    }
 
     // SetFocus in a top-down mode resets zoom and rectangle origin from the point.
     camera.SetOrthoZoom(0.1f);

@@ -174,13 +174,15 @@ TEST_F(RasterFontBatchTest, TextsLightWhatTheirBitmapsLight)
             } },
     };
     // Centred as labels are, at points between and on pixel edges, behind and before the wall, running off the
-    // window, with characters that have no glyph, and one point outside the view that draws nothing.
+    // window, with characters that have no glyph, and one point outside the view that draws nothing. Neighbours
+    // differ in depth: where texts of one depth overlap, the bitmaps took the colour once only when the
+    // rasteriser's bitmap cache happened to hold them both, which depends on where they fall (the window's size).
     std::vector<RasterFont::PlacedText> texts;
     const char* names[] = { "SALLY 12", "JAMES", "A:B", "lower x", "\xc3\x89MILE", "", "W" };
     for (int i = 0; i < 21; ++i) {
         const std::string name = names[i % 7];
         const VECTOR3 at(
-            -1.2f + 0.117f * static_cast<float>(i), -0.9f + 0.093f * static_cast<float>(i), i % 3 == 0 ? 0.0f : 0.21f);
+            -1.2f + 0.117f * static_cast<float>(i), -0.9f + 0.093f * static_cast<float>(i), i % 2 == 0 ? 0.0f : 0.21f);
         texts.push_back({ at, -static_cast<float>(name.size()) * RasterFont::kAdvance / 2.0f, -5.0f, name });
     }
     texts.push_back({ VECTOR3(40.0f, 40.0f, 0.0f), 0.0f, 0.0f, "GONE" });
