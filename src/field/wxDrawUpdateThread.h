@@ -25,6 +25,8 @@ public:
     void Cancel();
 
     bool IsWorkerRunning() const { return _running; }
+    // Whether a wait is armed: while none is, no repaint can come.
+    bool IsWaitArmed() const { return wxTimer::IsRunning(); }
     bool IsRedrawPending() const { return _redrawPending; }
     void ClearRedrawPending() { _redrawPending = false; }
 

@@ -52,7 +52,7 @@ TEST(RedrawWorker, LoneRequestRepaintsOnceAfterFirstDelay)
     worker.DelayedDraw();
     ASSERT_TRUE(RunUntil(20000, rec.Count(2)));
     EXPECT_GE(rec.repaints[1], 140);
-    RunUntil(300);
+    EXPECT_FALSE(worker.IsWaitArmed()) << "no repaint can follow";
     EXPECT_EQ(rec.repaints.size(), 2u) << "one repaint a request";
 }
 
@@ -68,7 +68,7 @@ TEST(RedrawWorker, BurstGivesOneRepaintAfterTheLastRequest)
     EXPECT_TRUE(rec.repaints.empty()) << "no repaint while the burst goes on";
     ASSERT_TRUE(RunUntil(20000, rec.Count(1)));
     EXPECT_GE(rec.repaints[0] - last, wxDrawUpdateThread::kFirstDelayMs + wxDrawUpdateThread::kExtendDelayMs - 10);
-    RunUntil(300);
+    EXPECT_FALSE(worker.IsWaitArmed()) << "no repaint can follow";
     EXPECT_EQ(rec.repaints.size(), 1u) << "one repaint a burst";
 }
 
@@ -80,7 +80,8 @@ TEST(RedrawWorker, CancelledWaitAsksForNothing)
     worker.DelayedDraw();
     worker.Cancel();
     EXPECT_FALSE(worker.IsWorkerRunning());
-    RunUntil(400);
+    EXPECT_FALSE(worker.IsWaitArmed()) << "no repaint can follow";
+    wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(rec.repaints.empty());
     EXPECT_FALSE(worker.IsRedrawPending());
 }
