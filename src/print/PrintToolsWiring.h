@@ -1,5 +1,5 @@
 #pragma once
-// Connects printing at start-up: the bodies of the frame's print commands and the four print tools.
+// Connects printing at start-up: the bodies of the frame's print commands.
 
 namespace crv {
 

@@ -27,24 +27,19 @@
 #include "motion/EquipmentPort.h"
 #include "motion/MotionRegistration.h"
 #include "print/PageViewRegistration.h"
+#include "print/PrintTools.h"
 #include "print/PrintToolsWiring.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineWiring.h"
+#include "tools/equipment/EquipmentTools.h"
 #include "tools/equipment/PropToolsWiring.h"
+#include "tools/forms/FormTools.h"
 #include "tools/forms/FormToolsWiring.h"
 #include "tools/framework/ToolFrameworkWiring.h"
-#if CORVANTA_CASCADE_TOOL
-#include "tools/motion/CascadeToolsWiring.h"
-#endif
-#include "tools/equipment/EditorToolsWiring.h"
-#include "tools/equipment/UniformEditorWiring.h"
-#include "tools/motion/FollowLeaderToolsWiring.h"
-#include "tools/motion/GroupToolsWiring.h"
+#include "tools/motion/MotionTools.h"
 #include "tools/motion/SetPathToolsWiring.h"
-#include "tools/performers/PerformanceDetailWiring.h"
-#include "tools/performers/PerformerToolsWiring.h"
-#include "tools/performers/ShowManagerWiring.h"
-#include "tools/view/ViewToolsWiring.h"
+#include "tools/performers/PerformerTools.h"
+#include "tools/view/ViewTools.h"
 #include "undo/UndoWiring.h"
 #include "view/FieldViewRegistration.h"
 #include "view/ModelEquipmentBridge.h"
@@ -74,6 +69,17 @@ void MakeEveryPort()
     ports::Models();
 }
 
+// One table per tool folder; the framework's own tools come with the tool framework.
+void RegisterToolTables()
+{
+    RegisterFormTools();
+    RegisterMotionTools();
+    RegisterPerformerTools();
+    RegisterViewTools();
+    RegisterEquipmentTools();
+    RegisterPrintTools();
+}
+
 } // namespace
 
 void RegisterReadingJobs()
@@ -100,20 +106,10 @@ void WirePorts()
     WireSettings();
     RegisterToolFramework();
     WireFrame();
+    RegisterToolTables();
     WireFormTools();
-#if CORVANTA_CASCADE_TOOL
-    WireCascadeTools();
-#endif
-    WireGroupTools();
-    WireFollowLeaderTools();
-    WirePerformanceDetailTool();
-    WirePerformerTools();
-    WireViewTools();
-    WireEditorTools();
-    WireUniformEditor();
     WirePropTools();
     WireSetPathTools();
-    WireShowManager();
     WireWizard();
     WireTimeline();
     RegisterFieldView();

@@ -21,7 +21,7 @@
 #include "model/Subset.h"
 #include "model/ViewsPort.h"
 #include "support/TestEnvironment.h"
-#include "tools/forms/FormToolsWiring.h"
+#include "tools/forms/FormTools.h"
 #include "tools/forms/ToolFormShape.h"
 #include "tools/framework/ToolFrameworkWiring.h"
 #include "tools/framework/ToolSingleton.h"
@@ -108,7 +108,7 @@ TEST_F(FrameWiringTest, SelectingAFormOpensItsToolWhenTheProgramHasIt)
     ToolSingleton::RegisterTool(811, nullptr);
     line->Select(true);
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), crv::code::WELCOME_TOOL) << "no line tool in this program";
-    crv::WireFormTools();
+    crv::RegisterFormTools();
     line->Select(true);
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 811);
     auto* tool = dynamic_cast<ToolFormShape*>(ToolSingleton::Instance()->GetCurrentTool());

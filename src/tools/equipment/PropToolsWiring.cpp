@@ -3,16 +3,9 @@
 #include "foundation/Codes.h"
 #include "model/ToolsPort.h"
 #include "tools/equipment/ToolProps.h"
-#include "tools/framework/ToolRow.h"
 #include "tools/framework/ToolSingleton.h"
 
 namespace {
-
-const ToolRow kPropTools[] = {
-    ToolRow { crv::code::PROPS_TOOL, "Create & Edit Props", MakeTool<ToolProps> }
-        .InMenu("&Design", 0, 4, "Props", "\tCtrl-Shift-5", "Open Prop Editor")
-        .OnToolBar("Props", "Prop Editor", 220),
-};
 
 bool IsEditingProp(const std::string& performerName)
 {
@@ -28,7 +21,6 @@ namespace crv {
 
 void WirePropTools()
 {
-    ToolSingleton::RegisterTools(kPropTools);
     ports::Tools().IsEditingProp = &IsEditingProp;
 }
 

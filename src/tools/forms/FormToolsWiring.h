@@ -1,7 +1,7 @@
 #pragma once
-// The form tools as the tool switch knows them (one row each: id, caption, factory), and what they answer for the
-// lower subsystems: a form chosen in the field view handed to its tool, a deactivated form let go, a new form
-// started by the frame's command, and an unfinished form dropped when form mode is left.
+// What the form tools answer for the lower subsystems: a form chosen in the field view handed to its tool, a
+// deactivated form let go, a new form started by the frame's command, and an unfinished form dropped when form mode is
+// left.
 
 namespace crv {
 

@@ -7,8 +7,8 @@
 #include "tools/framework/ToolRow.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/motion/MotionToolIds.h"
-#include "tools/performers/PerformanceDetailWiring.h"
 #include "tools/performers/PerformerToolIds.h"
+#include "tools/performers/PerformerTools.h"
 #include "tools/view/ViewToolIds.h"
 #include "widgets/ToolPanel.h"
 
@@ -211,7 +211,7 @@ TEST_F(ToolSwitchTest, RefusalsLeaveTheCurrentToolInPlace)
     // The performance detail tool is wired at start-up; here it stands for an id whose factory was taken away.
     ToolSingleton::RegisterTool(820, nullptr);
     EXPECT_FALSE(Tools()->SetTool(crv::code::PERFORMANCE_DETAIL_TOOL)) << "a tool nobody registered";
-    crv::WirePerformanceDetailTool();
+    crv::RegisterPerformerTools();
     EXPECT_EQ(Tools()->GetToolId(), 850);
 
     EXPECT_TRUE(Tools()->SetTool(crv::code::SET_PROPERTIES_TOOL));

@@ -21,7 +21,7 @@
 #include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
 #include "tools/framework/ToolSingleton.h"
-#include "tools/performers/ShowManagerWiring.h"
+#include "tools/performers/PerformerTools.h"
 #include "tools/performers/ToolSMPanel.h"
 #include "tools/performers/ToolShowManager.h"
 #include "undo/UndoSingleton.h"
@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         crv::FileDialogs::Register(&dialogs);
-        crv::WireShowManager();
+        crv::RegisterPerformerTools();
         frame = frametest::OpenMainWindow(false);
         ASSERT_NE(frame, nullptr);
         crv::ports::Timeline().UnloadMusic();

@@ -1,4 +1,4 @@
-#include "tools/view/ViewToolsWiring.h"
+#include "tools/view/ViewTools.h"
 
 #include "foundation/Codes.h"
 #include "tools/framework/ToolRow.h"
@@ -32,7 +32,7 @@ const ToolRow kViewTools[] = {
 
 namespace crv {
 
-void WireViewTools()
+void RegisterViewTools()
 {
     ToolSingleton::RegisterTools(kViewTools);
 }

@@ -1,8 +1,0 @@
-#pragma once
-// Registers the uniform editor tool with the tool switch.
-
-namespace crv {
-
-void WireUniformEditor();
-
-} // namespace crv
