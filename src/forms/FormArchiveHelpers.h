@@ -16,6 +16,21 @@
 
 namespace crv::misc {
 
+// An object this record alone will own (a raw pointer it adopts, an object read in place): an archive error when
+// another owner of this read holds it already.
+inline void ClaimOrRefuse(const void* p)
+{
+    if (!OwnedPointerClaims::Claim(p))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::pointer_conflict);
+}
+
+// An object read through the library's shared pointer: an archive error when a sole owner holds it already.
+inline void ClaimSharedOrRefuse(const void* p)
+{
+    if (!OwnedPointerClaims::ClaimShared(p))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::pointer_conflict);
+}
+
 template <class Archive, class T> void SavePointerList(Archive& ar, const std::vector<T*>& items)
 {
     const boost::serialization::collection_size_type count(items.size());

@@ -1,5 +1,6 @@
 #include "forms/FormBezier.h"
 
+#include "forms/FormArchiveHelpers.h"
 #include "foundation/Bezier.h"
 #include "foundation/BezierRenderer.h"
 #include "foundation/DebugBuffer.h"
@@ -262,10 +263,12 @@ template <class Archive> void FormBezier::load(Archive& ar, const unsigned int v
     ar >> locks;
     if (version >= 2) {
         ar >> bezier;
+        crv::misc::ClaimSharedOrRefuse(bezier.get());
         if (!bezier)
             bezier = std::make_shared<Bezier>(false);
     } else if (version == 1) {
         auto path = std::make_shared<Bezier>(true);
+        crv::misc::ClaimOrRefuse(path.get());
         ar >> *path;
         bezier = path;
     }

@@ -1,5 +1,6 @@
 #include "forms/FormBlock.h"
 
+#include "forms/FormArchiveHelpers.h"
 #include "foundation/Bezier.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
@@ -477,10 +478,12 @@ template <class Archive> void FormBlock::load(Archive& ar, const unsigned int ve
     ar >> alignment[1];
     if (version >= 2) {
         ar >> bezier;
+        crv::misc::ClaimSharedOrRefuse(bezier.get());
         if (!bezier)
             bezier = std::make_shared<Bezier>(false);
     } else if (version == 1) {
         auto path = std::make_shared<Bezier>(true);
+        crv::misc::ClaimOrRefuse(path.get());
         ar >> *path;
         bezier = path;
     }

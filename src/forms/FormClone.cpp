@@ -1,5 +1,6 @@
 #include "forms/FormClone.h"
 
+#include "forms/FormArchiveHelpers.h"
 #include "foundation/Bezier.h"
 #include "foundation/DebugBuffer.h"
 #include "foundation/VectorFunctions.h"
@@ -328,9 +329,12 @@ template <class Archive> void FormClone::load(Archive& ar, const unsigned int ve
     wxLogStatus("FormClone::load");
     if (version >= 1) {
         ar >> bezier;
+        crv::misc::ClaimSharedOrRefuse(bezier.get());
     } else {
         Bezier* path = nullptr;
         ar >> path;
+        // The old record adopts a raw pointer: one the file gives another owner too stays that owner's.
+        crv::misc::ClaimOrRefuse(path);
         bezier.reset(path);
     }
     if (!bezier)

@@ -1,5 +1,6 @@
 #include "foundation/Bezier.h"
 
+#include "foundation/OwnedPointerClaims.h"
 #include "foundation/PlainFields.h"
 #include "foundation/VectorFunctions.h"
 #include "platform/json/wxJSONValue.h"
@@ -96,7 +97,11 @@ Bezier& Bezier::operator=(const Bezier& other)
 
 Bezier::Bezier(Bezier&& other) noexcept = default;
 Bezier& Bezier::operator=(Bezier&& other) noexcept = default;
-Bezier::~Bezier() = default;
+// A read that is still going on may give this address to another object.
+Bezier::~Bezier()
+{
+    crv::misc::OwnedPointerClaims::Release(this);
+}
 
 void Bezier::prv_Clear()
 {

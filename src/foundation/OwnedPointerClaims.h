@@ -16,6 +16,9 @@ public:
     // False when the address was claimed before in the innermost scope on this thread; otherwise claims it (with
     // no scope open nothing is kept, and every claim succeeds).
     static bool Claim(const void* p);
+    // For an object read through a shared pointer, whose holders share it rightly: false when a sole owner
+    // claimed the address (and a sole owner's later Claim of it fails).
+    static bool ClaimShared(const void* p);
     // An owner frees what it claimed: the address may come back for another object of the same read.
     static void Release(const void* p);
 
