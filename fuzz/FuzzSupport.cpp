@@ -157,15 +157,19 @@ void ServeIfReader(int argc, char** argv)
     crv::IsolatedReader::RunChild(argc, argv);
 }
 
-wxString WriteInput(const uint8_t* data, size_t size, const char* extension)
+void WriteInputTo(const std::string& path, const uint8_t* data, size_t size)
 {
-    const std::string path = crvtest::TempHome() + "/input-" + std::to_string(getpid()) + "." + extension;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
         if (size > 0)
             std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
+}
+
+wxString WriteInput(const uint8_t* data, size_t size, const char* extension)
+{
+    const std::string path = crvtest::TempHome() + "/input-" + std::to_string(getpid()) + "." + extension;
+    WriteInputTo(path, data, size);
     return wxString::FromUTF8(path.c_str());
 }
 

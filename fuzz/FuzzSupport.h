@@ -26,6 +26,8 @@ void TakeChildCoverage();
 // When this program was started as the reading service of an isolated target (itself, see PrepareIsolated):
 // serves the reads and never returns. Called first in LLVMFuzzerInitialize.
 void ServeIfReader(int argc, char** argv);
+// Writes the input to the file at path, replacing what it held.
+void WriteInputTo(const std::string& path, const uint8_t* data, size_t size);
 // Writes the input to a scratch file with the given extension and returns its path.
 wxString WriteInput(const uint8_t* data, size_t size, const char* extension);
 std::string Bytes(const uint8_t* data, size_t size);

@@ -4,20 +4,14 @@
 
 #include <wx/filename.h>
 
-#include <cstdio>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     crvfuzz::Prepare();
-    static const bool folder = wxFileName::Mkdir(
-        wxFileName(ServiceSettings::GetFilePath()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    static const bool folder
+        = wxFileName::Mkdir(wxFileName(ServiceSettings::GetFilePath()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     (void)folder;
     const std::string path(ServiceSettings::GetFilePath().fn_str());
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size > 0)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    crvfuzz::WriteInputTo(path, data, size);
     ServiceSettings::Get().Load();
     return 0;
 }

@@ -5,8 +5,6 @@
 
 #include <wx/filename.h>
 
-#include <cstdio>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     crvfuzz::PrepareIsolated();
@@ -15,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         wxFileName(GlobalSettings::GetSettingsFilePath()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     (void)folder;
     const std::string path(GlobalSettings::GetSettingsFilePath().fn_str());
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size > 0)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    crvfuzz::WriteInputTo(path, data, size);
     GlobalSettings::GetInstance();
     crvfuzz::TakeChildCoverage();
     GlobalSettings::Destroy();
