@@ -341,8 +341,6 @@ bool prv_SyncPath(const wxString& path, int flags)
     return synced;
 }
 
-} // namespace
-
 // Flushes everything written to the file systems that hold the folders, each once: one wait for every file of
 // an import. False when one could not be flushed.
 bool prv_SyncFileSystems(const std::set<wxString>& folders)
@@ -364,6 +362,8 @@ bool prv_SyncFileSystems(const std::set<wxString>& folders)
     }
     return true;
 }
+
+} // namespace
 
 std::vector<ZipStaging::Failure> ZipStaging::Commit()
 {
