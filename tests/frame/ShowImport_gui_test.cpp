@@ -39,25 +39,31 @@ wxGenericProgressDialog* FindProgressWindow()
 }
 
 // Presses the Cancel button of the toolkit's progress window as a user does: the pointer moves onto it and
-// clicks, once the window stands still on the screen.
+// clicks, once the window has stood still on the screen for a few turns of the event loop. A window manager may
+// still move it at the last moment, so a click that did not reach the button is made again where it now is.
 bool ClickCancel(wxGenericProgressDialog& progress)
 {
     wxWindow* cancel = progress.FindWindow(wxID_CANCEL);
     if (!cancel || !crvtest::WaitUntilMapped(progress))
         return false;
-    wxRect last;
-    const bool settled = crvtest::RunEventsUntil([cancel, &last] {
-        const wxRect now = cancel->GetScreenRect();
-        const bool same = cancel->IsShownOnScreen() && now == last && now.width > 0;
-        last = now;
-        return same;
-    });
-    if (!settled)
-        return false;
-    wxUIActionSimulator user;
-    user.MouseMove(last.GetPosition() + wxPoint(last.width / 2, last.height / 2));
-    user.MouseClick();
-    return crvtest::RunEventsUntil([&progress] { return progress.WasCancelled(); });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        wxRect last;
+        int still = 0;
+        const bool settled = crvtest::RunEventsUntil([cancel, &last, &still] {
+            const wxRect now = cancel->GetScreenRect();
+            still = cancel->IsShownOnScreen() && now == last && now.width > 0 ? still + 1 : 0;
+            last = now;
+            return still >= 5;
+        });
+        if (!settled)
+            return false;
+        wxUIActionSimulator user;
+        user.MouseMove(last.GetPosition() + wxPoint(last.width / 2, last.height / 2));
+        user.MouseClick();
+        if (crvtest::RunEventsUntil([&progress] { return progress.WasCancelled(); }, 10000))
+            return true;
+    }
+    return false;
 }
 
 // The program's own progress window, with a user who presses its Cancel once clickWhen says so.
