@@ -18,6 +18,7 @@
 
 #include "files/DrillDocument.h"
 #include "files/IsolatedReader.h"
+#include "files/IsolatedReaderStream.h"
 #include "files/ProductionInfo.h"
 #include "files/WrittenDrills.h"
 #include "foundation/SlabPool.h"
@@ -36,7 +37,6 @@
 #include <wx/wfstream.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -205,6 +205,8 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
     std::vector<double> runs;
     double peak = 0.0;
     double held = 0.0;
+    crv::IsolatedReaderStream::TakeChildPeakKiB();
+    long long childPeakKiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // What the old drill freed goes back to the system, so the load's growth is measured from here.
@@ -226,6 +228,7 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
         if (!r.IsOk())
             state.SkipWithError("the drill did not load");
         state.PauseTiming();
+        childPeakKiB = std::max(childPeakKiB, crv::IsolatedReaderStream::TakeChildPeakKiB());
         peak = std::max(peak, sampler.Stop() - before);
         // What the drill holds, without what the read freed and the allocator kept.
         malloc_trim(0);
@@ -245,11 +248,9 @@ void LoadDrill(benchmark::State& state, Reading reading, bool overAnother = fals
     state.counters["peak_MiB"] = peak;
     state.counters["drill_MiB"] = held;
     state.counters["peak_x_drill"] = held > 0 ? peak / held : 0.0;
-    if (reading == Reading::OutsideDrill) {
-        rusage children {};
-        getrusage(RUSAGE_CHILDREN, &children);
-        state.counters["child_peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
-    }
+    // The reading processes are the reader program's, not this one's children: each tells its own peak.
+    if (reading == Reading::OutsideDrill)
+        state.counters["child_peak_MiB"] = static_cast<double>(childPeakKiB) / 1024.0;
 }
 
 void BM_LoadDrill500x100_WithoutIsolation(benchmark::State& state)

@@ -9,9 +9,11 @@
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,9 +26,43 @@ bool CanAsk()
     return wxTheApp && wxTheApp->IsGUI();
 }
 
+// The toolkit's progress window; it keeps the other windows from input while it is up, and handles their repaints
+// at each update.
+class ToolkitProgress : public crv::FileDialogs::Progress {
+public:
+    ToolkitProgress(const wxString& title, const wxString& message, wxWindow* parent)
+        : m_dialog(title, message, kRange, parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME)
+    {
+    }
+    bool Update(size_t done, size_t total, const wxString& message) override
+    {
+        if (total == 0)
+            return m_dialog.Pulse(message);
+        // A fixed range in parts of the total: the window's own range is an int and must not be reached early.
+        const double part = static_cast<double>(std::min(done, total)) / static_cast<double>(total);
+        return m_dialog.Update(std::min(kRange - 1, static_cast<int>(part * kRange)), message);
+    }
+
+private:
+    static constexpr int kRange = 1000;
+    wxProgressDialog m_dialog;
+};
+
+class NoProgress : public crv::FileDialogs::Progress {
+public:
+    bool Update(size_t, size_t, const wxString&) override { return true; }
+};
+
 } // namespace
 
 namespace crv {
+
+std::unique_ptr<FileDialogs::Progress> FileDialogs::ShowProgress(const wxString& title, const wxString& message)
+{
+    if (!CanAsk())
+        return std::make_unique<NoProgress>();
+    return std::make_unique<ToolkitProgress>(title, message, m_parent);
+}
 
 std::optional<wxString> FileDialogs::AskSavePath(
     const wxString& message, const wxString& folder, const wxString& wildcard)

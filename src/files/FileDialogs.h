@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <memory>
 #include <optional>
 
 class wxWindow;
@@ -31,6 +32,17 @@ public:
 
     // A warning with Yes, No and Cancel (the export asks it before saving an unsaved production).
     virtual Answer AskWarningYesNoCancel(const wxString& message, const wxString& caption);
+
+    // A progress window with Cancel over the main window, for work that holds it (an import of many files).
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        // Shows done of total (total 0: how far is not known, the window only moves) and message; false once the
+        // user pressed Cancel.
+        virtual bool Update(size_t done, size_t total, const wxString& message) = 0;
+    };
+    // The window, shown until the object goes; without a GUI, one that is never cancelled.
+    virtual std::unique_ptr<Progress> ShowProgress(const wxString& title, const wxString& message);
 
     // Form files (*.frm): the choosers' file type and the two questions of the Forms menu, put through the
     // open and save choosers above (in the user's forms folder).

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -153,8 +154,14 @@ std::string_view MapInput(size_t size)
     if (!reply.good())
         _exit(1);
     // Told before this process ends, and both pipes closed: the program reads on at once. The refusal's pipe is
-    // empty, so the few bytes fit.
-    [[maybe_unused]] const ssize_t told = write(kRefusalFd, IsolatedReader::kWhole, sizeof IsolatedReader::kWhole);
+    // empty, so the few bytes fit. This process's peak resident size goes with the marker: what the read cost.
+    rusage self {};
+    getrusage(RUSAGE_SELF, &self);
+    const std::int64_t peakKiB = self.ru_maxrss;
+    char whole[sizeof IsolatedReader::kWhole + sizeof peakKiB];
+    std::memcpy(whole, IsolatedReader::kWhole, sizeof IsolatedReader::kWhole);
+    std::memcpy(whole + sizeof IsolatedReader::kWhole, &peakKiB, sizeof peakKiB);
+    [[maybe_unused]] const ssize_t told = write(kRefusalFd, whole, sizeof whole);
     close(kReplyFd);
     close(kRefusalFd);
     _exit(0);

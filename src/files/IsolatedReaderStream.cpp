@@ -3,7 +3,10 @@
 #include "files/IsolatedReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <sys/wait.h>
@@ -12,6 +15,8 @@
 namespace crv {
 
 namespace {
+
+std::atomic<long long> g_peakKiB { 0 };
 
 // The child's wait status, told by the service once the child ended; a service that ended first tells nothing.
 bool WaitFor(int statusFd)
@@ -31,6 +36,11 @@ bool WaitFor(int statusFd)
 }
 
 } // namespace
+
+long long IsolatedReaderStream::TakeChildPeakKiB()
+{
+    return g_peakKiB.exchange(0);
+}
 
 IsolatedReaderStream::IsolatedReaderStream(int statusFd, int fd, int refusalFd, size_t keepBytes)
     : m_statusFd(statusFd)
@@ -68,8 +78,13 @@ bool IsolatedReaderStream::Finish()
         m_refusal.append(rest, std::min(static_cast<size_t>(n), IsolatedReader::kMaxRefusal - m_refusal.size()));
     }
     close(m_refusalFd);
-    // A child that told its work ended well is not waited for: it is ending, and the service takes its end.
-    if (m_refusal == std::string_view(IsolatedReader::kWhole, sizeof IsolatedReader::kWhole)) {
+    // A child that told its work ended well is not waited for: it is ending, and the service takes its end. Its
+    // peak resident size follows the marker.
+    const std::string_view marker(IsolatedReader::kWhole, sizeof IsolatedReader::kWhole);
+    if (m_refusal.size() == marker.size() + sizeof(std::int64_t) && m_refusal.compare(0, marker.size(), marker) == 0) {
+        std::int64_t peakKiB = 0;
+        std::memcpy(&peakKiB, m_refusal.data() + marker.size(), sizeof peakKiB);
+        for (long long seen = g_peakKiB.load(); peakKiB > seen && !g_peakKiB.compare_exchange_weak(seen, peakKiB);) { }
         m_refusal.clear();
         close(m_statusFd);
         return true;

@@ -29,6 +29,10 @@ public:
     // After Finish: the text of the IsolatedReader::Refusal the child failed with, empty for none.
     const std::string& GetRefusal() const { return m_refusal; }
 
+    // The largest peak resident size, in KiB, that a reading process which ended well told since the last call
+    // (0 when none did): what reading outside files costs, apart from this process.
+    static long long TakeChildPeakKiB();
+
 private:
     int m_statusFd;
     int m_fd;

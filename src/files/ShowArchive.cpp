@@ -10,6 +10,7 @@
 #include "field/Gui.h"
 #include "files/DrillDocument.h"
 #include "files/FileDialogs.h"
+#include "files/ImportProgress.h"
 #include "files/ShowFile.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/MiscZip.h"
@@ -28,6 +29,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -216,6 +218,8 @@ wxString ShowArchive::ImportCompleteText(const wxString& drillPath)
 
 wxString ShowArchive::ImportFailureText(const ImportResult& result)
 {
+    if (result.cancelled)
+        return _("The import was cancelled: nothing was imported from the show archive.");
     wxString text = result.written.empty() ? _("Nothing was imported from the show archive.")
                                            : _("The show archive could not be imported completely.");
     if (!result.problem.empty())
@@ -397,6 +401,11 @@ wxString CheckProblemText(const crv::misc::ZipCheckResult& check, const wxString
         return wxString::Format(_("The entry '%s' was refused: %s."), check.refused[0], LeavesFolderText());
     if (!check.opened)
         return wxString::Format(_("'%s' cannot be opened."), archiveName);
+    if (check.overLimit && check.damagedEntry.empty())
+        return wxString::Format(_("'%s' was refused: %s."), archiveName, wxString::FromUTF8(check.limitReason));
+    if (check.overLimit)
+        return wxString::Format(_("'%s' was refused at the entry '%s': %s."), archiveName, check.damagedEntry,
+            wxString::FromUTF8(check.limitReason));
     if (!check.damagedEntry.empty())
         return wxString::Format(_("The entry '%s' cannot be used: %s."), check.damagedEntry, check.damage);
     return wxString::Format(_("'%s' is damaged: %s."), archiveName,
@@ -415,46 +424,13 @@ wxString UnpackProblemText(const ShowArchive::ImportResult& result, const wxStri
 
 } // namespace
 
-ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const wxString& documentsFolder, bool ask)
+namespace {
+
+// Answers the overwrite questions of one import: the archive's and its packages' (one set of answers serves them:
+// Yes To All stops asking for both, and a file the user chose to keep stays kept when a package brings it again).
+crv::misc::ZipExtractHandlers OverwriteHandlers(bool& ask, std::set<wxString>& kept)
 {
-    ImportResult result;
-    crv::ports::Timeline().UnloadMusic();
-    const wxString archiveName = wxFileName(archivePath).GetFullName();
-    if (!wxFileName::FileExists(archivePath)) {
-        wxLogError("Cannot open file '%s'.", archiveName);
-        result.problem = wxString::Format(_("The file '%s' cannot be found."), archiveName);
-        crv::ports::Models().ReloadUniformProfiles();
-        return result;
-    }
-    if (!LooksLikeZip(archivePath)) {
-        wxLogError("DrillFrame::ImportProduction '%s' is not a show archive", archiveName);
-        result.problem = wxString::Format(_("'%s' is not a show archive."), archiveName);
-        crv::ports::Models().ReloadUniformProfiles();
-        return result;
-    }
-    // The whole archive, nested packages included, is read before anything is unpacked: a refused archive
-    // leaves the documents folder as it was.
-    const crv::misc::ZipCheckResult check = crv::misc::CheckZip(archivePath, "uniform");
-    if (!check.IsOk()) {
-        for (const wxString& entry : check.refused)
-            wxLogError(
-                "DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
-        if (check.overLimit)
-            wxLogError("DrillFrame::ImportProduction '%s' is refused: %s", wxFileName(archivePath).GetFullName(),
-                wxString::FromUTF8(check.limitReason.c_str()));
-        else if (!check.complete)
-            wxLogError("DrillFrame::ImportProduction '%s' is damaged", wxFileName(archivePath).GetFullName());
-        wxLogError("DrillFrame::ImportProduction nothing of '%s' was unpacked", wxFileName(archivePath).GetFullName());
-        result.refused.assign(check.refused.begin(), check.refused.end());
-        result.problem = CheckProblemText(check, archiveName);
-        crv::ports::Models().ReloadUniformProfiles();
-        return result;
-    }
     crv::FileDialogs& dialogs = crv::FileDialogs::Get();
-    std::vector<wxString> packages;
-    // One set of answers serves the archive and the uniform packages inside it: Yes To All stops asking for both,
-    // and a file the user chose to keep stays kept when a package brings it again.
-    std::set<wxString> kept;
     crv::misc::ZipExtractHandlers handlers;
     handlers.onExisting = [&ask, &dialogs, &kept](const wxString& target) {
         if (kept.count(target) != 0)
@@ -480,8 +456,73 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         else
             wxLogError("Overwriting file %s failed, continuing on to next file..", wxFileName(target).GetFullName());
     };
+    return handlers;
+}
+
+ShowArchive::ImportResult Cancelled()
+{
+    wxLogMessage("DrillFrame::ImportProduction was cancelled; nothing was imported");
+    ShowArchive::ImportResult result;
+    result.cancelled = true;
+    result.problem = _("The import was cancelled.");
+    crv::ports::Models().ReloadUniformProfiles();
+    return result;
+}
+
+bool RefusedByCheck(
+    const crv::misc::ZipCheckResult& check, const wxString& archiveName, ShowArchive::ImportResult& result)
+{
+    if (check.IsOk())
+        return false;
+    for (const wxString& entry : check.refused)
+        wxLogError("DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
+    if (check.overLimit)
+        wxLogError("DrillFrame::ImportProduction '%s' is refused: %s", archiveName,
+            wxString::FromUTF8(check.limitReason.c_str()));
+    else if (!check.complete)
+        wxLogError("DrillFrame::ImportProduction '%s' is damaged", archiveName);
+    wxLogError("DrillFrame::ImportProduction nothing of '%s' was unpacked", archiveName);
+    result.refused.assign(check.refused.begin(), check.refused.end());
+    result.problem = CheckProblemText(check, archiveName);
+    crv::ports::Models().ReloadUniformProfiles();
+    return true;
+}
+
+} // namespace
+
+ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const wxString& documentsFolder, bool ask)
+{
+    ImportResult result;
+    crv::ports::Timeline().UnloadMusic();
+    const wxString archiveName = wxFileName(archivePath).GetFullName();
+    if (!wxFileName::FileExists(archivePath)) {
+        wxLogError("Cannot open file '%s'.", archiveName);
+        result.problem = wxString::Format(_("The file '%s' cannot be found."), archiveName);
+        crv::ports::Models().ReloadUniformProfiles();
+        return result;
+    }
+    if (!LooksLikeZip(archivePath)) {
+        wxLogError("DrillFrame::ImportProduction '%s' is not a show archive", archiveName);
+        result.problem = wxString::Format(_("'%s' is not a show archive."), archiveName);
+        crv::ports::Models().ReloadUniformProfiles();
+        return result;
+    }
+    crv::ImportProgress progress(_("Importing a Show Archive"));
+    const auto step = [&progress](const wxString&) { return progress.Step(); };
+    // The whole archive, nested packages included, is read before anything is unpacked: a refused archive
+    // leaves the documents folder as it was.
+    progress.Stage(wxString::Format(_("Checking '%s'..."), archiveName), 0);
+    const crv::misc::ZipCheckResult check = crv::misc::CheckZip(archivePath, "uniform", nullptr, step);
+    if (check.cancelled)
+        return Cancelled();
+    if (RefusedByCheck(check, archiveName, result))
+        return result;
+    std::vector<wxString> packages;
+    std::set<wxString> kept;
+    crv::misc::ZipExtractHandlers handlers = OverwriteHandlers(ask, kept);
+    handlers.onEntry = step;
     // A package's files are its own content: no drill to open and no package to unpack comes from them.
-    crv::misc::ZipExtractHandlers packageHandlers = handlers;
+    const crv::misc::ZipExtractHandlers packageHandlers = handlers;
     handlers.onWritten = [&result, &packages](const wxString& target) {
         wxLogDebug("DrillFrame::ImportProduction: Filename: %s", target);
         const wxString ext = wxFileName(target).GetExt();
@@ -494,12 +535,17 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
     // safe save's own notice for each such file is kept back.
     const crv::misc::SafeSave::CallerReports callerReports;
     // The archive and the packages it brings unpack under one budget, the archive's: packages nested in packages
-    // get no fresh allowance each.
+    // get no fresh allowance each. Every file waits under a temporary name until all are unpacked, so a
+    // cancelled import leaves the documents folder as it was, and the files reach the disk in one pass.
     const wxULongLong archiveBytes = wxFileName::GetSize(archivePath);
     crv::misc::ZipBudget budget(crv::misc::ZipLimits(),
         archiveBytes == wxInvalidSize ? 0 : static_cast<unsigned long long>(archiveBytes.GetValue()));
+    crv::misc::ZipStaging staging;
+    progress.Stage(wxString::Format(_("Unpacking '%s'..."), archiveName), check.entries);
     const crv::misc::ZipExtractResult extracted
-        = crv::misc::ExtractZip(archivePath, documentsFolder, handlers, crv::misc::ZipLimits(), &budget);
+        = crv::misc::ExtractZip(archivePath, documentsFolder, handlers, crv::misc::ZipLimits(), &budget, &staging);
+    if (extracted.cancelled)
+        return Cancelled();
     result.written.assign(extracted.written.begin(), extracted.written.end());
     result.refused.assign(extracted.refused.begin(), extracted.refused.end());
     result.failed.assign(extracted.failed.begin(), extracted.failed.end());
@@ -507,16 +553,33 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
         wxLogError("DrillFrame::ImportProduction refused the entry '%s': it would leave the documents folder", entry);
     bool whole = extracted.opened && extracted.complete;
 
-    // A uniform package's entries are relative to the documents folder too; they obey the same rules.
+    // A uniform package's entries are relative to the documents folder too; they obey the same rules. The
+    // package itself is not kept.
     for (const wxString& package : packages) {
-        const crv::misc::ZipExtractResult nested
-            = crv::misc::ExtractZip(package, documentsFolder, packageHandlers, crv::misc::ZipLimits(), &budget);
+        budget.EnterNested();
+        const crv::misc::ZipExtractResult nested = crv::misc::ExtractZip(
+            staging.StagedPath(package), documentsFolder, packageHandlers, crv::misc::ZipLimits(), &budget, &staging);
+        budget.LeaveNested();
+        if (nested.cancelled)
+            return Cancelled();
         for (const wxString& entry : nested.refused)
             wxLogError("DrillFrame::ImportProduction refused the entry '%s' of '%s'", entry, package);
+        staging.Drop(package);
+        result.written.erase(std::remove(result.written.begin(), result.written.end(), package), result.written.end());
         result.written.insert(result.written.end(), nested.written.begin(), nested.written.end());
         result.failed.insert(result.failed.end(), nested.failed.begin(), nested.failed.end());
         whole = whole && nested.opened && nested.complete && nested.refused.IsEmpty();
-        wxRemoveFile(package);
+    }
+    // The last chance to cancel: after it, the files are put in place.
+    progress.Stage(_("Writing the files to the disk..."), 0);
+    if (!progress.Step())
+        return Cancelled();
+    for (const crv::misc::ZipStaging::Failure& failure : staging.Commit()) {
+        result.written.erase(
+            std::remove(result.written.begin(), result.written.end(), failure.target), result.written.end());
+        result.failed.push_back(failure.target);
+        if (failure.replacing)
+            handlers.onReplaceFailed(failure.target);
     }
     for (const wxString& target : result.failed)
         wxLogError("DrillFrame::ImportProduction could not write '%s'; the entry was skipped", target);

@@ -128,6 +128,7 @@ public:
         // The archive and its uniform packages were opened and read completely, with no entry refused and every
         // entry written that the user did not choose to keep the old file for: false is an incomplete import.
         bool ok = false;
+        bool cancelled = false; // the user cancelled it: nothing was imported
         wxString drillPath; // the first drill unpacked, empty when none
         std::vector<wxString> written; // every file written, in archive order
         std::vector<wxString> refused; // entries refused as unsafe
@@ -141,6 +142,7 @@ public:
     // when ask is on; "Yes To All" stops asking, closing the question means No), unpacks nested uniform packages
     // under the same rule and answers (Yes To All holds for them, a file kept is not asked about again) and deletes
     // them, and reloads the uniform profiles. Opening the drill found and telling of an incomplete import are the
-    // caller's; the safe save's own failure notices are kept back meanwhile.
+    // caller's; the safe save's own failure notices are kept back meanwhile. Once it has taken more than a moment
+    // a progress window with Cancel shows; a cancelled import leaves the documents folder as it was.
     static ImportResult Import(const wxString& archivePath, const wxString& documentsFolder, bool ask);
 };

@@ -10,7 +10,9 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -211,7 +213,8 @@ wxString prv_CopyDamage(CopyResult copied, const ZipBudget& budget)
                                              : wxString(_("its data is damaged"));
 }
 
-void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckResult& result, ZipBudget& budget)
+void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckResult& result, ZipBudget& budget,
+    const std::function<bool(const wxString&)>& onEntry)
 {
     wxString temp;
     CopyResult copied = CopyResult::WriteFailed;
@@ -223,7 +226,11 @@ void prv_CheckNested(wxZipInputStream& zip, const wxString& entryName, ZipCheckR
         }
     }
     if (copied == CopyResult::Ok) {
-        const ZipCheckResult nested = CheckZip(temp, wxString(), &budget);
+        budget.EnterNested();
+        const ZipCheckResult nested = CheckZip(temp, wxString(), &budget, onEntry);
+        budget.LeaveNested();
+        result.entries += nested.entries;
+        result.cancelled = nested.cancelled;
         result.complete = result.complete && nested.complete;
         if (nested.overLimit) {
             result.overLimit = true;
@@ -271,8 +278,238 @@ bool IsSafeZipEntryName(const wxString& name)
     return anyPart;
 }
 
+ZipStaging::~ZipStaging()
+{
+    Discard();
+}
+
+bool ZipStaging::MakeFolder(const wxString& folder, int perm)
+{
+    std::vector<wxString> missing;
+    for (wxFileName at = wxFileName::DirName(folder); !at.DirExists() && at.GetDirCount() > 0; at.RemoveLastDir())
+        missing.push_back(at.GetPath());
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (!wxFileName::Mkdir(*it, perm))
+            return wxFileName::DirExists(folder);
+        m_madeFolders.push_back(*it);
+    }
+    return true;
+}
+
+bool ZipStaging::Keep(std::unique_ptr<SafeSave> file, bool replacing)
+{
+    if (!file->CloseUnsynced())
+        return false;
+    const wxString target = file->GetTarget();
+    const auto found = m_index.find(target);
+    if (found != m_index.end()) {
+        m_files[found->second].file = std::move(file);
+        return true;
+    }
+    m_index[target] = m_files.size();
+    m_files.push_back(Staged { std::move(file), replacing });
+    return true;
+}
+
+bool ZipStaging::IsStaged(const wxString& target) const
+{
+    const auto found = m_index.find(target);
+    return found != m_index.end() && m_files[found->second].file;
+}
+
+wxString ZipStaging::StagedPath(const wxString& target) const
+{
+    return IsStaged(target) ? m_files[m_index.at(target)].file->GetTempPath() : wxString();
+}
+
+void ZipStaging::Drop(const wxString& target)
+{
+    const auto found = m_index.find(target);
+    if (found != m_index.end())
+        m_files[found->second].file.reset();
+}
+
+namespace {
+
+bool prv_SyncPath(const wxString& path, int flags)
+{
+    const int fd = open(path.fn_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
+// Flushes everything written to the file systems that hold the folders, each once: one wait for every file of
+// an import. False when one could not be flushed.
+bool prv_SyncFileSystems(const std::set<wxString>& folders)
+{
+    std::set<dev_t> synced;
+    for (const wxString& folder : folders) {
+        struct stat st { };
+        if (stat(folder.fn_str(), &st) != 0)
+            return false;
+        if (synced.count(st.st_dev) != 0)
+            continue;
+        const int fd = open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool ok = fd >= 0 && syncfs(fd) == 0;
+        if (fd >= 0)
+            close(fd);
+        if (!ok)
+            return false;
+        synced.insert(st.st_dev);
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<ZipStaging::Failure> ZipStaging::Commit()
+{
+    std::vector<Failure> failed;
+    // The data reaches the disk before the names do, so a crash never leaves a replaced file empty. One flush
+    // of the file system serves every file; where it cannot be had, each file is flushed.
+    std::set<wxString> folders;
+    for (const Staged& staged : m_files)
+        if (staged.file)
+            folders.insert(wxFileName(staged.file->GetTempPath()).GetPath());
+    const bool allSynced = prv_SyncFileSystems(folders);
+    for (Staged& staged : m_files) {
+        if (!staged.file)
+            continue;
+        const bool synced = allSynced || prv_SyncPath(staged.file->GetTempPath(), O_RDONLY);
+        const wxString target = staged.file->GetTarget();
+        if (!synced || !staged.file->Commit())
+            failed.push_back(Failure { target, staged.replacing });
+        staged.file.reset();
+    }
+    // The new names, and the folders made, reach the disk the same way.
+    for (const wxString& made : m_madeFolders) {
+        folders.insert(made);
+        folders.insert(wxFileName(made).GetPath()); // where its own name is
+    }
+    if (!prv_SyncFileSystems(folders))
+        for (const wxString& folder : folders)
+            prv_SyncPath(folder, O_RDONLY | O_DIRECTORY);
+    m_files.clear();
+    m_index.clear();
+    m_madeFolders.clear();
+    return failed;
+}
+
+void ZipStaging::Discard()
+{
+    m_files.clear();
+    m_index.clear();
+    // Deepest first; a folder something else has put a file in meanwhile stays.
+    for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+        rmdir(it->fn_str());
+    m_madeFolders.clear();
+}
+
+namespace {
+
+// What unpacking one file entry came to.
+enum class EntryOutcome { Staged, Skipped, Failed, Stop, Broken };
+
+struct Unpacking {
+    wxZipInputStream& zip;
+    const ZipExtractHandlers& handlers;
+    ZipBudget& budget;
+    ZipStaging& staging;
+    ZipExtractResult& result;
+};
+
+void prv_LogEntryFailure(const wxString& name, CopyResult copied, const ZipBudget& budget)
+{
+    if (copied == CopyResult::OverLimit)
+        wxLogError("Cannot read archive entry '%s': %s.", name, budget.GetReason());
+    else
+        wxLogError("Cannot read archive entry '%s'.", name);
+}
+
+EntryOutcome prv_UnpackDir(Unpacking& u, const wxZipEntry& entry, const wxString& destination)
+{
+    if (!wxFileName::DirExists(destination)) {
+        // The entry's permissions, but always usable by the owner.
+        const int perm = entry.IsMadeByUnix() ? ((entry.GetMode() & 0777) | 0700) : wxS_DIR_DEFAULT;
+        if (!u.staging.MakeFolder(destination, perm)) {
+            u.result.failed.Add(destination);
+            return EntryOutcome::Failed;
+        }
+    }
+    return EntryOutcome::Skipped;
+}
+
+EntryOutcome prv_UnpackFile(Unpacking& u, wxZipEntry& entry, const wxString& destination)
+{
+    const wxString name = entry.GetName();
+    if (!u.budget.StartEntry(entry.GetCompressedSize(), entry.GetSize())) {
+        wxLogError("Cannot read archive entry '%s': %s.", name, u.budget.GetReason());
+        u.result.overLimit = true;
+        return EntryOutcome::Broken;
+    }
+    bool opened = false;
+    {
+        wxLogNull quiet;
+        opened = u.zip.OpenEntry(entry);
+    }
+    if (!opened) {
+        wxLogError("Cannot read archive entry '%s'.", name);
+        return EntryOutcome::Broken;
+    }
+    wxLogDebug("crv::misc::ExtractZip: Filename: %s", destination);
+    u.staging.MakeFolder(wxFileName(destination).GetPath(), wxS_DIR_DEFAULT);
+    ZipExisting existing = ZipExisting::WriteOver;
+    const bool exists = u.staging.IsStaged(destination) || wxFileName::Exists(destination, wxFILE_EXISTS_ANY);
+    if (exists) {
+        existing = u.handlers.onExisting ? u.handlers.onExisting(destination) : ZipExisting::Replace;
+        if (existing == ZipExisting::Stop)
+            return EntryOutcome::Stop;
+        if (existing == ZipExisting::Skip)
+            return EntryOutcome::Skipped;
+    }
+    // A unique temporary file beside the target: a broken entry never replaces or truncates a good file.
+    auto out = std::make_unique<SafeSave>(destination, false);
+    const CopyResult copied = prv_CopyEntry(u.zip, *out, u.budget);
+    if (copied == CopyResult::ReadFailed || copied == CopyResult::OverLimit) {
+        prv_LogEntryFailure(name, copied, u.budget);
+        u.result.overLimit = copied == CopyResult::OverLimit;
+        return EntryOutcome::Broken;
+    }
+    if (copied != CopyResult::Ok || !u.staging.Keep(std::move(out), exists)) {
+        // The target cannot be created: the entry is skipped.
+        wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
+        u.result.failed.Add(destination);
+        return EntryOutcome::Failed;
+    }
+    u.result.written.Add(destination);
+    if (u.handlers.onWritten)
+        u.handlers.onWritten(destination);
+    return EntryOutcome::Staged;
+}
+
+// Commits an unpacking's own staging: a file that cannot be put in place is failed, not written.
+void prv_CommitOwn(ZipStaging& staging, const ZipExtractHandlers& handlers, ZipExtractResult& result)
+{
+    for (const ZipStaging::Failure& failure : staging.Commit()) {
+        result.written.Remove(failure.target);
+        result.failed.Add(failure.target);
+        if (!failure.replacing)
+            wxLogWarning("crv::misc::ExtractZip cannot write %s", failure.target);
+        else if (handlers.onReplaceFailed)
+            handlers.onReplaceFailed(failure.target);
+        else
+            wxLogError(
+                "Overwriting file %s failed, continuing on to next file..", wxFileName(failure.target).GetFullName());
+    }
+}
+
+} // namespace
+
 ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetDir, const ZipExtractHandlers& handlers,
-    const ZipLimits& limits, ZipBudget* sharedBudget)
+    const ZipLimits& limits, ZipBudget* sharedBudget, ZipStaging* sharedStaging)
 {
     ZipExtractResult result;
     const wxString fileName = wxFileName(archivePath).GetFullName();
@@ -292,124 +529,51 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
     wxZipInputStream zip(*file);
     const wxFileOffset archiveBytes = file->GetLength();
     ZipBudget ownBudget(limits, archiveBytes > 0 ? static_cast<unsigned long long>(archiveBytes) : 0);
-    ZipBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
+    ZipStaging ownStaging;
+    Unpacking u { zip, handlers, sharedBudget ? *sharedBudget : ownBudget, sharedStaging ? *sharedStaging : ownStaging,
+        result };
     int entries = 0;
-    while (true) {
-        const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip);
-        if (!entry) {
-            break;
-        }
+    while (const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip)) {
         ++entries;
         wxString rawName;
+        if (handlers.onEntry && !handlers.onEntry(entry->GetName(wxPATH_UNIX))) {
+            result.cancelled = true;
+            break;
+        }
         if (prv_IsRefused(*entry, unsafeNames, rawName)) {
             wxLogWarning("crv::misc::ExtractZip entry '%s' of '%s' refused: a link or a name outside %s", rawName,
                 fileName, root);
             result.refused.Add(rawName);
             continue;
         }
-        const wxString name = entry->GetName(); // platform separators
-        const wxString destination = root + name;
-        if (entry->IsDir()) {
-            if (!wxFileName::DirExists(destination)) {
-                // The entry's permissions, but always usable by the owner.
-                const int perm = entry->IsMadeByUnix() ? ((entry->GetMode() & 0777) | 0700) : wxS_DIR_DEFAULT;
-                if (!wxFileName::Mkdir(destination, perm, wxPATH_MKDIR_FULL)) {
-                    result.failed.Add(destination);
-                }
-            }
-            continue;
-        }
-        if (!budget.StartEntry(entry->GetCompressedSize(), entry->GetSize())) {
-            wxLogError("Cannot read archive entry '%s': %s.", name, budget.GetReason());
-            result.complete = false;
-            result.overLimit = true;
+        const wxString destination = root + entry->GetName(); // platform separators
+        const EntryOutcome outcome
+            = entry->IsDir() ? prv_UnpackDir(u, *entry, destination) : prv_UnpackFile(u, *entry, destination);
+        result.stopped = outcome == EntryOutcome::Stop;
+        result.complete = outcome != EntryOutcome::Broken;
+        if (result.stopped || !result.complete)
             break;
-        }
-        bool opened = false;
-        {
-            wxLogNull quiet;
-            opened = zip.OpenEntry(*entry);
-        }
-        if (!opened) {
-            wxLogError("Cannot read archive entry '%s'.", name);
-            result.complete = false;
-            break;
-        }
-        wxLogDebug("crv::misc::ExtractZip: Filename: %s", destination);
-        const wxFileName destName(destination);
-        if (!wxFileName::DirExists(destName.GetPath())) {
-            wxFileName::Mkdir(destName.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        }
-        ZipExisting existing = ZipExisting::WriteOver;
-        const bool exists = wxFileName::Exists(destination, wxFILE_EXISTS_ANY);
-        if (exists) {
-            existing = handlers.onExisting ? handlers.onExisting(destination) : ZipExisting::Replace;
-            if (existing == ZipExisting::Stop) {
-                result.stopped = true;
-                break;
-            }
-            if (existing == ZipExisting::Skip) {
-                continue;
-            }
-        }
-        // A unique temporary file beside the target: a broken entry never replaces or truncates a good file.
-        auto out = std::make_unique<SafeSave>(destination, false);
-        const CopyResult copied = prv_CopyEntry(zip, *out, budget);
-        if (copied != CopyResult::Ok) {
-            out.reset();
-            if (copied == CopyResult::ReadFailed || copied == CopyResult::OverLimit) {
-                if (copied == CopyResult::OverLimit) {
-                    wxLogError("Cannot read archive entry '%s': %s.", name, budget.GetReason());
-                } else {
-                    wxLogError("Cannot read archive entry '%s'.", name);
-                }
-                result.overLimit = copied == CopyResult::OverLimit;
-                result.complete = false;
-                break;
-            }
-            // The target cannot be created: the entry is skipped.
-            wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
-            result.failed.Add(destination);
-            continue;
-        }
-        if (exists && existing == ZipExisting::Replace) {
-            bool removed = false;
-            {
-                wxLogNull quiet;
-                removed = wxRemoveFile(destination);
-            }
-            if (!removed) {
-                out.reset();
-                result.failed.Add(destination);
-                if (handlers.onReplaceFailed) {
-                    handlers.onReplaceFailed(destination);
-                } else {
-                    wxLogError("Overwriting file %s failed, continuing on to next file..", destName.GetFullName());
-                }
-                continue;
-            }
-        }
-        if (!out->Commit()) {
-            wxLogWarning("crv::misc::ExtractZip cannot write %s", destination);
-            result.failed.Add(destination);
-            continue;
-        }
-        result.written.Add(destination);
-        if (handlers.onWritten) {
-            handlers.onWritten(destination);
-        }
     }
-    if (result.complete && !result.stopped && prv_IsDamagedAfter(zip, entries, archivePath)) {
+    if (result.complete && !result.stopped && !result.cancelled && prv_IsDamagedAfter(zip, entries, archivePath)) {
         // A zip whose next entry header is damaged or cut off (a file that is no zip at all only gets a warning).
         wxLogError("Cannot read archive '%s': it is damaged after %d entries.", fileName, entries);
         result.complete = false;
     } else if (entries == 0) {
         wxLogWarning("crv::misc::ExtractZip '%s' holds no zip entries", fileName);
     }
+    if (sharedStaging)
+        return result;
+    if (result.cancelled) {
+        ownStaging.Discard();
+        result.written.Clear();
+    } else {
+        prv_CommitOwn(ownStaging, handlers, result);
+    }
     return result;
 }
 
-ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension, ZipBudget* sharedBudget)
+ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExtension, ZipBudget* sharedBudget,
+    const std::function<bool(const wxString& entry)>& onEntry)
 {
     ZipCheckResult result;
     std::unique_ptr<wxFFileInputStream> file;
@@ -437,7 +601,13 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
     int entries = 0;
     while (const std::unique_ptr<wxZipEntry> entry = prv_NextEntry(zip)) {
         ++entries;
+        ++result.entries;
         wxString rawName;
+        if (onEntry && !onEntry(entry->GetName(wxPATH_UNIX))) {
+            result.cancelled = true;
+            result.complete = false;
+            return result;
+        }
         if (prv_IsRefused(*entry, unsafeNames, rawName)) {
             result.refused.Add(rawName);
             continue;
@@ -460,8 +630,8 @@ ZipCheckResult CheckZip(const wxString& archivePath, const wxString& nestedExten
             return overLimit();
         }
         if (!nestedExtension.empty() && wxFileName(rawName).GetExt() == nestedExtension) {
-            prv_CheckNested(zip, rawName, result, budget);
-            if (result.overLimit)
+            prv_CheckNested(zip, rawName, result, budget, onEntry);
+            if (result.overLimit || result.cancelled)
                 return result;
         } else if (const CopyResult read = prv_ReadEntry(zip, budget); read != CopyResult::Ok) {
             prv_NoteDamage(result, rawName, prv_CopyDamage(read, budget));

@@ -441,39 +441,61 @@ std::string SafeSave::WrittenDigestHex()
     return m_digest ? m_digest->FinishHex() : std::string();
 }
 
+void SafeSave::prv_Close(bool sync)
+{
+    struct stat st { };
+    const std::string target = prv_ResolvedTarget(std::string(m_target.fn_str()));
+    const mode_t mode = m_mode >= 0                             ? static_cast<mode_t>(m_mode)
+        : stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777)
+                                                                : prv_NewFileMode();
+    if (sync && fsync(m_fd) != 0)
+        prv_Fail(errno, "flushing to the disk failed");
+    else if (fchmod(m_fd, mode) != 0)
+        prv_Fail(errno, "cannot set its permissions");
+    // Unsynced, the data starts on its way now, so the caller's one flush later finds little left to write.
+    if (!sync && IsOk())
+        sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (close(fd) != 0)
+        prv_Fail(errno, "closing failed");
+}
+
+bool SafeSave::CloseUnsynced()
+{
+    if (m_std)
+        m_std->flush();
+    if (IsOk() && m_fd >= 0) {
+        m_syncLater = true;
+        prv_Close(false);
+    } else if (IsOk()) {
+        prv_Fail(EBADF, "no temporary file");
+    }
+    return IsOk();
+}
+
 bool SafeSave::Commit()
 {
     if (m_committed)
         return true;
     if (m_std)
         m_std->flush();
-    if (IsOk() && m_fd >= 0) {
-        struct stat st { };
-        const std::string target = prv_ResolvedTarget(std::string(m_target.fn_str()));
-        const mode_t mode = m_mode >= 0                             ? static_cast<mode_t>(m_mode)
-            : stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777)
-                                                                    : prv_NewFileMode();
-        if (fsync(m_fd) != 0)
-            prv_Fail(errno, "flushing to the disk failed");
-        else if (fchmod(m_fd, mode) != 0)
-            prv_Fail(errno, "cannot set its permissions");
-        const int fd = m_fd;
-        m_fd = -1;
-        if (close(fd) != 0)
-            prv_Fail(errno, "closing failed");
-        if (IsOk()) {
-            const Faults& faults = prv_Faults();
-            if (faults.failRename)
-                prv_Fail(faults.renameErrno, "replacing it failed");
-            else if (rename(m_temp.fn_str(), target.c_str()) != 0)
-                prv_Fail(errno, "replacing it failed");
-            else {
-                m_committed = true;
-                prv_SyncFolder(std::string(wxFileName(m_temp).GetPath().fn_str()));
-            }
-        }
-    } else if (IsOk()) {
+    if (IsOk() && m_fd >= 0)
+        prv_Close(true);
+    else if (IsOk() && !m_syncLater)
         prv_Fail(EBADF, "no temporary file");
+    if (IsOk()) {
+        const std::string target = prv_ResolvedTarget(std::string(m_target.fn_str()));
+        const Faults& faults = prv_Faults();
+        if (faults.failRename)
+            prv_Fail(faults.renameErrno, "replacing it failed");
+        else if (rename(m_temp.fn_str(), target.c_str()) != 0)
+            prv_Fail(errno, "replacing it failed");
+        else {
+            m_committed = true;
+            if (!m_syncLater)
+                prv_SyncFolder(std::string(wxFileName(m_temp).GetPath().fn_str()));
+        }
     }
     if (!m_committed && !m_temp.empty())
         unlink(m_temp.fn_str());

@@ -52,6 +52,10 @@ public:
     // file), renames it over the target and flushes the folder. On any failure the temporary file is removed,
     // the target is untouched and an error line names the target and the cause.
     bool Commit();
+    // For a caller that puts many files in place together (an import of thousands): ends the writing and closes
+    // the temporary file without flushing it to the disk. The caller flushes the closed files itself before it
+    // commits them, and their folders after: Commit then only renames, and flushes no folder.
+    bool CloseUnsynced();
     // The permission bits the new file gets whatever the old one had (a file holding a password: 0600).
     void SetMode(unsigned int mode) { m_mode = static_cast<int>(mode & 07777); }
 
@@ -89,6 +93,8 @@ public:
 
 private:
     void prv_Fail(int error, const char* what);
+    // Gives the file its permission bits (flushed first when sync) and closes it.
+    void prv_Close(bool sync);
     // Writes all of it; the system's error number of a failure, else 0 (the caller tells of it).
     int prv_WriteAll(const void* data, size_t size);
 
@@ -101,6 +107,7 @@ private:
     int m_error = 0;
     long long m_written = 0;
     bool m_committed = false;
+    bool m_syncLater = false;
     int m_mode = -1;
     std::unique_ptr<OutStream> m_stream;
     std::unique_ptr<StdBuffer> m_buffer;

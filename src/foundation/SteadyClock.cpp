@@ -7,6 +7,7 @@ namespace {
 std::atomic<bool> g_manual { false };
 // The manual clock's time, counted from the moment it was put in place on the steady clock.
 std::atomic<std::chrono::steady_clock::rep> g_manualTicks { 0 };
+std::atomic<std::chrono::steady_clock::rep> g_ticksPerReading { 0 };
 SteadyClock::TimePoint g_manualStart {};
 
 // How often a wait on the manual clock looks at its time: only the test moves it, so nothing wakes the waiter.
@@ -18,7 +19,7 @@ SteadyClock::TimePoint SteadyClock::Now()
 {
     if (!g_manual.load())
         return std::chrono::steady_clock::now();
-    return g_manualStart + std::chrono::steady_clock::duration(g_manualTicks.load());
+    return g_manualStart + std::chrono::steady_clock::duration(g_manualTicks += g_ticksPerReading.load());
 }
 
 bool SteadyClock::WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& wake,
@@ -46,6 +47,7 @@ SteadyClock::Manual::Manual()
 {
     g_manualStart = std::chrono::steady_clock::now();
     g_manualTicks = 0;
+    g_ticksPerReading = 0;
     g_manual = true;
 }
 
@@ -57,4 +59,9 @@ SteadyClock::Manual::~Manual()
 void SteadyClock::Manual::Advance(std::chrono::milliseconds step)
 {
     g_manualTicks += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step).count();
+}
+
+void SteadyClock::Manual::AdvanceOnEachReading(std::chrono::milliseconds step)
+{
+    g_ticksPerReading = std::chrono::duration_cast<std::chrono::steady_clock::duration>(step).count();
 }

@@ -29,5 +29,8 @@ public:
         Manual& operator=(const Manual&) = delete;
 
         void Advance(std::chrono::milliseconds step);
+        // From now on every reading of the clock first moves it on by step: time passes as the work it times
+        // goes on, however fast the machine is.
+        void AdvanceOnEachReading(std::chrono::milliseconds step);
     };
 };

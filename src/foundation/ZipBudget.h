@@ -13,8 +13,7 @@ struct ZipLimits {
     // Unpacked bytes an entry (or the archive) may always have; past them the ratio below counts.
     unsigned long long freeBytes = 16ull << 20;
     unsigned long long maxRatio = 100; // unpacked bytes per packed byte
-    // Far more files than a show archive brings; each unpacked file is flushed to the disk on its own, so an
-    // archive of a hundred thousand empty entries would hold the import for minutes.
+    // Far more files than a show archive brings: every file costs the import a flush and a question on the way.
     size_t maxEntries = 10000;
 };
 
@@ -27,18 +26,26 @@ public:
     bool StartEntry(long long packedBytes, long long declaredBytes);
     // Counts bytes more of the current entry; false once a cap is passed.
     bool Take(size_t bytes);
-    // Why the last StartEntry or Take said no.
+    // Why the last StartEntry or Take said no, naming the cap in words ("the archive has more than 10,000
+    // entries").
     const std::string& GetReason() const { return m_reason; }
+    // While the archive's nested packages are unpacked (or checked) on this budget, a refusal says so.
+    void EnterNested() { ++m_nested; }
+    void LeaveNested() { --m_nested; }
 
 private:
-    bool prv_Refuse(const char* reason);
+    bool prv_Refuse(const std::string& reason);
+    bool prv_RefuseEntry();
+    std::string prv_CapText(unsigned long long packed, unsigned long long hardCap, const char* packedWhat) const;
 
     ZipLimits m_limits;
     unsigned long long m_archiveBytes = 0;
+    unsigned long long m_entryPacked = 0;
     unsigned long long m_entryCap = 0;
     unsigned long long m_entryBytes = 0;
     unsigned long long m_totalBytes = 0;
     size_t m_entries = 0;
+    int m_nested = 0;
     std::string m_reason;
 };
 

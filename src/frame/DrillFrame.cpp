@@ -740,7 +740,9 @@ void DrillFrame::OnExportShow()
 bool DrillFrame::ImportProduction(const wxString& path, bool ask)
 {
     const ShowArchive::ImportResult result = ShowArchive::Import(path, crv::misc::GetCrvDocumentsDir(false), ask);
-    if (!result.ok)
+    if (result.cancelled)
+        crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportFailureText(result), _("Import Cancelled"));
+    else if (!result.ok)
         crv::FileDialogs::Get().ShowMessage(ShowArchive::ImportFailureText(result), _("Corvanta Error"));
     if (result.drillPath.empty() || !wxFileName::FileExists(result.drillPath))
         return false;

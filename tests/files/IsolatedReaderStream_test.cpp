@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -95,6 +96,13 @@ const crvtest::TestReadingJob g_jobs[] = {
         [](std::string_view, std::ostream& out) {
             while (out)
                 WritePattern(out, 1u << 20);
+        } },
+    { "test.touch-mebibytes",
+        [](std::string_view input, std::ostream& out) {
+            std::vector<char> held(SizeIn(input) << 20);
+            for (size_t i = 0; i < held.size(); i += 4096)
+                held[i] = 1;
+            out << static_cast<int>(held[held.size() / 2]);
         } },
     { "test.pid-then-sleep",
         [](std::string_view, std::ostream& out) {
@@ -222,3 +230,22 @@ TEST_F(IsolatedReaderStreamTest, ASignalDoesInTheChildWhatItDoesByDefaultNotWhat
 }
 
 } // namespace
+
+// A reading process that ended well tells its peak memory with its end; one that failed tells nothing.
+TEST_F(IsolatedReaderStreamTest, AReadTellsItsPeakMemory)
+{
+    crv::IsolatedReaderStream::TakeChildPeakKiB();
+    for (const char* mebibytes : { "8", "96" }) {
+        const auto child = crv::IsolatedReader::Start("test.touch-mebibytes", mebibytes);
+        ASSERT_NE(child, nullptr);
+        ASSERT_TRUE(child->Finish());
+    }
+    const long long peakKiB = crv::IsolatedReaderStream::TakeChildPeakKiB();
+    EXPECT_GE(peakKiB, 96 << 10) << "the larger of the two reads";
+    EXPECT_LT(peakKiB, 4 << 20);
+    EXPECT_EQ(crv::IsolatedReaderStream::TakeChildPeakKiB(), 0) << "taken once";
+    const auto failing = crv::IsolatedReader::Start("test.pattern-then-fail", "10");
+    ASSERT_NE(failing, nullptr);
+    EXPECT_FALSE(failing->Finish());
+    EXPECT_EQ(crv::IsolatedReaderStream::TakeChildPeakKiB(), 0);
+}

@@ -11,6 +11,8 @@
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
 #include "foundation/MiscZip.h"
+#include "foundation/SafeSave.h"
+#include "foundation/SteadyClock.h"
 #include "support/DiskFaults.h"
 
 #include <wx/dir.h>
@@ -19,7 +21,10 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace filestest;
@@ -561,7 +566,7 @@ TEST_F(ShowArchiveTest, NestedPackagesShareOneBudgetAndARefusedArchiveNamesTheCa
     const crv::misc::ZipCheckResult check = crv::misc::CheckZip(archive, "uniform");
     EXPECT_FALSE(check.IsOk());
     EXPECT_TRUE(check.overLimit);
-    EXPECT_NE(check.limitReason.find("more than an archive of this size"), std::string::npos) << check.limitReason;
+    EXPECT_NE(check.limitReason.find("the packages inside it"), std::string::npos) << check.limitReason;
 
     const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
     EXPECT_FALSE(r.ok);
@@ -569,7 +574,8 @@ TEST_F(ShowArchiveTest, NestedPackagesShareOneBudgetAndARefusedArchiveNamesTheCa
     wxArrayString left;
     wxDir::GetAllFiles(Docs(), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_TRUE(left.IsEmpty()) << left[0];
-    EXPECT_EQ(log.Count("is refused: the archive unpacks to more than"), 1);
+    EXPECT_EQ(log.Count("is refused: " + check.limitReason), 1);
+    EXPECT_NE(ShowArchive::ImportFailureText(r).Find(wxString::FromUTF8(check.limitReason)), wxNOT_FOUND);
     EXPECT_EQ(log.Count("is damaged"), 0);
 }
 
@@ -602,7 +608,93 @@ TEST_F(ShowArchiveTest, AnArchiveOfTooManyEntriesIsRefusedBeforeAnyIsWritten)
     WriteZip(Path("many.Corvanta"), entries);
     const crv::misc::ZipCheckResult check = crv::misc::CheckZip(Path("many.Corvanta"), "uniform");
     EXPECT_TRUE(check.overLimit);
-    EXPECT_EQ(check.limitReason, "the archive has too many entries");
-    EXPECT_FALSE(ShowArchive::Import(Path("many.Corvanta"), Docs(), false).ok);
+    EXPECT_EQ(check.limitReason, "the archive has more than 10,000 entries");
+    const ShowArchive::ImportResult r = ShowArchive::Import(Path("many.Corvanta"), Docs(), false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(ShowArchive::ImportFailureText(r).Find("'many.Corvanta' was refused at the entry 'Music/10000.mp3': the "
+                                                     "archive has more than 10,000 entries."),
+        wxNOT_FOUND)
+        << ShowArchive::ImportFailureText(r);
     EXPECT_FALSE(wxDir::Exists(Doc("Music")));
+}
+
+namespace {
+
+// Every path under folder (hidden ones too) with its bytes, folders as "<folder>".
+std::map<std::string, std::string> FolderContents(const wxString& folder)
+{
+    std::map<std::string, std::string> contents;
+    if (!wxDir::Exists(folder))
+        return contents;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(folder.ToStdString())) {
+        std::ifstream in(f.path(), std::ios::binary);
+        contents[f.path().string()]
+            = f.is_directory() ? "<folder>" : std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return contents;
+}
+
+} // namespace
+
+// An import that takes more than a moment shows its progress; Cancel at any stage (checking, unpacking the
+// archive or a package inside it, just before the files are put in place) leaves the documents folder as it
+// was, and the user is told nothing was imported. Uncancelled, the same archive is imported whole.
+TEST_F(ShowArchiveTest, ACancelledImportLeavesTheDocumentsFolderAsItWas)
+{
+    std::vector<std::pair<wxString, std::string>> packageEntries = { { "Uniforms/James/coat.uni", "new uni" } };
+    for (int i = 0; i < 20; ++i)
+        packageEntries.emplace_back(wxString::Format("Uniforms/James/coat/%02d.png", i), "png");
+    WriteZip(Path("coat.uniform"), packageEntries);
+    std::vector<std::pair<wxString, std::string>> entries = { { "Drills/old.txt", "new" } };
+    for (int i = 0; i < 200; ++i)
+        entries.emplace_back(wxString::Format("Props/many/%03d.txt", i), std::to_string(i));
+    entries.emplace_back("Uniforms/James/coat.uniform", ReadBytes(Path("coat.uniform")));
+    const wxString archive = Path("many.Corvanta");
+    WriteZip(archive, entries);
+    WriteBytes(Doc("Drills/old.txt"), "old");
+    const auto before = FolderContents(Docs());
+    SteadyClock::Manual clock;
+    clock.AdvanceOnEachReading(std::chrono::milliseconds(10));
+
+    struct Case {
+        const char* what;
+        std::function<bool(size_t, size_t, const wxString&)> cancel;
+    };
+    const Case cases[] = {
+        { "while checking", [](size_t, size_t, const wxString& m) { return m.StartsWith("Checking"); } },
+        { "while unpacking",
+            [](size_t done, size_t, const wxString& m) { return m.StartsWith("Unpacking") && done > 100; } },
+        { "in the package",
+            [](size_t done, size_t, const wxString& m) { return m.StartsWith("Unpacking") && done > 202; } },
+        { "before the files are put in place",
+            [](size_t, size_t, const wxString& m) { return m.StartsWith("Writing"); } },
+    };
+    for (const Case& c : cases) {
+        dialogs.progressTitles.clear();
+        dialogs.cancelProgress = c.cancel;
+        const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+        EXPECT_TRUE(r.cancelled) << c.what;
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.written.empty()) << c.what;
+        EXPECT_EQ(
+            ShowArchive::ImportFailureText(r), "The import was cancelled: nothing was imported from the show archive.")
+            << c.what;
+        EXPECT_EQ(dialogs.progressTitles.size(), 1u) << c.what;
+        EXPECT_EQ(FolderContents(Docs()), before) << c.what;
+    }
+
+    dialogs.cancelProgress = nullptr;
+    dialogs.progressUpdates.clear();
+    const ShowArchive::ImportResult r = ShowArchive::Import(archive, Docs(), false);
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_EQ(r.written.size(), 1u + 200u + 21u);
+    EXPECT_EQ(ReadBytes(Doc("Drills/old.txt")), "new");
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(ReadBytes(Doc(wxString::Format("Props/many/%03d.txt", i))), std::to_string(i));
+    EXPECT_EQ(ReadBytes(Doc("Uniforms/James/coat/19.png")), "png");
+    EXPECT_FALSE(wxFileName::FileExists(Doc("Uniforms/James/coat.uniform"))) << "the package is not kept";
+    for (const auto& [path, bytes] : FolderContents(Docs()))
+        EXPECT_EQ(path.find(crv::misc::SafeSave::TempMarker()), std::string::npos) << "a temporary file is left";
+    ASSERT_FALSE(dialogs.progressUpdates.empty());
+    EXPECT_TRUE(dialogs.progressUpdates.back().EndsWith("Writing the files to the disk..."));
 }

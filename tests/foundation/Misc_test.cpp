@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -397,4 +399,185 @@ TEST(MiscZip, CheckReadsTheWholeArchiveAndWritesNothing)
     EXPECT_TRUE(crv::misc::CheckZip(dir + "nested.zip").IsOk());
     for (const auto& f : fs::directory_iterator(dir.ToStdString()))
         EXPECT_EQ(f.path().extension(), ".zip") << "nothing is unpacked: " << f.path();
+}
+
+namespace {
+
+// Every path under folder (hidden ones too) with its bytes, folders as "<folder>".
+std::map<std::string, std::string> FolderContents(const wxString& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& f : fs::recursive_directory_iterator(folder.ToStdString()))
+        contents[f.path().string()] = f.is_directory() ? "<folder>" : ReadAll(wxString(f.path().string()));
+    return contents;
+}
+
+} // namespace
+
+// Staged, an unpacking changes nothing until the commit: the old file keeps its bytes, no new file or folder
+// shows, and giving it up leaves the folder exactly as it was. Committed, every file is in place and no
+// temporary is left.
+TEST(MiscZip, StagedFilesReachTheirTargetsOnlyOnCommit)
+{
+    const wxString dir = FreshDir("zip-staged");
+    const wxString zip = MakeZip(dir + "a.zip",
+        { { "old.txt", "new" }, { "Deep/er/one.txt", "1" }, { "Empty", "", true }, { "Deep/two.txt", "2" } });
+    const wxString target = dir + "docs/";
+    WriteAll(target + "old.txt", "old");
+    const auto before = FolderContents(target);
+
+    for (const bool commit : { false, true }) {
+        crv::misc::ZipStaging staging;
+        const crv::misc::ZipExtractResult r
+            = crv::misc::ExtractZip(zip, target, {}, crv::misc::ZipLimits(), nullptr, &staging);
+        ASSERT_TRUE(r.complete);
+        EXPECT_EQ(r.written.size(), 3u);
+        EXPECT_EQ(staging.GetCount(), 3u);
+        EXPECT_EQ(ReadAll(target + "old.txt"), "old");
+        EXPECT_FALSE(fs::exists((target + "Deep/two.txt").ToStdString()));
+        EXPECT_EQ(ReadAll(staging.StagedPath(target + "Deep/two.txt")), "2");
+        if (!commit) {
+            staging.Discard();
+            EXPECT_EQ(FolderContents(target), before) << "given up, the folder is as it was";
+            continue;
+        }
+        EXPECT_TRUE(staging.Commit().empty());
+        auto after = before;
+        after[(target + "old.txt").ToStdString()] = "new";
+        after[(target + "Deep").ToStdString()] = "<folder>";
+        after[(target + "Deep/er").ToStdString()] = "<folder>";
+        after[(target + "Deep/er/one.txt").ToStdString()] = "1";
+        after[(target + "Empty").ToStdString()] = "<folder>";
+        after[(target + "Deep/two.txt").ToStdString()] = "2";
+        EXPECT_EQ(FolderContents(target), after);
+    }
+}
+
+// An entry staged already counts as existing: asked about, and replaced in the staging when the handler says so.
+TEST(MiscZip, AnEntryStagedTwiceIsAskedAboutAndTheLaterWins)
+{
+    const wxString dir = FreshDir("zip-twice");
+    MakeZip(dir + "a.zip", { { "same.txt", "first" } });
+    MakeZip(dir + "b.zip", { { "same.txt", "second" } });
+    const wxString target = dir + "docs/";
+    crv::misc::ZipStaging staging;
+    std::vector<wxString> asked;
+    crv::misc::ZipExtractHandlers handlers;
+    handlers.onExisting = [&asked](const wxString& p) {
+        asked.push_back(p);
+        return crv::misc::ZipExisting::Replace;
+    };
+    crv::misc::ExtractZip(dir + "a.zip", target, handlers, crv::misc::ZipLimits(), nullptr, &staging);
+    crv::misc::ExtractZip(dir + "b.zip", target, handlers, crv::misc::ZipLimits(), nullptr, &staging);
+    EXPECT_EQ(asked, std::vector<wxString> { target + "same.txt" });
+    EXPECT_EQ(staging.GetCount(), 1u);
+    EXPECT_TRUE(staging.Commit().empty());
+    EXPECT_EQ(ReadAll(target + "same.txt"), "second");
+    EXPECT_EQ(FolderContents(target).size(), 1u) << "the first temporary went when the second replaced it";
+}
+
+// A target that cannot take the file (a folder is in its place) fails at the commit; the others are put in place.
+TEST(MiscZip, ACommitThatCannotReplaceATargetFailsThatOneOnly)
+{
+    const wxString dir = FreshDir("zip-commit-fail");
+    const wxString zip = MakeZip(dir + "a.zip", { { "a.txt", "a" }, { "taken", "x" }, { "b.txt", "b" } });
+    const wxString target = dir + "docs/";
+    WriteAll(target + "taken/inside.txt", "kept");
+    std::vector<wxString> replaceFailed;
+    crv::misc::ZipExtractHandlers handlers;
+    handlers.onReplaceFailed = [&replaceFailed](const wxString& p) { replaceFailed.push_back(p); };
+    crvtest::LogRecorder log;
+    const crv::misc::ZipExtractResult r = crv::misc::ExtractZip(zip, target, handlers);
+    EXPECT_EQ(std::vector<wxString>(r.written.begin(), r.written.end()),
+        (std::vector<wxString> { target + "a.txt", target + "b.txt" }));
+    EXPECT_EQ(std::vector<wxString>(r.failed.begin(), r.failed.end()), std::vector<wxString> { target + "taken" });
+    EXPECT_EQ(replaceFailed, std::vector<wxString> { target + "taken" });
+    EXPECT_EQ(ReadAll(target + "taken/inside.txt"), "kept");
+    EXPECT_EQ(ReadAll(target + "b.txt"), "b");
+}
+
+// onEntry is told of every entry in order, and answering false gives the unpacking (or the check) up: nothing is
+// written, not even the entries before.
+TEST(MiscZip, AnUnpackingOrCheckGivenUpWritesNothing)
+{
+    const wxString dir = FreshDir("zip-cancel");
+    const wxString zip = MakeZip(dir + "a.zip", { { "Made/one.txt", "1" }, { "two.txt", "2" }, { "three.txt", "3" } });
+    const wxString target = dir + "docs/";
+    WriteAll(target + "two.txt", "old");
+    const auto before = FolderContents(target);
+    std::vector<wxString> told;
+    crv::misc::ZipExtractHandlers handlers;
+    handlers.onEntry = [&told](const wxString& name) {
+        told.push_back(name);
+        return told.size() < 3;
+    };
+    const crv::misc::ZipExtractResult r = crv::misc::ExtractZip(zip, target, handlers);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_TRUE(r.written.IsEmpty());
+    EXPECT_EQ(told, (std::vector<wxString> { "Made/one.txt", "two.txt", "three.txt" }));
+    EXPECT_EQ(FolderContents(target), before);
+
+    told.clear();
+    const crv::misc::ZipCheckResult check = crv::misc::CheckZip(zip, wxString(), nullptr, handlers.onEntry);
+    EXPECT_TRUE(check.cancelled);
+    EXPECT_FALSE(check.IsOk());
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(crv::misc::CheckZip(zip).entries, 3u);
+}
+
+// A refusal names the cap it met, in words.
+TEST(ZipBudget, ARefusalNamesTheCap)
+{
+    crv::misc::ZipLimits limits;
+    limits.maxEntries = 10000;
+    limits.maxEntryBytes = 1ull << 30;
+    limits.maxTotalBytes = 4ull << 30;
+    limits.freeBytes = 16ull << 20;
+    limits.maxRatio = 100;
+    const unsigned long long big = 1ull << 30; // packed bytes enough for the hard caps to bind
+    const struct {
+        const char* what;
+        unsigned long long archiveBytes;
+        std::function<bool(crv::misc::ZipBudget&)> run; // false once refused
+        const char* reason;
+    } cases[] = {
+        { "entries", 1000,
+            [](crv::misc::ZipBudget& b) {
+                for (int i = 0; i <= 10000; ++i)
+                    if (!b.StartEntry(0, 0))
+                        return false;
+                return true;
+            },
+            "the archive has more than 10,000 entries" },
+        { "an entry's ratio", 1000, [](crv::misc::ZipBudget& b) { return b.StartEntry(1000, 17ull << 20); },
+            "an entry unpacks to more than 100 times its packed size (past the first 16 MiB)" },
+        { "an entry's size", big, [](crv::misc::ZipBudget& b) { return b.StartEntry(big, (1ll << 30) + 1); },
+            "an entry unpacks to more than 1 GiB" },
+        { "the archive's ratio", 1000,
+            [](crv::misc::ZipBudget& b) {
+                return b.StartEntry(10, -1) && b.Take(8 << 20) && b.StartEntry(10, -1) && b.Take(9 << 20);
+            },
+            "the archive unpacks to more than 100 times its size (past the first 16 MiB)" },
+        { "the archive's size", 64 * big,
+            [](crv::misc::ZipBudget& b) {
+                for (int i = 0; i < 5; ++i)
+                    if (!b.StartEntry(-1, -1) || !b.Take(1 << 30))
+                        return false;
+                return true;
+            },
+            "the archive unpacks to more than 4 GiB" },
+        { "a nested package", 1000,
+            [](crv::misc::ZipBudget& b) {
+                b.EnterNested();
+                const bool ok = b.StartEntry(-1, -1) && b.Take(17 << 20);
+                b.LeaveNested();
+                return ok;
+            },
+            "an entry of a package inside it unpacks to more than 100 times its packed size (past the first 16 MiB)" },
+    };
+    for (const auto& c : cases) {
+        crv::misc::ZipBudget budget(limits, c.archiveBytes);
+        EXPECT_FALSE(c.run(budget)) << c.what;
+        EXPECT_EQ(budget.GetReason(), c.reason) << c.what;
+    }
 }

@@ -5,6 +5,8 @@
 #include "files/FileDialogs.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,12 @@ public:
     // and one that does not is answered No.
     std::deque<Answer> answers;
     std::optional<Answer> answer;
+
+    // Every progress window shown (its title) and each update it got ("<done>/<total> <message>"); a window
+    // answers Cancel at the first update for which cancelProgress (when set) answers true.
+    std::vector<wxString> progressTitles;
+    std::vector<wxString> progressUpdates;
+    std::function<bool(size_t done, size_t total, const wxString& message)> cancelProgress;
 
     // The message of every chooser and question, in order, with its caption (empty for a chooser).
     std::vector<wxString> asked;
@@ -64,6 +72,12 @@ public:
         shown.push_back(caption + ": " + message);
     }
 
+    std::unique_ptr<Progress> ShowProgress(const wxString& title, const wxString&) override
+    {
+        progressTitles.push_back(title);
+        return std::make_unique<ScriptedProgress>(*this);
+    }
+
     bool Told(const wxString& text) const
     {
         for (const wxString& m : messages)
@@ -80,6 +94,22 @@ public:
     }
 
 private:
+    class ScriptedProgress : public Progress {
+    public:
+        explicit ScriptedProgress(ScriptedDialogs& owner)
+            : m_owner(owner)
+        {
+        }
+        bool Update(size_t done, size_t total, const wxString& message) override
+        {
+            m_owner.progressUpdates.push_back(wxString::Format("%zu/%zu ", done, total) + message);
+            return !(m_owner.cancelProgress && m_owner.cancelProgress(done, total, message));
+        }
+
+    private:
+        ScriptedDialogs& m_owner;
+    };
+
     void prv_Ask(const wxString& message, const wxString& caption)
     {
         asked.push_back(message);

@@ -6,6 +6,7 @@
 #include "equipment/Uniform.h"
 #include "equipment/UniformFiles.h"
 #include "files/FileDialogs.h"
+#include "files/ImportProgress.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/MiscZip.h"
@@ -489,38 +490,15 @@ void ToolUEPanel::OnImportUniform(wxCommandEvent&)
     UpdateToolDisplay();
 }
 
-bool ToolUEPanel::ImportUniform(const wxString& file, bool ask)
+namespace {
+
+// The overwrite questions of a uniform import: Yes To All stops asking, No stops the import, closing the question
+// keeps the file.
+crv::misc::ZipExtractHandlers prv_OverwriteHandlers(bool& ask)
 {
-    wxLogDebug("ToolUEPanel::ImportUniform: filename=%s", file);
-    // The whole package is checked before anything is unpacked: a package that would write anywhere but one
-    // model's uniforms folder changes nothing.
-    const crv::uniform::PackageCheck check = crv::uniform::CheckUniformPackage(file);
-    if (!check.opened) {
-        wxLogError("Cannot open file '%s'.", wxFileName(file).GetFullName());
-        return false;
-    }
-    if (!check.IsOk()) {
-        for (const wxString& entry : check.refused)
-            wxLogError("ToolUEPanel::ImportUniform refused the entry '%s': it would leave the uniforms folder", entry);
-        EquipmentEditorSession::Tell(
-            _("The Uniform package holds files outside the Uniforms folder; nothing was imported."));
-        return false;
-    }
-    // Every entry is read once under the unpacking limits before any is written: a package that unpacks to more
-    // than its size allows, or is damaged inside, writes nothing.
-    const crv::misc::ZipCheckResult contents = crv::misc::CheckZip(file);
-    if (!contents.IsOk()) {
-        const wxString why = contents.overLimit ? wxString::FromUTF8(contents.limitReason.c_str())
-                                                : wxString(_("the package is damaged"));
-        wxLogError("ToolUEPanel::ImportUniform refused '%s': %s", wxFileName(file).GetFullName(), why);
-        EquipmentEditorSession::Tell(_("The Uniform package cannot be imported: ") + why + ".");
-        return false;
-    }
     crv::misc::ZipExtractHandlers handlers;
     crv::FileDialogs& dialogs = crv::FileDialogs::Get();
-    std::set<wxString> existed;
-    handlers.onExisting = [&ask, &dialogs, &existed](const wxString& target) {
-        existed.insert(target);
+    handlers.onExisting = [&ask, &dialogs](const wxString& target) {
         if (!ask)
             return crv::misc::ZipExisting::Replace;
         const wxString message
@@ -541,21 +519,77 @@ bool ToolUEPanel::ImportUniform(const wxString& file, bool ask)
     handlers.onReplaceFailed = [&dialogs](const wxString&) {
         dialogs.ShowMessage(_("Overwrite failed, continuing on to next file.."), _("Overwrite Fail"));
     };
-    const crv::misc::ZipExtractResult extracted
-        = crv::misc::ExtractZip(file, crv::misc::GetCrvDocumentsDir(true), handlers);
+    return handlers;
+}
+
+bool prv_TellImportCancelled()
+{
+    EquipmentEditorSession::Tell(_("The Uniform import was cancelled: nothing was imported."));
+    return false;
+}
+
+} // namespace
+
+bool ToolUEPanel::ImportUniform(const wxString& file, bool ask)
+{
+    wxLogDebug("ToolUEPanel::ImportUniform: filename=%s", file);
+    // The whole package is checked before anything is unpacked: a package that would write anywhere but one
+    // model's uniforms folder changes nothing.
+    const crv::uniform::PackageCheck check = crv::uniform::CheckUniformPackage(file);
+    if (!check.opened) {
+        wxLogError("Cannot open file '%s'.", wxFileName(file).GetFullName());
+        return false;
+    }
+    if (!check.IsOk()) {
+        for (const wxString& entry : check.refused)
+            wxLogError("ToolUEPanel::ImportUniform refused the entry '%s': it would leave the uniforms folder", entry);
+        EquipmentEditorSession::Tell(
+            _("The Uniform package holds files outside the Uniforms folder; nothing was imported."));
+        return false;
+    }
+    // Every entry is read once under the unpacking limits before any is written: a package that unpacks to more
+    // than its size allows, or is damaged inside, writes nothing.
+    const wxString name = wxFileName(file).GetFullName();
+    crv::ImportProgress progress(_("Importing a Uniform"));
+    const auto step = [&progress](const wxString&) { return progress.Step(); };
+    progress.Stage(wxString::Format(_("Checking '%s'..."), name), 0);
+    const crv::misc::ZipCheckResult contents = crv::misc::CheckZip(file, wxString(), nullptr, step);
+    if (contents.cancelled)
+        return prv_TellImportCancelled();
+    if (!contents.IsOk()) {
+        const wxString why = contents.overLimit ? wxString::FromUTF8(contents.limitReason.c_str())
+                                                : wxString(_("the package is damaged"));
+        wxLogError("ToolUEPanel::ImportUniform refused '%s': %s", name, why);
+        EquipmentEditorSession::Tell(_("The Uniform package cannot be imported: ") + why + ".");
+        return false;
+    }
+    crv::misc::ZipExtractHandlers handlers = prv_OverwriteHandlers(ask);
+    handlers.onEntry = step;
+    // The files wait under temporary names until the whole package is unpacked: a package stopped, cancelled or
+    // refused part way leaves no half of a uniform for the model group to find, and no file replaced.
+    crv::misc::ZipStaging staging;
+    progress.Stage(wxString::Format(_("Unpacking '%s'..."), name), contents.entries);
+    const crv::misc::ZipExtractResult extracted = crv::misc::ExtractZip(
+        file, crv::misc::GetCrvDocumentsDir(true), handlers, crv::misc::ZipLimits(), nullptr, &staging);
+    if (extracted.cancelled)
+        return prv_TellImportCancelled();
     if (extracted.stopped)
         return false;
     if (!extracted.complete) {
-        // Refused part way (the package changed since the check, or an entry would not read): the files it added
-        // go again, so no half of a uniform is left for the model group to find.
-        for (const wxString& target : extracted.written)
-            if (existed.count(target) == 0)
-                wxRemoveFile(target);
         EquipmentEditorSession::Tell(_("The Uniform package cannot be imported: it could not be read to its end."));
         return false;
     }
-    bool result = extracted.opened && extracted.complete && extracted.refused.IsEmpty() && extracted.failed.IsEmpty();
-    for (const wxString& target : extracted.failed)
+    progress.Stage(_("Writing the files to the disk..."), 0);
+    if (!progress.Step())
+        return prv_TellImportCancelled();
+    wxArrayString failed = extracted.failed;
+    for (const crv::misc::ZipStaging::Failure& failure : staging.Commit()) {
+        failed.Add(failure.target);
+        if (failure.replacing)
+            handlers.onReplaceFailed(failure.target);
+    }
+    bool result = extracted.opened && extracted.refused.IsEmpty() && failed.IsEmpty();
+    for (const wxString& target : failed)
         wxLogError("ToolUEPanel::ImportUniform could not write '%s'", target);
     const wxFileName uniformFile(crv::misc::GetCrvDocumentsDir(true) + check.uniformEntry);
     if (check.uniformEntry.empty() || !uniformFile.FileExists())

@@ -7,6 +7,7 @@
 #include "equipment/ModelsPort.h"
 #include "equipment/Uniform.h"
 #include "files/ShowArchive.h"
+#include "foundation/SteadyClock.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "tools/equipment/EditorFixture.h"
@@ -382,6 +383,19 @@ TEST_F(UniformEditorTest, PackagesOfUniformsInUseGoOutAndComeBack)
     uniformDialogs.answers = { Answer::Yes };
     Click(panel->GetButton("Delete"));
     ASSERT_FALSE(wxFileExists(JamesDir() + "Green.uni"));
+    // Cancelled in its progress window part way, the import leaves nothing of the uniform behind.
+    {
+        SteadyClock::Manual clock;
+        clock.AdvanceOnEachReading(std::chrono::milliseconds(100));
+        uniformDialogs.cancelProgress
+            = [](size_t done, size_t, const wxString& message) { return message.StartsWith("Unpacking") && done > 2; };
+        uniformDialogs.messages.clear();
+        EXPECT_FALSE(panel->ImportUniform(exported, true));
+        uniformDialogs.cancelProgress = nullptr;
+    }
+    EXPECT_TRUE(uniformDialogs.Told("The Uniform import was cancelled: nothing was imported."));
+    EXPECT_FALSE(wxFileExists(JamesDir() + "Green.uni"));
+    EXPECT_FALSE(wxDirExists(JamesDir() + "Green"));
     EXPECT_TRUE(panel->ImportUniform(exported, true));
     EXPECT_EQ(panel->GetUniform()->GetName(), "Green");
     EXPECT_TRUE(wxFileExists(JamesDir() + "Green/Preview.jpg"));
