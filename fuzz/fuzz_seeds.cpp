@@ -12,6 +12,11 @@
 #include "files/PropFile.h"
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
+#include "forms/FormArc.h"
+#include "forms/FormBezier.h"
+#include "forms/FormBlock.h"
+#include "forms/FormCircle.h"
+#include "forms/FormClone.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
 #include "foundation/Bezier.h"
@@ -34,6 +39,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -58,6 +64,63 @@ void SeedFile(const char* target, const char* name, const wxString& file)
         Seed(target, name, bytes);
     else
         std::fprintf(stderr, "fuzz_seeds: no seed for %s\n", target);
+}
+
+std::vector<VECTOR3*> Points(const std::vector<VECTOR3>& points)
+{
+    std::vector<VECTOR3*> owned;
+    for (const VECTOR3& p : points)
+        owned.push_back(new VECTOR3(p));
+    return owned;
+}
+
+// A file of every form kind, with dots and a performer, so that the fuzzer starts from each kind's records (the
+// clone and path records especially, which mutation alone seldom builds), and the empty line a new form is.
+void SeedForms()
+{
+    FormPod empty;
+    empty.AddForm(std::make_shared<FormLine>());
+    Seed("form", "line.frm", crv::FormFile::WriteToString(empty));
+
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint({ 0, 0 }, 0);
+    line->SetPoint({ 3, 0 }, 1);
+    line->SetComplete(true);
+    line->SetInterval(3.0f);
+    auto arc = std::make_shared<FormArc>();
+    arc->SetPoint({ -1, 0 }, FormArc::START);
+    arc->SetPoint({ 1, 0 }, FormArc::END);
+    arc->SetComplete(true);
+    auto circle = std::make_shared<FormCircle>();
+    circle->SetPoint({ 1, 1 }, FormCircle::CENTER);
+    circle->SetPoint({ 2, 1 }, FormCircle::RADIUS);
+    circle->SetComplete(true);
+    auto block = std::make_shared<FormBlock>(2.0f);
+    block->SetNodes(5, Points({ { 0, 0, 0 }, { 0, 2, 0 }, { 2, 2, 0 }, { 2, 0, 0 }, { 0, 0, 0 } }));
+    auto bezier = std::make_shared<FormBezier>(2.0f);
+    bezier->SetNodes(3, Points({ { 0, 0, 0 }, { 2, 1, 0 }, { 4, 0, 0 } }));
+    const auto makeClone = [] {
+        auto clone = std::make_shared<FormClone>();
+        clone->SetNodes(2, Points({ { 0, 0, 0 }, { 1, 0, 0 } }));
+        clone->SetOffsets(2, 4);
+        clone->SetNumberOfClones(3);
+        return clone;
+    };
+    auto clone = makeClone();
+    FormPod kinds;
+    int number = 0;
+    // The pod keeps forms by name.
+    for (const std::shared_ptr<Form>& form :
+        std::vector<std::shared_ptr<Form>> { line, arc, circle, block, bezier, clone }) {
+        form->SetName("Form " + std::to_string(++number) + " Set 1 Subset 0");
+        kinds.AddForm(form);
+    }
+    line->PutPerformerOnDot("1", 1);
+    Seed("form", "kinds.frm", crv::FormFile::WriteToString(kinds));
+
+    FormPod clones;
+    clones.AddForm(makeClone());
+    Seed("form", "clone.frm", crv::FormFile::WriteToString(clones));
 }
 
 } // namespace
@@ -123,9 +186,7 @@ int main(int argc, char** argv)
     GlobalSettings::GetInstance()->Save();
     SeedFile("settings", "Corvanta.cfg", GlobalSettings::GetSettingsFilePath());
 
-    FormPod forms;
-    forms.AddForm(std::make_shared<FormLine>());
-    Seed("form", "line.frm", crv::FormFile::WriteToString(forms));
+    SeedForms();
 
     if (crv::WriteDefaultFlagPackage(scratch))
         SeedFile("flag", "DefaultFlag.flag", scratch + "DefaultFlag.flag");
