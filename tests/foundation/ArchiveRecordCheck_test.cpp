@@ -1,7 +1,8 @@
-// The checked archive against records whose class and object numbers name what the reader is not loading: each
+// The checked archives against records whose class and object numbers name what the reader is not loading: each
 // is refused before the library hands the reader an object of the wrong kind, and records it wrote itself still
 // read.
 
+#include "foundation/BoundedTextIArchive.h"
 #include "foundation/CheckedTextIArchive.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -47,6 +48,22 @@ struct Holder {
     }
 };
 
+// Read afresh each time: its owners free it each on their own.
+struct Plain {
+    int value = 0;
+    template <class Archive> void serialize(Archive& ar, const unsigned int) { ar& value; }
+};
+
+struct PlainPair {
+    Plain* first = nullptr;
+    Plain* second = nullptr;
+    template <class Archive> void serialize(Archive& ar, const unsigned int)
+    {
+        ar& first;
+        ar& second;
+    }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     virtual int Corners() const = 0;
@@ -82,6 +99,7 @@ struct ShapeHolder {
 
 } // namespace
 
+BOOST_CLASS_TRACKING(Plain, boost::serialization::track_never)
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(Shape)
 BOOST_CLASS_EXPORT(Square)
 BOOST_CLASS_EXPORT(Stranger)
@@ -116,11 +134,12 @@ std::string Join(const std::vector<std::string>& tokens)
 }
 
 // The reason of the refusal, or "" when the record was read.
-template <class T> std::string Refusal(const std::string& text, T& record)
+template <class T, class Archive = crv::misc::CheckedTextIArchive>
+std::string Refusal(const std::string& text, T& record)
 {
     std::istringstream in(text);
     try {
-        crv::misc::CheckedTextIArchive ar(in);
+        Archive ar(in);
         ar >> record;
     } catch (const boost::archive::archive_exception& e) {
         return e.what();
@@ -146,7 +165,7 @@ Holder Sample()
 
 } // namespace
 
-TEST(CheckedTextIArchive, ReadsWhatTheLibraryWroteSharedPointersAndDerivedClassesIncluded)
+TEST(ArchiveRecordCheck, ReadsWhatTheLibraryWroteSharedPointersAndDerivedClassesIncluded)
 {
     Holder written = Sample();
     Holder read;
@@ -177,12 +196,13 @@ TEST(CheckedTextIArchive, ReadsWhatTheLibraryWroteSharedPointersAndDerivedClasse
 // The sample's text, token by token: the header (3 tokens); the holder's and the in-place record's tracking and
 // version, and its value; then each pointer's class number (holder 0, in-place record 1, Leaf 2, Other 3), the
 // class's tracking and version the first time, its object number, its fields.
-TEST(CheckedTextIArchive, RefusesNumbersNamingWhatThePointerCannotHold)
+TEST(ArchiveRecordCheck, RefusesNumbersNamingWhatThePointerCannotHold)
 {
     Holder written = Sample();
     const std::vector<std::string> tokens = Tokens(Write(written));
     Free(written);
-    ASSERT_EQ(Join(tokens), "22 serialization::archive 18 0 0 0 0 7 2 1 0 0 11 3 1 0 1 6 eleven 2 0 ") << "layout changed";
+    ASSERT_EQ(Join(tokens), "22 serialization::archive 18 0 0 0 0 7 2 1 0 0 11 3 1 0 1 6 eleven 2 0 ")
+        << "layout changed";
 
     struct Case {
         const char* what;
@@ -209,12 +229,39 @@ TEST(CheckedTextIArchive, RefusesNumbersNamingWhatThePointerCannotHold)
         if (read.again != read.leaf)
             delete read.again;
         Free(read);
+        // The archive that bounds lengths checks the same.
+        Holder bounded;
+        const std::string refusedToo = Refusal<Holder, crv::misc::BoundedTextIArchive>(Join(changed), bounded);
+        EXPECT_NE(refusedToo.find(c.refusal), std::string::npos) << "[" << refusedToo << "]";
+        if (bounded.again != bounded.leaf)
+            delete bounded.again;
+        Free(bounded);
     }
+}
+
+// A class this program does not track, marked tracked by the file so that the second pointer names the first's
+// object: both owners would free it.
+TEST(ArchiveRecordCheck, RefusesAnUntrackedObjectGivenTwice)
+{
+    PlainPair written;
+    written.first = new Plain { 5 };
+    written.second = new Plain { 6 };
+    ASSERT_EQ(Join(Tokens(Write(written))), "22 serialization::archive 18 0 0 1 0 0 5 1 6 ") << "layout changed";
+    delete written.first;
+    delete written.second;
+
+    PlainPair read;
+    const std::string refusal = Refusal("22 serialization::archive 18 0 0 1 1 0 0 5 1 0", read);
+    EXPECT_NE(refusal.find("given twice"), std::string::npos) << "[" << refusal << "]";
+    EXPECT_NE(read.first, read.second);
+    delete read.first;
+    if (read.second != read.first)
+        delete read.second;
 }
 
 // A pointer to an abstract class that the file fills with an object of an unrelated class: the library refuses
 // the conversion, and the pointer is left empty rather than holding the stranger as a Shape.
-TEST(CheckedTextIArchive, AnObjectThePointerCannotHoldLeavesItEmpty)
+TEST(ArchiveRecordCheck, AnObjectThePointerCannotHoldLeavesItEmpty)
 {
     ShapeHolder shapes;
     shapes.shape = new Square();
