@@ -19,13 +19,16 @@
 #include "forms/FormClone.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "foundation/ArchiveTypes.h"
 #include "foundation/Bezier.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/DrillTextCtrlObj.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerSetData.h"
+#include "model/Subset.h"
 #include "motion/CEInstrumentPose.h"
 #include "motion/CEUniformChange.h"
 #include "motion/MORotate.h"
@@ -151,6 +154,15 @@ int main(int argc, char** argv)
             auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i), 0.0f);
             p->SetPosition(VECTOR3(static_cast<float>(i) + 2.0f, 3.0f, 0.0f), 2, 0);
         }
+        // A text box on the first set's page, with its font.
+        DrillTextCtrlObj box(true);
+        box.SetCorners(VECTOR2(1.0f, 1.0f), VECTOR2(4.0f, 3.0f));
+        box.SetText("Opener");
+        wxFont font;
+        if (crv::misc::FontFromArchiveString(font, "Sans Bold 14"))
+            box.SetFont(font);
+        if (Subset* first = sets.GetSubset(1, 0))
+            first->AddTextCtrl(box);
         Seed("drill", "performers.drl", DrillDocument::WriteToString(show));
         // A block as the program reads it itself: its number of set data, then the block.
         const auto& first = PerformerListSingleton::GetInstance().GetPerformerList().front();
