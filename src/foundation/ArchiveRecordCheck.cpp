@@ -54,10 +54,13 @@ private:
 } // namespace
 
 struct ArchiveRecordCheck::Hooks {
+    // The check of this archive among those alive on this thread (a read may start another inside it).
     static ArchiveRecordCheck* Active(detail::basic_iarchive* archive)
     {
-        ArchiveRecordCheck* active = t_active;
-        return active && active->m_archive == archive ? active : nullptr;
+        for (ArchiveRecordCheck* check = t_active; check; check = check->m_outer)
+            if (check->m_archive == archive)
+                return check;
+        return nullptr;
     }
 
     static void Entered(detail::basic_iarchive* archive, const Serializer& serializer)
@@ -105,13 +108,15 @@ struct ArchiveRecordCheck::Hooks {
 
     static void Converted(const void* object, const void* result)
     {
-        ArchiveRecordCheck* checked = t_active;
-        if (!checked || !checked->m_convertedPointer || checked->m_convertedObject != object)
+        for (ArchiveRecordCheck* check = t_active; check; check = check->m_outer) {
+            if (!check->m_convertedPointer || check->m_convertedObject != object)
+                continue;
+            if (!result)
+                *check->m_convertedPointer = nullptr;
+            check->m_convertedPointer = nullptr;
+            check->m_convertedObject = nullptr;
             return;
-        if (!result)
-            *checked->m_convertedPointer = nullptr;
-        checked->m_convertedPointer = nullptr;
-        checked->m_convertedObject = nullptr;
+        }
     }
 };
 
