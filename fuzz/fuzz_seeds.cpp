@@ -12,15 +12,23 @@
 #include "files/PropFile.h"
 #include "files/ShowArchive.h"
 #include "files/ShowFile.h"
+#include "forms/FormArc.h"
+#include "forms/FormBezier.h"
+#include "forms/FormBlock.h"
+#include "forms/FormCircle.h"
+#include "forms/FormClone.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
+#include "foundation/ArchiveTypes.h"
 #include "foundation/Bezier.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/DrillTextCtrlObj.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerSetData.h"
+#include "model/Subset.h"
 #include "motion/CEInstrumentPose.h"
 #include "motion/CEUniformChange.h"
 #include "motion/MORotate.h"
@@ -34,6 +42,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -58,6 +67,63 @@ void SeedFile(const char* target, const char* name, const wxString& file)
         Seed(target, name, bytes);
     else
         std::fprintf(stderr, "fuzz_seeds: no seed for %s\n", target);
+}
+
+std::vector<VECTOR3*> Points(const std::vector<VECTOR3>& points)
+{
+    std::vector<VECTOR3*> owned;
+    for (const VECTOR3& p : points)
+        owned.push_back(new VECTOR3(p));
+    return owned;
+}
+
+// A file of every form kind, with dots and a performer, so that the fuzzer starts from each kind's records (the
+// clone and path records especially, which mutation alone seldom builds), and the empty line a new form is.
+void SeedForms()
+{
+    FormPod empty;
+    empty.AddForm(std::make_shared<FormLine>());
+    Seed("form", "line.frm", crv::FormFile::WriteToString(empty));
+
+    auto line = std::make_shared<FormLine>();
+    line->SetPoint({ 0, 0 }, 0);
+    line->SetPoint({ 3, 0 }, 1);
+    line->SetComplete(true);
+    line->SetInterval(3.0f);
+    auto arc = std::make_shared<FormArc>();
+    arc->SetPoint({ -1, 0 }, FormArc::START);
+    arc->SetPoint({ 1, 0 }, FormArc::END);
+    arc->SetComplete(true);
+    auto circle = std::make_shared<FormCircle>();
+    circle->SetPoint({ 1, 1 }, FormCircle::CENTER);
+    circle->SetPoint({ 2, 1 }, FormCircle::RADIUS);
+    circle->SetComplete(true);
+    auto block = std::make_shared<FormBlock>(2.0f);
+    block->SetNodes(5, Points({ { 0, 0, 0 }, { 0, 2, 0 }, { 2, 2, 0 }, { 2, 0, 0 }, { 0, 0, 0 } }));
+    auto bezier = std::make_shared<FormBezier>(2.0f);
+    bezier->SetNodes(3, Points({ { 0, 0, 0 }, { 2, 1, 0 }, { 4, 0, 0 } }));
+    const auto makeClone = [] {
+        auto clone = std::make_shared<FormClone>();
+        clone->SetNodes(2, Points({ { 0, 0, 0 }, { 1, 0, 0 } }));
+        clone->SetOffsets(2, 4);
+        clone->SetNumberOfClones(3);
+        return clone;
+    };
+    auto clone = makeClone();
+    FormPod kinds;
+    int number = 0;
+    // The pod keeps forms by name.
+    for (const std::shared_ptr<Form>& form :
+        std::vector<std::shared_ptr<Form>> { line, arc, circle, block, bezier, clone }) {
+        form->SetName("Form " + std::to_string(++number) + " Set 1 Subset 0");
+        kinds.AddForm(form);
+    }
+    line->PutPerformerOnDot("1", 1);
+    Seed("form", "kinds.frm", crv::FormFile::WriteToString(kinds));
+
+    FormPod clones;
+    clones.AddForm(makeClone());
+    Seed("form", "clone.frm", crv::FormFile::WriteToString(clones));
 }
 
 } // namespace
@@ -88,6 +154,15 @@ int main(int argc, char** argv)
             auto p = PerformerListSingleton::GetInstance().AddPerformer(static_cast<float>(i), 0.0f);
             p->SetPosition(VECTOR3(static_cast<float>(i) + 2.0f, 3.0f, 0.0f), 2, 0);
         }
+        // A text box on the first set's page, with its font.
+        DrillTextCtrlObj box(true);
+        box.SetCorners(VECTOR2(1.0f, 1.0f), VECTOR2(4.0f, 3.0f));
+        box.SetText("Opener");
+        wxFont font;
+        if (crv::misc::FontFromArchiveString(font, "Sans Bold 14"))
+            box.SetFont(font);
+        if (Subset* first = sets.GetSubset(1, 0))
+            first->AddTextCtrl(box);
         Seed("drill", "performers.drl", DrillDocument::WriteToString(show));
         // A block as the program reads it itself: its number of set data, then the block.
         const auto& first = PerformerListSingleton::GetInstance().GetPerformerList().front();
@@ -123,9 +198,7 @@ int main(int argc, char** argv)
     GlobalSettings::GetInstance()->Save();
     SeedFile("settings", "Corvanta.cfg", GlobalSettings::GetSettingsFilePath());
 
-    FormPod forms;
-    forms.AddForm(std::make_shared<FormLine>());
-    Seed("form", "line.frm", crv::FormFile::WriteToString(forms));
+    SeedForms();
 
     if (crv::WriteDefaultFlagPackage(scratch))
         SeedFile("flag", "DefaultFlag.flag", scratch + "DefaultFlag.flag");

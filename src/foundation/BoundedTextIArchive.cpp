@@ -1,12 +1,15 @@
 #include "foundation/BoundedTextIArchive.h"
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/archive/impl/archive_serializer_map.ipp>
 #include <boost/archive/impl/basic_text_iarchive.ipp>
 #include <boost/archive/impl/text_iarchive_impl.ipp>
 
 namespace boost::archive {
 template class basic_text_iarchive<crv::misc::BoundedTextIArchive>;
 template class text_iarchive_impl<crv::misc::BoundedTextIArchive>;
+// Records read through pointers find their loaders here.
+template class detail::archive_serializer_map<crv::misc::BoundedTextIArchive>;
 } // namespace boost::archive
 
 namespace crv::misc {
@@ -23,6 +26,7 @@ namespace {
 BoundedTextIArchive::BoundedTextIArchive(std::istream& is, unsigned int flags)
     : text_iarchive_impl<BoundedTextIArchive>(is, flags | boost::archive::no_header)
     , m_in(is)
+    , m_check(*this)
 {
     // The length is known before the header is read: the header's signature is the first checked string.
     const std::streampos here = is.tellg();
@@ -33,6 +37,24 @@ BoundedTextIArchive::BoundedTextIArchive(std::istream& is, unsigned int flags)
     is.clear(is.rdstate() & ~std::ios::eofbit);
     if (0 == (flags & boost::archive::no_header))
         init();
+}
+
+void BoundedTextIArchive::vload(boost::archive::class_id_type& t)
+{
+    *This() >> t;
+    m_check.ClassNumberRead(t);
+}
+
+void BoundedTextIArchive::vload(boost::archive::class_name_type& t)
+{
+    *This() >> t;
+    m_check.ClassNameRead(t);
+}
+
+void BoundedTextIArchive::vload(boost::archive::object_id_type& t)
+{
+    *This() >> t;
+    m_check.ObjectNumberRead(t);
 }
 
 size_t BoundedTextIArchive::Remaining() const

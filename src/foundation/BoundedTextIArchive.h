@@ -1,8 +1,11 @@
 #pragma once
 // A text archive reader for bytes from outside the program that this process reads itself: it refuses a string
 // or collection length larger than the bytes left in the input before anything is allocated, so a crafted length
-// ends in an archive error instead of a request for gigabytes. It reads exactly what the library's text archive
-// reads; records it reads must be instantiated for it.
+// ends in an archive error instead of a request for gigabytes, and class and object numbers must name what the
+// reader is loading (ArchiveRecordCheck). It reads exactly what the library's text archive reads; records it reads
+// must be instantiated for it.
+
+#include "foundation/ArchiveRecordCheck.h"
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/serialization/collection_size_type.hpp>
@@ -34,10 +37,14 @@ protected:
     void load(boost::serialization::collection_size_type& count);
 
 private:
+    void vload(boost::archive::class_id_type& t) override;
+    void vload(boost::archive::class_name_type& t) override;
+    void vload(boost::archive::object_id_type& t) override;
     size_t prv_ReadLength(size_t bytesPerUnit);
 
     std::istream& m_in;
     std::streamoff m_end = 0;
+    ArchiveRecordCheck m_check;
 };
 
 } // namespace crv::misc

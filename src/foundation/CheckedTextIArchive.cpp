@@ -1,21 +1,29 @@
 #include "foundation/CheckedTextIArchive.h"
 
-#include <boost/archive/archive_exception.hpp>
-
 namespace crv::misc {
+
+CheckedTextIArchive::CheckedTextIArchive(std::istream& is, unsigned int flags)
+    : boost::archive::text_iarchive(is, flags)
+    , m_check(*this)
+{
+}
 
 void CheckedTextIArchive::vload(boost::archive::class_id_type& t)
 {
     *This() >> t;
-    const int id = t;
-    if (id < -1 || id > m_classes)
-        throw boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class);
+    m_check.ClassNumberRead(t);
 }
 
-void CheckedTextIArchive::vload(boost::archive::class_id_optional_type& t)
+void CheckedTextIArchive::vload(boost::archive::class_name_type& t)
 {
     *This() >> t;
-    ++m_classes;
+    m_check.ClassNameRead(t);
+}
+
+void CheckedTextIArchive::vload(boost::archive::object_id_type& t)
+{
+    *This() >> t;
+    m_check.ObjectNumberRead(t);
 }
 
 } // namespace crv::misc

@@ -13,6 +13,7 @@
 namespace {
 
 int g_lastTextBoxId = 0;
+constexpr int kOlderBoxPoints = 9;
 
 wxFont DefaultTextBoxFont()
 {
@@ -163,14 +164,13 @@ template <class Archive> void DrillTextCtrlObj::load(Archive& ar, const unsigned
     if (version >= 2) {
         ar >> font;
     } else {
-        // Older files kept only a description; the box keeps its default size whatever it says.
+        // Older files kept only a description, and the box its default size whatever it says: the default font's
+        // 12 pixels, at the desktop's usual 96 dots an inch. Its size in points on this desktop would need the
+        // display, which the reading process, where these files are read, has none of.
         std::string desc;
         ar >> desc;
-        if (!desc.empty()) {
-            const int points = GetFont().GetPointSize();
-            crv::misc::FontFromArchiveString(font, desc);
-            font.SetPointSize(points);
-        }
+        if (crv::misc::FontFromArchiveString(font, desc))
+            font.SetPointSize(kOlderBoxPoints);
     }
     float a[2] = { 0.0f, 0.0f };
     float b[2] = { 0.0f, 0.0f };

@@ -3,11 +3,12 @@
 
 #include "FilesFixture.h"
 
+#include "equipment/Prop.h"
 #include "files/DrillDocument.h"
 #include "files/DrillFiles.h"
 #include "files/IsolatedReader.h"
-#include "equipment/Prop.h"
 #include "files/ShowFile.h"
+#include "foundation/ArchiveTypes.h"
 
 #include <boost/archive/text_oarchive.hpp>
 
@@ -396,4 +397,38 @@ TEST_F(DrillFile, DamagedCanvasFileGivesTheDefaultCanvas)
     EXPECT_EQ(Gui::GetInstance()->GetFieldType(), FIELD_COLLEGE);
     EXPECT_EQ(Gui::GetInstance()->GetCanvasName(), "NONE");
     EXPECT_EQ(P(1)->GetPersonName(), wxString::FromUTF8("Ada Ängström")) << "the drill itself is read";
+}
+
+// A text box of the older record, which kept only a font description: the reading process, which has no display,
+// opens it, with the record's face at the default box size.
+TEST_F(DrillFile, AnOlderTextBoxOpensThroughTheReader)
+{
+    BuildRichDrill();
+    DrillTextCtrlObj box(true);
+    box.SetCorners(VECTOR2(1, 1), VECTOR2(4, 3));
+    box.SetText("Halftime");
+    wxFont font;
+    ASSERT_TRUE(crv::misc::FontFromArchiveString(font, "Sans Bold 20"));
+    box.SetFont(font);
+    Sets().GetSubset(1, 0)->AddTextCtrl(box);
+    std::string bytes = DrillDocument::WriteToString(show);
+    // The list of one box, its item and class version 2, then the font's description; version 1 read the same
+    // description its own way.
+    const std::string current = "1 2 0 2 12 Sans Bold 20";
+    const size_t record = bytes.find(current);
+    ASSERT_NE(record, std::string::npos) << "the text box record's layout changed";
+    bytes.replace(record, current.size(), "1 1 0 1 12 Sans Bold 20");
+
+    ASSERT_TRUE(crv::IsolatedReader::IsEnabled());
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    ProductionInfo fresh;
+    const DrillReadResult r = DrillDocument::ReadString(bytes, fresh);
+    ASSERT_TRUE(r.IsOk()) << r.errorText;
+    const auto& boxes = Sets().GetSubset(1, 0)->GetTextCtrlList();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().GetText(), "Halftime");
+    EXPECT_EQ(boxes.front().GetFont().GetFaceName(), "Sans");
+    EXPECT_EQ(boxes.front().GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(boxes.front().GetFont().GetPointSize(), 9);
 }

@@ -8,6 +8,7 @@
 #include "forms/FormClone.h"
 #include "forms/FormLine.h"
 #include "foundation/Bezier.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "foundation/Codes.h"
 #include "support/TestEnvironment.h"
 
@@ -349,7 +350,7 @@ std::string SaveAll(const std::vector<std::shared_ptr<Form>>& forms)
 std::vector<std::shared_ptr<Form>> LoadAll(const std::string& text, size_t count)
 {
     std::istringstream in(text);
-    boost::archive::text_iarchive ar(in);
+    crv::misc::CheckedTextIArchive ar(in);
     std::vector<std::shared_ptr<Form>> forms;
     for (size_t i = 0; i < count; ++i)
         forms.push_back(Form::LoadThisForm(ar));

@@ -6,6 +6,7 @@
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
 #include "foundation/Bezier.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "model/DrillSet.h"
 #include "model/ObjectGroup.h"
 
@@ -37,7 +38,7 @@ std::string Save(const FormPod& pod)
 void Load(FormPod& pod, const std::string& text, float drillVersion = 0.9f)
 {
     std::istringstream in(text);
-    boost::archive::text_iarchive ar(in);
+    crv::misc::CheckedTextIArchive ar(in);
     pod.LoadFromArchive(ar, drillVersion);
 }
 

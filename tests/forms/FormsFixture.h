@@ -4,6 +4,7 @@
 
 #include "forms/Form.h"
 #include "forms/FormsRegistration.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ModelExtensions.h"
 #include "model/Performer.h"
@@ -81,13 +82,13 @@ protected:
         if (text)
             *text = out.str();
         std::istringstream in(out.str());
-        boost::archive::text_iarchive ar(in);
+        crv::misc::CheckedTextIArchive ar(in);
         return Form::LoadThisForm(ar);
     }
     static std::shared_ptr<Form> LoadText(const std::string& text)
     {
         std::istringstream in(text);
-        boost::archive::text_iarchive ar(in);
+        crv::misc::CheckedTextIArchive ar(in);
         return Form::LoadThisForm(ar);
     }
 

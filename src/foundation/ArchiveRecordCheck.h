@@ -1,0 +1,82 @@
+#pragma once
+// The checks the archive library leaves out on input it did not write. The library keeps a table of the classes
+// it has met and one of the objects it has read, and trusts every number the file gives into them: a class number
+// past its table reads outside it, a pointer whose class number names a class only ever read in place has no
+// loader (a null call), and a pointer whose class or object number names another type hands the caller an object
+// of that other type, which its owner then frees as its own.
+//
+// A check keeps the same two tables beside its archive's (each class as the library enters it, read in place or
+// through a pointer and of which C++ type; each object with its class) and refuses, before the library uses it, a
+// class number outside the table, a pointer naming a class that cannot be loaded through one or is of a type the
+// pointer cannot hold, a new class named twice, and an object number naming an object of another class. A pointer
+// left holding an object of another class when the library refuses it is emptied before the refusal reaches the
+// pointer's owner (the object is left unfreed: it may be another's).
+//
+// The archive reads the numbers and hands each to its check. The library enters classes and loads objects
+// through calls that are not virtual: the link routes them through the check's hooks (ArchiveRecordCheck.cpp, the
+// wrapped symbols in CMakeLists.txt), which watch only the check active on the calling thread, for its own
+// archive, and pass everything else straight on.
+
+#include <boost/archive/basic_archive.hpp>
+
+#include <vector>
+
+namespace boost::archive::detail {
+class basic_iarchive;
+class basic_iserializer;
+class basic_pointer_iserializer;
+} // namespace boost::archive::detail
+namespace boost::serialization {
+class extended_type_info;
+} // namespace boost::serialization
+
+namespace crv::misc {
+
+class ArchiveRecordCheck {
+public:
+    // Active on this thread until destroyed; an archive holds one for itself, made once it is constructed.
+    explicit ArchiveRecordCheck(const boost::archive::detail::basic_iarchive& archive);
+    ~ArchiveRecordCheck();
+    ArchiveRecordCheck(const ArchiveRecordCheck&) = delete;
+    ArchiveRecordCheck& operator=(const ArchiveRecordCheck&) = delete;
+
+    // The numbers as the archive has just read them; each throws the library's exception to refuse.
+    void ClassNumberRead(int id);
+    void ClassNameRead(const char* key);
+    void ObjectNumberRead(unsigned int id);
+
+    // What the link's hooks tell the check active on this thread (none of them reads from the file).
+    struct Hooks;
+
+private:
+    using Serializer = boost::archive::detail::basic_iserializer;
+    using PointerSerializer = boost::archive::detail::basic_pointer_iserializer;
+    using Finder = const PointerSerializer* (*)(const boost::serialization::extended_type_info&);
+
+    // The library's own rule: a class enters its table the first time it is met, whatever the route.
+    int Enter(const Serializer& serializer);
+    void BeginInPlace(const Serializer& serializer);
+    // ownType is set once the class number is read: whether it names the pointer's own class.
+    void BeginPointer(const PointerSerializer* expected, Finder finder, bool* ownType);
+
+    const boost::archive::detail::basic_iarchive* m_archive;
+    std::vector<const Serializer*> m_classes;
+    // The class of each object the library has entered, by object number.
+    std::vector<int> m_objects;
+    // The class of the record being read, once known; -1 before.
+    int m_current = -1;
+    // Set while the library reads a pointer's class number: the pointer's own type (null when it is abstract),
+    // and how the library finds a class by name for this archive.
+    bool m_readingPointer = false;
+    const PointerSerializer* m_expected = nullptr;
+    Finder m_finder = nullptr;
+    bool* m_ownType = nullptr;
+    // Set when that number is the next class's: its name follows.
+    bool m_newClass = false;
+    // The pointer just filled with an object of a derived class, until the library has converted it.
+    void** m_convertedPointer = nullptr;
+    void* m_convertedObject = nullptr;
+    ArchiveRecordCheck* m_outer = nullptr;
+};
+
+} // namespace crv::misc
