@@ -204,7 +204,7 @@ TEST_F(DrumSetTest, DiskFailuresKeepTheOldPackage)
     set.SetCreator("someone else");
     crvtest::ExpectFailedSavesKeepOldFile(
         file, [&] { return set.SaveDrumSet(wxFileName(file)); },
-        [](const wxString& f) { return DrumSet().LoadDrumSet(wxFileName(f), true); });
+        [](const wxString& f) { return Unloading<DrumSet>().LoadDrumSet(wxFileName(f), true); });
 }
 
 TEST_F(DrumSetTest, HostileNamesAndArchivesAreRefused)
