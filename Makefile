@@ -40,17 +40,23 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 # The program and its tests under AddressSanitizer and UBSan, in a build tree of its own; the suite as `make test`
-# runs it. Leaks are not reported (the program's singletons live until the process ends). Line tables only (-g1):
-# the reports name lines, the tree stays small.
+# runs it, SANITIZE_JOBS tests at a time (an instrumented GUI test takes several hundred megabytes). Line tables
+# only (-g1): the reports name lines, the tree stays small. SANITIZE_LEAKS=1 adds LeakSanitizer, with the leaks
+# of the libraries the program cannot change suppressed in scripts/sanitize/lsan.supp; the tools the build runs
+# (the asset generators) never check for leaks.
 SANITIZE_BUILD_DIR ?= build-sanitize
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+SANITIZE_JOBS ?= 6
+SANITIZE_LEAKS ?= 0
+SANITIZE_ENV := UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+SANITIZE_TEST_ENV := $(SANITIZE_ENV) ASAN_OPTIONS=detect_leaks=$(SANITIZE_LEAKS) \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitize/lsan.supp:print_suppressions=0
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
-	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
-	cd $(SANITIZE_BUILD_DIR) && LC_ALL=C.UTF-8 $(SANITIZE_ENV) $(XVFB) $(WITH_WM) ctest --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	cd $(SANITIZE_BUILD_DIR) && LC_ALL=C.UTF-8 $(SANITIZE_TEST_ENV) $(XVFB) $(WITH_WM) ctest --output-on-failure \
+	  -j $(SANITIZE_JOBS)
 
 # The readers' fuzz targets (clang and libFuzzer only; not part of `make test`): an instrumented build of its
 # own, first inputs from the program's writers and the files that once broke a reader, then each target for FUZZ_SECONDS, FUZZ_JOBS at a time, in each

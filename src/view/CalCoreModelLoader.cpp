@@ -7,8 +7,10 @@
 #include "view/ViewGLContext.h"
 
 #include <cal3d/cal3d.h>
+#include <cal3d/coretrack.h>
 #include <cstdlib>
 #include <fstream>
+#include <list>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -26,6 +28,9 @@ void LogCalError(int number)
 std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::string& path)
 {
     auto model = std::make_unique<CalCoreModel>("dummy");
+    // A model refused part way frees the tracks of the animations it had read.
+    const auto freeTracks = [](CalCoreModel* refused) { FreeAnimationTracks(*refused); };
+    std::unique_ptr<CalCoreModel, decltype(freeTracks)> refusedTracks(model.get(), freeTracks);
     std::string text;
     {
         std::ifstream probe(path, std::ios::binary);
@@ -117,6 +122,7 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
     }
     model->scale(scale);
     model->getCoreSkeleton()->calculateBoundingBoxes(model.get());
+    refusedTracks.release();
     return model;
 }
 
@@ -290,6 +296,21 @@ void CalCoreModelLoader::FreeMaterialTextureHolders(CalCoreModel& model, int mat
     for (int k = 0; k < material->getMapCount(); ++k) {
         delete static_cast<GLuint*>(material->getMapUserData(k));
         material->setMapUserData(k, nullptr);
+    }
+}
+
+void CalCoreModelLoader::FreeAnimationTracks(CalCoreModel& model)
+{
+    for (int id = 0; id < model.getCoreAnimationCount(); ++id) {
+        CalCoreAnimation* animation = model.getCoreAnimation(id);
+        if (!animation)
+            continue;
+        std::list<CalCoreTrack*>& tracks = animation->getListCoreTrack();
+        for (CalCoreTrack* track : tracks) {
+            track->destroy();
+            delete track;
+        }
+        tracks.clear();
     }
 }
 

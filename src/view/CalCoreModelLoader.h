@@ -40,6 +40,10 @@ public:
     // Four bytes, least significant first, as one unsigned 32-bit value.
     static uint32_t ReadInt(std::istream& in);
 
+    // Frees the tracks and keyframes of every animation of the model, which must then be going away: cal3d's
+    // core animation frees only the list of its tracks, never the tracks, so each model freed without this
+    // leaves all its animations' keyframes behind (about a megabyte for a performer).
+    static void FreeAnimationTracks(CalCoreModel& model);
     // Frees the texture-id holders of every map of every material (the GL textures stay).
     static void FreeTextureHolders(CalCoreModel& model);
     static void FreeMaterialTextureHolders(CalCoreModel& model, int materialId);

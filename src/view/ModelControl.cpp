@@ -30,8 +30,10 @@ ModelControl::~ModelControl()
     if (_marker)
         _marker->FreeCalModel();
     _marker.reset();
-    if (_markerCore)
+    if (_markerCore) {
+        CalCoreModelLoader::FreeAnimationTracks(*_markerCore);
         CalCoreModelLoader::FreeTextureHolders(*_markerCore);
+    }
     _markerCore.reset();
     _descriptors.clear();
 }

@@ -51,6 +51,7 @@ public:
     ~CallyPropModel() override
     {
         _model.reset();
+        CalCoreModelLoader::FreeAnimationTracks(*_core);
         CalCoreModelLoader::FreeTextureHolders(*_core);
     }
     void Render(bool lit) override { _model->Render(lit); }

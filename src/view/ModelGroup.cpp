@@ -53,6 +53,7 @@ void ModelGroup::prv_DeleteCoreModel(std::unique_ptr<CalCoreModel>& model)
 {
     if (!model)
         return;
+    CalCoreModelLoader::FreeAnimationTracks(*model);
     for (int id = model->getCoreAnimationCount() - 1; id >= 0; --id)
         if (model->getCoreAnimation(id))
             model->unloadCoreAnimation(id);

@@ -4,6 +4,7 @@
 
 #include "../../assetgen/models/ModelInventory.h"
 #include "support/TestEnvironment.h"
+#include "view/CalCoreModelLoader.h"
 
 #include <cal3d/cal3d.h>
 #include <filesystem>
@@ -81,6 +82,15 @@ inline std::optional<std::vector<KeyValue>> ReadKeyValues(const std::string& pat
 
 // A core model with the map files of its materials, loaded the way the model configuration loader does it.
 struct LoadedModel {
+    LoadedModel() = default;
+    LoadedModel(LoadedModel&&) = default;
+    LoadedModel& operator=(LoadedModel&&) = default;
+    // cal3d frees an animation's list of tracks but not the tracks.
+    ~LoadedModel()
+    {
+        if (core)
+            CalCoreModelLoader::FreeAnimationTracks(*core);
+    }
     std::unique_ptr<CalCoreModel> core;
     std::vector<std::string> mapFiles; // prefix at the end of the file + map name, per material and map
     std::vector<std::string> animationNames; // in load order

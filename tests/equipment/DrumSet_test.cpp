@@ -53,7 +53,7 @@ TEST_F(DrumSetTest, DefaultPackageHasItsEntriesAndLoadsFully)
     EXPECT_EQ(EntryNames(file),
         (std::vector<std::string> {
             "DrumSet.drm", "Snare.zip", "Tenor.zip", "Bass.zip", "Cymbals.zip", "Banner.png" }));
-    DrumSet profile;
+    Unloading<DrumSet> profile;
     ASSERT_TRUE(profile.LoadProfile(wxFileName(file)));
     EXPECT_EQ(profile.GetName(), "Tarn Blue");
     EXPECT_TRUE(profile.IsValid());
@@ -61,7 +61,7 @@ TEST_F(DrumSetTest, DefaultPackageHasItsEntriesAndLoadsFully)
     EXPECT_TRUE(profile.IsEditable());
     EXPECT_EQ(hooks.Registered("James"), 0);
 
-    DrumSet set;
+    Unloading<DrumSet> set;
     ASSERT_TRUE(set.LoadDrumSet(wxFileName(file), true));
     EXPECT_TRUE(set.IsLoaded());
     EXPECT_EQ(hooks.Registered("James"), 4);
@@ -85,7 +85,7 @@ TEST_F(DrumSetTest, DefaultPackageHasItsEntriesAndLoadsFully)
 
 TEST_F(DrumSetTest, SavedSetReadsBackAndKeepsItsLock)
 {
-    DrumSet set;
+    Unloading<DrumSet> set;
     ASSERT_TRUE(set.LoadDrumSet(wxFileName(DefaultPackage()), true));
     set.SetName("Copy");
     set.SetCreator("me");
@@ -94,7 +94,7 @@ TEST_F(DrumSetTest, SavedSetReadsBackAndKeepsItsLock)
     const wxString saved = drums + "Copy.drum";
     EXPECT_EQ(EntryNames(saved).size(), 6u);
 
-    DrumSet back;
+    Unloading<DrumSet> back;
     ASSERT_TRUE(back.LoadProfile(wxFileName(saved)));
     EXPECT_EQ(back.GetName(), "Copy");
     EXPECT_EQ(back.GetCreator(), "me");
@@ -118,7 +118,7 @@ TEST_F(DrumSetTest, EditableRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const wxString file = HandPackage(dir + "e.drum", { { "DrumSet.drm", c.header } });
-        DrumSet set;
+        Unloading<DrumSet> set;
         ASSERT_TRUE(set.LoadProfile(wxFileName(file)));
         EXPECT_TRUE(set.IsValid());
         EXPECT_EQ(set.IsEditable(), c.editable);
@@ -128,13 +128,13 @@ TEST_F(DrumSetTest, EditableRules)
 TEST_F(DrumSetTest, ProfileReadsOnlyUpToTheHeader)
 {
     // The bass archive after the header is broken; the header read never opens it.
-    DrumSet set;
+    Unloading<DrumSet> set;
     ASSERT_TRUE(set.LoadProfile(wxFileName(HandPackage(dir + "a.drum",
         { { "Snare.zip", DrumZip() }, { "DrumSet.drm", DrumSetHeader("Tarn Blue") }, { "Bass.zip", "junk" } }))));
     EXPECT_EQ(set.GetName(), "Tarn Blue");
     EXPECT_EQ(set.GetCreator(), "x");
 
-    DrumSet none;
+    Unloading<DrumSet> none;
     EXPECT_TRUE(none.LoadProfile(wxFileName(HandPackage(dir + "b.drum", { { "Snare.zip", DrumZip() } }))));
     EXPECT_FALSE(none.IsValid());
     EXPECT_EQ(none.GetFileName().GetFullName(), "b.drum");
@@ -145,7 +145,7 @@ TEST_F(DrumSetTest, FailedLoadIsRolledBack)
     const wxString file = HandPackage(dir + "bad.drum",
         { { "DrumSet.drm", DrumSetHeader("Broken") }, { "Snare.zip", DrumZip() }, { "Tenor.zip", DrumZip(false, true) },
             { "Bass.zip", DrumZip() } });
-    DrumSet set;
+    Unloading<DrumSet> set;
     set.SetName("Before");
     EXPECT_FALSE(set.LoadDrumSet(wxFileName(file), true));
     EXPECT_FALSE(set.IsLoaded());
@@ -157,7 +157,7 @@ TEST_F(DrumSetTest, TextureBeforeMaterialStillDressesTheDrum)
 {
     const wxString file = HandPackage(
         dir + "order.drum", { { "DrumSet.drm", DrumSetHeader("Order") }, { "Snare.zip", DrumZip(true) } });
-    DrumSet set;
+    Unloading<DrumSet> set;
     ASSERT_TRUE(set.LoadDrumSet(wxFileName(file), true));
     Drum* snare = set.GetDrum("Snare");
     EXPECT_GE(snare->GetMaterialId(), 0);
@@ -171,7 +171,7 @@ TEST_F(DrumSetTest, WithoutMusicianModelTheLoadFails)
 {
     ports.Default(crv::ports::Models().HasModelGroup);
     ports.Default(crv::ports::Models().GetCoreModel);
-    DrumSet set;
+    Unloading<DrumSet> set;
     EXPECT_FALSE(set.LoadDrumSet(wxFileName(DefaultPackage()), false));
     EXPECT_FALSE(set.IsLoaded());
 }
@@ -181,13 +181,13 @@ TEST_F(DrumSetTest, FailedSaveLeavesTheOldPackage)
     const wxString file = DefaultPackage();
     const std::string before = ReadBytes(file);
 
-    DrumSet noImages; // loaded without images: its drums have nothing to write
+    Unloading<DrumSet> noImages; // loaded without images: its drums have nothing to write
     ASSERT_TRUE(noImages.LoadDrumSet(wxFileName(file), false));
     noImages.SetBanner(wxImage(4, 4));
     EXPECT_FALSE(noImages.SaveDrumSet(wxFileName(file)));
     EXPECT_EQ(ReadBytes(file), before);
 
-    DrumSet noBanner;
+    Unloading<DrumSet> noBanner;
     EXPECT_FALSE(noBanner.SaveDrumSet(wxFileName(file)));
     EXPECT_EQ(ReadBytes(file), before);
     wxArrayString left;
@@ -199,17 +199,17 @@ TEST_F(DrumSetTest, FailedSaveLeavesTheOldPackage)
 TEST_F(DrumSetTest, DiskFailuresKeepTheOldPackage)
 {
     const wxString file = DefaultPackage();
-    DrumSet set;
+    Unloading<DrumSet> set;
     ASSERT_TRUE(set.LoadDrumSet(wxFileName(file), true));
     set.SetCreator("someone else");
     crvtest::ExpectFailedSavesKeepOldFile(
         file, [&] { return set.SaveDrumSet(wxFileName(file)); },
-        [](const wxString& f) { return DrumSet().LoadDrumSet(wxFileName(f), true); });
+        [](const wxString& f) { return Unloading<DrumSet>().LoadDrumSet(wxFileName(f), true); });
 }
 
 TEST_F(DrumSetTest, HostileNamesAndArchivesAreRefused)
 {
-    DrumSet set;
+    Unloading<DrumSet> set;
     ASSERT_TRUE(set.LoadDrumSet(wxFileName(DefaultPackage()), true));
     for (const char* name : { "../escape", "sub/name", "/tmp/abs", "..", "" }) {
         SCOPED_TRACE(name);
@@ -221,7 +221,7 @@ TEST_F(DrumSetTest, HostileNamesAndArchivesAreRefused)
     // Entries with escaping names are only compared, never written anywhere.
     const wxString slip = HandPackage(dir + "slip.drum",
         { { "../../evil.txt", "x" }, { "DrumSet.drm", DrumSetHeader("Slip") }, { "/abs.txt", "y" } });
-    DrumSet s;
+    Unloading<DrumSet> s;
     EXPECT_TRUE(s.LoadProfile(wxFileName(slip)));
     EXPECT_EQ(s.GetName(), "Slip");
     EXPECT_FALSE(wxFileExists(dir + "../../evil.txt"));
@@ -229,16 +229,16 @@ TEST_F(DrumSetTest, HostileNamesAndArchivesAreRefused)
     // A truncated package is not read as a profile.
     const std::string whole = ReadBytes(DefaultPackage());
     WriteBytes(dir + "cut.drum", whole.substr(0, whole.size() / 3));
-    DrumSet cut;
+    Unloading<DrumSet> cut;
     cut.LoadProfile(wxFileName(dir + "cut.drum"));
-    DrumSet cutFull;
+    Unloading<DrumSet> cutFull;
     EXPECT_FALSE(cutFull.LoadDrumSet(wxFileName(dir + "cut.drum"), false));
     EXPECT_EQ(hooks.Registered("James"), 4); // only the first set's drums
 }
 
 TEST_F(DrumSetTest, DrumLookups)
 {
-    DrumSet set;
+    Unloading<DrumSet> set;
     const struct {
         int code;
         const char* type; // nullptr: none

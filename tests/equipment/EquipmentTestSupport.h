@@ -23,6 +23,12 @@
 
 namespace eqtest {
 
+// A flag or drum set that unloads when it goes, as its list does for the program's own: the texture cells of its
+// materials are freed by the unload alone.
+template <class T> struct Unloading : T {
+    ~Unloading() { this->Unload(); }
+};
+
 // Core models "James" and "Sally" that equipment registers its materials in, as the model registry would have them.
 class FakeModels {
 public:

@@ -55,7 +55,7 @@ TEST_F(FlagTest, DefaultPackageLoadsIntoTheGuardModel)
     const wxString file = DefaultPackage();
     EXPECT_EQ(EntryNames(file),
         (std::vector<std::string> { "Flag.flg", "Flag.xrf", "Pole.xrf", "Texture.png", "Shape.png", "Banner.png" }));
-    Flag flag;
+    Unloading<Flag> flag;
     ASSERT_TRUE(flag.LoadFlag(wxFileName(file), true));
     EXPECT_TRUE(flag.IsLoaded());
     EXPECT_EQ(flag.GetName(), "Flag1");
@@ -74,7 +74,7 @@ TEST_F(FlagTest, DefaultPackageLoadsIntoTheGuardModel)
 
 TEST_F(FlagTest, OverlayColourOpacityAndLockSurviveASave)
 {
-    Flag flag;
+    Unloading<Flag> flag;
     ASSERT_TRUE(flag.LoadFlag(wxFileName(DefaultPackage()), true));
     flag.SetOverlayColour(wxColour(10, 20, 30));
     flag.SetColourOverlay(false);
@@ -84,7 +84,7 @@ TEST_F(FlagTest, OverlayColourOpacityAndLockSurviveASave)
     flag.SetName("Saved");
     ASSERT_TRUE(flag.SaveToFlagsDir());
 
-    Flag back;
+    Unloading<Flag> back;
     ASSERT_TRUE(back.LoadFlag(wxFileName(flags + "Saved.flag"), true));
     EXPECT_EQ(back.GetOverlayColour(), wxColour(10, 20, 30));
     EXPECT_FALSE(back.GetColourOverlay());
@@ -98,7 +98,7 @@ TEST_F(FlagTest, OverlayColourOpacityAndLockSurviveASave)
 
 TEST_F(FlagTest, AnOverlaySavedTintsAmbientAndDiffuseButKeepsTheHighlight)
 {
-    Flag flag;
+    Unloading<Flag> flag;
     ASSERT_TRUE(flag.LoadFlag(wxFileName(DefaultPackage()), true));
     CalCoreMaterial::Color shine;
     shine.red = 200;
@@ -135,14 +135,14 @@ TEST_F(FlagTest, HeaderOptionRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(dir + "h.flag", ZipBytes({ { "Flag.flg", Header(c.inner) } }));
-        Flag flag;
+        Unloading<Flag> flag;
         ASSERT_TRUE(flag.LoadProfile(wxFileName(dir + "h.flag")));
         EXPECT_TRUE(flag.IsValid());
         EXPECT_FLOAT_EQ(flag.GetScaleX(), c.scaleX);
         EXPECT_EQ(flag.GetColourOverlay(), c.overlay);
     }
     WriteBytes(dir + "bad.flag", ZipBytes({ { "Flag.flg", "<flag NAME=\"x\"/>" } }));
-    Flag bad;
+    Unloading<Flag> bad;
     EXPECT_TRUE(bad.LoadProfile(wxFileName(dir + "bad.flag")));
     EXPECT_FALSE(bad.IsValid());
 }
@@ -153,7 +153,7 @@ TEST_F(FlagTest, EntryOrderAndAlphaNameDoNotMatter)
     WriteBytes(dir + "o.flag",
         ZipBytes({ { "Texture.png", PngBytes(8, 8, 1, 2, 3) }, { "Alpha.png", PngBytes(8, 8, 255, 0, 0) },
             { "Flag.flg", Header("") }, { "Flag.xrf", ClothXml() } }));
-    Flag flag;
+    Unloading<Flag> flag;
     ASSERT_TRUE(flag.LoadFlag(wxFileName(dir + "o.flag"), true));
     EXPECT_EQ(crv::misc::CountMapCells(flag.GetFlagMaterial().get()), 2);
     EXPECT_TRUE(flag.GetShapeImage().IsOk());
@@ -162,7 +162,7 @@ TEST_F(FlagTest, EntryOrderAndAlphaNameDoNotMatter)
 
 TEST_F(FlagTest, WithoutGuardModelNothingIsLoadedOrLeft)
 {
-    Flag flag;
+    Unloading<Flag> flag;
     {
         crvtest::PortOverrides none;
         none.Default(crv::ports::Models().HasModelGroup);
@@ -178,7 +178,7 @@ TEST_F(FlagTest, FailedSaveAndHostileNamesLeaveFilesAlone)
 {
     const wxString file = DefaultPackage();
     const std::string before = ReadBytes(file);
-    Flag flag;
+    Unloading<Flag> flag;
     ASSERT_TRUE(flag.LoadFlag(wxFileName(file), false)); // no images kept: nothing to write
     EXPECT_FALSE(flag.SaveFlag(wxFileName(file)));
     EXPECT_EQ(ReadBytes(file), before);
@@ -247,13 +247,13 @@ TEST_F(FlagTest, FullDiskKeepsTheOldPackage)
 {
     const wxString file = DefaultPackage();
     const std::string before = ReadBytes(file);
-    Flag flag;
+    Unloading<Flag> flag;
     ASSERT_TRUE(flag.LoadFlag(wxFileName(file), true));
     for (rlim_t room = 0; room < before.size(); room += 977) {
         crvtest::FileSizeLimit full(room);
         EXPECT_FALSE(flag.SaveFlag(wxFileName(file))) << room;
     }
     EXPECT_EQ(ReadBytes(file), before);
-    Flag again;
+    Unloading<Flag> again;
     EXPECT_TRUE(again.LoadFlag(wxFileName(file), false));
 }

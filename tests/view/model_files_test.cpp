@@ -95,6 +95,24 @@ TEST_F(ModelConfigFile, LoadsWhatItNamesWithCrlfAndComments)
     CalCoreModelLoader::FreeTextureHolders(*model);
 }
 
+// cal3d's core animation lets go of its list of tracks but not of the tracks: a model freed without
+// FreeAnimationTracks leaks every keyframe of its animations (LeakSanitizer in `make sanitize SANITIZE_LEAKS=1`
+// names them). Freed once, a model is still destroyed whole, with nothing freed twice.
+TEST_F(ModelConfigFile, FreeingTheAnimationTracksLeavesEveryAnimationEmpty)
+{
+    const std::string lower = Asset("data/LowerBody/");
+    auto model = CalCoreModelLoader().LoadCalCoreModel(
+        Cfg("path=" + lower + "\nskeleton=LowerBody.xsf\nanimation=cycle00.xaf\nanimation=cycle01.xaf\n"));
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->getCoreAnimationCount(), 2);
+    EXPECT_FALSE(model->getCoreAnimation(0)->getListCoreTrack().empty());
+    CalCoreModelLoader::FreeAnimationTracks(*model);
+    for (int id = 0; id < 2; ++id)
+        EXPECT_TRUE(model->getCoreAnimation(id)->getListCoreTrack().empty()) << id;
+    CalCoreModelLoader::FreeAnimationTracks(*model);
+    model.reset();
+}
+
 TEST_F(ModelConfigFile, LastLineWithoutLineFeedIsNotLoaded)
 {
     crvtest::LogRecorder log;

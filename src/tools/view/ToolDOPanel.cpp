@@ -137,11 +137,14 @@ mySkinRadioButton* ToolDOPanel::GetTextureRadio(int view, int type) const
     return nullptr;
 }
 
+// A table's member pointer is read into a local before the call: GCC 12's bounds check of a call written as
+// `(object.*table[i].member)()` keeps the index only on the call's virtual-function branch (the sanitizer build
+// then reads an unset stack slot as the index).
 void ToolDOPanel::prv_Bind()
 {
     for (int i = 0; i < kPerformanceChecks; ++i)
-        m_performance[i]->GetCheckBox()->Bind(wxEVT_CHECKBOX, [this, i](wxCommandEvent&) {
-            (m_settings->*kPerformance[i].set)(m_performance[i]->GetValue());
+        m_performance[i]->GetCheckBox()->Bind(wxEVT_CHECKBOX, [this, i, set = kPerformance[i].set](wxCommandEvent&) {
+            (m_settings->*set)(m_performance[i]->GetValue());
             OnDisplayOptionChanged();
         });
     for (mySkinRadioButton* scenery : { m_stands, m_stadium })
@@ -162,10 +165,11 @@ void ToolDOPanel::prv_Bind()
                 OnDisplayOptionChanged();
             });
         for (int i = 0; i < kViewChecks; ++i)
-            controls.checks[i]->GetCheckBox()->Bind(wxEVT_CHECKBOX, [this, view, i](wxCommandEvent&) {
-                (m_settings->GetDisplaySettings(view).*kViewSwitches[i].set)(m_views[view].checks[i]->GetValue());
-                OnDisplayOptionChanged();
-            });
+            controls.checks[i]->GetCheckBox()->Bind(
+                wxEVT_CHECKBOX, [this, view, i, set = kViewSwitches[i].set](wxCommandEvent&) {
+                    (m_settings->GetDisplaySettings(view).*set)(m_views[view].checks[i]->GetValue());
+                    OnDisplayOptionChanged();
+                });
     }
 }
 
@@ -181,16 +185,20 @@ void ToolDOPanel::OnDisplayOptionChanged()
 void ToolDOPanel::UpdateToolDisplay()
 {
     wxWindowUpdateLocker frozen(this);
-    for (int i = 0; i < kPerformanceChecks; ++i)
-        m_performance[i]->SetValue((m_settings->*kPerformance[i].get)());
+    for (int i = 0; i < kPerformanceChecks; ++i) {
+        const auto get = kPerformance[i].get;
+        m_performance[i]->SetValue((m_settings->*get)());
+    }
     m_stands->SetValue(m_settings->GetSceneryType() == 1);
     m_stadium->SetValue(m_settings->GetSceneryType() != 1);
     for (int view = 0; view < kViews; ++view) {
         const DisplaySettings& record = m_settings->GetDisplaySettings(view);
         ShowChoice(m_views[view].styles, kStyles, record.GetPerformerStyle());
         ShowChoice(m_views[view].textures, kTextures, record.GetCanvasTextureType());
-        for (int i = 0; i < kViewChecks; ++i)
-            m_views[view].checks[i]->SetValue((record.*kViewSwitches[i].get)());
+        for (int i = 0; i < kViewChecks; ++i) {
+            const auto get = kViewSwitches[i].get;
+            m_views[view].checks[i]->SetValue((record.*get)());
+        }
     }
     Refresh();
     Update();

@@ -191,9 +191,12 @@ TEST_F(ViewToolsTest, EachDisplayOptionWritesItsOwnRecord)
         { &GlobalSettings::GetPerformerTextures }, { &GlobalSettings::GetFlagTextures },
         { &GlobalSettings::GetPropTextures } };
     for (int i = 0; i < ToolDOPanel::kPerformanceChecks; ++i) {
-        const bool was = (settings.*globals[i].get)();
+        // The member pointer goes through a local: for `(settings.*globals[i].get)()` GCC 12's bounds check
+        // stores the index only on the call's virtual-function branch, and the other branch reads an unset slot.
+        const auto get = globals[i].get;
+        const bool was = (settings.*get)();
         Check(panel->GetPerformanceCheck(i), !was);
-        EXPECT_EQ((settings.*globals[i].get)(), !was) << i;
+        EXPECT_EQ((settings.*get)(), !was) << i;
     }
     // A scenery type the panel does not know shows as "Stadium"; the buttons store 1 and 2.
     EXPECT_TRUE(panel->GetSceneryRadio(2)->GetValue());
