@@ -1,4 +1,5 @@
-// The multitexture entry points, looked up through GLX (kept apart: the X headers define names wx also uses).
+// The multitexture entry points and the current context, through GLX (kept apart: the X headers define names wx also
+// uses).
 
 #include "field/Gui.h"
 
@@ -14,5 +15,10 @@ void LookUpMultitexture()
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glActiveTextureARB")));
     ClientActiveTextureARB = reinterpret_cast<PFNGLCLIENTACTIVETEXTUREARBPROC>(
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glClientActiveTextureARB")));
+}
+
+const void* CurrentContext()
+{
+    return glXGetCurrentContext();
 }
 } // namespace crv::gl

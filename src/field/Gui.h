@@ -29,6 +29,8 @@ namespace crv::gl {
 extern PFNGLACTIVETEXTUREARBPROC ActiveTextureARB;
 extern PFNGLCLIENTACTIVETEXTUREARBPROC ClientActiveTextureARB;
 void LookUpMultitexture();
+// The current GL context (null without one): names made in one context mean nothing in another.
+const void* CurrentContext();
 } // namespace crv::gl
 
 class BullPen;
@@ -311,7 +313,9 @@ private:
     void prv_CalculateGridAlignY();
     void prv_CreateCanvasFonts();
     void prv_DeleteCanvasFonts();
+    // Deletes the lists and textures this object made, when the context they were made in is current.
     void prv_ReleaseGL();
+    void prv_DeleteTextures();
     void prv_DrawFootballMarkings(
         const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured);
     // Starts decoding a floor's field numbers (0 grass, 1 paper) unless they are loaded or already decoding.
@@ -362,6 +366,7 @@ private:
     // Drawing resources.
     bool _glContext = false; // InitGL ran with the field view's context: GL calls are allowed
     bool _glReady = false; // the display lists exist
+    const void* _texturesContext = nullptr; // the GL context the textures were made in
     std::unique_ptr<wxFont> _largeFont;
     std::unique_ptr<wxFont> _smallFont;
     GLuint _tickList = 0;

@@ -6,7 +6,9 @@
 #include "model/SettingsPort.h"
 #include "model/ViewsPort.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <wx/log.h>
 
 #undef wxLOG_COMPONENT
@@ -38,21 +40,51 @@ void Quad(const float (&tex)[4][2], const float (&corner)[4][2])
 
 void Gui::prv_ReleaseGL()
 {
-    if (!_glReady)
+    // The field view's context outlives this object (the next main window draws with it): what is not deleted
+    // here stays in it for the whole run. Names of another context must not be deleted in this one.
+    if (crv::gl::CurrentContext() != _texturesContext && _texturesContext != nullptr) {
+        _glReady = false;
         return;
-    for (GLuint* list : { &_tickList, &_gridList, &_fieldList }) {
-        if (*list != 0)
-            glDeleteLists(*list, 1);
-        *list = 0;
     }
-    for (int i = 0; i < 6; ++i) {
-        if (_skyboxTextures[i] != 0) {
-            wxLogDebug("glDeleteTextures%d %d", i, _skyboxTextures[i]);
-            glDeleteTextures(1, &_skyboxTextures[i]);
-            _skyboxTextures[i] = 0;
+    if (_glReady) {
+        for (GLuint* list : { &_tickList, &_gridList, &_fieldList }) {
+            if (*list != 0)
+                glDeleteLists(*list, 1);
+            *list = 0;
         }
     }
+    prv_DeleteTextures();
     _glReady = false;
+}
+
+void Gui::prv_DeleteTextures()
+{
+    if (_texturesContext == nullptr)
+        return;
+    std::vector<GLuint> lists { _circleList, _squareList, _triangleList, _dotList };
+    std::vector<GLuint> textures { _grassTexture, _whiteLineTexture, _floorTexture, _grassDetailTexture,
+        _paperDetailTexture, _cloudTexture, _paperTexture, _blackLineTexture, _circleTexture, _squareTexture,
+        _triangleTexture, _dotTexture };
+    lists.insert(lists.end(), _fieldNumberLists.begin(), _fieldNumberLists.end());
+    textures.insert(textures.end(), _fieldNumberTextures.begin(), _fieldNumberTextures.end());
+    textures.insert(textures.end(), _skyboxTextures.begin(), _skyboxTextures.end());
+    // Each marble colour holds its three styles' textures, then their three lists.
+    for (size_t i = 0; i < _marbleTextures.size(); ++i)
+        (i % 6 < 3 ? textures : lists).push_back(_marbleTextures[i]);
+    for (GLuint list : lists)
+        if (list != 0)
+            glDeleteLists(list, 1);
+    textures.erase(std::remove(textures.begin(), textures.end(), 0u), textures.end());
+    glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    _circleList = _squareList = _triangleList = _dotList = 0;
+    _grassTexture = _whiteLineTexture = _floorTexture = _grassDetailTexture = _paperDetailTexture = 0;
+    _cloudTexture = _paperTexture = _blackLineTexture = 0;
+    _circleTexture = _squareTexture = _triangleTexture = _dotTexture = 0;
+    _fieldNumberLists.fill(0);
+    _fieldNumberTextures.fill(0);
+    _skyboxTextures.fill(0);
+    _marbleTextures.fill(0);
+    _texturesContext = nullptr;
 }
 
 void Gui::CreateGrid()
@@ -66,8 +98,9 @@ void Gui::CreateGrid()
         return;
     }
     wxLogStatus("Gui::CreateGrid: _gridList is valid.");
-    const CanvasColourSet& colours
-        = crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER ? _paperColours : _grassColours;
+    const CanvasColourSet& colours = crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER
+        ? _paperColours
+        : _grassColours;
     const float Mx = _majorDistance[0] * 0.1f;
     const float My = _majorDistance[1] * 0.1f;
     const float X = _halfWidth + Mx;

@@ -97,6 +97,8 @@ wxString Gui::prv_SkyboxFolder() const
 
 void Gui::CreateTextures()
 {
+    if (_glContext)
+        _texturesContext = crv::gl::CurrentContext();
     _useFloorImage = false;
     _floorFraction[0] = _floorFraction[1] = 1.0f;
     // The current floor's field numbers are the largest pictures: they decode while the others load.

@@ -18,9 +18,9 @@
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
-#include "view/ModelBuffers.h"
 #include "view/PriorityHitList.h"
 #include "view/RasterFont.h"
+#include "view/ViewGLContext.h"
 
 #include <GL/glu.h>
 
@@ -28,6 +28,7 @@
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/module.h>
 #include <wx/utils.h>
 
 #include <stdexcept>
@@ -58,6 +59,27 @@ int DragNameForTool(int id)
         ? code::PICK_FORMS
         : code::PICK_TOOL;
 }
+
+// The one GL context of every field view of the run. Textures, lists and buffers that outlive a window (the
+// models', the equipment's) were made in it, so a window made later (a language switch makes a new main window)
+// draws with them as the first did.
+wxGLContext* g_sharedContext = nullptr;
+
+// The context goes while the toolkit's display is still open, after the last window has gone.
+class SharedContextModule : public wxModule {
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override
+    {
+        delete g_sharedContext;
+        g_sharedContext = nullptr;
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(SharedContextModule);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(SharedContextModule, wxModule);
 
 } // namespace
 
@@ -99,16 +121,16 @@ GL_Window::~GL_Window()
         s_current = nullptr;
     if (HasCapture())
         ReleaseMouse();
-    // The font's texture and the context go together; the font first, while its context still exists.
+    // The font's texture is this window's alone; the context stays for the next window.
+    prv_MakeCurrent();
     rasterFont.reset();
-    prv_ReleaseModelBuffers();
-    context.reset();
+    prv_LeaveContext();
 }
 
-void GL_Window::prv_ReleaseModelBuffers()
+void GL_Window::prv_LeaveContext()
 {
-    if (context && CanTakeContext() && SetCurrent(*context))
-        crv::ModelBuffers::ReleaseCurrentContext();
+    crv::gl::LeaveDrawable(GetXWindow());
+    context = nullptr;
 }
 
 wxGLAttributes GL_Window::DefaultAttributes()
@@ -126,9 +148,9 @@ PanelMain* GL_Window::prv_Panel() const
 void GL_Window::InitGL()
 {
     parentPanel = dynamic_cast<PanelMain*>(GetParent());
+    prv_MakeCurrent();
     rasterFont.reset();
-    prv_ReleaseModelBuffers();
-    context.reset();
+    context = nullptr;
     glWanted = true;
     if (!prv_TryInitGL())
         wxLogStatus("GL_Window::InitGL the window is not shown yet: the GL set-up waits for it");
@@ -148,15 +170,22 @@ bool GL_Window::prv_TryInitGL()
     if (!glWanted || !CanTakeContext())
         return false;
     // The default (legacy) context: it has every fixed-function call of OpenGL 1.4 that the view uses, and
-    // Mesa's GLX refuses an explicit request for version 1.4 with an X error that ends the program.
-    context = std::make_unique<wxGLContext>(this);
-    if (!context->IsOK() || !SetCurrent(*context)) {
+    // Mesa's GLX refuses an explicit request for version 1.4 with an X error that ends the program. Every field
+    // view has the same attributes, so the first view's context fits every later one.
+    const bool made = g_sharedContext == nullptr;
+    if (made)
+        g_sharedContext = new wxGLContext(this);
+    if (!g_sharedContext->IsOK() || !SetCurrent(*g_sharedContext)) {
         if (!glFailureLogged)
             wxLogError("GL_Window::InitGL cannot create a GL context");
         glFailureLogged = true;
-        context.reset();
+        if (made) {
+            delete g_sharedContext;
+            g_sharedContext = nullptr;
+        }
         return false;
     }
+    context = g_sharedContext;
     wxLogStatus("GL_Window::InitGL");
     prv_SetUpGL();
     if (parentPanel)

@@ -104,8 +104,8 @@ private:
     void prv_OnShow(wxShowEvent& event);
     PanelMain* prv_Panel() const;
     void prv_CallFrameCallbacks();
-    // Deletes the model drawing's buffers of this window's context before the context goes.
-    void prv_ReleaseModelBuffers();
+    // Leaves no context current on this window's drawable, which goes with the window.
+    void prv_LeaveContext();
     unsigned long long frameNumber = 0;
     void prv_EndRubberBand();
     bool prv_EdgeToggle(int x, int y);
@@ -116,7 +116,8 @@ private:
     PanelMain* parentPanel = nullptr;
     PerformerListSingleton* performerList = nullptr;
     DrillSetListSingleton* setList = nullptr;
-    std::unique_ptr<wxGLContext> context;
+    // The run's one context, shared by every field view, once this window has made it current.
+    wxGLContext* context = nullptr;
     std::unique_ptr<RasterFont> rasterFont;
     int dragName = -1;
     int hoverName = -1;

@@ -8,4 +8,10 @@ bool HasCurrentContext()
 {
     return glXGetCurrentContext() != nullptr;
 }
+
+void LeaveDrawable(unsigned long drawable)
+{
+    if (drawable != 0 && glXGetCurrentDrawable() == drawable)
+        glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
+}
 } // namespace crv::gl

@@ -4,4 +4,7 @@
 
 namespace crv::gl {
 bool HasCurrentContext();
+// Leaves no context current when one is current on the X drawable, which is about to go: the next GL call would
+// otherwise fail with an X error.
+void LeaveDrawable(unsigned long drawable);
 } // namespace crv::gl

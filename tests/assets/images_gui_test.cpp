@@ -105,8 +105,10 @@ TEST(ProgramImagesGui, ContactSheetShowsEveryBarAndSkinPicture)
     wxTheApp->Yield(true);
     EXPECT_TRUE(frame->IsShown());
     if (std::getenv("CORVANTA_SCREENSHOT") && std::getenv("DISPLAY")) {
-        wxMilliSleep(300);
-        wxTheApp->Yield(true);
+        // Until the toolkit has handled everything queued, the paint included.
+        bool painted = false;
+        wxTheApp->CallAfter([&painted] { painted = true; });
+        crvtest::RunEventsUntil([&painted] { return painted; });
         const std::string cmd
             = std::string("import -display ") + std::getenv("DISPLAY") + " -window root /tmp/contact.png";
         EXPECT_EQ(std::system(cmd.c_str()), 0);

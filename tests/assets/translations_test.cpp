@@ -1,11 +1,13 @@
 // The shipped message catalogues as the build compiles them into Translations/: each one is listed by the
-// language switch and installs, translates every menu title, item and help text of the main window and the
-// equipment catalogue's categories, keeps the menus' accelerators and the formats' placeholders, brings the
-// toolkit's own catalogue along, and only the Chinese one answers the Chinese-locale check.
+// language switch and installs, translates every menu title, item and help text of the main window, every tool's
+// caption and tip, and the equipment catalogue's categories, keeps the menus' accelerators and the formats'
+// placeholders, brings the toolkit's own catalogue along, and only the Chinese one answers the Chinese-locale
+// check.
 
 #include "foundation/wxTranslationHelper.h"
 #include "frame/FrameCommand.h"
 #include "support/TestEnvironment.h"
+#include "tools/framework/ToolRow.h"
 
 #include <wx/fileconf.h>
 #include <wx/translation.h>
@@ -87,6 +89,15 @@ void CollectMenuTexts(const std::vector<crv::FrameCommand>& rows, std::vector<st
     }
 }
 
+// The texts of the registered tools: pane caption, menu item and its help, tool-bar tip.
+void CollectToolTexts(std::vector<std::string>& texts)
+{
+    for (const ToolRow& row : RegisteredToolRows())
+        for (const char* text : { row.caption, row.item.text, row.item.help, row.button.tip })
+            if (text && *text)
+                texts.emplace_back(text);
+}
+
 class ShippedCatalogueTest : public ::testing::TestWithParam<Shipped> {
 protected:
     fs::path Catalogue() const { return TranslationsDir() / GetParam().folder / "Corvanta.mo"; }
@@ -106,7 +117,7 @@ TEST(ShippedCatalogues, TheLanguageSwitchOffersEachOfThem)
         EXPECT_NE(ids.Index(shipped.language), wxNOT_FOUND) << shipped.folder << " in " << wxJoin(names, ',');
 }
 
-TEST_P(ShippedCatalogueTest, TranslatesEveryMenuTextAndKeepsAcceleratorsAndPlaceholders)
+TEST_P(ShippedCatalogueTest, TranslatesEveryMenuAndToolTextAndKeepsAcceleratorsAndPlaceholders)
 {
     const auto entries = ReadMo(Catalogue());
     ASSERT_GT(entries.size(), 400u) << Catalogue();
@@ -117,8 +128,11 @@ TEST_P(ShippedCatalogueTest, TranslatesEveryMenuTextAndKeepsAcceleratorsAndPlace
         CollectMenuTexts(menu.rows, menuTexts);
     }
     ASSERT_GT(menuTexts.size(), 100u);
+    const size_t commandTexts = menuTexts.size();
+    CollectToolTexts(menuTexts);
+    ASSERT_GT(menuTexts.size(), commandTexts + 100u) << "the tools' rows are registered";
     for (const std::string& text : menuTexts)
-        EXPECT_TRUE(entries.count(text)) << "untranslated menu text \"" << text << "\"";
+        EXPECT_TRUE(entries.count(text)) << "untranslated menu or tool text \"" << text << "\"";
     for (const auto& [original, translated] : entries) {
         if (original.empty())
             continue; // the header

@@ -124,7 +124,8 @@ protected:
 
 TEST_P(MenuLayoutTest, MenusAndToolBarAreTheRecordedOnes)
 {
-    const std::string name = GetParam() ? "layout-with-cascade.txt" : "layout.txt";
+    // A build without the cascade tool offers it under no flag.
+    const std::string name = GetParam() && CORVANTA_CASCADE_TOOL ? "layout-with-cascade.txt" : "layout.txt";
     const std::string actual = Layout();
     const std::string recorded = Recorded(name);
     if (actual != recorded)

@@ -47,6 +47,9 @@
 
 namespace {
 
+// Whether this build has the cascade tool (its build option); without it no flag brings the tool's item.
+constexpr bool kCascadeBuilt = CORVANTA_CASCADE_TOOL;
+
 using Answer = crv::FileDialogs::Answer;
 
 class MenusTest : public ::testing::Test {
@@ -214,14 +217,18 @@ TEST_F(MenusTest, CascadeBuildFlagAddsItsItemWithAKeyOfItsOwn)
     frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     Corvanta::SetBuildConfigValue("ENABLE_CASCADE_TOOL", "false");
     ASSERT_NE(frame, nullptr);
+    const wxMenuItem* circle = frame->GetMenuBar()->FindItem(812);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(Accel(circle), "Alt+C");
     const wxMenuItem* cascade = frame->GetMenuBar()->FindItem(832);
+    if (!kCascadeBuilt) {
+        EXPECT_EQ(cascade, nullptr) << "the tool is not in this build";
+        return;
+    }
     ASSERT_NE(cascade, nullptr);
     EXPECT_EQ(cascade->GetItemLabel(), "Cascade Stepoff and Halt\tAlt-Shift-C");
     EXPECT_EQ(Accel(cascade), "Alt+Shift+C");
     EXPECT_EQ(frame->GetMenuBar()->GetMenu(5)->GetMenuItems().GetLast()->GetData()->GetId(), 832);
-    const wxMenuItem* circle = frame->GetMenuBar()->FindItem(812);
-    ASSERT_NE(circle, nullptr);
-    EXPECT_EQ(Accel(circle), "Alt+C");
 }
 
 TEST_F(MenusTest, RecentDrillsFillTheSubmenuAndFollowTheSettings)
@@ -279,8 +286,9 @@ TEST_F(MenusTest, EveryRowWithARuleAnswersItsUpdateRequest)
         EXPECT_TRUE(event.GetSetEnabled() || event.GetSetChecked()) << row->id;
         ++asked;
     }
-    // The print commands and the wizard have no rule of their own any more (they were disabled until built).
-    EXPECT_GE(asked, 60);
+    // The print commands and the wizard have no rule of their own any more (they were disabled until built); the
+    // cascade tool's row is there only where the tool is built.
+    EXPECT_GE(asked, kCascadeBuilt ? 60 : 59);
 }
 
 // The keys that no menu label carries: each maps to its command, and the command has a handler.
@@ -343,7 +351,9 @@ TEST_F(MenusTest, ToolCommandsOpenTheirToolAndHandOverTheSelection)
 {
     BuildDrill();
     RecordingTools tools;
-    const std::pair<int, int> cases[] = { { 1009, 822 }, { 808, 808 }, { 811, 811 }, { 806, 806 }, { 832, 832 } };
+    std::vector<std::pair<int, int>> cases = { { 1009, 822 }, { 808, 808 }, { 811, 811 }, { 806, 806 } };
+    if (kCascadeBuilt)
+        cases.emplace_back(832, 832);
     for (const auto& [command, tool] : cases) {
         tools.opened.clear();
         Command(command);
@@ -582,16 +592,17 @@ TEST_F(MenusTest, MenuStateFollowsTheDrillPosition)
         int id;
         int expected;
     };
-    for (const Case& c : { Case { 105, 0 }, { 104, 0 }, { 100, 0 }, { 101, 0 }, { 832, 0 }, { 302, 0 }, { 340, 0 },
-             { 341, 0 }, { 5007, 0 }, { 312, 0 } })
+    // A tool that is not in this build has no rule to answer (-1).
+    for (const Case& c : { Case { 105, 0 }, { 104, 0 }, { 100, 0 }, { 101, 0 }, { 832, kCascadeBuilt ? 0 : -1 },
+             { 302, 0 }, { 340, 0 }, { 341, 0 }, { 5007, 0 }, { 312, 0 } })
         EXPECT_EQ(Answer(c.id), c.expected) << c.id;
 
     BuildDrill();
     sets.SetCurrentSetAndCount(2, 0);
     for (const Case& c : { Case { 105, 1 }, { 100, 1 }, { 101, 1 }, { 302, 1 }, { 303, 0 } })
         EXPECT_EQ(Answer(c.id), c.expected) << c.id;
-    // An item whose tool is not in this build stays off whatever the drill says.
-    EXPECT_EQ(ToolSingleton::IsToolRegistered(832) ? 1 : 0, Answer(crv::code::CASCADE_TOOL));
+    EXPECT_EQ(ToolSingleton::IsToolRegistered(crv::code::CASCADE_TOOL), kCascadeBuilt);
+    EXPECT_EQ(Answer(crv::code::CASCADE_TOOL), kCascadeBuilt ? 1 : -1);
     sets.SetCurrentSetAndCount(2, 3);
     EXPECT_EQ(Answer(crv::code::CMD_CONVERT_TO_SUBSET), 0) << "not inside a subset";
     sets.SetCurrentSetAndCount(3, 0);

@@ -215,7 +215,9 @@ TEST_F(MusicTest, ADelayedStartHonoursAStopAndARestartWithinItsDelay)
     clock.Advance(milliseconds(100));
     Performers().StopPlayback();
     clock.Advance(milliseconds(500));
-    EXPECT_FALSE(RunUntil(300, playing)) << "stopped within its delay";
+    // The stop joined the delayed start's worker: a start it posted is queued by now.
+    ASSERT_TRUE(frametest::HandleQueuedEvents());
+    EXPECT_FALSE(playing()) << "stopped within its delay";
 
     // Stopped and started again within the delay: the music starts after the new start's delay, from 0.
     Performers().StartPlayback();
@@ -225,12 +227,16 @@ TEST_F(MusicTest, ADelayedStartHonoursAStopAndARestartWithinItsDelay)
     Performers().StartPlayback();
     player->DelayedPlay(300);
     clock.Advance(milliseconds(250));
-    EXPECT_FALSE(RunUntil(300, playing)) << "the first start's delay has passed, the second's not";
+    // The second start replaced (and joined) the first one's worker.
+    ASSERT_TRUE(frametest::HandleQueuedEvents());
+    EXPECT_FALSE(playing()) << "the first start's delay has passed, the second's not";
+    // The music cannot start before the clock passes the second start's delay, so it has played at most the time
+    // since then: from 0, it is not ahead of that; from where the first delay would have put it, 110 ms ahead.
+    const int64_t beforeStart = Now();
     clock.Advance(milliseconds(60));
     ASSERT_TRUE(RunUntil(20000, playing));
-    const int64_t started = Now();
     ASSERT_TRUE(RunUntil(20000, [this] { return player->Tell() >= 100; }));
-    EXPECT_LE(player->Tell(), Now() - started + 60) << "from 0, not from where the delay would have put it";
+    EXPECT_LE(player->Tell(), Now() - beforeStart + 60) << "from 0, not from where the delay would have put it";
 }
 
 TEST_F(MusicTest, PlayRangePlaysBetweenItsEndsAndLoops)
@@ -347,7 +353,8 @@ TEST_F(MusicTest, ClosingDuringAPendingStartIsClean)
     frametest::CloseMainWindow(frame);
     frame = nullptr;
     EXPECT_EQ(DrillMediaCtrl::Existing(), nullptr);
-    RunUntil(400);
+    // The worker was joined with the player: whatever it posted is queued, and lands on no player.
+    EXPECT_TRUE(frametest::HandleQueuedEvents());
 }
 
 } // namespace

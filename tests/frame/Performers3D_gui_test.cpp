@@ -32,6 +32,8 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -66,11 +68,11 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
     list.GetPerformerList()[2]->SetUniform("No Such Uniform");
     frame->SetViewMode(crv::code::VIEW_3D, true);
     frame->GetPanelMain()->GetFieldView()->PlaceCamera(0.0f, -3.0f, 1.2f, 0.0f, 0.0f, 0.5f);
-    for (int i = 0; i < 10; ++i) {
-        frame->RefreshViews();
-        wxMilliSleep(10);
-        wxTheApp->Yield();
-    }
+    // The models are made, dressed and posed as the view draws its frames.
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->display();
+    view->display();
 
     ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
     ASSERT_NE(james, nullptr);
@@ -110,8 +112,8 @@ TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
             wxTheApp->Yield();
         }
     };
-    // Models are kept per performer name across windows, so each performer here carries an instrument of its
-    // own: a model carrying it exists only once that performer's model was drawn.
+    // Models are kept per performer name for the whole process (earlier windows' ones too): the performers here
+    // have names of their own, so their models are made anew, and the counts are taken against those before.
     auto carrying = [](const wxString& instrument) {
         ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
         int n = 0;
@@ -121,17 +123,22 @@ TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
     };
     DisplaySettings& view = GlobalSettings::GetCurrentDisplaySettings();
     auto& list = PerformerListSingleton::GetInstance();
-    const std::pair<int, const char*> looks[] = { { 42, "tuba" }, { 41, "bells" } };
+    const std::pair<int, const char*> looks[] = { { 42, "altosax" }, { 41, "barisax" } };
+    std::map<std::string, int> before;
     for (const auto& [style, instrument] : looks) {
+        before[instrument] = carrying(instrument);
         view.SetPerformerStyle(style);
-        list.AddPerformer(0.5f * list.GetPerformerList().size(), 0.0f)->SetInstrument(instrument);
+        auto performer = list.AddPerformer(0.5f * list.GetPerformerList().size(), 0.0f);
+        static int made = 0;
+        performer->SetName("only-the-full-style " + std::to_string(++made));
+        performer->SetInstrument(instrument);
         draw();
-        EXPECT_EQ(carrying(instrument), 0) << "style " << style << " draws no model";
+        EXPECT_EQ(carrying(instrument), before[instrument]) << "style " << style << " draws no model";
     }
     view.SetPerformerStyle(40);
     draw();
-    EXPECT_EQ(carrying("tuba"), 1);
-    EXPECT_EQ(carrying("bells"), 1);
+    EXPECT_EQ(carrying("altosax"), before["altosax"] + 1);
+    EXPECT_EQ(carrying("barisax"), before["barisax"] + 1);
 }
 
 // An instrument as a roster writes it ("Trumpets") is the catalogue's "trumpet" in the model's hands.

@@ -81,8 +81,12 @@ TEST_F(PlaybackTest, TurtleSpeedSlowsAPlaybackThatFollowsAStoppedOne)
     const int64_t start = wxGetUTCTimeMillis().GetValue();
     Command(crv::code::CMD_PLAY_OR_STOP);
     ASSERT_TRUE(list.IsPlaying());
-    // Never ahead of the time that passed since its own start, however slowly the machine runs it.
-    Run(300);
+    // Never ahead of the time that passed since its own start, however slowly the machine runs it: checked once
+    // playback has moved the drill and drawn it a few times.
+    GL_Window* view = frame->GetPanelMain()->GetGLWindow();
+    ASSERT_NE(view, nullptr);
+    const unsigned long long drawn = view->GetFrameNumber();
+    ASSERT_TRUE(Run(20000, [&] { return view->GetFrameNumber() >= drawn + 5; }));
     const int count = sets.GetCurrentCount();
     const int64_t elapsed = wxGetUTCTimeMillis().GetValue() - start;
     EXPECT_LE(count, elapsed / 800) << "after " << elapsed << " ms at 800 ms a count";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <wx/app.h>
 #include <wx/time.h>
 
 namespace frametest {
@@ -23,6 +24,15 @@ inline bool RunUntil(int64_t ms, const std::function<bool()>& done = {})
         return false;
     }
     return crvtest::RunEventsUntil(done, static_cast<int>(ms));
+}
+
+// Runs the event loop until everything queued so far has been handled: a marker queued now runs after it. A check
+// that nothing more happens (a dropped start, a stale event) comes after this instead of after a fixed time.
+inline bool HandleQueuedEvents()
+{
+    bool reached = false;
+    wxTheApp->CallAfter([&reached] { reached = true; });
+    return crvtest::RunEventsUntil([&reached] { return reached; });
 }
 
 } // namespace frametest

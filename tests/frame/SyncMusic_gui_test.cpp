@@ -161,7 +161,7 @@ TEST_F(SyncMusicTest, PlayingOverOldTimesReplacesThoseThePassesAndKeepsTheRest)
     ASSERT_TRUE(RunUntil(20000, [this] { return player->GetState() == wxMEDIASTATE_PLAYING; }));
     ASSERT_TRUE(RunUntil(20000, [this] { return player->Tell() > 2300; }));
     EXPECT_LT(player->Tell(), 3000) << "the music went on from the scrubbed moment";
-    RunUntil(50);
+    ASSERT_TRUE(frametest::HandleQueuedEvents());
     EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 4000 })) << "2000 was passed; 0 lay before the start";
     Button(*dialog, 106);
 }
@@ -197,7 +197,7 @@ TEST_F(SyncMusicTest, FlagDragsUndoOnTheDialogAndTheSessionIsOneDrillStep)
         Button(*dialog, 1);
         EXPECT_EQ(Model().GetSetTimes(), (std::vector<int> { 0, 6000, 9000 })) << "Move";
         dialog->Close();
-        RunUntil(50);
+        ASSERT_TRUE(frametest::HandleQueuedEvents());
     }
     ASSERT_EQ(drillUndo.GetUndoCount(), 1) << "closing records the session";
     Command(crv::code::CMD_UNDO);

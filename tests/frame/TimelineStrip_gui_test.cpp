@@ -6,6 +6,7 @@
 #include "foundation/MiscFiles.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
+#include "frame/RunUntil.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/PerformanceEventRect.h"
 #include "model/PerformanceEventTallies.h"
@@ -81,21 +82,13 @@ protected:
         Model().Reset();
         Model().CalculateSetAndCount();
         UndoSingleton::GetInstance().Clear();
-        Run(50);
+        frametest::HandleQueuedEvents();
     }
     void TearDown() override
     {
         Model().LockTimeline(true);
         Model().SetSnapToCount(false);
         frametest::CloseMainWindow(frame);
-    }
-    static void Run(int ms)
-    {
-        const long long start = wxGetUTCTimeMillis().GetValue();
-        while (wxGetUTCTimeMillis().GetValue() - start < ms) {
-            wxTheApp->Yield();
-            wxMilliSleep(5);
-        }
     }
     void Mouse(wxEventType type, int x, int y, bool left = true, bool right = false)
     {
@@ -190,7 +183,8 @@ TEST_F(TimelineStripTest, ShowsSetsSubsetsCountsRulerAndMarker)
         Sets().SetCurrentSetAndCount(2, 3);
         Model().CalculateSetAndCount();
         frame->Raise();
-        Run(300);
+        frame->Update();
+        frametest::HandleQueuedEvents();
         const wxString command = wxString::Format("import -display %s -window root %s", wxGetenv("DISPLAY"), shot);
         EXPECT_EQ(std::system(command.mb_str()), 0);
     }

@@ -1,6 +1,13 @@
 #include "support/TestEnvironment.h"
 
 #include "files/IsolatedReader.h"
+#include "print/PrintTools.h"
+#include "tools/equipment/EquipmentTools.h"
+#include "tools/forms/FormTools.h"
+#include "tools/framework/ToolOptions.h"
+#include "tools/motion/MotionTools.h"
+#include "tools/performers/PerformerTools.h"
+#include "tools/view/ViewTools.h"
 #include "wiring/WirePorts.h"
 #include "wizard/WizardWiring.h"
 
@@ -87,6 +94,17 @@ void RegisterProgramHooks()
     // The start-up opens the new-drill wizard; no test may wait in its modal loop. A test that wants the wizard
     // sets a runner that drives it.
     crv::SetWizardRunner([](Wizard&) { return false; });
+}
+
+void RegisterProgramTools()
+{
+    ToolOptions::Register();
+    crv::RegisterFormTools();
+    crv::RegisterMotionTools();
+    crv::RegisterPerformerTools();
+    crv::RegisterViewTools();
+    crv::RegisterEquipmentTools();
+    crv::RegisterPrintTools();
 }
 
 void FailTestsOnAssertions()

@@ -13,6 +13,10 @@ void PrepareProcessEnvironment();
 // start-up. Wired slots answer as their defaults where their provider does not exist (no frame, no field view).
 void RegisterProgramHooks();
 
+// Registers the program's own tools again, in place of the stand-ins a test put under their ids or the tools it
+// took away; the GUI tests' entry does so after every test, so no test finds another's tools.
+void RegisterProgramTools();
+
 // A toolkit assertion fails the running test (with its place) instead of opening the toolkit's dialog, which
 // would wait for a click that never comes.
 void FailTestsOnAssertions();

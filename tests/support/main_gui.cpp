@@ -44,6 +44,12 @@ private:
     Display* m_display = nullptr;
 };
 
+// Tests put stand-ins in the tool registry (or take tools out of it); the tests after them, in the same process,
+// find the program's tools again.
+class ProgramToolsAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { crvtest::RegisterProgramTools(); }
+};
+
 class GuiTestApp : public wxApp {
 public:
     bool OnInit() override
@@ -87,6 +93,7 @@ int main(int argc, char** argv)
     // A toolkit assertion would open a dialog that waits for a click nobody makes: it fails the test instead
     // (set again, in case the toolkit's start replaced the handler).
     crvtest::FailTestsOnAssertions();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramToolsAfterEachTest);
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -584,10 +584,7 @@ TEST_F(WizardTest, ClosingTheFrameWithTheModalWizardOpenIsClean)
     wxCommandEvent command(wxEVT_MENU, 335);
     frame->GetEventHandler()->ProcessEvent(command);
     EXPECT_TRUE(ran);
-    for (int i = 0; i < 50 && GetDrillFrame(); ++i) {
-        wxMilliSleep(10);
-        wxTheApp->Yield();
-    }
+    crvtest::RunEventsUntil([] { return GetDrillFrame() == nullptr; });
     EXPECT_EQ(GetDrillFrame(), nullptr) << "the close went on once the wizard had ended";
     frame = nullptr;
 }

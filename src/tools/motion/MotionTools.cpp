@@ -16,6 +16,8 @@
 #include "tools/motion/ToolSetProperties.h"
 #include "tools/motion/ToolSwitchPerformer.h"
 
+#include <wx/translation.h>
+
 namespace {
 
 const ToolRow kMotionTools[] = {
@@ -58,8 +60,9 @@ const ToolRow kMotionTools[] = {
         .Opens(ToolOpening::WithSelectedPaths)
         .OfferedWhen(ToolOffered::WithPathStart),
 #if CORVANTA_CASCADE_TOOL
-    // Alt-C is Circle's key; the cascade tool takes Alt-Shift-C so that both stay on the keyboard.
-    ToolRow { crv::code::CASCADE_TOOL, "Cascade Stepoff/Halt", MakeTool<ToolCascade> }
+    // Alt-C is Circle's key; the cascade tool takes Alt-Shift-C so that both stay on the keyboard. The caption is
+    // marked: the catalogue's gathering of table texts leaves out texts with a slash before a letter (paths).
+    ToolRow { crv::code::CASCADE_TOOL, wxTRANSLATE("Cascade Stepoff/Halt"), MakeTool<ToolCascade> }
         .InMenu("&Performer", crv::code::CMD_DELETE_PERFORMER, 7, "Cascade Stepoff and Halt\tAlt-C", "\tAlt-Shift-C",
             "Open Cascade Tool")
         .OnToolBar("Cascade", "Cascade Stepoff and Halt", 170)

@@ -183,8 +183,11 @@ protected:
     void Screenshot(const std::string& name)
     {
         crvtest::SaveScreenshot(name, [&] {
+            GL_Window* view = frame->GetPanelMain()->GetGLWindow();
+            const unsigned long long drawn = view ? view->GetFrameNumber() : 0;
             frame->RefreshViews();
-            frametest::RunUntil(300);
+            frametest::RunUntil(20000, [&] { return !view || view->GetFrameNumber() > drawn; });
+            frametest::HandleQueuedEvents();
         });
     }
 
