@@ -3,6 +3,7 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
 #include "foundation/CountPort.h"
+#include "foundation/DrillRevision.h"
 #include "model/FieldPort.h"
 #include "model/FilesPort.h"
 #include "model/FramePort.h"
@@ -1289,6 +1290,7 @@ wxString DrillSetListSingleton::CheckJson(const wxJSONValue& setData)
 
 bool DrillSetListSingleton::ConvertJson(const wxJSONValue& setData)
 {
+    crv::MarkDrillChanged();
     if (!setData.IsArray() || setData.Size() == 0) {
         wxLogError("DrillSetListSingleton::ConvertJson: \"setData\" must be a non-empty array; the drill is unchanged");
         return false;
@@ -1328,6 +1330,7 @@ void DrillSetListSingleton::SaveToArchive(boost::archive::text_oarchive& ar) con
 
 void DrillSetListSingleton::LoadFromArchive(boost::archive::text_iarchive& ar)
 {
+    crv::MarkDrillChanged();
     ar >> *this;
 }
 
