@@ -457,18 +457,20 @@ float PerformerListSingleton::GetLargestSelectedStep() const
 void PerformerListSingleton::WriteSelectionReadouts()
 {
     DrillSetListSingleton& sets = Sets();
-    const wxString selection = _("# Selected: ") + wxString::Format("%d", GetSelectionCount());
+    const wxString selection = _("# Selected: ") + std::to_wstring(GetSelectionCount());
     // The selection setter also shows the text in the status bar and refreshes the timeline: only a change does.
     if (sets.GetSelectionInfo() != selection)
         sets.SetSelectionInfo(selection);
     // Every seek and every idle moment come here: the steps are gone through again only when the drill, the
     // selection or the subsets they are taken over changed.
     StepReadoutKey key = prv_StepReadoutKey();
-    if (!m_stepReadoutKey || !(*m_stepReadoutKey == key)) {
-        m_stepReadoutLargest = GetLargestSelectedStep();
+    const bool colloquial = crv::ports::Settings().GetDotSheetColloquialStepSize();
+    if (!m_stepReadoutKey || !(*m_stepReadoutKey == key) || colloquial != m_stepReadoutColloquial) {
+        m_stepReadoutText = GetStepSizeText(GetLargestSelectedStep());
+        m_stepReadoutColloquial = colloquial;
         m_stepReadoutKey = std::move(key);
     }
-    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : GetStepSizeText(m_stepReadoutLargest));
+    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadoutText);
 }
 
 PerformerListSingleton::StepReadoutKey PerformerListSingleton::prv_StepReadoutKey() const

@@ -376,7 +376,9 @@ private:
     };
     StepReadoutKey prv_StepReadoutKey() const;
     std::optional<StepReadoutKey> m_stepReadoutKey;
-    float m_stepReadoutLargest = 0.0f;
+    // The text it gave, in the step-size words the settings asked for then.
+    wxString m_stepReadoutText;
+    bool m_stepReadoutColloquial = false;
     std::atomic<int64_t> m_msPerCount { 0 };
     int m_playbackSpeed = 0;
     // Time of the next count during playback.
