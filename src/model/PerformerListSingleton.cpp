@@ -37,13 +37,6 @@
 #include <stdexcept>
 
 namespace {
-// The layout after a read remakes the set data of this many performers at a time at least, and of no more than
-// an eighth of the drill's at a time otherwise: runs long enough for a set's data to fill whole pages, few
-// enough for the drill to be held twice over only for a small part of it.
-constexpr size_t kLayoutRunPerformers = 256;
-constexpr size_t kLayoutRuns = 8;
-// The jobs that free a run's old data, each a stretch of its performers.
-constexpr size_t kLayoutFreeParts = 16;
 
 std::unique_ptr<PerformerListSingleton, void (*)(PerformerListSingleton*)> g_instance(nullptr, nullptr);
 
@@ -1245,33 +1238,23 @@ void PerformerListSingleton::LayOutSetDataBySet()
     int sets = 0;
     for (const auto& p : m_performers)
         sets = std::max(sets, p->GetSetDataCount());
-    // A run of performers at a time, one set to a job: a job's thread makes the run's objects of its set one
-    // after another, so each set's data lies together in stretches of a run. The run's old data goes before the
-    // next run is remade, so the drill is held twice over for one run only. It goes performer after performer,
-    // as it lies, so that the slots the next run's copies take back lie side by side too.
-    const size_t run = std::max(kLayoutRunPerformers, (m_performers.size() + kLayoutRuns - 1) / kLayoutRuns);
-    // The old data by set, then by the performer's place in the run.
+    // One set to a job: a job's thread makes its objects one after another in a run of its own. The old data
+    // is dropped only once all is remade: slots it gave back would be taken again at once, and the copies would
+    // lie where the old data did.
     std::vector<std::vector<std::unique_ptr<PerformerSetData>>> old(static_cast<size_t>(sets));
+    for (auto& list : old)
+        list.reserve(m_performers.size());
     // A copy that cannot be made leaves that set data where it is: each performer holds either.
     try {
         crv::misc::ParallelJobs jobs(crv::PerformerBlocks::JobThreadsFor(m_performers));
-        for (size_t first = 0; first < m_performers.size(); first += run) {
-            const size_t end = std::min(first + run, m_performers.size());
-            jobs.AddMany(old.size(), [this, &old, first, end](size_t i) {
-                old[i].resize(end - first);
-                for (size_t n = first; n < end; ++n)
-                    old[i][n - first] = m_performers[n]->RemakeSetData(static_cast<int>(i) + 1);
-            });
-            jobs.WaitAll();
-            const size_t parts = kLayoutFreeParts;
-            const size_t length = end - first;
-            jobs.AddMany(parts, [&old, length, parts](size_t part) {
-                for (size_t n = length * part / parts; n < length * (part + 1) / parts; ++n)
-                    for (auto& set : old)
-                        set[n].reset();
-            });
-            jobs.WaitAll();
-        }
+        jobs.AddMany(old.size(), [this, &old](size_t i) {
+            for (const auto& p : m_performers)
+                if (auto replaced = p->RemakeSetData(static_cast<int>(i) + 1))
+                    old[i].push_back(std::move(replaced));
+        });
+        jobs.WaitAll();
+        jobs.AddMany(old.size(), [&old](size_t i) { old[i].clear(); });
+        jobs.WaitAll();
     } catch (const std::exception& e) {
         wxLogWarning("PerformerListSingleton::LayOutSetDataBySet: the set data stays as read (%s)", e.what());
     }

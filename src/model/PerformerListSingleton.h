@@ -160,8 +160,7 @@ public:
 
     // Remakes every performer's set data set after set, so that the data playback reads at one moment (each
     // performer's data of one set) lies together in memory. A read makes it performer after performer, on
-    // several threads, which leaves one set's data spread over the whole drill. It goes a run of performers at a
-    // time, each run's old data freed before the next, so the set data is not held twice over.
+    // several threads, which leaves one set's data spread over the whole drill.
     void LayOutSetDataBySet();
     bool GetDrawPerformers() const { return m_drawPerformers; }
     void SetDrawPerformers(bool draw) { m_drawPerformers = draw; }

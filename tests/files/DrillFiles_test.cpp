@@ -214,8 +214,7 @@ TEST_F(DrillFilesTest, AnOpenedDrillStandsEachPerformerOnItsDotAtCountZero)
 }
 
 // The set data remade set after set after a read holds what it held: records, JSON and every position, for a
-// small drill, for one large enough to be remade on several threads and for one remade a run of performers at a
-// time.
+// small drill and for one large enough to be remade on several threads.
 TEST_F(DrillFilesTest, LayingTheSetDataOutBySetKeepsTheDrill)
 {
     const auto walk = [] {
@@ -226,26 +225,20 @@ TEST_F(DrillFilesTest, LayingTheSetDataOutBySetKeepsTheDrill)
                     positions.push_back(p->GetPositionAtCount(s, c));
         return positions;
     };
-    const struct {
-        int performers, sets;
-    } drills[] = { { 0, 0 }, { 200, 12 }, { 700, 4 } };
-    for (const auto& d : drills) {
-        SCOPED_TRACE(d.performers ? std::to_string(d.performers) + " performers" : "rich");
-        if (d.performers) {
+    for (const bool large : { false, true }) {
+        SCOPED_TRACE(large ? "large" : "rich");
+        if (large) {
             DrillFiles::NewDrill(show);
-            BuildDrill(d.performers, d.sets);
+            BuildDrill(200, 12);
         } else {
             BuildRichDrill();
         }
         const std::string records = Snapshot();
         const std::string json = Json(show);
         const std::vector<VECTOR3> before = walk();
-        const auto& performers = Performers().GetPerformerList();
-        const PerformerSetData* first = performers.front()->GetSetData(2);
-        const PerformerSetData* last = performers.back()->GetSetData(2);
+        const PerformerSetData* old = P(1)->GetSetData(2);
         Performers().LayOutSetDataBySet();
-        EXPECT_NE(performers.front()->GetSetData(2), first) << "remade";
-        EXPECT_NE(performers.back()->GetSetData(2), last) << "the last run remade";
+        EXPECT_NE(P(1)->GetSetData(2), old) << "remade";
         EXPECT_EQ(Snapshot(), records);
         EXPECT_TRUE(SameRecords(Json(show), json));
         const std::vector<VECTOR3> after = walk();
