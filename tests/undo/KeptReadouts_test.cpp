@@ -145,6 +145,25 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, StepReadout, ::testing::ValuesIn(kSt
         return name;
     });
 
+// While playing, a count of the same subset keeps the largest step shown only while the selection holds the same
+// performers: a selection of as many others shows theirs.
+TEST_F(KeptReadoutsTest, WhilePlayingTheStepFollowsTheSelection)
+{
+    LongerWalkForFour();
+    Performers().StartPlayback();
+    ASSERT_TRUE(Performers().IsPlaying());
+    Sets().SetCurrentSetAndCount(1, 1);
+    Performers().SelectPerformer("1", true);
+    Sets().NextCount();
+    EXPECT_TRUE(StepShownIsCurrent()) << "performer 1";
+    const wxString one = Sets().GetLargestStepInfo();
+    Performers().SelectPerformer("4", true);
+    Sets().NextCount();
+    EXPECT_TRUE(StepShownIsCurrent()) << "performer 4";
+    EXPECT_NE(Sets().GetLargestStepInfo(), one);
+    Performers().StopPlayback();
+}
+
 // A drill read back or imported replaces the one shown: its largest step is the new drill's.
 TEST_F(KeptReadoutsTest, StepReadoutFollowsAReadAndAnImport)
 {
