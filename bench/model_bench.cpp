@@ -6,6 +6,8 @@
 // the tick (the next count while playing) within 2x the performers' positions alone, a seek to a count within
 // 3x, both linear in the performers.
 
+#include "LargeDrill.h"
+#include "foundation/SlabPool.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ModelExtensions.h"
 #include "model/Performer.h"
@@ -19,6 +21,9 @@
 
 #include <wx/log.h>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <sstream>
 
 namespace {
@@ -136,6 +141,93 @@ void BM_PlaybackSeek(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlaybackSeek)->Apply(PlaybackArgs);
+
+// Positions alone, the tick and the seek taking turns on one drill, so their ratios come from the same moments of
+// a shared machine: each round times a sweep of 16 counts of each, and the counters are the medians of the rounds.
+void BM_PlaybackSameRun(benchmark::State& state)
+{
+    BuildPlaybackShow(state);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& performers = PerformerListSingleton::GetInstance();
+    const auto& list = performers.GetPerformerList();
+    using Clock = std::chrono::steady_clock;
+    const auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / 16; };
+    std::vector<double> positions, ticks, seeks;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int count = 0; count < 16; ++count)
+            for (const auto& p : list)
+                p->UpdatePosition(50, count);
+        positions.push_back(micros(Clock::now() - start));
+
+        sets.SetCurrentSetAndCount(50, 0);
+        performers.StartPlayback();
+        if (!performers.IsPlaying()) {
+            state.SkipWithError("playback did not start");
+            return;
+        }
+        start = Clock::now();
+        for (int i = 0; i < 16; ++i)
+            sets.NextCount();
+        ticks.push_back(micros(Clock::now() - start));
+        performers.StopPlayback();
+
+        start = Clock::now();
+        for (int i = 0, count = 0; i < 16; ++i, count = (count + 5) % 16)
+            sets.SetCurrentSetAndCount(50, count);
+        seeks.push_back(micros(Clock::now() - start));
+    }
+    const double alone = benchsupport::Median(positions);
+    state.counters["positions_us"] = alone;
+    state.counters["tick_us"] = benchsupport::Median(ticks);
+    state.counters["seek_us"] = benchsupport::Median(seeks);
+    state.counters["x_tick"] = alone > 0 ? benchsupport::Median(ticks) / alone : 0.0;
+    state.counters["x_seek"] = alone > 0 ? benchsupport::Median(seeks) / alone : 0.0;
+}
+BENCHMARK(BM_PlaybackSameRun)->Apply(PlaybackArgs)->Unit(benchmark::kMillisecond);
+
+// Reading a drill's records back, from a process that holds no drill: the highest resident memory the read
+// reaches above where it started and what the drill holds once read, beside the same drill just built.
+void BM_ReadBackMemory(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const auto settle = [] {
+        PerformerListSingleton::DestroyInstance();
+        DrillSetListSingleton::DestroyInstance();
+        crv::slab::ReleaseKept();
+        malloc_trim(0);
+        return benchsupport::ResidentMiB();
+    };
+    double built = 0.0, peak = 0.0, held = 0.0;
+    std::vector<double> runs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double before = settle();
+        BuildShow(true, count);
+        built = benchsupport::ResidentMiB() - before;
+        const std::string text = SaveShow();
+        before = settle();
+        state.ResumeTiming();
+        benchsupport::PeakSampler sampler;
+        const auto start = std::chrono::steady_clock::now();
+        std::istringstream in(text);
+        boost::archive::text_iarchive ar(in);
+        DrillSetListSingleton::GetInstance().LoadFromArchive(ar);
+        PerformerListSingleton::GetInstance().LoadFromArchive(ar);
+        runs.push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
+        state.PauseTiming();
+        peak = std::max(peak, sampler.Stop() - before);
+        malloc_trim(0);
+        held = std::max(held, benchsupport::ResidentMiB() - before);
+        state.ResumeTiming();
+    }
+    state.counters["read_ms"] = benchsupport::Median(runs);
+    state.counters["built_MiB"] = built;
+    state.counters["peak_MiB"] = peak;
+    state.counters["held_MiB"] = held;
+    settle();
+}
+BENCHMARK(BM_ReadBackMemory)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_SaveRecords(benchmark::State& state)
 {

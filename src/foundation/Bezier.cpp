@@ -1,5 +1,6 @@
 #include "foundation/Bezier.h"
 
+#include "foundation/DrillRevision.h"
 #include "foundation/OwnedPointerClaims.h"
 #include "foundation/PlainFields.h"
 #include "foundation/VectorFunctions.h"
@@ -307,6 +308,8 @@ void Bezier::prv_ComputeAutoControlPoints()
 
 void Bezier::prv_ComputeGeometry()
 {
+    // A path's lengths give the step sizes the drill's read-outs show.
+    crv::MarkDrillChanged();
     const int n = GetNumberOfNodes();
     float total = 0.0f;
     for (int i = 0; i < GetNumberOfSegments(); ++i) {

@@ -3,6 +3,7 @@
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
 #include "foundation/CountPort.h"
+#include "foundation/DrillRevision.h"
 #include "model/FieldPort.h"
 #include "model/FilesPort.h"
 #include "model/FramePort.h"
@@ -477,7 +478,7 @@ void DrillSetListSingleton::prv_WriteMomentReadouts()
         return;
     const DrillSet& ds = *m_sets[m_currentSet - 1];
     m_setCountInfo = _("Set: ") + GetSetLabel(m_currentSet, ds.GetCurrentSubsetIndex()) + _("         Count: ")
-        + wxString::Format("%d/%d", m_currentCount, ds.GetTotalCounts());
+        + std::to_wstring(m_currentCount) + L"/" + std::to_wstring(ds.GetTotalCounts());
     const long long ms = crv::ports::Timeline().GetTimeMsAt(m_currentSet, m_currentCount);
     if (ms < 0) {
         m_tempoInfo = wxString("00:00:00") + "   " + _("Tempo:") + " 0";
@@ -539,7 +540,8 @@ void DrillSetListSingleton::SetStartingSet(int startingSet)
 
 wxString DrillSetListSingleton::GetSetLabel(int set, int subset) const
 {
-    wxString label = wxString::Format("%d", GetDisplaySetNumber(set));
+    // Written at every count of playback: the number without the formatting machinery.
+    wxString label(std::to_wstring(GetDisplaySetNumber(set)));
     if (subset <= 0 || !IsValidSubset(set, subset))
         return label;
     if (GetSubset(set, subset)->IsHalt())
@@ -1289,6 +1291,7 @@ wxString DrillSetListSingleton::CheckJson(const wxJSONValue& setData)
 
 bool DrillSetListSingleton::ConvertJson(const wxJSONValue& setData)
 {
+    crv::MarkDrillChanged();
     if (!setData.IsArray() || setData.Size() == 0) {
         wxLogError("DrillSetListSingleton::ConvertJson: \"setData\" must be a non-empty array; the drill is unchanged");
         return false;
@@ -1328,6 +1331,7 @@ void DrillSetListSingleton::SaveToArchive(boost::archive::text_oarchive& ar) con
 
 void DrillSetListSingleton::LoadFromArchive(boost::archive::text_iarchive& ar)
 {
+    crv::MarkDrillChanged();
     ar >> *this;
 }
 

@@ -82,6 +82,7 @@ void Group::prv_Prune() const
 
 void Group::prv_Reindex() const
 {
+    ++m_changes;
     m_index.clear();
     m_index.reserve(m_members.size());
     m_hasDuplicates = false;
@@ -112,6 +113,7 @@ int Group::prv_Position(const std::string& name) const
 
 void Group::prv_Append(Member member)
 {
+    ++m_changes;
     const size_t position = m_members.size();
     if (!m_index.try_emplace(member.name, static_cast<int>(position)).second)
         m_hasDuplicates = true;
@@ -122,6 +124,7 @@ void Group::prv_Append(Member member)
 
 void Group::prv_Erase(size_t index) const
 {
+    ++m_changes;
     if (m_hasDuplicates) {
         m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(index));
         prv_Reindex();

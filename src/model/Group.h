@@ -54,6 +54,9 @@ public:
     bool Contains(const std::string& name) const;
     // Index of the member of that name, -1 when none.
     int IndexOf(const std::string& name) const;
+    // Moves whenever a member comes or goes or the order changes (members found gone included once a query
+    // has seen them go), so that what is worked out from the members can be kept until it moves.
+    std::uint64_t GetChangeCount() const { return m_changes; }
 
     // Appends; refuses an empty pointer or a name already there.
     virtual bool Insert(const std::shared_ptr<GroupableObject>& member);
@@ -109,6 +112,7 @@ private:
     mutable bool m_hasDuplicates = false;
     // The linked-expiry count when every member was last seen alive.
     mutable std::uint64_t m_checkedExpiries = kUnchecked;
+    mutable std::uint64_t m_changes = 0;
 
     std::string m_name;
     wxString m_description;

@@ -5,6 +5,7 @@
 #include "foundation/ArchiveTokenWriter.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/CountPosition.h"
+#include "foundation/DrillRevision.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPort.h"
 #include "model/ModelJson.h"
@@ -67,6 +68,7 @@ Performer::Performer(const Performer& other)
 
 Performer& Performer::operator=(const Performer& other)
 {
+    crv::MarkDrillChanged();
     if (this == &other)
         return *this;
     m_name = other.m_name;
@@ -177,11 +179,13 @@ PerformerSetData* Performer::GetSetData(int set) const
 
 void Performer::AppendSetData(std::unique_ptr<PerformerSetData> data)
 {
+    crv::MarkDrillChanged();
     InsertSetData(GetSetDataCount() + 1, std::move(data));
 }
 
 void Performer::InsertSetData(int set, std::unique_ptr<PerformerSetData> data)
 {
+    crv::MarkDrillChanged();
     if (!data || set < 1 || set > GetSetDataCount() + 1)
         return;
     const VECTOR3 dot = data->GetPosition();
@@ -203,6 +207,7 @@ void Performer::InsertSetData(int set, std::unique_ptr<PerformerSetData> data)
 
 std::unique_ptr<PerformerSetData> Performer::RemoveSetData(int set, bool carryEnds)
 {
+    crv::MarkDrillChanged();
     if (set < 1 || set > GetSetDataCount())
         return nullptr;
     auto removed = std::move(m_setData[set - 1]);
@@ -222,6 +227,7 @@ std::unique_ptr<PerformerSetData> Performer::RemoveSetData(int set, bool carryEn
 
 void Performer::DeleteOrphanedSetsAndSubsets()
 {
+    crv::MarkDrillChanged();
     const int sets = Sets().GetNumberOfSets();
     for (int set = GetSetDataCount(); set >= 1; --set) {
         if (set > sets) {
@@ -235,6 +241,7 @@ void Performer::DeleteOrphanedSetsAndSubsets()
 
 void Performer::NormaliseSetData(int set)
 {
+    crv::MarkDrillChanged();
     PerformerSetData* psd = GetSetData(set);
     if (!psd)
         return;
@@ -261,6 +268,7 @@ int Performer::prv_SubsetStartCount(int set, int subset)
 
 void Performer::SetPosition(const VECTOR3& point, int set, int subset)
 {
+    crv::MarkDrillChanged();
     const int count = GetSetDataCount();
     if (set == count + 1 && subset == 0) {
         AppendSetData(std::make_unique<PerformerSetData>(point));
@@ -486,6 +494,7 @@ bool Performer::HasSubset(int set, int subset) const
 
 void Performer::InsertSubset(int set, int subset, int count)
 {
+    crv::MarkDrillChanged();
     if (set < 1 || set > GetSetDataCount() || HasSubset(set, subset))
         return;
     PerformerSetData& psd = *m_setData[set - 1];
@@ -504,6 +513,7 @@ void Performer::InsertSubset(int set, int subset, int count)
 
 bool Performer::SetPathForSubset(int set, int subset, const Bezier& path)
 {
+    crv::MarkDrillChanged();
     if (!HasSubset(set, subset))
         return false;
     auto* motion = m_setData[set - 1]->GetMotionControl();
@@ -516,6 +526,7 @@ bool Performer::SetPathForSubset(int set, int subset, const Bezier& path)
 
 void Performer::DeleteSubset(int set, int subset)
 {
+    crv::MarkDrillChanged();
     if (subset <= 0 || !HasSubset(set, subset))
         return;
     PerformerSetData& psd = *m_setData[set - 1];
@@ -599,6 +610,7 @@ int Performer::GetSubsetEndHold(int set, int subset) const
 
 void Performer::SetSubsetStartHold(int set, int subset, int counts)
 {
+    crv::MarkDrillChanged();
     PerformerSetData* psd = GetSetData(set);
     if (!psd)
         return;
@@ -609,6 +621,7 @@ void Performer::SetSubsetStartHold(int set, int subset, int counts)
 
 void Performer::SetSubsetEndHold(int set, int subset, int counts)
 {
+    crv::MarkDrillChanged();
     PerformerSetData* psd = GetSetData(set);
     if (!psd)
         return;
@@ -627,6 +640,7 @@ bool Performer::HasSubHold(int set, int subset) const
 
 int Performer::RemoveSubHolds(int set, int subset)
 {
+    crv::MarkDrillChanged();
     if (!HasSubset(set, subset))
         return 0;
     auto* motion = m_setData[set - 1]->GetMotionControl();
@@ -643,6 +657,7 @@ float Performer::GetCountFactor(int set, int subset) const
 
 void Performer::SetCountFactor(int set, int subset, float factor)
 {
+    crv::MarkDrillChanged();
     if (!HasSubset(set, subset))
         return;
     if (auto* motion = m_setData[set - 1]->GetMotionControl())
@@ -769,6 +784,7 @@ bool Performer::HasFormName(const std::string& formName) const
 
 void Performer::Revert(int tSet, int tSubset, int cSet, int cSubset, bool stepThrough, bool forward)
 {
+    crv::MarkDrillChanged();
     if (tSet == cSet && tSubset == cSubset) {
         wxLogDebug("Performer::Revert: Start and end are the same.");
         return;
@@ -847,6 +863,7 @@ void Performer::EmitPositionJson(wxJSONValue& record) const
 
 void Performer::ConvertPositionJson(const wxJSONValue& record)
 {
+    crv::MarkDrillChanged();
     const wxJSONValue& sets = record["sets"];
     if (!sets.IsArray())
         return;
@@ -991,11 +1008,13 @@ std::string Performer::WriteSetDataBlock(size_t sizeHint) const
 
 void Performer::ReadSetDataBlock(std::string_view block, int sets)
 {
+    crv::MarkDrillChanged();
     m_setData = ReadSetDataList(block, sets);
 }
 
 void Performer::TakeSetData(SetDataList setData)
 {
+    crv::MarkDrillChanged();
     m_setData = std::move(setData);
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/ArchiveTypes.h"
 #include "foundation/Codes.h"
+#include "foundation/DrillRevision.h"
 #include "foundation/IsolatedWork.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPort.h"
@@ -107,6 +108,7 @@ void PerformerListSingleton::Initialize()
 
 void PerformerListSingleton::Reset()
 {
+    crv::MarkDrillChanged();
     m_selection.Clear();
     m_groups.Clear();
     // A reading child leaves the program's performers it was copied with as they are (see InReadingChild).
@@ -122,6 +124,7 @@ void PerformerListSingleton::Reset()
 
 void PerformerListSingleton::ClearAll()
 {
+    crv::MarkDrillChanged();
     m_selection.Clear();
     m_groups.Clear();
     m_performers.clear();
@@ -175,6 +178,7 @@ bool PerformerListSingleton::AddPerformer(const std::shared_ptr<Performer>& perf
         return false;
     }
     m_lastPerformerNumber = std::max<long>(m_lastPerformerNumber, NameNumber(performer->GetName()));
+    crv::MarkDrillChanged();
     m_performers.push_back(performer);
     m_nameIndex[performer->GetName()] = static_cast<int>(m_performers.size()) - 1;
     if (Sets().GetNumberOfSets() > 0)
@@ -202,6 +206,7 @@ void PerformerListSingleton::DeletePerformer(const std::string& name)
         m_performers.end());
     if (m_performers.size() == before)
         return;
+    crv::MarkDrillChanged();
     m_selection.Remove(name);
     m_clipboard.erase(name);
     prv_RebuildIndex();
@@ -445,20 +450,35 @@ float PerformerListSingleton::GetLargestSelectedStep() const
 void PerformerListSingleton::WriteSelectionReadouts()
 {
     DrillSetListSingleton& sets = Sets();
-    const wxString selection = _("# Selected: ") + wxString::Format("%d", GetSelectionCount());
+    const wxString selection = _("# Selected: ") + std::to_wstring(GetSelectionCount());
     // The selection setter also shows the text in the status bar and refreshes the timeline: only a change does.
     if (sets.GetSelectionInfo() != selection)
         sets.SetSelectionInfo(selection);
-    // Nothing is edited while the drill plays: every tick of a set shows the largest step its first did.
+    // Every seek and every idle moment come here: the steps are gone through again only when the drill, the
+    // selection or the subsets they are taken over changed.
+    StepReadoutKey key = prv_StepReadoutKey();
+    const bool colloquial = crv::ports::Settings().GetDotSheetColloquialStepSize();
+    if (!m_stepReadoutKey || !(*m_stepReadoutKey == key) || colloquial != m_stepReadoutColloquial) {
+        m_stepReadoutText = GetStepSizeText(GetLargestSelectedStep());
+        m_stepReadoutColloquial = colloquial;
+        m_stepReadoutKey = std::move(key);
+    }
+    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadoutText);
+}
+
+PerformerListSingleton::StepReadoutKey PerformerListSingleton::prv_StepReadoutKey() const
+{
+    StepReadoutKey key;
+    // The selection first: a query drops members that are gone, which moves its count.
+    m_selection.GetCount();
+    key.selection = m_selection.GetChangeCount();
+    key.drill = crv::DrillRevision();
     int subset = 0;
-    const int set = sets.GetCurrentSet(&subset);
-    const int selected = m_selection.GetCount();
-    if (IsPlaying() && set == m_stepReadoutSet && subset == m_stepReadoutSubset && selected == m_stepReadoutSelected)
-        return;
-    m_stepReadoutSet = IsPlaying() ? set : 0;
-    m_stepReadoutSubset = subset;
-    m_stepReadoutSelected = selected;
-    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : GetStepSizeText(GetLargestSelectedStep()));
+    const int set = Sets().GetCurrentSet(&subset);
+    for (const Performer::StepMoment& m : Performer::GetStepMoments(set, subset))
+        key.moments.insert(
+            key.moments.end(), { m.set, m.subset, m.startCount, Sets().GetCountsForSubset(m.set, m.subset) });
+    return key;
 }
 
 ObjectGroup* PerformerListSingleton::GetCallbackGroup() const

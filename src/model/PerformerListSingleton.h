@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -361,10 +362,22 @@ private:
     std::string m_followTarget;
 
     std::atomic<bool> m_playing { false };
-    // The moment (set, subset, selection size) whose largest step the readout shows while playing; set 0 for none.
-    int m_stepReadoutSet = 0;
-    int m_stepReadoutSubset = 0;
-    int m_stepReadoutSelected = 0;
+    // What the largest step shown was worked out from: the drill's revision, the selection's change count, and
+    // each subset it was taken over with its start and counts. Any difference works it out again.
+    struct StepReadoutKey {
+        std::uint64_t drill = 0;
+        std::uint64_t selection = 0;
+        std::vector<int> moments;
+        bool operator==(const StepReadoutKey& other) const
+        {
+            return drill == other.drill && selection == other.selection && moments == other.moments;
+        }
+    };
+    StepReadoutKey prv_StepReadoutKey() const;
+    std::optional<StepReadoutKey> m_stepReadoutKey;
+    // The text it gave, in the step-size words the settings asked for then.
+    wxString m_stepReadoutText;
+    bool m_stepReadoutColloquial = false;
     std::atomic<int64_t> m_msPerCount { 0 };
     int m_playbackSpeed = 0;
     // Time of the next count during playback.

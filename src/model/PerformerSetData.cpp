@@ -3,6 +3,7 @@
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/DrillRevision.h"
 #include "foundation/PlainRecords.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPosition.h"
@@ -89,6 +90,7 @@ VECTOR3 PerformerSetData::GetPosition() const
 
 void PerformerSetData::SetPosition(const VECTOR3& point)
 {
+    crv::MarkDrillChanged();
     m_position.SetPosition(point);
     InsertSubset(0).SetStartPosition(point);
 }
@@ -111,6 +113,7 @@ const PerformerSubsetData* PerformerSetData::GetSubsetData(int subset) const
 
 PerformerSubsetData& PerformerSetData::InsertSubset(int subset)
 {
+    crv::MarkDrillChanged();
     auto it = std::find_if(m_subsets.begin(), m_subsets.end(), [&](const auto& d) { return d.GetSubset() >= subset; });
     if (it != m_subsets.end() && it->GetSubset() == subset)
         return *it;
@@ -119,6 +122,7 @@ PerformerSubsetData& PerformerSetData::InsertSubset(int subset)
 
 bool PerformerSetData::RemoveSubsetData(int subset)
 {
+    crv::MarkDrillChanged();
     auto it = std::find_if(m_subsets.begin(), m_subsets.end(), [&](const auto& d) { return d.GetSubset() == subset; });
     if (it == m_subsets.end())
         return false;
@@ -128,6 +132,7 @@ bool PerformerSetData::RemoveSubsetData(int subset)
 
 void PerformerSetData::ShiftSubsetData(int firstSubset, int amount)
 {
+    crv::MarkDrillChanged();
     for (auto& d : m_subsets)
         if (d.GetSubset() >= firstSubset)
             d.SetSubset(d.GetSubset() + amount);
@@ -142,6 +147,7 @@ int PerformerSetData::GetLastSubset() const
 
 void PerformerSetData::DeleteOrphanedSubsets(int set)
 {
+    crv::MarkDrillChanged();
     m_subsets.erase(std::remove_if(m_subsets.begin(), m_subsets.end(),
                         [&](const auto& d) { return d.GetSubset() > 0 && !IsValidSubset(set, d.GetSubset()); }),
         m_subsets.end());
@@ -154,6 +160,7 @@ crv::PerformerEventStateBase* PerformerSetData::GetCountEventState() const
 
 void PerformerSetData::SetStartHold(int subset, int counts)
 {
+    crv::MarkDrillChanged();
     if (!m_motion)
         return;
     if (m_motion->IsSubholdAtSubsetStart(subset)) {
@@ -168,6 +175,7 @@ void PerformerSetData::SetStartHold(int subset, int counts)
 
 void PerformerSetData::SetEndHold(int subset, int counts)
 {
+    crv::MarkDrillChanged();
     if (!m_motion)
         return;
     if (m_motion->IsSubholdAtSubsetEnd(subset)) {
@@ -183,6 +191,7 @@ void PerformerSetData::SetEndHold(int subset, int counts)
 void PerformerSetData::CopyFrom(int set, int firstSubset, int firstCount, const PerformerSetData& source,
     int lastSubset, int lastCount, bool copyPaths)
 {
+    crv::MarkDrillChanged();
     wxLogStatus("PerformerSetData::CopyFrom Set=%d, subset=%d, endSubset=%d", set, firstSubset, lastSubset);
     if (m_countEvents && source.m_countEvents && lastCount >= firstCount)
         m_countEvents->CopyRange(firstCount, lastCount, *source.m_countEvents);
@@ -237,6 +246,7 @@ void PerformerSetData::EmitJson(wxJSONValue& setObject, int set) const
 
 void PerformerSetData::ConvertJson(const wxJSONValue& setObject)
 {
+    crv::MarkDrillChanged();
     VECTOR3 dot;
     if (crv::misc::FieldPointFromJson(setObject["dot"], dot))
         SetPosition(dot);

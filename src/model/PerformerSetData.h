@@ -1,6 +1,7 @@
 #pragma once
 // A performer's data for one set: its dot, its subset data, and the set's motion paths and count events.
 
+#include "foundation/DrillRevision.h"
 #include "foundation/SlabPool.h"
 #include "foundation/SmallVector.h"
 #include "model/FieldPosition.h"
@@ -61,7 +62,11 @@ public:
     void DeleteOrphanedSubsets(int set);
 
     crv::PerformerMotionBase* GetMotionControl() const { return m_motion.get(); }
-    void SetMotionControl(std::unique_ptr<crv::PerformerMotionBase> motion) { m_motion = std::move(motion); }
+    void SetMotionControl(std::unique_ptr<crv::PerformerMotionBase> motion)
+    {
+        m_motion = std::move(motion);
+        crv::MarkDrillChanged();
+    }
     crv::PerformerCountEventsBase* GetCountEvents() const { return m_countEvents.get(); }
     void SetCountEvents(std::unique_ptr<crv::PerformerCountEventsBase> events) { m_countEvents = std::move(events); }
     // The count-event state at the start of the set (not the performer's current state); null without events.

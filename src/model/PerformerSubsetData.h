@@ -1,6 +1,7 @@
 #pragma once
 // A performer's data for one subset of a set: label placement, the form it stands on, its starting point.
 
+#include "foundation/DrillRevision.h"
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 
@@ -35,7 +36,11 @@ public:
 
     // Where the performer stands at the subset's first count (kept also without motion paths).
     const VECTOR3& GetStartPosition() const { return m_startPosition; }
-    void SetStartPosition(const VECTOR3& point) { m_startPosition = point; }
+    void SetStartPosition(const VECTOR3& point)
+    {
+        m_startPosition = point;
+        crv::MarkDrillChanged();
+    }
 
     bool operator==(const PerformerSubsetData& o) const
     {

@@ -13,6 +13,7 @@
 #include "motion/DelayedCountEvents.h"
 #include "motion/EquipmentPort.h"
 #include "motion/MotionArchive.h"
+#include "motion/PerformerCountEvents.h"
 #include "platform/json/wxJSONValue.h"
 
 #include <wx/log.h>
@@ -53,9 +54,22 @@ CountEventState& CountEventState::operator=(const CountEventState& other)
     marchingTechnique = other.marchingTechnique;
     uniformChange = other.uniformChange;
     equipmentTexture = other.equipmentTexture;
+    prv_ValuesChanged();
+    prv_StampAll();
+    return *this;
+}
+
+void CountEventState::prv_ValuesChanged()
+{
+    origin = {};
+    if (owner)
+        owner->prv_Changed();
+}
+
+void CountEventState::prv_StampAll()
+{
     // One stamp for every slot: a delayed event scheduled before it is stale in any slot.
     stamps.fill(crv::DelayedCountEvents::NextStamp());
-    return *this;
 }
 
 CountEventState::~CountEventState()
@@ -165,6 +179,7 @@ void CountEventState::ApplyEvent(const CountEvent& event)
         return;
     prv_Slot(slot) = event;
     prv_Stamp(slot);
+    prv_ValuesChanged();
 }
 
 void CountEventState::ConvertJson(const wxJSONValue& eventState)
@@ -176,6 +191,7 @@ void CountEventState::ConvertJson(const wxJSONValue& eventState)
             continue;
         event.ConvertJson(eventState);
         prv_Stamp(i);
+        prv_ValuesChanged();
     }
 }
 
@@ -217,6 +233,7 @@ bool CountEventState::prv_Land(int slot, const CountEvent& event, uint64_t stamp
         return false;
     prv_Slot(slot) = event;
     stamps[slot] = stamp;
+    prv_ValuesChanged();
     return true;
 }
 

@@ -22,12 +22,13 @@
 #include <cstdint>
 #include <memory>
 
+class PerformerCountEvents;
 class wxJSONValue;
 namespace crv {
 class DelayedCountEvents;
 }
 
-class CountEventState : public crv::PerformerEventStateBase {
+class CountEventState final : public crv::PerformerEventStateBase {
 public:
     static constexpr int kSlots = 8;
 
@@ -73,6 +74,24 @@ public:
 
 private:
     friend class crv::DelayedCountEvents;
+    friend class ::PerformerCountEvents;
+    // What PerformerCountEvents::StateAt made the values from: the count events, their revision and the count of
+    // the entry in force (-1: the start state alone). Every other change of the values clears it, so a move to
+    // a count with the same entry in force can leave the values as they are.
+    struct Origin {
+        const void* events = nullptr;
+        std::uint64_t revision = 0;
+        int entry = 0;
+        bool operator==(const Origin& o) const
+        {
+            return events == o.events && revision == o.revision && entry == o.entry;
+        }
+    };
+    // Makes every delayed event on its way to the state stale, as assigning a whole state does.
+    void prv_StampAll();
+    // The values changed: they were no longer made by StateAt, and the count events whose start state this is
+    // (if it is one) changed with them.
+    void prv_ValuesChanged();
     // Applies a delayed event scheduled with the stamp; false when a newer value is already in the slot.
     bool prv_Land(int slot, const CountEvent& event, uint64_t stamp);
     void prv_Stamp(int slot);
@@ -89,4 +108,7 @@ private:
     mutable CEEquipmentTexture equipmentTexture;
     // Sequence number of the event last applied to each slot (see DelayedCountEvents).
     std::array<uint64_t, kSlots> stamps {};
+    Origin origin;
+    // The count events whose start state this is; null for any other state.
+    const PerformerCountEvents* owner = nullptr;
 };

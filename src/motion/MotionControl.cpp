@@ -3,6 +3,7 @@
 #include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTokenReader.h"
 #include "foundation/ArchiveTokenWriter.h"
+#include "foundation/DrillRevision.h"
 #include "foundation/PlainFields.h"
 #include "foundation/PlainRecords.h"
 #include "model/DrillSet.h"
@@ -266,6 +267,7 @@ float MotionControl::GetLengthBetweenPercents(float a, float b) const
 
 void MotionControl::RecalculatePercents(int setCounts)
 {
+    crv::MarkDrillChanged();
     int remaining = setCounts;
     int running = 0;
     for (size_t i = 0; i < pathList.size(); ++i) {
@@ -284,6 +286,7 @@ void MotionControl::RecalculatePercents(int setCounts)
 
 void MotionControl::RecalculatePaths()
 {
+    crv::MarkDrillChanged();
     for (auto& p : pathList)
         p->Recalculate();
 }
@@ -469,6 +472,7 @@ std::vector<int> MotionControl::GetSubsets() const
 
 void MotionControl::SetPathList(const PathList& paths)
 {
+    crv::MarkDrillChanged();
     if (paths.empty())
         return;
     pathList = paths;
@@ -522,6 +526,7 @@ void MotionControl::DrawSubset(int subset, int glMode, bool selected)
 
 void MotionControl::MovePickedPoint(int nameCount, const int* names, const VECTOR3& point, bool recalculate)
 {
+    crv::MarkDrillChanged();
     // Pick names come from the view; a stale one must not reach past the list.
     if (nameCount < 1 || !names || !IsValidIndex(names[0]))
         return;
@@ -530,6 +535,7 @@ void MotionControl::MovePickedPoint(int nameCount, const int* names, const VECTO
 
 void MotionControl::HandlePick(int nameCount, const int* names, const VECTOR3& point)
 {
+    crv::MarkDrillChanged();
     if (nameCount < 1 || !names || !IsValidIndex(names[0]))
         return;
     pathList[names[0]]->HandlePick(nameCount - 1, names + 1, point);
@@ -556,6 +562,7 @@ void MotionControl::LogSubsets() const
 
 void MotionControl::InsertSubsetAtCount(int subset, int count)
 {
+    crv::MarkDrillChanged();
     int existing = 0;
     if (FindSubset(subset, existing))
         return;
@@ -581,6 +588,7 @@ void MotionControl::InsertSubsetAtCount(int subset, int count)
 
 bool MotionControl::DeleteSubset(int subset)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     if (!FindSubset(subset, index))
         return false;
@@ -610,6 +618,7 @@ bool MotionControl::DeleteSubset(int subset)
 
 int MotionControl::RemoveSubholds(int subset)
 {
+    crv::MarkDrillChanged();
     const int subsetCounts = GetCountsOfSubset(subset);
     const int setCounts = GetTotalCounts();
     int index = 0;
@@ -638,6 +647,7 @@ int MotionControl::RemoveSubholds(int subset)
 
 int MotionControl::RemoveAllSubholds()
 {
+    crv::MarkDrillChanged();
     int removed = RemoveSubholds(0);
     for (int s = GetNextSubset(0); s > 0; s = GetNextSubset(s))
         removed += RemoveSubholds(s);
@@ -646,6 +656,7 @@ int MotionControl::RemoveAllSubholds()
 
 void MotionControl::MoveSubsetStart(int subset, int newStartCount)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     if (!FindSubset(subset, index))
         return;
@@ -671,6 +682,7 @@ void MotionControl::MoveSubsetStart(int subset, int newStartCount)
 
 void MotionControl::AddEndHold(int subset, int counts)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     if (!FindSubset(subset, index))
         return;
@@ -681,6 +693,7 @@ void MotionControl::AddEndHold(int subset, int counts)
 
 void MotionControl::AddStartHold(int subset, int counts)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     if (!FindSubset(subset, index))
         return;
@@ -715,6 +728,7 @@ void MotionControl::prv_SplitOffHold(int index, int subset, int counts, bool atE
 
 void MotionControl::SetEndHoldCounts(int subset, int counts)
 {
+    crv::MarkDrillChanged();
     if (!IsSubholdAtSubsetEnd(subset))
         return;
     if (counts <= 0) {
@@ -739,6 +753,7 @@ void MotionControl::SetEndHoldCounts(int subset, int counts)
 
 void MotionControl::SetStartHoldCounts(int subset, int counts)
 {
+    crv::MarkDrillChanged();
     if (!IsSubholdAtSubsetStart(subset))
         return;
     if (counts <= 0) {
@@ -764,6 +779,7 @@ void MotionControl::SetStartHoldCounts(int subset, int counts)
 
 void MotionControl::RemoveEndHold(int subset)
 {
+    crv::MarkDrillChanged();
     if (!IsSubholdAtSubsetEnd(subset))
         return;
     const int last = FindLastIndexOfSubset(subset);
@@ -777,6 +793,7 @@ void MotionControl::RemoveEndHold(int subset)
 
 void MotionControl::RemoveStartHold(int subset)
 {
+    crv::MarkDrillChanged();
     if (!IsSubholdAtSubsetStart(subset))
         return;
     int first = 0;
@@ -791,6 +808,7 @@ void MotionControl::RemoveStartHold(int subset)
 
 void MotionControl::ShiftSubsets(int firstSubset, int amount)
 {
+    crv::MarkDrillChanged();
     for (auto& p : pathList)
         if (p->GetSubset() >= firstSubset)
             p->SetSubset(p->GetSubset() + amount);
@@ -798,6 +816,7 @@ void MotionControl::ShiftSubsets(int firstSubset, int amount)
 
 void MotionControl::SetMOForSubset(std::shared_ptr<MotionObject> path, int subset)
 {
+    crv::MarkDrillChanged();
     if (!path)
         return;
     RemoveSubholds(subset);
@@ -816,6 +835,7 @@ void MotionControl::SetMOForSubset(std::shared_ptr<MotionObject> path, int subse
 
 void MotionControl::ResetPathToLine(int index)
 {
+    crv::MarkDrillChanged();
     if (!IsValidIndex(index))
         return;
     const MotionObject& old = *pathList[index];
@@ -827,6 +847,7 @@ void MotionControl::ResetPathToLine(int index)
 
 void MotionControl::ResetSubsetPath(int subset)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     FindSubset(subset, index);
     ResetPathToLine(index);
@@ -834,6 +855,7 @@ void MotionControl::ResetSubsetPath(int subset)
 
 void MotionControl::SetSubsetPath(int subset, const Bezier& path)
 {
+    crv::MarkDrillChanged();
     // The new path holds its own copy of the curve: the caller's route stays the caller's to edit.
     const auto mo = MOBezier::Make();
     mo->SetBezier(std::make_shared<Bezier>(path));
@@ -842,6 +864,7 @@ void MotionControl::SetSubsetPath(int subset, const Bezier& path)
 
 void MotionControl::StraightenSubset(int subset)
 {
+    crv::MarkDrillChanged();
     int first = 0;
     if (!FindSubset(subset, first))
         return;
@@ -854,6 +877,7 @@ void MotionControl::StraightenSubset(int subset)
 
 void MotionControl::SetStartPosition(const VECTOR3& point)
 {
+    crv::MarkDrillChanged();
     MotionObject& first = *pathList.at(0);
     first.SetStartPoint(point);
     if (first.IsSubhold()) {
@@ -865,6 +889,7 @@ void MotionControl::SetStartPosition(const VECTOR3& point)
 
 void MotionControl::SetEndPosition(const VECTOR3& point)
 {
+    crv::MarkDrillChanged();
     const size_t n = pathList.size();
     MotionObject& last = *pathList.at(n - 1);
     last.SetEndPoint(point);
@@ -877,6 +902,7 @@ void MotionControl::SetEndPosition(const VECTOR3& point)
 
 void MotionControl::SetSubsetStartPosition(int subset, const VECTOR3& point)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     if (!FindSubset(subset, index))
         return;
@@ -900,6 +926,7 @@ void MotionControl::SetSubsetStartPosition(int subset, const VECTOR3& point)
 
 void MotionControl::SetCountFactorForSubset(int subset, float factor)
 {
+    crv::MarkDrillChanged();
     int index = 0;
     if (!FindSubset(subset, index))
         return;
@@ -909,6 +936,7 @@ void MotionControl::SetCountFactorForSubset(int subset, float factor)
 
 void MotionControl::DeleteDuplicates()
 {
+    crv::MarkDrillChanged();
     for (size_t i = 0; i < pathList.size();) {
         if (pathList[i]->GetSubset() < 0) {
             pathList.erase(pathList.begin() + i);
@@ -933,6 +961,7 @@ void MotionControl::DeleteDuplicates()
 void MotionControl::CopyFrom(int /*set*/, int firstSubset, int firstCount, const MotionControl& source, int lastSubset,
     int lastCount, bool copyPaths)
 {
+    crv::MarkDrillChanged();
     int sourceBegin = 0;
     if (!source.FindSubset(firstSubset, sourceBegin)) {
         wxLogError("MotionControl::CopyFrom Doesn't have begin subset. subset=%d", firstSubset);
@@ -968,12 +997,14 @@ void MotionControl::CopyFrom(int /*set*/, int firstSubset, int firstCount, const
 
 void MotionControl::CopyFrom(int firstSubset, const crv::PerformerMotionBase& source, int lastSubset, bool copyPaths)
 {
+    crv::MarkDrillChanged();
     if (const auto* other = dynamic_cast<const MotionControl*>(&source))
         CopyFrom(0, firstSubset, 0, *other, lastSubset, -1, copyPaths);
 }
 
 void MotionControl::AppendFrom(const MotionControl& other, int lastSubset)
 {
+    crv::MarkDrillChanged();
     if (&other == this)
         return;
     if (countControl || other.countControl)
@@ -988,12 +1019,14 @@ void MotionControl::AppendFrom(const MotionControl& other, int lastSubset)
 
 void MotionControl::AppendFrom(const crv::PerformerMotionBase& other, int lastSubset)
 {
+    crv::MarkDrillChanged();
     if (const auto* o = dynamic_cast<const MotionControl*>(&other))
         AppendFrom(*o, lastSubset);
 }
 
 std::unique_ptr<crv::PerformerMotionBase> MotionControl::SplitOffFromSubset(int subset)
 {
+    crv::MarkDrillChanged();
     auto rest = std::make_unique<MotionControl>();
     rest->countEventsElsewhere = countEventsElsewhere;
     int index = 0;
@@ -1025,6 +1058,7 @@ std::unique_ptr<crv::PerformerMotionBase> MotionControl::SplitOffFromSubset(int 
 
 void MotionControl::ConvertJson(const wxJSONValue& setObject)
 {
+    crv::MarkDrillChanged();
     const wxJSONValue& moves = setObject["moves"];
     PathList read;
     std::vector<int> startCounts;
@@ -1121,6 +1155,7 @@ std::unique_ptr<crv::PerformerMotionBase> MotionControl::Clone() const
 
 void MotionControl::Assign(const crv::PerformerMotionBase& other)
 {
+    crv::MarkDrillChanged();
     if (const auto* o = dynamic_cast<const MotionControl*>(&other))
         *this = *o;
 }
@@ -1138,6 +1173,7 @@ void MotionControl::Save(crv::misc::ArchiveTokenWriter& out) const
 
 void MotionControl::Load(boost::archive::text_iarchive& ar)
 {
+    crv::MarkDrillChanged();
     crv::misc::ReadRecord(ar, *this, &kRecordKey);
 }
 

@@ -2,6 +2,7 @@
 // Abstract base of the motion paths: one stretch of a performer's travel inside a set, belonging to one subset,
 // taking a number of counts and ending at a fraction of the set. Kinds: 0 MOBezier, 1 MORotate, 2 MOMulti.
 
+#include "foundation/DrillRevision.h"
 #include "foundation/VECTOR3.h"
 #include "foundation/VECTOR4.h"
 
@@ -80,15 +81,31 @@ public:
 
     int GetType() const { return type; }
     int GetSubset() const { return subset; }
-    void SetSubset(int s) { subset = s; }
+    void SetSubset(int s)
+    {
+        subset = s;
+        crv::MarkDrillChanged();
+    }
     int GetCounts() const { return counts; }
-    void SetCounts(int c) { counts = c; }
+    void SetCounts(int c)
+    {
+        counts = c;
+        crv::MarkDrillChanged();
+    }
     float GetPercentOfSet() const { return percentOfSet; }
     void SetPercentOfSet(float p) { percentOfSet = p; }
     float GetCountFactor() const { return countFactor; }
-    void SetCountFactor(float f) { countFactor = f; }
+    void SetCountFactor(float f)
+    {
+        countFactor = f;
+        crv::MarkDrillChanged();
+    }
     bool IsSubhold() const { return isSubhold; }
-    void SetSubhold(bool hold) { isSubhold = hold; }
+    void SetSubhold(bool hold)
+    {
+        isSubhold = hold;
+        crv::MarkDrillChanged();
+    }
 
     // A default path of the kind (0 a straight MOBezier at the origin, 1 a MORotate); empty for other codes.
     static std::shared_ptr<MotionObject> CreateMO(int type);

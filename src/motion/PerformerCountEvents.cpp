@@ -18,17 +18,24 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
+#include <atomic>
+#include <climits>
+#include <iterator>
 #include <optional>
+#include <typeinfo>
 
 PerformerCountEvents::PerformerCountEvents(const PerformerCountEvents& other)
     : control(other.control)
     , startState(other.startState ? std::make_unique<CountEventState>(*other.startState) : nullptr)
 {
+    if (startState)
+        startState->owner = this;
 }
 
 PerformerCountEvents& PerformerCountEvents::operator=(const PerformerCountEvents& other)
 {
     if (this != &other) {
+        prv_Changed();
         control = other.control;
         prv_SetStartState(other.GetStartStateValues());
     }
@@ -42,8 +49,10 @@ const CountEventState& PerformerCountEvents::GetStartStateValues() const
 
 CountEventState& PerformerCountEvents::prv_OwnStartState()
 {
-    if (!startState)
+    if (!startState) {
         startState = std::make_unique<CountEventState>();
+        startState->owner = this;
+    }
     return *startState;
 }
 
@@ -51,8 +60,10 @@ void PerformerCountEvents::prv_SetStartState(const CountEventState& state)
 {
     if (startState)
         *startState = state;
-    else if (!state.IsAsNew())
+    else if (!state.IsAsNew()) {
         startState = std::make_unique<CountEventState>(state);
+        startState->owner = this;
+    }
 }
 
 std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::Clone() const
@@ -62,41 +73,75 @@ std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::Clone() con
 
 void PerformerCountEvents::Assign(const crv::PerformerCountEventsBase& other)
 {
+    prv_Changed();
     if (const auto* o = dynamic_cast<const PerformerCountEvents*>(&other))
         *this = *o;
 }
 
+std::uint64_t PerformerCountEvents::prv_Revision() const
+{
+    static std::atomic<std::uint64_t> last { 0 };
+    if (revision == 0)
+        revision = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    return revision;
+}
+
+namespace {
+// The state as this implementation's; null for a state of another. The class is final, so comparing the type
+// is enough, and a playback tick does it for every performer.
+CountEventState* AsOurs(crv::PerformerEventStateBase& state)
+{
+    return typeid(state) == typeid(CountEventState) ? static_cast<CountEventState*>(&state) : nullptr;
+}
+} // namespace
+
 void PerformerCountEvents::StateAt(int count, crv::PerformerEventStateBase& out) const
 {
-    auto* state = dynamic_cast<CountEventState*>(&out);
+    CountEventState* const state = AsOurs(out);
     if (!state)
         return;
-    *state = GetStartStateValues();
     const auto& entries = control.GetEntries();
-    for (auto it = entries.lower_bound(0); it != entries.end() && it->first <= count; ++it)
+    // The entry in force: the last at or before the count (entries before count 0 never apply).
+    const auto end
+        = count < 0 ? entries.lower_bound(0) : entries.upper_bound(static_cast<short>(std::min<int>(count, SHRT_MAX)));
+    const auto first = entries.lower_bound(0);
+    const int entry = end == first ? -1 : std::prev(end)->first;
+    const CountEventState::Origin origin { this, prv_Revision(), entry };
+    // A seek or a step back within the same entry's counts gives the values the state holds already; only the
+    // delayed events still on their way go stale, as they would with the state assigned.
+    if (state->origin == origin) {
+        state->prv_StampAll();
+        return;
+    }
+    *state = GetStartStateValues();
+    for (auto it = first; it != end; ++it)
         it->second.GetCurrentStatus(state, false);
+    state->origin = origin;
 }
 
 void PerformerCountEvents::ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const
 {
-    if (auto* s = dynamic_cast<CountEventState*>(&state))
+    if (CountEventState* const s = AsOurs(state))
         control.GetCurrentStatus(static_cast<short>(count), s, true);
 }
 
 void PerformerCountEvents::CopyRange(int firstCount, int lastCount, const crv::PerformerCountEventsBase& source)
 {
+    prv_Changed();
     if (const auto* o = dynamic_cast<const PerformerCountEvents*>(&source))
         control.CopyRange(static_cast<short>(firstCount), static_cast<short>(lastCount), o->control);
 }
 
 void PerformerCountEvents::AppendShifted(const crv::PerformerCountEventsBase& other, int shift)
 {
+    prv_Changed();
     if (const auto* o = dynamic_cast<const PerformerCountEvents*>(&other))
         control.AppendShifted(o->control, shift);
 }
 
 std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::SplitOffAt(int count)
 {
+    prv_Changed();
     auto rest = std::make_unique<PerformerCountEvents>();
     rest->control = *control.SplitOffAt(static_cast<short>(count));
     // The later part starts from the state this part reaches just before the split.
@@ -111,12 +156,14 @@ std::unique_ptr<crv::PerformerCountEventsBase> PerformerCountEvents::SplitOffAt(
 
 void PerformerCountEvents::SetEventAt(int count, const crv::CountEventBase& event)
 {
+    prv_Changed();
     if (const auto* e = dynamic_cast<const CountEvent*>(&event))
         control.SetEventAt(static_cast<short>(count), e->Clone());
 }
 
 bool PerformerCountEvents::RemoveEventAt(int type, int count)
 {
+    prv_Changed();
     if (!control.HasCountEvent(type, static_cast<short>(count)))
         return false;
     control.RemoveCountEvent(type, static_cast<short>(count));
@@ -137,6 +184,7 @@ bool PerformerCountEvents::HasLaterEvent(int type, int count) const
 
 void PerformerCountEvents::ApplyToStartState(const crv::CountEventBase& event)
 {
+    prv_Changed();
     if (const auto* e = dynamic_cast<const CountEvent*>(&event))
         prv_OwnStartState().ApplyEvent(*e);
 }
@@ -161,14 +209,14 @@ constexpr int kLayoutSlots = ((1 << CountEventState::kSlots) - 1) * kLayoutFirst
 constexpr int kLayoutPlainFields = kLayoutFirstSlot << CountEventState::kSlots;
 constexpr int kLayoutKnown = kLayoutNewControl | kLayoutSlots | kLayoutPlainFields;
 static_assert(boost::serialization::version<CountEvent>::value == 2
-    && boost::serialization::version<CEAngleUpperBody>::value == 0
-    && boost::serialization::version<CEAngleLowerBody>::value == 0
-    && boost::serialization::version<CEEquipmentChange>::value == 0
-    && boost::serialization::version<CEAnimation>::value == 1
-    && boost::serialization::version<CEInstrumentPose>::value == 2
-    && boost::serialization::version<CEMarchingTechnique>::value == 0
-    && boost::serialization::version<CEUniformChange>::value == 0
-    && boost::serialization::version<CEEquipmentTexture>::value == 0,
+        && boost::serialization::version<CEAngleUpperBody>::value == 0
+        && boost::serialization::version<CEAngleLowerBody>::value == 0
+        && boost::serialization::version<CEEquipmentChange>::value == 0
+        && boost::serialization::version<CEAnimation>::value == 1
+        && boost::serialization::version<CEInstrumentPose>::value == 2
+        && boost::serialization::version<CEMarchingTechnique>::value == 0
+        && boost::serialization::version<CEUniformChange>::value == 0
+        && boost::serialization::version<CEEquipmentTexture>::value == 0,
     "the plain count-event layout holds these versions' fields");
 
 // One slot of a start state, saved or loaded (the archive's & does either); the getters hand out the state's own
@@ -226,6 +274,7 @@ void PerformerCountEvents::Save(crv::misc::ArchiveTokenWriter& out) const
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 {
+    prv_Changed();
     crv::misc::ArchiveTokenReader in(ar);
     int layout = 0;
     in >> layout;
@@ -267,6 +316,7 @@ void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
 
 void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
 {
+    prv_Changed();
     crv::misc::RequirePlainRecords(false, "count events of the full layout");
     CountControl readControl;
     CountEventState readState;
@@ -287,6 +337,7 @@ void PerformerCountEvents::EmitJson(wxJSONValue& setObject) const
 
 void PerformerCountEvents::ConvertJson(const wxJSONValue& setObject)
 {
+    prv_Changed();
     control.ConvertJson(setObject["countEvents"]);
     if (!setObject.HasMember("eventState"))
         return;

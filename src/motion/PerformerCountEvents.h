@@ -8,6 +8,7 @@
 #include "motion/CountControl.h"
 #include "motion/CountEventState.h"
 
+#include <cstdint>
 #include <memory>
 
 class PerformerCountEvents : public crv::PerformerCountEventsBase {
@@ -19,7 +20,12 @@ public:
     PerformerCountEvents(const PerformerCountEvents& other);
     PerformerCountEvents& operator=(const PerformerCountEvents& other);
 
-    CountControl& GetCountControl() { return control; }
+    // The control to change: the count events count as changed from here on.
+    CountControl& GetCountControl()
+    {
+        prv_Changed();
+        return control;
+    }
     const CountControl& GetCountControl() const { return control; }
 
     std::unique_ptr<crv::PerformerCountEventsBase> Clone() const override;
@@ -28,7 +34,12 @@ public:
     void StateAt(int count, crv::PerformerEventStateBase& out) const override;
     // Only the events at exactly this count, each after its delay (a count reached during playback).
     void ApplyCountDuringPlayback(int count, crv::PerformerEventStateBase& state) const override;
-    crv::PerformerEventStateBase& GetStartState() override { return prv_OwnStartState(); }
+    // Handed out to change, so the count events count as changed.
+    crv::PerformerEventStateBase& GetStartState() override
+    {
+        prv_Changed();
+        return prv_OwnStartState();
+    }
     // The start state to read: a new state's values until the set has one of its own.
     const CountEventState& GetStartStateValues() const;
     bool IsEmpty() const override { return control.IsEmpty(); }
@@ -55,6 +66,10 @@ public:
     void ConvertJson(const wxJSONValue& setObject) override;
 
 private:
+    friend class CountEventState;
+    // What StateAt's values are known by: a number no other count events and no earlier content of these had.
+    std::uint64_t prv_Revision() const;
+    void prv_Changed() const { revision = 0; }
     CountEventState& prv_OwnStartState();
     // Takes the values of the state as the start state, making one only when they are not a new state's.
     void prv_SetStartState(const CountEventState& state);
@@ -62,4 +77,6 @@ private:
     CountControl control;
     // Null while the start state is a new state; once made it stays, so that a pointer handed out stays good.
     std::unique_ptr<CountEventState> startState;
+    // 0 until StateAt needs one after a change.
+    mutable std::uint64_t revision = 0;
 };

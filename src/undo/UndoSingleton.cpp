@@ -1,5 +1,7 @@
 #include "undo/UndoSingleton.h"
 
+#include "foundation/DrillRevision.h"
+
 #include <wx/log.h>
 
 namespace {
@@ -46,6 +48,8 @@ void UndoSingleton::AddUndo(std::unique_ptr<UndoAction> action)
         wxLogError("UndoSingleton::AddUndo action is NULL");
         return;
     }
+    // Recorded once its change is made: whatever was worked out from the drill before is out of date.
+    crv::MarkDrillChanged();
     m_atSaved = false;
     m_undoList.push_back(std::move(action));
     m_redoList.clear();
@@ -74,6 +78,7 @@ void UndoSingleton::Undo()
         std::unique_ptr<UndoAction> action = std::move(m_undoList.back());
         m_undoList.pop_back();
         action->HandleUndo();
+        crv::MarkDrillChanged();
         m_redoList.push_back(std::move(action));
     }
     prv_UpdateSaved();
@@ -85,6 +90,7 @@ void UndoSingleton::Redo()
         std::unique_ptr<UndoAction> action = std::move(m_redoList.back());
         m_redoList.pop_back();
         action->HandleUndo();
+        crv::MarkDrillChanged();
         m_undoList.push_back(std::move(action));
     }
     prv_UpdateSaved();
@@ -111,6 +117,7 @@ void UndoSingleton::SetSaved(bool saved)
 
 void UndoSingleton::MarkChanged()
 {
+    crv::MarkDrillChanged();
     m_atSaved = false;
     m_savedIndex = -1;
 }
