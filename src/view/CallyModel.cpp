@@ -6,7 +6,10 @@
 #include "view/ModelBuffers.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cal3d/cal3d.h>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 #include <wx/log.h>
@@ -106,6 +109,16 @@ public:
         m_mayCull = det > 0.0f && projection[1] == 0.0f && projection[4] == 0.0f && projection[0] * projection[5] > 0.0f
             && frontFace == GL_CCW && cullMode == GL_BACK && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
         m_colourOpaque = colour[3] >= 1.0f;
+        // Pixels per model unit at a clip w of 1: the modelview's largest stretch times the projection's.
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        float stretch = 0.0f;
+        for (int column = 0; column < 3; ++column)
+            stretch = std::max(stretch,
+                std::sqrt(a[column * 4] * a[column * 4] + a[column * 4 + 1] * a[column * 4 + 1]
+                    + a[column * 4 + 2] * a[column * 4 + 2]));
+        m_pixelScale
+            = stretch * std::max(std::fabs(projection[0]) * viewport[2], std::fabs(projection[5]) * viewport[3]) / 2.0f;
     }
 
     // Only the nearest opaque surface shows at a pixel: the depth test keeps it and writes its depth, blending
@@ -148,6 +161,17 @@ public:
         return inFront ? Place::InFront : Place::Crossing;
     }
 
+    // Pixels per model unit where the bounds come nearest the eye (infinite where they reach behind it).
+    float PixelsPerUnit(const float bounds[6]) const
+    {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (int corner = 0; corner < 8; ++corner) {
+            const float p[3] = { bounds[corner & 1 ? 3 : 0], bounds[corner & 2 ? 4 : 1], bounds[corner & 4 ? 5 : 2] };
+            nearest = std::min(nearest, m_clip[3] * p[0] + m_clip[7] * p[1] + m_clip[11] * p[2] + m_clip[15]);
+        }
+        return nearest > 0.0f ? m_pixelScale / nearest : std::numeric_limits<float>::infinity();
+    }
+
     // Back faces of a closed, outward surface wholly in front of the eye are hidden behind its front faces, as
     // long as those are opaque: the material's alpha and the colour's (which the lit colour may track).
     bool MayCull(bool closed, Place place, int diffuseAlpha) const
@@ -157,6 +181,7 @@ public:
 
 private:
     float m_clip[16] = {};
+    float m_pixelScale = 0.0f;
     bool m_mayCull = false;
     bool m_colourOpaque = false;
 };
@@ -169,6 +194,7 @@ GLuint HeldTexture(CalRenderer& renderer, int map, bool& present)
 }
 
 bool s_bufferObjects = true;
+bool s_coarserLevels = true;
 
 // Where one submesh's arrays are for its draw: pointers into client memory, or offsets into buffer objects
 // (with the entry points that bind them).
@@ -383,6 +409,9 @@ void CallyModel::renderMesh(bool lighting)
                 continue;
             // Nothing of a submesh wholly outside the view would show.
             const ViewClip::Place place = clip.Where(arrays.buffers.bounds);
+            if (s_coarserLevels && place != ViewClip::Place::Outside)
+                buffers->ChooseDetail(arrays.buffers, clip.PixelsPerUnit(arrays.buffers.bounds));
+            arrays.indexCount = arrays.buffers.indexCount;
             const bool cull = clip.MayCull(arrays.buffers.closed, place, alpha);
             buffers->CountDraw(place == ViewClip::Place::Outside, cull);
             if (place != ViewClip::Place::Outside)
@@ -412,6 +441,16 @@ void CallyModel::SetBufferObjects(bool use)
 bool CallyModel::GetBufferObjects()
 {
     return s_bufferObjects;
+}
+
+void CallyModel::SetCoarserLevels(bool use)
+{
+    s_coarserLevels = use;
+}
+
+bool CallyModel::GetCoarserLevels()
+{
+    return s_coarserLevels;
 }
 
 void CallyModel::Update(double seconds)

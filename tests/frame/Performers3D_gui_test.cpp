@@ -31,6 +31,7 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -216,6 +217,80 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
     EXPECT_GT(counts.reused, counts.skinned) << "models in one pose share their skinned vertices";
     EXPECT_GT(counts.culled, 0u);
     EXPECT_GT(counts.outside, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Pixels where two frames differ by more than the tolerance in any channel.
+size_t DifferingPixels(const wxImage& a, const wxImage& b, int tolerance)
+{
+    return static_cast<size_t>(crvtest::DifferingShare(a, b, tolerance) * a.GetWidth() * a.GetHeight() + 0.5);
+}
+
+// Figures small on screen draw from simpler triangle lists; what they light stays what the full meshes light, up
+// to a few edge pixels a figure, from near to far, standing and on the move.
+TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    const char* instruments[] = { "trumpet", "snare", "tuba", "Flag" };
+    constexpr size_t kFigures = 120;
+    for (size_t i = 0; i < kFigures; ++i) {
+        const float x = -7.5f + (i % 16), y = -3.0f + (i / 16) * 1.2f;
+        auto p = list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James");
+        p->SetInstrument(instruments[i % 4]);
+        p->SetPosition(VECTOR3(x + 0.3f * (i % 3), y + 1.0f, 0.0f), 2, 0);
+    }
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    const bool wasCoarser = CallyModel::GetCoarserLevels();
+    auto drawn = [view](bool coarser) {
+        CallyModel::SetCoarserLevels(coarser);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    auto coarserDraws = [view] {
+        view->SetCurrentContext();
+        const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        return buffers ? buffers->GetCounts().coarser : 0;
+    };
+    struct Eye {
+        const char* name;
+        float y, z;
+    };
+    for (const Eye& eye : { Eye { "near", -7.0f, 1.8f }, Eye { "middle", -16.0f, 4.0f }, Eye { "far", -30.0f, 16.0f } })
+        for (const int count : { 0, 6 }) {
+            view->PlaceCamera(0.0f, eye.y, eye.z, 0.0f, 1.0f, 0.5f);
+            sets.SetCurrentSetAndCount(1, count);
+            drawn(false); // the models are made, dressed and posed on their first frame
+            const wxImage full = drawn(false);
+            const size_t before = coarserDraws();
+            const wxImage simpler = drawn(true);
+            EXPECT_GT(coarserDraws(), before) << eye.name << ": some figures are small enough";
+            list.SetDrawPerformers(false);
+            const wxImage empty = drawn(true);
+            list.SetDrawPerformers(true);
+            if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
+                full.SaveFile(wxString::Format("%s/lod-%s-%d-full.png", dir, eye.name, count), wxBITMAP_TYPE_PNG);
+                simpler.SaveFile(wxString::Format("%s/lod-%s-%d-simpler.png", dir, eye.name, count), wxBITMAP_TYPE_PNG);
+            }
+            const size_t lit = DifferingPixels(full, empty, 8);
+            const size_t changed = DifferingPixels(full, simpler, 24);
+            EXPECT_GT(lit, 500u) << eye.name << ": the figures are in the picture";
+            // Measured in a maximised window: 0.2 % of the lit pixels near, 1 % in the middle, 2.6 % far (two a
+            // figure at most); far in a small window, where a figure is a few pixels tall, 4 %.
+            EXPECT_LE(changed, std::min(3 * kFigures, lit / 10))
+                << eye.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
+        }
+    CallyModel::SetCoarserLevels(wasCoarser);
 }
 
 } // namespace
