@@ -16,6 +16,7 @@
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
+#include "view/ModelBuffers.h"
 #include "view/ModelControl.h"
 
 #include <benchmark/benchmark.h>
@@ -226,7 +227,11 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
+    // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
+    double draws[kWays] = {}, triangles[kWays] = {};
     auto frame = [&](int way) {
+        crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
         CallyModel::SetBufferObjects(way != kClient);
         CallyModel::SetCoarserLevels(way == kNow);
         const auto start = std::chrono::steady_clock::now();
@@ -235,6 +240,10 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         glFinish();
         cpu[way].push_back(threadMs() - startCpu);
         ms[way].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (buffers) {
+            draws[way] += static_cast<double>(buffers->GetCounts().draws - before.draws);
+            triangles[way] += static_cast<double>(buffers->GetCounts().triangles - before.triangles);
+        }
     };
     // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
     for (int way = 0; way < kWays; ++way)
@@ -242,6 +251,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
+        draws[way] = triangles[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -271,6 +281,11 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["full_cpu_ms"] = median(cpu[kFull]);
     state.counters["buffered_cpu_ms"] = nowCpu;
     state.counters["x_less_cpu"] = nowCpu > 0 ? clientCpu / nowCpu : 0.0;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["full_draws"] = draws[kFull] / frames;
+    state.counters["full_triangles"] = triangles[kFull] / frames;
+    state.counters["draws"] = draws[kNow] / frames;
+    state.counters["triangles"] = triangles[kNow] / frames;
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

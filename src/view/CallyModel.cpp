@@ -413,8 +413,8 @@ void CallyModel::renderMesh(bool lighting)
                 buffers->ChooseDetail(arrays.buffers, clip.PixelsPerUnit(arrays.buffers.bounds));
             arrays.indexCount = arrays.buffers.indexCount;
             const bool cull = clip.MayCull(arrays.buffers.closed, place, alpha);
-            buffers->CountDraw(place == ViewClip::Place::Outside, cull);
-            if (place != ViewClip::Place::Outside)
+            buffers->CountDraw(place == ViewClip::Place::Outside, cull, arrays.indexCount);
+            if (place != ViewClip::Place::Outside && arrays.indexCount > 0)
                 DrawSubmesh(*renderer, arrays, textures, cull);
         }
     }

@@ -12,6 +12,7 @@
 #include <cal3d/submesh.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -163,6 +164,15 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
 
 void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
 {
+    // A submesh whose whole extent is within the shift (a hand of a figure a few pixels tall) need not be drawn.
+    float extent = 0.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        extent += (arrays.bounds[axis + 3] - arrays.bounds[axis]) * (arrays.bounds[axis + 3] - arrays.bounds[axis]);
+    if (std::sqrt(extent) * pixelsPerUnit <= kLargestShift) {
+        arrays.indexCount = 0;
+        ++m_counts.coarser;
+        return;
+    }
     if (!arrays.coarser)
         return;
     const Level* chosen = nullptr;

@@ -50,14 +50,16 @@ public:
         const std::vector<Level>* coarser = nullptr;
     };
     // How often the skinned vertices were made and how often drawn from stored ones; how many draws left their
-    // back faces out, how many submeshes lay wholly outside the view and were not drawn, and how many were drawn
-    // from a coarser level.
+    // back faces out, how many submeshes lay wholly outside the view and were not drawn, how many were drawn
+    // from a coarser level (or left out for their size); the draw calls made and the triangles they drew.
     struct Counts {
         std::size_t skinned = 0;
         std::size_t reused = 0;
         std::size_t culled = 0;
         std::size_t outside = 0;
         std::size_t coarser = 0;
+        std::size_t draws = 0;
+        std::size_t triangles = 0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel.
     static constexpr float kLargestShift = 0.5f;
@@ -77,13 +79,17 @@ public:
     // or vertices. Leaves no buffer bound.
     bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays);
     // Puts the coarsest level of the arrays in their place whose error, at pixelsPerUnit (of the model's units
-    // where the submesh lies nearest the eye), stays within kLargestShift.
+    // where the submesh lies nearest the eye), stays within kLargestShift; no triangle at all when the submesh's
+    // whole extent does.
     void ChooseDetail(Arrays& arrays, float pixelsPerUnit);
     const Counts& GetCounts() const { return m_counts; }
-    void CountDraw(bool outside, bool culled)
+    void CountDraw(bool outside, bool culled, GLsizei indexCount)
     {
         m_counts.outside += outside;
         m_counts.culled += culled;
+        const bool drawn = !outside && indexCount > 0;
+        m_counts.draws += drawn;
+        m_counts.triangles += drawn ? static_cast<std::size_t>(indexCount) / 3 : 0;
     }
 
 private:

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -262,33 +263,54 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
         const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         return buffers ? buffers->GetCounts().coarser : 0;
     };
-    struct Eye {
+    // The 3D view from three distances, and the top view of the whole field and zoomed in.
+    struct Look {
         const char* name;
-        float y, z;
+        std::function<void()> place;
     };
-    for (const Eye& eye : { Eye { "near", -7.0f, 1.8f }, Eye { "middle", -16.0f, 4.0f }, Eye { "far", -30.0f, 16.0f } })
+    auto eye = [view, this](float y, float z) {
+        return [=] {
+            frame->SetViewMode(crv::code::VIEW_3D, true);
+            view->PlaceCamera(0.0f, y, z, 0.0f, 1.0f, 0.5f);
+        };
+    };
+    auto top = [view, this](int zoomSteps) {
+        return [=] {
+            frame->SetViewMode(crv::code::VIEW_2D, true);
+            view->CentreOnField();
+            for (int i = 0; i < zoomSteps; ++i)
+                view->Zoom(15.0f);
+        };
+    };
+    const Look looks[] = { { "near", eye(-7.0f, 1.8f) }, { "middle", eye(-16.0f, 4.0f) }, { "far", eye(-30.0f, 16.0f) },
+        { "top", top(0) }, { "top-zoomed", top(1) } };
+    for (const Look& look : looks)
         for (const int count : { 0, 6 }) {
-            view->PlaceCamera(0.0f, eye.y, eye.z, 0.0f, 1.0f, 0.5f);
+            look.place();
             sets.SetCurrentSetAndCount(1, count);
             drawn(false); // the models are made, dressed and posed on their first frame
             const wxImage full = drawn(false);
             const size_t before = coarserDraws();
             const wxImage simpler = drawn(true);
-            EXPECT_GT(coarserDraws(), before) << eye.name << ": some figures are small enough";
+            const bool simplified = coarserDraws() > before;
             list.SetDrawPerformers(false);
             const wxImage empty = drawn(true);
             list.SetDrawPerformers(true);
             if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
-                full.SaveFile(wxString::Format("%s/lod-%s-%d-full.png", dir, eye.name, count), wxBITMAP_TYPE_PNG);
-                simpler.SaveFile(wxString::Format("%s/lod-%s-%d-simpler.png", dir, eye.name, count), wxBITMAP_TYPE_PNG);
+                full.SaveFile(wxString::Format("%s/lod-%s-%d-full.png", dir, look.name, count), wxBITMAP_TYPE_PNG);
+                simpler.SaveFile(
+                    wxString::Format("%s/lod-%s-%d-simpler.png", dir, look.name, count), wxBITMAP_TYPE_PNG);
             }
             const size_t lit = DifferingPixels(full, empty, 8);
             const size_t changed = DifferingPixels(full, simpler, 24);
-            EXPECT_GT(lit, 500u) << eye.name << ": the figures are in the picture";
-            // Measured in a maximised window: 0.2 % of the lit pixels near, 1 % in the middle, 2.6 % far (two a
-            // figure at most); far in a small window, where a figure is a few pixels tall, 4 %.
+            EXPECT_GT(lit, 500u) << look.name << ": the figures are in the picture";
+            // Even the nearest view has figures far enough.
+            EXPECT_TRUE(simplified) << look.name;
+            // Measured in a maximised window: 0.2 % of the lit pixels near, 1 % in the middle, 2.6 % far, none to
+            // 2.4 % from the top (two a figure at most); far in a small window, where a figure is a few pixels
+            // tall, 4 %.
             EXPECT_LE(changed, std::min(3 * kFigures, lit / 10))
-                << eye.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
+                << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
     CallyModel::SetCoarserLevels(wasCoarser);
 }
