@@ -97,18 +97,22 @@ public:
                 m_clip[column * 4 + row] = sum;
             }
         const float* a = modelview;
-        const float det = a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2])
-            + a[8] * (a[1] * a[6] - a[5] * a[2]);
         GLint frontFace = 0, cullMode = 0;
         glGetIntegerv(GL_FRONT_FACE, &frontFace);
         glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
         GLfloat colour[4] = {};
         glGetFloatv(GL_CURRENT_COLOR, colour);
-        // Counter-clockwise stays front-facing on screen: no mirror in the model's turn, a projection without
-        // skew or flip, and culling off and of back faces, so switching it on for a draw changes only that draw.
-        m_mayCull = det > 0.0f && projection[1] == 0.0f && projection[4] == 0.0f && projection[0] * projection[5] > 0.0f
-            && frontFace == GL_CCW && cullMode == GL_BACK && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
+        // Counter-clockwise on screen is facing the eye (FacingStaysCounterClockwise), and culling is off and of
+        // back faces, so switching it on for a draw changes only that draw.
+        m_mayCull = FacingStaysCounterClockwise() && frontFace == GL_CCW && cullMode == GL_BACK
+            && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
         m_colourOpaque = colour[3] >= 1.0f;
+        // Lit, with the diffuse colour tracking the current colour, the material's own diffuse alpha is not used.
+        GLint tracked = 0, trackedFace = 0;
+        glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &tracked);
+        glGetIntegerv(GL_COLOR_MATERIAL_FACE, &trackedFace);
+        m_alphaFromColour = glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_COLOR_MATERIAL)
+            && (tracked == GL_DIFFUSE || tracked == GL_AMBIENT_AND_DIFFUSE) && trackedFace != GL_BACK;
         // Pixels per model unit at a clip w of 1: the modelview's largest stretch times the projection's.
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
@@ -119,6 +123,40 @@ public:
                     + a[column * 4 + 2] * a[column * 4 + 2]));
         m_pixelScale
             = stretch * std::max(std::fabs(projection[0]) * viewport[2], std::fabs(projection[5]) * viewport[3]) / 2.0f;
+    }
+
+    // Whether a triangle that faces the eye, in the model's own space, is counter-clockwise on screen wherever it
+    // lies in front of the eye, whatever turn the camera has (the view's camera sits in the projection). The
+    // screen orientation of a triangle abc is the sign of det(C'[a b c]), C' the x, y and w rows of the clip
+    // matrix C; with e the eye (C' e = 0, e = (E, 1) up to scale), that is det(C) det[a b c e] / (z e) up to a
+    // sign, so facing the eye turns counter-clockwise when det(C), e.w and z e agree in sign. An eye at infinity
+    // (parallel projection, e.w = 0) needs det(C) < 0, as a plain orthographic projection has.
+    bool FacingStaysCounterClockwise() const
+    {
+        const float* c = m_clip;
+        auto at = [c](int row, int column) { return double(c[column * 4 + row]); };
+        auto det3 = [&](int r0, int r1, int r2, int c0, int c1, int c2) {
+            return at(r0, c0) * (at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1))
+                - at(r0, c1) * (at(r1, c0) * at(r2, c2) - at(r1, c2) * at(r2, c0))
+                + at(r0, c2) * (at(r1, c0) * at(r2, c1) - at(r1, c1) * at(r2, c0));
+        };
+        // The eye: the null vector of rows x, y and w, by cofactors.
+        double eye[4], size = 0.0;
+        const int others[4][3] = { { 1, 2, 3 }, { 0, 2, 3 }, { 0, 1, 3 }, { 0, 1, 2 } };
+        for (int j = 0; j < 4; ++j) {
+            eye[j] = (j % 2 ? -1.0 : 1.0) * det3(0, 1, 3, others[j][0], others[j][1], others[j][2]);
+            size = std::max(size, std::fabs(eye[j]));
+        }
+        double determinant = 0.0, depth = 0.0;
+        for (int j = 0; j < 4; ++j) {
+            determinant += (j % 2 ? -1.0 : 1.0) * at(0, j) * det3(1, 2, 3, others[j][0], others[j][1], others[j][2]);
+            depth += at(2, j) * eye[j];
+        }
+        if (size == 0.0 || determinant == 0.0)
+            return false;
+        if (std::fabs(eye[3]) <= 1e-6 * size)
+            return determinant < 0.0;
+        return (determinant > 0.0) == (eye[3] > 0.0) ? depth > 0.0 : depth < 0.0;
     }
 
     // Only the nearest opaque surface shows at a pixel: the depth test keeps it and writes its depth, blending
@@ -173,10 +211,11 @@ public:
     }
 
     // Back faces of a closed, outward surface wholly in front of the eye are hidden behind its front faces, as
-    // long as those are opaque: the material's alpha and the colour's (which the lit colour may track).
+    // long as those are opaque: the colour's alpha, and the material's unless the lit colour tracks the colour.
     bool MayCull(bool closed, Place place, int diffuseAlpha) const
     {
-        return m_mayCull && closed && place == Place::InFront && diffuseAlpha == 255 && m_colourOpaque;
+        return m_mayCull && closed && place == Place::InFront && (diffuseAlpha == 255 || m_alphaFromColour)
+            && m_colourOpaque;
     }
 
 private:
@@ -184,6 +223,7 @@ private:
     float m_pixelScale = 0.0f;
     bool m_mayCull = false;
     bool m_colourOpaque = false;
+    bool m_alphaFromColour = false;
 };
 
 GLuint HeldTexture(CalRenderer& renderer, int map, bool& present)

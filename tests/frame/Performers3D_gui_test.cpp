@@ -32,6 +32,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -161,6 +162,13 @@ TEST_F(Performers3D, AnInstrumentWrittenAsPeopleWriteItIsCarried)
 
 namespace {
 
+std::size_t CulledDraws(GL_Window& view)
+{
+    view.SetCurrentContext();
+    const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    return buffers ? buffers->GetCounts().culled : 0;
+}
+
 // A frame drawn from buffer objects (each pose skinned once, off-view submeshes skipped, the back faces of closed
 // ones culled) shows what the frame drawn from client memory shows, standing and on the move.
 TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
@@ -185,14 +193,20 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
     frame->SetViewMode(crv::code::VIEW_3D, true);
     auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
     ASSERT_NE(view, nullptr);
-    view->PlaceCamera(0.0f, -3.4f, 0.8f, 0.0f, 0.0f, 0.3f);
     const bool wasBuffered = CallyModel::GetBufferObjects();
     auto drawn = [view](bool buffered) {
         CallyModel::SetBufferObjects(buffered);
         view->display();
         return viewtest::ReadFrame(*view);
     };
-    for (const int count : { 0, 6 }) {
+    // Straight down the field, and turned: the camera's turn sits in the projection, where back faces must still
+    // be told from front ones.
+    const std::array<std::array<float, 6>, 2> cameras { { { 0.0f, -3.4f, 0.8f, 0.0f, 0.0f, 0.3f },
+        { -2.6f, -2.9f, 1.1f, 0.4f, 0.2f, 0.3f } } };
+    for (const auto& [camera, count] :
+        { std::pair { cameras[0], 0 }, std::pair { cameras[0], 6 }, std::pair { cameras[1], 6 } }) {
+        view->PlaceCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
+        const std::size_t culledBefore = CulledDraws(*view);
         sets.SetCurrentSetAndCount(1, count);
         drawn(false); // the models are made, dressed and posed on their first frame
         const wxImage reference = drawn(false);
@@ -205,6 +219,7 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
         // Back faces behind front ones no longer fight them for a pixel's depth: a few edge pixels may change.
         EXPECT_LE(crvtest::DifferingShare(reference, buffered, 8), 0.001) << "count " << count;
         EXPECT_EQ(crvtest::DifferingShare(buffered, again, 0), 0.0) << "drawn again from the stored poses";
+        EXPECT_GT(CulledDraws(*view), culledBefore) << "camera " << camera[0] << ", count " << count;
         // The models are in the picture.
         list.SetDrawPerformers(false);
         EXPECT_GT(crvtest::DifferingShare(reference, drawn(false), 8), 0.01) << "count " << count;
