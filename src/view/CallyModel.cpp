@@ -304,8 +304,9 @@ bool FromBuffers(
 }
 
 // Binds the textures of the submesh's material (one colour map, or a colour and an alpha map on two units) and
-// draws its triangles; leaves texturing as it found it.
-void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textures, bool cull)
+// draws its triangles; leaves texturing as it found it. Culling (culling: whether it is on now) is switched only
+// where the next draw differs, since each switch costs the driver a new rasteriser state.
+void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textures, bool cull, bool& culling)
 {
     const int maps = renderer.getMapCount();
     const bool textured = textures && maps > 0 && arrays.hasTexCoords;
@@ -343,16 +344,15 @@ void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textur
     if (cull && textured && !multi)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &textureAlpha);
     cull = cull && !multi && textureAlpha == 0;
-    if (cull)
-        glEnable(GL_CULL_FACE);
+    if (cull != culling)
+        (cull ? glEnable : glDisable)(GL_CULL_FACE);
+    culling = cull;
     arrays.Bind(GL_ARRAY_BUFFER, arrays.buffers.vertices);
     glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), arrays.vertices);
     glNormalPointer(GL_FLOAT, 6 * sizeof(float), static_cast<const float*>(arrays.vertices) + 3);
     arrays.Bind(GL_ELEMENT_ARRAY_BUFFER, arrays.buffers.indices);
     glDrawElements(
         GL_TRIANGLES, arrays.indexCount, sizeof(CalIndex) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, arrays.indices);
-    if (cull)
-        glDisable(GL_CULL_FACE);
     if (multi) {
         for (int unit = 1; unit >= 0; --unit) {
             crv::gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
@@ -432,6 +432,8 @@ void CallyModel::renderMesh(bool lighting)
         buffers->BeginModel(*_calModel);
         clip.Take();
     }
+    // Off here: culling is only switched on where the caller left it off (ViewClip::Take).
+    bool culling = false;
     const int meshCount = renderer->getMeshCount();
     for (int mesh = 0; mesh < meshCount; ++mesh) {
         const int submeshCount = renderer->getSubmeshCount(mesh);
@@ -442,7 +444,7 @@ void CallyModel::renderMesh(bool lighting)
             SubmeshArrays arrays;
             if (!buffers) {
                 if (FromClientMemory(*renderer, arrays))
-                    DrawSubmesh(*renderer, arrays, textures, false);
+                    DrawSubmesh(*renderer, arrays, textures, false, culling);
                 continue;
             }
             if (!FromBuffers(*buffers, *renderer, *_calModel, mesh, sub, arrays))
@@ -455,9 +457,11 @@ void CallyModel::renderMesh(bool lighting)
             const bool cull = clip.MayCull(arrays.buffers.closed, place, alpha);
             buffers->CountDraw(place == ViewClip::Place::Outside, cull, arrays.indexCount);
             if (place != ViewClip::Place::Outside && arrays.indexCount > 0)
-                DrawSubmesh(*renderer, arrays, textures, cull);
+                DrawSubmesh(*renderer, arrays, textures, cull, culling);
         }
     }
+    if (culling)
+        glDisable(GL_CULL_FACE);
     // The rest of the view draws from client memory.
     if (const crv::gl::BufferObjectCalls* calls = buffers ? crv::gl::BufferObjects() : nullptr) {
         calls->BindBuffer(GL_ARRAY_BUFFER, 0);
