@@ -1,8 +1,9 @@
 // Frame time of the field view under software OpenGL, in wall time (the rasteriser's threads and glFinish count).
 // Targets: a 2D frame of 300 labelled performers within a 60 Hz frame (16.7 ms), and the same during playback of a
 // 400-performer, 12-set drill (a count each frame, as a fast tempo plays); the 3D frame (skinned models) is
-// recorded beside them, and 3D playback of 100, 400 and 1,000 performers drawn from client memory and from buffer
-// objects in the same runs. Needs a display (run under xvfb-run); without one the benchmarks report an error and skip.
+// recorded beside them, and 3D playback of 100, 400 and 1,000 performers drawn the old way (client memory) and
+// the new (buffer objects, simpler meshes where small) in the same runs. Needs a display (run under xvfb-run); without
+// one the benchmarks report an error and skip.
 
 #include "field/Gui.h"
 #include "files/DrillJson.h"
@@ -15,6 +16,7 @@
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
 #include "view/GL_Window.h"
+#include "view/ModelBuffers.h"
 #include "view/ModelControl.h"
 
 #include <benchmark/benchmark.h>
@@ -197,9 +199,11 @@ void BM_FieldView3DPlayback400Performers12Sets(benchmark::State& state)
 }
 BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// A 3D frame in playback drawn both ways at the same moment, one after the other and in alternating order: from
-// client memory, every model skinned (as a context without buffer objects draws), and from buffer objects, each
-// pose skinned once. state.range(0): performers; range(1): 1 moving between 12 sets, 0 standing in one set.
+// A 3D frame in playback drawn three ways at the same moment, one after the other in turning order: from client
+// memory, every model skinned (as a context without buffer objects draws, the old path); from buffer objects,
+// each pose skinned once, every submesh in full; and as the view draws now, from buffer objects with the simpler
+// triangle lists of submeshes small on screen. state.range(0): performers; range(1): 1 moving between 12 sets,
+// 0 standing in one set.
 void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
 {
     Scene& scene = GetScene();
@@ -213,54 +217,75 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     auto& drillSets = DrillSetListSingleton::GetInstance();
     drillSets.SetCurrentSetAndCount(1, 0);
     const bool wasBuffered = CallyModel::GetBufferObjects();
+    const bool wasCoarser = CallyModel::GetCoarserLevels();
     // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
     // rasteriser's threads, which a loaded machine starves first, do not count in it).
-    std::vector<double> ms[2], cpu[2];
+    enum Way { kClient, kFull, kNow, kWays };
+    std::vector<double> ms[kWays], cpu[kWays];
     auto threadMs = [] {
         timespec t {};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
-    auto frame = [&](bool buffered) {
-        CallyModel::SetBufferObjects(buffered);
+    // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
+    double draws[kWays] = {}, triangles[kWays] = {};
+    auto frame = [&](int way) {
+        crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
+        CallyModel::SetBufferObjects(way != kClient);
+        CallyModel::SetCoarserLevels(way == kNow);
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadMs();
         scene.view->display();
         glFinish();
-        cpu[buffered].push_back(threadMs() - startCpu);
-        ms[buffered].push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu[way].push_back(threadMs() - startCpu);
+        ms[way].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (buffers) {
+            draws[way] += static_cast<double>(buffers->GetCounts().draws - before.draws);
+            triangles[way] += static_cast<double>(buffers->GetCounts().triangles - before.triangles);
+        }
     };
-    frame(false); // the models load, dress and pose on their first frame
-    frame(true);
-    for (int way = 0; way < 2; ++way) {
+    // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
+    for (int way = 0; way < kWays; ++way)
+        frame(way);
+    for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
+        draws[way] = triangles[way] = 0.0;
     }
-    bool bufferedFirst = false;
+    int first = 0;
     for (auto _ : state) {
         if (!drillSets.NextCount())
             drillSets.SetCurrentSetAndCount(1, 0);
-        frame(bufferedFirst);
-        frame(!bufferedFirst);
-        bufferedFirst = !bufferedFirst;
+        for (int i = 0; i < kWays; ++i)
+            frame((first + i) % kWays);
+        first = (first + 1) % kWays;
     }
     SaveFrame(scene, moving ? "glview-3d-playback-moving.png" : "glview-3d-playback-standing.png");
     CallyModel::SetBufferObjects(wasBuffered);
+    CallyModel::SetCoarserLevels(wasCoarser);
+    // Which rasteriser drew: llvmpipe and softpipe differ several times over.
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
-    const double client = median(ms[0]), buffered = median(ms[1]);
+    const double client = median(ms[kClient]), full = median(ms[kFull]), now = median(ms[kNow]);
     state.counters["client_ms"] = client;
-    state.counters["buffered_ms"] = buffered;
-    state.counters["client_fps"] = client > 0 ? 1000.0 / client : 0.0;
-    state.counters["buffered_fps"] = buffered > 0 ? 1000.0 / buffered : 0.0;
-    state.counters["x_faster"] = buffered > 0 ? client / buffered : 0.0;
-    const double clientCpu = median(cpu[0]), bufferedCpu = median(cpu[1]);
+    state.counters["full_ms"] = full;
+    state.counters["buffered_ms"] = now;
+    state.counters["buffered_fps"] = now > 0 ? 1000.0 / now : 0.0;
+    state.counters["x_faster"] = now > 0 ? client / now : 0.0;
+    const double clientCpu = median(cpu[kClient]), nowCpu = median(cpu[kNow]);
     state.counters["client_cpu_ms"] = clientCpu;
-    state.counters["buffered_cpu_ms"] = bufferedCpu;
-    state.counters["x_less_cpu"] = bufferedCpu > 0 ? clientCpu / bufferedCpu : 0.0;
+    state.counters["full_cpu_ms"] = median(cpu[kFull]);
+    state.counters["buffered_cpu_ms"] = nowCpu;
+    state.counters["x_less_cpu"] = nowCpu > 0 ? clientCpu / nowCpu : 0.0;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["full_draws"] = draws[kFull] / frames;
+    state.counters["full_triangles"] = triangles[kFull] / frames;
+    state.counters["draws"] = draws[kNow] / frames;
+    state.counters["triangles"] = triangles[kNow] / frames;
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

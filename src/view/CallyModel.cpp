@@ -6,7 +6,10 @@
 #include "view/ModelBuffers.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cal3d/cal3d.h>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 #include <wx/log.h>
@@ -94,18 +97,66 @@ public:
                 m_clip[column * 4 + row] = sum;
             }
         const float* a = modelview;
-        const float det = a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2])
-            + a[8] * (a[1] * a[6] - a[5] * a[2]);
         GLint frontFace = 0, cullMode = 0;
         glGetIntegerv(GL_FRONT_FACE, &frontFace);
         glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
         GLfloat colour[4] = {};
         glGetFloatv(GL_CURRENT_COLOR, colour);
-        // Counter-clockwise stays front-facing on screen: no mirror in the model's turn, a projection without
-        // skew or flip, and culling off and of back faces, so switching it on for a draw changes only that draw.
-        m_mayCull = det > 0.0f && projection[1] == 0.0f && projection[4] == 0.0f && projection[0] * projection[5] > 0.0f
-            && frontFace == GL_CCW && cullMode == GL_BACK && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
+        // Counter-clockwise on screen is facing the eye (FacingStaysCounterClockwise), and culling is off and of
+        // back faces, so switching it on for a draw changes only that draw.
+        m_mayCull = FacingStaysCounterClockwise() && frontFace == GL_CCW && cullMode == GL_BACK
+            && !glIsEnabled(GL_CULL_FACE) && NearestSurfaceShows();
         m_colourOpaque = colour[3] >= 1.0f;
+        // Lit, with the diffuse colour tracking the current colour, the material's own diffuse alpha is not used.
+        GLint tracked = 0, trackedFace = 0;
+        glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &tracked);
+        glGetIntegerv(GL_COLOR_MATERIAL_FACE, &trackedFace);
+        m_alphaFromColour = glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_COLOR_MATERIAL)
+            && (tracked == GL_DIFFUSE || tracked == GL_AMBIENT_AND_DIFFUSE) && trackedFace != GL_BACK;
+        // Pixels per model unit at a clip w of 1: the modelview's largest stretch times the projection's.
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        float stretch = 0.0f;
+        for (int column = 0; column < 3; ++column)
+            stretch = std::max(stretch,
+                std::sqrt(a[column * 4] * a[column * 4] + a[column * 4 + 1] * a[column * 4 + 1]
+                    + a[column * 4 + 2] * a[column * 4 + 2]));
+        m_pixelScale
+            = stretch * std::max(std::fabs(projection[0]) * viewport[2], std::fabs(projection[5]) * viewport[3]) / 2.0f;
+    }
+
+    // Whether a triangle that faces the eye, in the model's own space, is counter-clockwise on screen wherever it
+    // lies in front of the eye, whatever turn the camera has (the view's camera sits in the projection). The
+    // screen orientation of a triangle abc is the sign of det(C'[a b c]), C' the x, y and w rows of the clip
+    // matrix C; with e the eye (C' e = 0, e = (E, 1) up to scale), that is det(C) det[a b c e] / (z e) up to a
+    // sign, so facing the eye turns counter-clockwise when det(C), e.w and z e agree in sign. An eye at infinity
+    // (parallel projection, e.w = 0) needs det(C) < 0, as a plain orthographic projection has.
+    bool FacingStaysCounterClockwise() const
+    {
+        const float* c = m_clip;
+        auto at = [c](int row, int column) { return double(c[column * 4 + row]); };
+        auto det3 = [&](int r0, int r1, int r2, int c0, int c1, int c2) {
+            return at(r0, c0) * (at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1))
+                - at(r0, c1) * (at(r1, c0) * at(r2, c2) - at(r1, c2) * at(r2, c0))
+                + at(r0, c2) * (at(r1, c0) * at(r2, c1) - at(r1, c1) * at(r2, c0));
+        };
+        // The eye: the null vector of rows x, y and w, by cofactors.
+        double eye[4], size = 0.0;
+        const int others[4][3] = { { 1, 2, 3 }, { 0, 2, 3 }, { 0, 1, 3 }, { 0, 1, 2 } };
+        for (int j = 0; j < 4; ++j) {
+            eye[j] = (j % 2 ? -1.0 : 1.0) * det3(0, 1, 3, others[j][0], others[j][1], others[j][2]);
+            size = std::max(size, std::fabs(eye[j]));
+        }
+        double determinant = 0.0, depth = 0.0;
+        for (int j = 0; j < 4; ++j) {
+            determinant += (j % 2 ? -1.0 : 1.0) * at(0, j) * det3(1, 2, 3, others[j][0], others[j][1], others[j][2]);
+            depth += at(2, j) * eye[j];
+        }
+        if (size == 0.0 || determinant == 0.0)
+            return false;
+        if (std::fabs(eye[3]) <= 1e-6 * size)
+            return determinant < 0.0;
+        return (determinant > 0.0) == (eye[3] > 0.0) ? depth > 0.0 : depth < 0.0;
     }
 
     // Only the nearest opaque surface shows at a pixel: the depth test keeps it and writes its depth, blending
@@ -148,17 +199,31 @@ public:
         return inFront ? Place::InFront : Place::Crossing;
     }
 
+    // Pixels per model unit where the bounds come nearest the eye (infinite where they reach behind it).
+    float PixelsPerUnit(const float bounds[6]) const
+    {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (int corner = 0; corner < 8; ++corner) {
+            const float p[3] = { bounds[corner & 1 ? 3 : 0], bounds[corner & 2 ? 4 : 1], bounds[corner & 4 ? 5 : 2] };
+            nearest = std::min(nearest, m_clip[3] * p[0] + m_clip[7] * p[1] + m_clip[11] * p[2] + m_clip[15]);
+        }
+        return nearest > 0.0f ? m_pixelScale / nearest : std::numeric_limits<float>::infinity();
+    }
+
     // Back faces of a closed, outward surface wholly in front of the eye are hidden behind its front faces, as
-    // long as those are opaque: the material's alpha and the colour's (which the lit colour may track).
+    // long as those are opaque: the colour's alpha, and the material's unless the lit colour tracks the colour.
     bool MayCull(bool closed, Place place, int diffuseAlpha) const
     {
-        return m_mayCull && closed && place == Place::InFront && diffuseAlpha == 255 && m_colourOpaque;
+        return m_mayCull && closed && place == Place::InFront && (diffuseAlpha == 255 || m_alphaFromColour)
+            && m_colourOpaque;
     }
 
 private:
     float m_clip[16] = {};
+    float m_pixelScale = 0.0f;
     bool m_mayCull = false;
     bool m_colourOpaque = false;
+    bool m_alphaFromColour = false;
 };
 
 GLuint HeldTexture(CalRenderer& renderer, int map, bool& present)
@@ -169,6 +234,7 @@ GLuint HeldTexture(CalRenderer& renderer, int map, bool& present)
 }
 
 bool s_bufferObjects = true;
+bool s_coarserLevels = true;
 
 // Where one submesh's arrays are for its draw: pointers into client memory, or offsets into buffer objects
 // (with the entry points that bind them).
@@ -238,8 +304,9 @@ bool FromBuffers(
 }
 
 // Binds the textures of the submesh's material (one colour map, or a colour and an alpha map on two units) and
-// draws its triangles; leaves texturing as it found it.
-void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textures, bool cull)
+// draws its triangles; leaves texturing as it found it. Culling (culling: whether it is on now) is switched only
+// where the next draw differs, since each switch costs the driver a new rasteriser state.
+void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textures, bool cull, bool& culling)
 {
     const int maps = renderer.getMapCount();
     const bool textured = textures && maps > 0 && arrays.hasTexCoords;
@@ -277,16 +344,15 @@ void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textur
     if (cull && textured && !multi)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &textureAlpha);
     cull = cull && !multi && textureAlpha == 0;
-    if (cull)
-        glEnable(GL_CULL_FACE);
+    if (cull != culling)
+        (cull ? glEnable : glDisable)(GL_CULL_FACE);
+    culling = cull;
     arrays.Bind(GL_ARRAY_BUFFER, arrays.buffers.vertices);
     glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), arrays.vertices);
     glNormalPointer(GL_FLOAT, 6 * sizeof(float), static_cast<const float*>(arrays.vertices) + 3);
     arrays.Bind(GL_ELEMENT_ARRAY_BUFFER, arrays.buffers.indices);
     glDrawElements(
         GL_TRIANGLES, arrays.indexCount, sizeof(CalIndex) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, arrays.indices);
-    if (cull)
-        glDisable(GL_CULL_FACE);
     if (multi) {
         for (int unit = 1; unit >= 0; --unit) {
             crv::gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
@@ -366,6 +432,8 @@ void CallyModel::renderMesh(bool lighting)
         buffers->BeginModel(*_calModel);
         clip.Take();
     }
+    // Off here: culling is only switched on where the caller left it off (ViewClip::Take).
+    bool culling = false;
     const int meshCount = renderer->getMeshCount();
     for (int mesh = 0; mesh < meshCount; ++mesh) {
         const int submeshCount = renderer->getSubmeshCount(mesh);
@@ -376,19 +444,24 @@ void CallyModel::renderMesh(bool lighting)
             SubmeshArrays arrays;
             if (!buffers) {
                 if (FromClientMemory(*renderer, arrays))
-                    DrawSubmesh(*renderer, arrays, textures, false);
+                    DrawSubmesh(*renderer, arrays, textures, false, culling);
                 continue;
             }
             if (!FromBuffers(*buffers, *renderer, *_calModel, mesh, sub, arrays))
                 continue;
             // Nothing of a submesh wholly outside the view would show.
             const ViewClip::Place place = clip.Where(arrays.buffers.bounds);
+            if (s_coarserLevels && place != ViewClip::Place::Outside)
+                buffers->ChooseDetail(arrays.buffers, clip.PixelsPerUnit(arrays.buffers.bounds));
+            arrays.indexCount = arrays.buffers.indexCount;
             const bool cull = clip.MayCull(arrays.buffers.closed, place, alpha);
-            buffers->CountDraw(place == ViewClip::Place::Outside, cull);
-            if (place != ViewClip::Place::Outside)
-                DrawSubmesh(*renderer, arrays, textures, cull);
+            buffers->CountDraw(place == ViewClip::Place::Outside, cull, arrays.indexCount);
+            if (place != ViewClip::Place::Outside && arrays.indexCount > 0)
+                DrawSubmesh(*renderer, arrays, textures, cull, culling);
         }
     }
+    if (culling)
+        glDisable(GL_CULL_FACE);
     // The rest of the view draws from client memory.
     if (const crv::gl::BufferObjectCalls* calls = buffers ? crv::gl::BufferObjects() : nullptr) {
         calls->BindBuffer(GL_ARRAY_BUFFER, 0);
@@ -412,6 +485,16 @@ void CallyModel::SetBufferObjects(bool use)
 bool CallyModel::GetBufferObjects()
 {
     return s_bufferObjects;
+}
+
+void CallyModel::SetCoarserLevels(bool use)
+{
+    s_coarserLevels = use;
+}
+
+bool CallyModel::GetCoarserLevels()
+{
+    return s_coarserLevels;
 }
 
 void CallyModel::Update(double seconds)

@@ -33,6 +33,10 @@ public:
     // objects draws.
     static void SetBufferObjects(bool use);
     static bool GetBufferObjects();
+    // Drawn from buffer objects, a submesh small on screen draws from the coarsest of its simpler triangle lists
+    // that moves no surface by more than half a pixel; off, every submesh draws in full.
+    static void SetCoarserLevels(bool use);
+    static bool GetCoarserLevels();
 
     void Render(bool lighting);
     void renderMesh(bool lighting);

@@ -1,5 +1,6 @@
 #include "view/ModelBuffers.h"
 
+#include "view/SubmeshDecimation.h"
 #include "view/SubmeshShape.h"
 
 #include <cal3d/bone.h>
@@ -11,6 +12,7 @@
 #include <cal3d/submesh.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -22,6 +24,9 @@ namespace {
 // The stream of skinned vertices starts at 4 MiB and grows to hold the largest submesh twice over.
 constexpr std::size_t kStreamBytes = std::size_t(4) << 20;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// The coarser levels' errors, as shares of a submesh's size: from what a near figure may lose to what one a few
+// pixels tall may.
+const std::vector<float> kLevelShares { 0.005f, 0.015f, 0.04f, 0.1f, 0.25f };
 
 std::unordered_map<const void*, std::unique_ptr<ModelBuffers>>& Caches()
 {
@@ -85,6 +90,8 @@ void ModelBuffers::prv_DeleteAll()
     for (const auto& [core, fixed] : m_fixed) {
         names.push_back(fixed.indices);
         names.push_back(fixed.texCoords);
+        for (const Level& level : fixed.coarser)
+            names.push_back(level.indices);
     }
     names.erase(std::remove(names.begin(), names.end(), 0u), names.end());
     m_gl.DeleteBuffers(static_cast<GLsizei>(names.size()), names.data());
@@ -148,8 +155,36 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
     }
     arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, fixed->indexCount };
     std::copy(std::begin(skinned.bounds), std::end(skinned.bounds), arrays.bounds);
-    arrays.closed = fixed->closed && !submesh.hasInternalData() && submesh.getMorphTargetWeightCount() == 0;
+    const bool ownVertices = submesh.hasInternalData() || submesh.getMorphTargetWeightCount() != 0;
+    arrays.closed = fixed->closed && !ownVertices;
+    // Vertices of their own (springs, morph targets) may leave the rest shape the levels were made from.
+    arrays.coarser = fixed->coarser.empty() || ownVertices ? nullptr : &fixed->coarser;
     return true;
+}
+
+void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
+{
+    // A submesh whose whole extent is within the shift (a hand of a figure a few pixels tall) need not be drawn.
+    float extent = 0.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        extent += (arrays.bounds[axis + 3] - arrays.bounds[axis]) * (arrays.bounds[axis + 3] - arrays.bounds[axis]);
+    if (std::sqrt(extent) * pixelsPerUnit <= kLargestShift) {
+        arrays.indexCount = 0;
+        ++m_counts.coarser;
+        return;
+    }
+    if (!arrays.coarser)
+        return;
+    const Level* chosen = nullptr;
+    for (const Level& level : *arrays.coarser)
+        if (level.maxError * pixelsPerUnit <= kLargestShift)
+            chosen = &level;
+    if (!chosen)
+        return;
+    arrays.indices = chosen->indices;
+    arrays.indexCount = chosen->indexCount;
+    arrays.closed = arrays.closed && chosen->closed;
+    ++m_counts.coarser;
 }
 
 ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core)
@@ -170,6 +205,7 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
         shape::DropCollapsed(faces, weld);
     fixed.indexCount = static_cast<GLsizei>(faces.size());
     fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
+    prv_MakeCoarser(fixed, coreSubmesh, faces, weld);
     if (fixed.indices == 0)
         m_gl.GenBuffers(1, &fixed.indices);
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, fixed.indices);
@@ -189,6 +225,32 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
         fixed.texCoords = 0;
     }
     return &fixed;
+}
+
+void ModelBuffers::prv_MakeCoarser(
+    Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld)
+{
+    prv_DeleteCoarser(fixed);
+    for (shape::DetailLevel& made : shape::CoarserLevels(core, faces, weld, kLevelShares)) {
+        Level level;
+        level.indexCount = static_cast<GLsizei>(made.faces.size());
+        level.maxError = made.maxError;
+        // A closed surface stays closed when its edges collapse, but the test is cheap and says so for certain.
+        level.closed = fixed.closed && shape::IsClosedOutward(core, made.faces, weld);
+        m_gl.GenBuffers(1, &level.indices);
+        m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
+        m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(made.faces.size() * sizeof(CalIndex)),
+            made.faces.data(), GL_STATIC_DRAW);
+        fixed.coarser.push_back(level);
+    }
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)
+{
+    for (Level& level : fixed.coarser)
+        m_gl.DeleteBuffers(1, &level.indices);
+    fixed.coarser.clear();
 }
 
 ModelBuffers::Skinned ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes)

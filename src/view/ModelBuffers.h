@@ -25,6 +25,14 @@ namespace crv {
 
 class ModelBuffers {
 public:
+    // A coarser triangle list of a submesh over the same vertices, and how far its surface may lie from the full
+    // one, in the model's units.
+    struct Level {
+        GLuint indices = 0;
+        GLsizei indexCount = 0;
+        float maxError = 0.0f;
+        bool closed = false;
+    };
     // Where a submesh's arrays are: buffer objects and byte offsets into them (texCoords 0: none).
     struct Arrays {
         GLuint vertices = 0; // positions and normals interleaved, x y z nx ny nz
@@ -38,15 +46,23 @@ public:
         // faces outward (counter-clockwise seen from outside): its back faces are hidden by its front faces
         // wherever it is opaque and the eye outside it.
         bool closed = false;
+        // The submesh's coarser levels, coarsest last (null: none).
+        const std::vector<Level>* coarser = nullptr;
     };
     // How often the skinned vertices were made and how often drawn from stored ones; how many draws left their
-    // back faces out, and how many submeshes lay wholly outside the view and were not drawn.
+    // back faces out, how many submeshes lay wholly outside the view and were not drawn, how many were drawn
+    // from a coarser level (or left out for their size); the draw calls made and the triangles they drew.
     struct Counts {
         std::size_t skinned = 0;
         std::size_t reused = 0;
         std::size_t culled = 0;
         std::size_t outside = 0;
+        std::size_t coarser = 0;
+        std::size_t draws = 0;
+        std::size_t triangles = 0;
     };
+    // A coarser level is drawn only where none of its surface moves by more than this share of a pixel.
+    static constexpr float kLargestShift = 0.5f;
 
     // The buffers of the current context; null without a context or without buffer objects in it.
     static ModelBuffers* ForCurrentContext();
@@ -62,11 +78,18 @@ public:
     // The arrays of the renderer's selected submesh (of mesh) in the pose taken: false when it has no triangles
     // or vertices. Leaves no buffer bound.
     bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays);
+    // Puts the coarsest level of the arrays in their place whose error, at pixelsPerUnit (of the model's units
+    // where the submesh lies nearest the eye), stays within kLargestShift; no triangle at all when the submesh's
+    // whole extent does.
+    void ChooseDetail(Arrays& arrays, float pixelsPerUnit);
     const Counts& GetCounts() const { return m_counts; }
-    void CountDraw(bool outside, bool culled)
+    void CountDraw(bool outside, bool culled, GLsizei indexCount)
     {
         m_counts.outside += outside;
         m_counts.culled += culled;
+        const bool drawn = !outside && indexCount > 0;
+        m_counts.draws += drawn;
+        m_counts.triangles += drawn ? static_cast<std::size_t>(indexCount) / 3 : 0;
     }
 
 private:
@@ -78,6 +101,7 @@ private:
         int faceCount = 0;
         GLsizei indexCount = 0; // of the triangles that can cover a pixel
         bool closed = false;
+        std::vector<Level> coarser;
     };
     struct Skinned {
         std::uintptr_t offset = 0;
@@ -91,6 +115,9 @@ private:
 
     explicit ModelBuffers(const gl::BufferObjectCalls& calls);
     Fixed* prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core);
+    void prv_MakeCoarser(
+        Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld);
+    void prv_DeleteCoarser(Fixed& fixed);
     Skinned prv_Skin(CalRenderer& renderer, std::size_t bytes);
     void prv_Reserve(std::size_t bytes);
     void prv_ForgetPoses();

@@ -31,7 +31,10 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -166,6 +169,13 @@ TEST_F(Performers3D, AnInstrumentWrittenAsPeopleWriteItIsCarried)
 
 namespace {
 
+std::size_t CulledDraws(GL_Window& view)
+{
+    view.SetCurrentContext();
+    const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    return buffers ? buffers->GetCounts().culled : 0;
+}
+
 // A frame drawn from buffer objects (each pose skinned once, off-view submeshes skipped, the back faces of closed
 // ones culled) shows what the frame drawn from client memory shows, standing and on the move.
 TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
@@ -190,14 +200,20 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
     frame->SetViewMode(crv::code::VIEW_3D, true);
     auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
     ASSERT_NE(view, nullptr);
-    view->PlaceCamera(0.0f, -3.4f, 0.8f, 0.0f, 0.0f, 0.3f);
     const bool wasBuffered = CallyModel::GetBufferObjects();
     auto drawn = [view](bool buffered) {
         CallyModel::SetBufferObjects(buffered);
         view->display();
         return viewtest::ReadFrame(*view);
     };
-    for (const int count : { 0, 6 }) {
+    // Straight down the field, and turned: the camera's turn sits in the projection, where back faces must still
+    // be told from front ones.
+    const std::array<std::array<float, 6>, 2> cameras { { { 0.0f, -3.4f, 0.8f, 0.0f, 0.0f, 0.3f },
+        { -2.6f, -2.9f, 1.1f, 0.4f, 0.2f, 0.3f } } };
+    for (const auto& [camera, count] :
+        { std::pair { cameras[0], 0 }, std::pair { cameras[0], 6 }, std::pair { cameras[1], 6 } }) {
+        view->PlaceCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
+        const std::size_t culledBefore = CulledDraws(*view);
         sets.SetCurrentSetAndCount(1, count);
         drawn(false); // the models are made, dressed and posed on their first frame
         const wxImage reference = drawn(false);
@@ -210,6 +226,7 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
         // Back faces behind front ones no longer fight them for a pixel's depth: a few edge pixels may change.
         EXPECT_LE(crvtest::DifferingShare(reference, buffered, 8), 0.001) << "count " << count;
         EXPECT_EQ(crvtest::DifferingShare(buffered, again, 0), 0.0) << "drawn again from the stored poses";
+        EXPECT_GT(CulledDraws(*view), culledBefore) << "camera " << camera[0] << ", count " << count;
         // The models are in the picture.
         list.SetDrawPerformers(false);
         EXPECT_GT(crvtest::DifferingShare(reference, drawn(false), 8), 0.01) << "count " << count;
@@ -223,6 +240,101 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
     EXPECT_GT(counts.reused, counts.skinned) << "models in one pose share their skinned vertices";
     EXPECT_GT(counts.culled, 0u);
     EXPECT_GT(counts.outside, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Pixels where two frames differ by more than the tolerance in any channel.
+size_t DifferingPixels(const wxImage& a, const wxImage& b, int tolerance)
+{
+    return static_cast<size_t>(crvtest::DifferingShare(a, b, tolerance) * a.GetWidth() * a.GetHeight() + 0.5);
+}
+
+// Figures small on screen draw from simpler triangle lists; what they light stays what the full meshes light, up
+// to a few edge pixels a figure, from near to far, standing and on the move.
+TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    const char* instruments[] = { "trumpet", "snare", "tuba", "Flag" };
+    constexpr size_t kFigures = 120;
+    for (size_t i = 0; i < kFigures; ++i) {
+        const float x = -7.5f + (i % 16), y = -3.0f + (i / 16) * 1.2f;
+        auto p = list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James");
+        p->SetInstrument(instruments[i % 4]);
+        p->SetPosition(VECTOR3(x + 0.3f * (i % 3), y + 1.0f, 0.0f), 2, 0);
+    }
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    const bool wasCoarser = CallyModel::GetCoarserLevels();
+    auto drawn = [view](bool coarser) {
+        CallyModel::SetCoarserLevels(coarser);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    auto coarserDraws = [view] {
+        view->SetCurrentContext();
+        const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        return buffers ? buffers->GetCounts().coarser : 0;
+    };
+    // The 3D view from three distances, and the top view of the whole field and zoomed in.
+    struct Look {
+        const char* name;
+        std::function<void()> place;
+    };
+    auto eye = [view, this](float y, float z) {
+        return [=] {
+            frame->SetViewMode(crv::code::VIEW_3D, true);
+            view->PlaceCamera(0.0f, y, z, 0.0f, 1.0f, 0.5f);
+        };
+    };
+    auto top = [view, this](int zoomSteps) {
+        return [=] {
+            frame->SetViewMode(crv::code::VIEW_2D, true);
+            view->CentreOnField();
+            for (int i = 0; i < zoomSteps; ++i)
+                view->Zoom(15.0f);
+        };
+    };
+    const Look looks[] = { { "near", eye(-7.0f, 1.8f) }, { "middle", eye(-16.0f, 4.0f) }, { "far", eye(-30.0f, 16.0f) },
+        { "top", top(0) }, { "top-zoomed", top(1) } };
+    for (const Look& look : looks)
+        for (const int count : { 0, 6 }) {
+            look.place();
+            sets.SetCurrentSetAndCount(1, count);
+            drawn(false); // the models are made, dressed and posed on their first frame
+            const wxImage full = drawn(false);
+            const size_t before = coarserDraws();
+            const wxImage simpler = drawn(true);
+            const bool simplified = coarserDraws() > before;
+            list.SetDrawPerformers(false);
+            const wxImage empty = drawn(true);
+            list.SetDrawPerformers(true);
+            if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
+                full.SaveFile(wxString::Format("%s/lod-%s-%d-full.png", dir, look.name, count), wxBITMAP_TYPE_PNG);
+                simpler.SaveFile(
+                    wxString::Format("%s/lod-%s-%d-simpler.png", dir, look.name, count), wxBITMAP_TYPE_PNG);
+            }
+            const size_t lit = DifferingPixels(full, empty, 8);
+            const size_t changed = DifferingPixels(full, simpler, 24);
+            EXPECT_GT(lit, 500u) << look.name << ": the figures are in the picture";
+            // Even the nearest view has figures far enough.
+            EXPECT_TRUE(simplified) << look.name;
+            // Measured in a maximised window: 0.2 % of the lit pixels near, 1 % in the middle, 2.6 % far, none to
+            // 2.4 % from the top (two a figure at most); far in a small window, where a figure is a few pixels
+            // tall, 4 %.
+            EXPECT_LE(changed, std::min(3 * kFigures, lit / 10))
+                << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
+        }
+    CallyModel::SetCoarserLevels(wasCoarser);
 }
 
 } // namespace
