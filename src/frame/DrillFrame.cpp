@@ -145,6 +145,8 @@ void DrillFrame::CompleteWindow()
     m_complete = true;
     wxLogStatus("DrillFrame::CompleteWindow");
     m_completeFallback.Stop();
+    if (m_panelMain)
+        m_panelMain->CreatePageView();
     CreatePanes();
     CreateMediaCtrl();
     crv::ports::Tools().SetTool(code::WELCOME_TOOL);

@@ -43,8 +43,8 @@ public:
     PanelMain* GetPanelMain() const { return m_panelMain; }
     // The toolkit has really shown the window (with a window manager, some time after Show returned).
     bool IsOnScreen() const { return m_onScreen; }
-    // The window is built in two steps: the field view first, then, once it has painted, the timeline, the
-    // information pane, the welcome tool, the music player, the menus and the tool bars.
+    // The window is built in two steps: the field view first, then, once it has painted, the page view, the
+    // timeline, the information pane, the welcome tool, the music player, the menus and the tool bars.
     bool IsComplete() const { return m_complete; }
     // Builds the second step now if it has not been built (a caller that needs the whole window at once).
     void CompleteWindow();

@@ -71,6 +71,8 @@ public:
 
     // First-time set-up after the frame has been shown: GL state, display mode and the initial drill.
     void Initialize();
+    // The page view is made after the window's first paint (the frame's second step), not with the panel.
+    void CreatePageView();
     // The field view has its GL context: the canvas gets its GL resources and the view draws.
     void FieldViewGLReady();
     // Records the mode and prepares the field view for it.
@@ -113,5 +115,6 @@ private:
     // The playback whose start m_playbackStart is; a stop that no refresh saw must not carry its clock over.
     unsigned m_anchoredRun = 0;
     wxBoxSizer* m_sizer = nullptr;
+    bool m_initialized = false;
     PerformerListSingleton* m_performers = nullptr;
 };
