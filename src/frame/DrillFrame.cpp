@@ -112,10 +112,6 @@ DrillFrame::DrillFrame(
         if (icon.IsOk())
             SetIcon(icon);
     }
-    wxFont font = GetFont();
-    font.SetPixelSize(wxSize(0, 10));
-    SetFont(font);
-
     m_setList = &DrillSetListSingleton::GetInstance();
     m_performerList = &PerformerListSingleton::GetInstance();
     _hasDrillFile = false;
@@ -145,8 +141,15 @@ void DrillFrame::CompleteWindow()
     m_complete = true;
     wxLogStatus("DrillFrame::CompleteWindow");
     m_completeFallback.Stop();
-    if (m_panelMain)
+    // The window's text size: finding a font of a pixel height measures text, which the field view has none of.
+    // The panel made before takes it too, so the page view inherits it as every other pane does.
+    wxFont font = GetFont();
+    font.SetPixelSize(wxSize(0, 10));
+    SetFont(font);
+    if (m_panelMain) {
+        m_panelMain->SetFont(font);
         m_panelMain->CreatePageView();
+    }
     CreatePanes();
     CreateMediaCtrl();
     crv::ports::Tools().SetTool(code::WELCOME_TOOL);

@@ -22,6 +22,8 @@
 #include "view/GL_Window.h"
 #include "widgets/SkinImageSingleton.h"
 #include "widgets/ToolPanel.h"
+#include "wizard/Wizard.h"
+#include "wizard/WizardWiring.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -218,7 +220,7 @@ protected:
     }
     void TearDown() override
     {
-        DrillFrame::SetWizardHooks({});
+        crv::SetWizardRunner([](Wizard&) { return false; });
         frametest::CloseMainWindow(frame);
     }
     bool HasPane(const char* name) { return frame->GetAuiManager().GetPane(name).IsOk(); }
@@ -234,13 +236,12 @@ TEST_F(TwoStepWindowTest, TheFieldViewPaintsFirstAndTheStartUpCommandWaitsForThe
     // The wizard is what the start-up command opens last; it must find the menus and panes it works with.
     bool wizardAsked = false;
     bool completeForWizard = false;
-    DrillFrame::SetWizardHooks({ [&](DrillFrame& owner) -> wxDialog* {
-                                    wizardAsked = true;
-                                    completeForWizard = owner.IsComplete() && owner.GetMenuBar()
-                                        && owner.GetMainToolbar() && owner.GetInfoPanel();
-                                    return nullptr;
-                                },
-        [](wxDialog&) { return false; } });
+    crv::SetWizardRunner([&](Wizard&) {
+        wizardAsked = true;
+        completeForWizard
+            = frame->IsComplete() && frame->GetMenuBar() && frame->GetMainToolbar() && frame->GetInfoPanel();
+        return false;
+    });
     frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->IsComplete());
