@@ -150,16 +150,26 @@ void DrillFrame::CompleteWindow()
         m_panelMain->SetFont(font);
         m_panelMain->CreatePageView();
     }
+    // The view shrinks as the panes come: the field keeps the zoom and middle a window built in one step shows.
+    PanelMainFieldView* view = m_panelMain ? m_panelMain->GetFieldView() : nullptr;
+    if (view)
+        view->HoldFieldFit();
+    InitMenus();
     CreatePanes();
     CreateMediaCtrl();
     crv::ports::Tools().SetTool(code::WELCOME_TOOL);
-    m_auiManager.Update();
-    InitMenus();
     InitBars();
+    if (view)
+        view->ReleaseFieldFit();
     if (m_startupWaiting && m_onScreen) {
         m_startupWaiting = false;
         GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
     }
+}
+
+wxWindow* DrillFrame::prv_FieldViewWindow() const
+{
+    return m_panelMain && m_panelMain->GetFieldView() ? m_panelMain->GetFieldView()->GetViewWindow() : nullptr;
 }
 
 void DrillFrame::prv_CompleteAfterFirstPaint()
@@ -167,8 +177,7 @@ void DrillFrame::prv_CompleteAfterFirstPaint()
     // Once the field view has painted on screen its frame is swapped: the rest is built after that handler. A
     // view that never paints (no GL, no size) must not leave the window without its menus and bars.
     m_completeFallback.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CompleteWindow(); });
-    wxWindow* view
-        = m_panelMain && m_panelMain->GetFieldView() ? m_panelMain->GetFieldView()->GetViewWindow() : nullptr;
+    wxWindow* view = prv_FieldViewWindow();
     if (!view)
         return;
     view->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
@@ -378,8 +387,7 @@ void DrillFrame::prv_OnShow(wxShowEvent& event)
     if (!event.IsShown() || m_onScreen)
         return;
     m_onScreen = true;
-    wxWindow* view
-        = m_panelMain && m_panelMain->GetFieldView() ? m_panelMain->GetFieldView()->GetViewWindow() : nullptr;
+    wxWindow* view = prv_FieldViewWindow();
     if (!view)
         CallAfter([this] { CompleteWindow(); });
     else if (!m_complete)
@@ -396,7 +404,7 @@ void DrillFrame::OnInit(wxCommandEvent&)
     // window, they would end up under it, out of the user's sight, and the field view would have no context yet.
     // They also need the whole window: its menus, bars and panes.
     if (!m_onScreen || !m_complete) {
-        wxLogStatus("DrillFrame::OnInit: waits until the window is on screen");
+        wxLogStatus("DrillFrame::OnInit: waits until the window is on screen and built");
         m_startupWaiting = true;
         return;
     }

@@ -247,6 +247,7 @@ private:
     bool _hasDrillFile = false;
     wxDialog* m_wizard = nullptr;
     void prv_CompleteAfterFirstPaint();
+    wxWindow* prv_FieldViewWindow() const;
     bool m_onScreen = false;
     bool m_complete = false;
     // Completes a window whose field view does not paint soon after the window is on screen.
