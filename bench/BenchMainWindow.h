@@ -18,8 +18,9 @@
 
 namespace benchsupport {
 
-// programName must outlive the toolkit (a string literal).
-inline DrillFrame* OpenMainWindow(char* programName)
+// programName must outlive the toolkit (a string literal). The window builds its menus, bars and panes after its
+// first paint; complete builds them at once, so the benchmark works on the whole window.
+inline DrillFrame* OpenMainWindow(char* programName, bool complete = true)
 {
     if (!std::getenv("DISPLAY"))
         return nullptr;
@@ -43,7 +44,10 @@ inline DrillFrame* OpenMainWindow(char* programName)
         return nullptr;
     crv::WirePorts();
     Corvanta::PrepareProgramFolder(dir.GetPath());
-    return dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    auto* frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    if (frame && complete)
+        frame->CompleteWindow();
+    return frame;
 }
 
 } // namespace benchsupport

@@ -51,7 +51,7 @@ void BM_StartupToFirstPaintedWindow(benchmark::State& state)
     static char name[] = "bench_startup";
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        DrillFrame* frame = benchsupport::OpenMainWindow(name);
+        DrillFrame* frame = benchsupport::OpenMainWindow(name, false);
         if (!frame || !frame->GetPanelMain()) {
             state.SkipWithError("no display or no main window");
             return;

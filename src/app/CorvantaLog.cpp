@@ -9,6 +9,8 @@
 #include <mutex>
 #include <sstream>
 
+#include <sys/utsname.h>
+
 namespace {
 
 // The toolkit formats the time of every line anew; lines come many to a second.
@@ -77,6 +79,18 @@ void CorvantaLog::LogStatusLines(const std::vector<wxString>& lines, const wxLog
     wxLog::OnLog(wxLOG_Status, lines.back(), info);
 }
 
+namespace {
+// The text of "uname -s -r -m", which the toolkit's description starts a shell and a process for, read from the
+// kernel itself: start-up does not wait for two processes to run.
+wxString OsDescription()
+{
+    utsname names {};
+    if (uname(&names) != 0)
+        return wxGetOsDescription();
+    return wxString::Format("%s %s %s", names.sysname, names.release, names.machine);
+}
+} // namespace
+
 namespace crv {
 
 bool InitCorvantaLogging(wxFileOutputStream* file, std::ostream* stream, const wxString& version)
@@ -100,7 +114,7 @@ bool InitCorvantaLogging(wxFileOutputStream* file, std::ostream* stream, const w
     wxLogStatus("Starting Corvanta Logging...");
     wxLogStatus("Date is %s", wxDateTime::Now().Format("%c"));
     wxLogStatus("Corvanta Version: %s", version);
-    wxLogStatus("on computer running %s", wxGetOsDescription());
+    wxLogStatus("on computer running %s", OsDescription());
 
     wxLogWarning("Corvanta Warning Test.");
     wxLogError("Corvanta Error Test.");

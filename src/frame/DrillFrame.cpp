@@ -112,10 +112,6 @@ DrillFrame::DrillFrame(
         if (icon.IsOk())
             SetIcon(icon);
     }
-    wxFont font = GetFont();
-    font.SetPixelSize(wxSize(0, 10));
-    SetFont(font);
-
     m_setList = &DrillSetListSingleton::GetInstance();
     m_performerList = &PerformerListSingleton::GetInstance();
     _hasDrillFile = false;
@@ -123,11 +119,10 @@ DrillFrame::DrillFrame(
     crv::FileDialogs::Get().SetParent(this);
 
     InitPageSetup();
-    CreatePanes();
-    CreateMediaCtrl();
-
+    // Only the field view is made before the window first paints; the rest follows right after that paint
+    // (CompleteWindow), so the user sees the window at once.
+    CreatePanelMain();
     crv::ports::Tools().AttachFrame(&m_auiManager, this);
-    crv::ports::Tools().SetTool(code::WELCOME_TOOL);
     m_auiManager.Update();
 
     Bind(wxEVT_CLOSE_WINDOW, &DrillFrame::OnClose, this);
@@ -135,9 +130,61 @@ DrillFrame::DrillFrame(
     Bind(wxEVT_SHOW, &DrillFrame::prv_OnShow, this);
     Bind(EVT_SET_TOOL, &DrillFrame::OnQueuedToolSwitch, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &DrillFrame::OnPaneClose, this);
-    InitMenus();
-    InitBars();
     InitLifecycle();
+    prv_CompleteAfterFirstPaint();
+}
+
+void DrillFrame::CompleteWindow()
+{
+    if (m_complete || g_closing)
+        return;
+    m_complete = true;
+    wxLogStatus("DrillFrame::CompleteWindow");
+    m_completeFallback.Stop();
+    // The window's text size: finding a font of a pixel height measures text, which the field view has none of.
+    // The panel made before takes it too, so the page view inherits it as every other pane does.
+    wxFont font = GetFont();
+    font.SetPixelSize(wxSize(0, 10));
+    SetFont(font);
+    if (m_panelMain) {
+        m_panelMain->SetFont(font);
+        m_panelMain->CreatePageView();
+    }
+    // The view shrinks as the panes come: the field keeps the zoom and middle a window built in one step shows.
+    PanelMainFieldView* view = m_panelMain ? m_panelMain->GetFieldView() : nullptr;
+    if (view)
+        view->HoldFieldFit();
+    InitMenus();
+    CreatePanes();
+    CreateMediaCtrl();
+    crv::ports::Tools().SetTool(code::WELCOME_TOOL);
+    InitBars();
+    if (view)
+        view->ReleaseFieldFit();
+    if (m_startupWaiting && m_onScreen) {
+        m_startupWaiting = false;
+        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
+    }
+}
+
+wxWindow* DrillFrame::prv_FieldViewWindow() const
+{
+    return m_panelMain && m_panelMain->GetFieldView() ? m_panelMain->GetFieldView()->GetViewWindow() : nullptr;
+}
+
+void DrillFrame::prv_CompleteAfterFirstPaint()
+{
+    // Once the field view has painted on screen its frame is swapped: the rest is built after that handler. A
+    // view that never paints (no GL, no size) must not leave the window without its menus and bars.
+    m_completeFallback.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CompleteWindow(); });
+    wxWindow* view = prv_FieldViewWindow();
+    if (!view)
+        return;
+    view->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        event.Skip();
+        if (m_onScreen && !m_complete)
+            CallAfter([this] { CompleteWindow(); });
+    });
 }
 
 DrillFrame::~DrillFrame()
@@ -161,14 +208,8 @@ void DrillFrame::InitPageSetup()
 void DrillFrame::CreatePanes()
 {
     wxLogStatus("DrillFrame::CreatePanes");
-    CreatePanelMain();
     CreatePanelTimeline();
     CreateInfoPanel();
-
-    wxAuiPaneInfoArray& panes = m_auiManager.GetAllPanes();
-    for (size_t i = 0; i < panes.GetCount(); ++i)
-        if (!panes.Item(i).IsToolbar())
-            panes.Item(i).Hide();
     for (const char* name : { "PanelTimeline", "panelMain", "Information", "tb", "tbt" })
         prv_SetPaneShown(name, true);
 }
@@ -346,7 +387,12 @@ void DrillFrame::prv_OnShow(wxShowEvent& event)
     if (!event.IsShown() || m_onScreen)
         return;
     m_onScreen = true;
-    if (m_startupWaiting) {
+    wxWindow* view = prv_FieldViewWindow();
+    if (!view)
+        CallAfter([this] { CompleteWindow(); });
+    else if (!m_complete)
+        m_completeFallback.StartOnce(kCompleteFallbackMs);
+    if (m_startupWaiting && m_complete) {
         m_startupWaiting = false;
         GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
     }
@@ -356,8 +402,9 @@ void DrillFrame::OnInit(wxCommandEvent&)
 {
     // Its questions and the wizard are dialogs over this window: opened before a window manager has shown the
     // window, they would end up under it, out of the user's sight, and the field view would have no context yet.
-    if (!m_onScreen) {
-        wxLogStatus("DrillFrame::OnInit: waits until the window is on screen");
+    // They also need the whole window: its menus, bars and panes.
+    if (!m_onScreen || !m_complete) {
+        wxLogStatus("DrillFrame::OnInit: waits until the window is on screen and built");
         m_startupWaiting = true;
         return;
     }

@@ -43,6 +43,11 @@ public:
     PanelMain* GetPanelMain() const { return m_panelMain; }
     // The toolkit has really shown the window (with a window manager, some time after Show returned).
     bool IsOnScreen() const { return m_onScreen; }
+    // The window is built in two steps: the field view first, then, once it has painted, the page view, the
+    // timeline, the information pane, the welcome tool, the music player, the menus and the tool bars.
+    bool IsComplete() const { return m_complete; }
+    // Builds the second step now if it has not been built (a caller that needs the whole window at once).
+    void CompleteWindow();
     // The timeline subsystem makes the pane of the timeline slot; without a factory the slot holds an empty panel.
     using TimelinePaneFactory = std::function<wxWindow*(DrillFrame* frame)>;
     static void SetTimelinePaneFactory(TimelinePaneFactory factory);
@@ -241,8 +246,14 @@ private:
     ProductionInfo m_show;
     bool _hasDrillFile = false;
     wxDialog* m_wizard = nullptr;
+    void prv_CompleteAfterFirstPaint();
+    wxWindow* prv_FieldViewWindow() const;
     bool m_onScreen = false;
-    // The start-up completion came before the window was on screen: it runs again once it is.
+    bool m_complete = false;
+    // Completes a window whose field view does not paint soon after the window is on screen.
+    wxTimer m_completeFallback;
+    static constexpr int kCompleteFallbackMs = 10000;
+    // The start-up completion came before the window was on screen and complete: it runs again once it is.
     bool m_startupWaiting = false;
 };
 

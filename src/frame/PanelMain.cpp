@@ -73,10 +73,21 @@ void PanelMain::prv_CreateControls()
     if (m_fieldView)
         m_sizer->Add(m_fieldView->GetViewWindow(), 1, wxEXPAND, 0);
     SetSizer(m_sizer);
-    if (PageFactory())
-        m_pageViewImpl = PageFactory()(this);
-    if (m_pageViewImpl)
-        SetDrillPanel(m_pageViewImpl->GetPageWindow());
+}
+
+void PanelMain::CreatePageView()
+{
+    if (m_pageViewImpl || !PageFactory())
+        return;
+    m_pageViewImpl = PageFactory()(this);
+    if (!m_pageViewImpl)
+        return;
+    SetDrillPanel(m_pageViewImpl->GetPageWindow());
+    // Made after the initial drill: the page takes it up as Initialize would have.
+    if (m_initialized) {
+        m_pageViewImpl->SetCurrentSet(-1);
+        m_pageViewImpl->FitToPage();
+    }
 }
 
 void PanelMain::SetDrillPanel(wxWindow* pageView)
@@ -96,6 +107,7 @@ void PanelMain::SetDrillPanel(wxWindow* pageView)
 void PanelMain::Initialize()
 {
     wxLogStatus("PanelMain::Initialize");
+    m_initialized = true;
     Show();
     if (m_fieldView) {
         m_fieldView->GetViewWindow()->Show();

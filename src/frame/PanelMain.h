@@ -35,6 +35,10 @@ public:
     virtual void PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ) = 0;
     // Turns and zooms the camera by a neutral step so that it recomputes its place (after the follow target changes).
     virtual void NudgeCamera() = 0;
+    // The window adds panes around the view (HoldFieldFit), then has laid them out (ReleaseFieldFit): the view's
+    // size then counts as its first, with the zoom and the field's middle it had, whatever sizes came between.
+    virtual void HoldFieldFit() = 0;
+    virtual void ReleaseFieldFit() = 0;
 };
 
 // What the main panel and the frame ask of the page (print layout) view, which the printing subsystem provides.
@@ -71,6 +75,8 @@ public:
 
     // First-time set-up after the frame has been shown: GL state, display mode and the initial drill.
     void Initialize();
+    // The page view is made after the window's first paint (the frame's second step), not with the panel.
+    void CreatePageView();
     // The field view has its GL context: the canvas gets its GL resources and the view draws.
     void FieldViewGLReady();
     // Records the mode and prepares the field view for it.
@@ -113,5 +119,6 @@ private:
     // The playback whose start m_playbackStart is; a stop that no refresh saw must not carry its clock over.
     unsigned m_anchoredRun = 0;
     wxBoxSizer* m_sizer = nullptr;
+    bool m_initialized = false;
     PerformerListSingleton* m_performers = nullptr;
 };

@@ -129,6 +129,29 @@ void Camera::FitViewport(int w, int h)
     ApplyProjection(false);
 }
 
+void Camera::HoldFit()
+{
+    _heldFit.emplace(_state._orthoLocation, _state._orthoZoom);
+}
+
+void Camera::ReleaseFit(int w, int h)
+{
+    if (!_heldFit)
+        return;
+    auto& r = _state._orthoLocation;
+    r = _heldFit->first;
+    _state._orthoZoom = _heldFit->second;
+    _heldFit.reset();
+    const int oldW = r[2];
+    const int oldH = r[3];
+    if (w < 100 || h < 100)
+        return;
+    SetViewport(w, h);
+    r[0] = static_cast<int>(std::lround(r[0] + (oldW - w) / 2.0));
+    r[1] = static_cast<int>(std::lround(r[1] + (oldH - h) / 2.0));
+    ApplyProjection(false);
+}
+
 void Camera::ZoomAt(float step, float x, float y)
 {
     if (prv_IsPerspective()) {

@@ -9,6 +9,8 @@
 #include <wx/string.h>
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class Camera {
@@ -64,6 +66,11 @@ public:
     // and whole, scaled to the new size (SetViewport alone keeps its pixel size at the bottom left). The first
     // size a camera gets keeps the starting zoom.
     void FitViewport(int w, int h);
+    // While the window adds its panes around the view, the sizes it passes through say nothing of the view the
+    // user gets: HoldFit keeps the top-down field rectangle as it is, ReleaseFit gives it the size the view then
+    // has as a first size (the zoom kept, the middle in the middle).
+    void HoldFit();
+    void ReleaseFit(int w, int h);
     void RotateAzimuth(float a);
     void SetAzimuth(float a);
     void AddElevation(float a);
@@ -114,5 +121,6 @@ private:
     bool _viewModeLocked = false;
     double _contentScale = 1.0;
     int _viewportWidth = 1;
+    std::optional<std::pair<std::array<int, 4>, float>> _heldFit;
     VECTOR3 _lastMouse;
 };

@@ -241,6 +241,14 @@ bool GL_Window::SetCurrentContext()
     return prv_TryInitGL() && SetCurrent(*context);
 }
 
+void GL_Window::ReleaseFieldFit()
+{
+    const wxSize physical = GetClientSize() * GetContentScaleFactor();
+    if (prv_MakeCurrent())
+        camera.ReleaseFit(physical.x, physical.y);
+    Refresh(false);
+}
+
 void GL_Window::resize(wxSizeEvent&)
 {
     if (!prv_TryInitGL() || !prv_MakeCurrent())

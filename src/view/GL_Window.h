@@ -78,6 +78,8 @@ public:
     void CentreOnField() override;
     void PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ) override;
     void NudgeCamera() override;
+    void HoldFieldFit() override { camera.HoldFit(); }
+    void ReleaseFieldFit() override;
 
     // Event handlers (public so tests can drive them with synthetic events).
     void idle(wxIdleEvent& event);

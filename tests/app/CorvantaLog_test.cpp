@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 #include <wx/datetime.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 
 namespace {
@@ -90,7 +91,9 @@ TEST(CorvantaLog, StartBannerAndTestLines)
     const std::string text = out.str();
     EXPECT_NE(text.find("Starting Corvanta Logging..."), std::string::npos);
     EXPECT_NE(text.find("Corvanta Version: 2.0.04"), std::string::npos);
-    EXPECT_NE(text.find("on computer running "), std::string::npos);
+    // The system's own description, word for word.
+    const std::string system = ("on computer running " + wxGetOsDescription() + "\n").ToStdString();
+    EXPECT_NE(text.find(system), std::string::npos) << text;
     EXPECT_NE(text.find("Warning: Corvanta Warning Test."), std::string::npos);
     EXPECT_NE(text.find("Error: Corvanta Error Test."), std::string::npos);
     EXPECT_NE(text.find("Corvanta Log Status Test."), std::string::npos);

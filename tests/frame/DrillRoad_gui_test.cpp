@@ -9,6 +9,7 @@
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSet.h"
 #include "model/DrillSetListSingleton.h"
@@ -46,6 +47,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         view = frame->GetPanelMain()->GetGLWindow();
         ASSERT_NE(view, nullptr);
+        frametest::WaitUntilOnScreen(frame);
         viewtest::WaitUntilShown(*view);
         ASSERT_TRUE(view->HasContext());
         BuildDrill();

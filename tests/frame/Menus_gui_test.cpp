@@ -215,6 +215,9 @@ TEST_F(MenusTest, CascadeBuildFlagAddsItsItemWithAKeyOfItsOwn)
 
     Corvanta::SetBuildConfigValue("ENABLE_CASCADE_TOOL", "true");
     frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    // The menus are built once the window has painted, and read the flag then.
+    if (frame)
+        frametest::WaitUntilOnScreen(frame);
     Corvanta::SetBuildConfigValue("ENABLE_CASCADE_TOOL", "false");
     ASSERT_NE(frame, nullptr);
     const wxMenuItem* circle = frame->GetMenuBar()->FindItem(812);
@@ -962,6 +965,7 @@ TEST_F(ViewCommandsTest, AForcedCloseDuringADialogWaitsForTheDialogToEnd)
         wxTheApp->Yield();
         frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
         ASSERT_NE(frame, nullptr);
+        frametest::WaitUntilOnScreen(frame);
     }
 }
 

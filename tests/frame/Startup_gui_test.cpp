@@ -7,6 +7,8 @@
 #include "foundation/Codes.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
+#include "frame/InfoPanel.h"
+#include "frame/MainToolbar.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
@@ -17,8 +19,11 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/view/ViewToolIds.h"
 #include "view/FieldViewRegistration.h"
+#include "view/GL_Window.h"
 #include "widgets/SkinImageSingleton.h"
 #include "widgets/ToolPanel.h"
+#include "wizard/Wizard.h"
+#include "wizard/WizardWiring.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -200,6 +205,90 @@ TEST_F(StartupTest, QueuedToolSwitchRunsOnALaterTurn)
     wxTheApp->Yield();
     EXPECT_EQ(ToolSingleton::Instance()->GetToolId(), 806);
     EXPECT_TRUE(Shown("ToolPane"));
+}
+
+// The window paints its field view before it builds the rest (timeline, information pane, welcome tool, menus,
+// tool bars), which follows at once; nothing that needs the whole window runs on a half-built one.
+class TwoStepWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crv::WireFrame();
+        crv::RegisterToolFramework();
+        crv::RegisterFieldView();
+        Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
+    }
+    void TearDown() override
+    {
+        crv::SetWizardRunner([](Wizard&) { return false; });
+        frametest::CloseMainWindow(frame);
+    }
+    bool HasPane(const char* name) { return frame->GetAuiManager().GetPane(name).IsOk(); }
+    size_t PaneCount() { return frame->GetAuiManager().GetAllPanes().GetCount(); }
+
+    DrillFrame* frame = nullptr;
+};
+
+TEST_F(TwoStepWindowTest, TheFieldViewPaintsFirstAndTheStartUpCommandWaitsForTheWholeWindow)
+{
+    GlobalSettings::GetInstance()->GetAdministrationSettings()->SetClosedProperly(true);
+    GlobalSettings::GetInstance()->SetLastRunVersion(Corvanta::ProgramVersion());
+    // The wizard is what the start-up command opens last; it must find the menus and panes it works with.
+    bool wizardAsked = false;
+    bool completeForWizard = false;
+    crv::SetWizardRunner([&](Wizard&) {
+        wizardAsked = true;
+        completeForWizard
+            = frame->IsComplete() && frame->GetMenuBar() && frame->GetMainToolbar() && frame->GetInfoPanel();
+        return false;
+    });
+    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->IsComplete());
+    EXPECT_EQ(frame->GetMenuBar(), nullptr);
+    EXPECT_TRUE(HasPane("panelMain"));
+    EXPECT_FALSE(HasPane("PanelTimeline"));
+    // As the application does: the start-up command is queued before the window is even on screen.
+    Corvanta::QueueFrameStartup(frame);
+
+    GL_Window* view = frame->GetPanelMain()->GetGLWindow();
+    ASSERT_NE(view, nullptr);
+    int paints = 0;
+    bool completeAtFirstPaint = true;
+    view->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        if (paints++ == 0)
+            completeAtFirstPaint = frame->IsComplete();
+        event.Skip();
+    });
+    ASSERT_TRUE(frametest::WaitUntilOnScreen(frame));
+    EXPECT_GT(paints, 0);
+    EXPECT_FALSE(completeAtFirstPaint);
+    for (const char* name : { "panelMain", "PanelTimeline", "Information", "Welcome", "tb", "tbt" })
+        EXPECT_TRUE(frame->GetAuiManager().GetPane(name).IsShown()) << name;
+    EXPECT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_TRUE(ToolSingleton::Instance()->IsCurrentTool(crv::code::WELCOME_TOOL));
+
+    ASSERT_TRUE(crvtest::RunEventsUntil([&] { return wizardAsked; }));
+    EXPECT_TRUE(completeForWizard);
+    EXPECT_NE(frame->GetAutoSaveTimer(), nullptr);
+    EXPECT_FALSE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetClosedProperly());
+}
+
+TEST_F(TwoStepWindowTest, ACallerThatNeedsTheWholeWindowBuildsItOnceAtOnce)
+{
+    frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    ASSERT_NE(frame, nullptr);
+    frame->CompleteWindow();
+    EXPECT_TRUE(frame->IsComplete());
+    EXPECT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_TRUE(HasPane("PanelTimeline"));
+    const size_t panes = PaneCount();
+    const wxWindow* toolbar = frame->GetMainToolbar();
+    frame->CompleteWindow();
+    ASSERT_TRUE(frametest::WaitUntilOnScreen(frame));
+    // Neither the second call nor the first paint builds anything twice.
+    EXPECT_EQ(PaneCount(), panes);
+    EXPECT_EQ(frame->GetMainToolbar(), toolbar);
 }
 
 } // namespace
