@@ -176,6 +176,26 @@ std::size_t CulledDraws(GL_Window& view)
     return buffers ? buffers->GetCounts().culled : 0;
 }
 
+// Rows of musicians and guards of four instruments in a second set, each walking a short way from its first dot,
+// with the 3D view in the full performer style.
+GL_Window* AddWalkingFigures(DrillFrame* frame, int count, int columns, float left, float front, float rowStep)
+{
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    const char* instruments[] = { "trumpet", "snare", "tuba", "Flag" };
+    for (int i = 0; i < count; ++i) {
+        const float x = left + (i % columns), y = front + (i / columns) * rowStep;
+        auto p = list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James");
+        p->SetInstrument(instruments[i % 4]);
+        p->SetPosition(VECTOR3(x + 0.3f * (i % 3), y + 1.0f, 0.0f), 2, 0);
+    }
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    return dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+}
+
 // A frame drawn from buffer objects (each pose skinned once, off-view submeshes skipped, the back faces of closed
 // ones culled) shows what the frame drawn from client memory shows, standing and on the move.
 TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
@@ -183,22 +203,11 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
     // Time stands still: both drawings pose every model for the same moment.
     SteadyClock::Manual clock;
     OpenFrame();
-    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
-    auto& sets = DrillSetListSingleton::GetInstance();
-    while (sets.GetNumberOfSets() < 2)
-        sets.AddNewSet(16, -1, false, true);
-    auto& list = PerformerListSingleton::GetInstance();
-    const char* instruments[] = { "trumpet", "snare", "tuba", "Flag" };
     // Wider than the view, and its front row close to the eye, so that submeshes fall outside the view and
     // cross its near side.
-    for (int i = 0; i < 48; ++i) {
-        const float x = -5.5f + (i % 12), y = -2.6f + (i / 12) * 0.8f;
-        auto p = list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James");
-        p->SetInstrument(instruments[i % 4]);
-        p->SetPosition(VECTOR3(x + 0.3f * (i % 3), y + 1.0f, 0.0f), 2, 0);
-    }
-    frame->SetViewMode(crv::code::VIEW_3D, true);
-    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    auto* view = AddWalkingFigures(frame, 48, 12, -5.5f, -2.6f, 0.8f);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
     ASSERT_NE(view, nullptr);
     const bool wasBuffered = CallyModel::GetBufferObjects();
     auto drawn = [view](bool buffered) {
@@ -258,21 +267,10 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
 {
     SteadyClock::Manual clock;
     OpenFrame();
-    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
-    auto& sets = DrillSetListSingleton::GetInstance();
-    while (sets.GetNumberOfSets() < 2)
-        sets.AddNewSet(16, -1, false, true);
-    auto& list = PerformerListSingleton::GetInstance();
-    const char* instruments[] = { "trumpet", "snare", "tuba", "Flag" };
     constexpr size_t kFigures = 120;
-    for (size_t i = 0; i < kFigures; ++i) {
-        const float x = -7.5f + (i % 16), y = -3.0f + (i / 16) * 1.2f;
-        auto p = list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James");
-        p->SetInstrument(instruments[i % 4]);
-        p->SetPosition(VECTOR3(x + 0.3f * (i % 3), y + 1.0f, 0.0f), 2, 0);
-    }
-    frame->SetViewMode(crv::code::VIEW_3D, true);
-    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    auto* view = AddWalkingFigures(frame, int(kFigures), 16, -7.5f, -3.0f, 1.2f);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
     ASSERT_NE(view, nullptr);
     const bool wasCoarser = CallyModel::GetCoarserLevels();
     auto drawn = [view](bool coarser) {
