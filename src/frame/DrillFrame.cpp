@@ -161,10 +161,16 @@ void DrillFrame::CompleteWindow()
     InitBars();
     if (view)
         view->ReleaseFieldFit();
-    if (m_startupWaiting && m_onScreen) {
-        m_startupWaiting = false;
-        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
-    }
+    prv_QueueStartupWhenReady();
+}
+
+void DrillFrame::prv_QueueStartupWhenReady()
+{
+    // The start-up command waited (OnInit) until the window is both on screen and whole.
+    if (!m_startupWaiting || !m_onScreen || !m_complete)
+        return;
+    m_startupWaiting = false;
+    GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
 }
 
 wxWindow* DrillFrame::prv_FieldViewWindow() const
@@ -392,10 +398,7 @@ void DrillFrame::prv_OnShow(wxShowEvent& event)
         CallAfter([this] { CompleteWindow(); });
     else if (!m_complete)
         m_completeFallback.StartOnce(kCompleteFallbackMs);
-    if (m_startupWaiting && m_complete) {
-        m_startupWaiting = false;
-        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
-    }
+    prv_QueueStartupWhenReady();
 }
 
 void DrillFrame::OnInit(wxCommandEvent&)

@@ -247,6 +247,7 @@ private:
     bool _hasDrillFile = false;
     wxDialog* m_wizard = nullptr;
     void prv_CompleteAfterFirstPaint();
+    void prv_QueueStartupWhenReady();
     wxWindow* prv_FieldViewWindow() const;
     bool m_onScreen = false;
     bool m_complete = false;
