@@ -331,16 +331,6 @@ void ZipStaging::Drop(const wxString& target)
 
 namespace {
 
-bool prv_SyncPath(const wxString& path, int flags)
-{
-    const int fd = open(path.fn_str(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = fsync(fd) == 0;
-    close(fd);
-    return synced;
-}
-
 // Flushes everything written to the file systems that hold the folders, each once: one wait for every file of
 // an import. False when one could not be flushed.
 bool prv_SyncFileSystems(const std::set<wxString>& folders)
@@ -378,7 +368,7 @@ std::vector<ZipStaging::Failure> ZipStaging::Commit()
     for (Staged& staged : m_files) {
         if (!staged.file)
             continue;
-        const bool synced = allSynced || prv_SyncPath(staged.file->GetTempPath(), O_RDONLY);
+        const bool synced = allSynced || SafeSave::FlushToDisk(staged.file->GetTempPath(), false);
         const wxString target = staged.file->GetTarget();
         if (!synced || !staged.file->Commit())
             failed.push_back(Failure { target, staged.replacing });
@@ -391,7 +381,7 @@ std::vector<ZipStaging::Failure> ZipStaging::Commit()
     }
     if (!prv_SyncFileSystems(folders))
         for (const wxString& folder : folders)
-            prv_SyncPath(folder, O_RDONLY | O_DIRECTORY);
+            SafeSave::FlushToDisk(folder, true);
     m_files.clear();
     m_index.clear();
     m_madeFolders.clear();

@@ -76,15 +76,6 @@ std::string prv_ResolvedTarget(const std::string& target)
     return resolved;
 }
 
-void prv_SyncFolder(const std::string& folder)
-{
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 // Whether the number is a process's own, not one of its other threads': its thread group is itself.
 bool prv_IsProcess(long pid)
 {
@@ -474,6 +465,16 @@ bool SafeSave::CloseUnsynced()
     return IsOk();
 }
 
+bool SafeSave::FlushToDisk(const wxString& path, bool folder)
+{
+    const int fd = open(path.fn_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = fsync(fd) == 0;
+    close(fd);
+    return flushed;
+}
+
 bool SafeSave::Commit()
 {
     if (m_committed)
@@ -493,8 +494,10 @@ bool SafeSave::Commit()
             prv_Fail(errno, "replacing it failed");
         else {
             m_committed = true;
-            if (!m_syncLater)
-                prv_SyncFolder(std::string(wxFileName(m_temp).GetPath().fn_str()));
+            if (!m_syncLater) {
+                const wxString folder = wxFileName(m_temp).GetPath();
+                FlushToDisk(folder.empty() ? wxString(".") : folder, true);
+            }
         }
     }
     if (!m_committed && !m_temp.empty())

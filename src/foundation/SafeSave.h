@@ -36,6 +36,8 @@ public:
     wxOutputStream& Stream();
     // True when the stream is a SafeSave's whose writing failed.
     static bool StreamFailed(const wxOutputStream& stream);
+    // Flushes one file, or a folder's entries, to the disk; false when it cannot be opened or flushed.
+    static bool FlushToDisk(const wxString& path, bool folder);
     // A standard stream onto the temporary file; it goes bad at the first error.
     std::ostream& StdStream();
 
