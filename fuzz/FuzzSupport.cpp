@@ -33,6 +33,10 @@ void Prepare()
     if (done)
         return;
     done = true;
+    // The private home on a memory file system where there is one: readers that unpack flush their files to the
+    // disk (a sync of the whole file system per input), which would measure the disk, not the reader.
+    if (!std::getenv("TMPDIR") && access("/dev/shm", W_OK | X_OK) == 0)
+        setenv("TMPDIR", "/dev/shm", 1);
     crvtest::PrepareProcessEnvironment();
     crvtest::RegisterProgramHooks();
     wxInitialize();
@@ -70,13 +74,32 @@ uint8_t* MapCoverage(const char* path, bool create)
     return shared == MAP_FAILED ? nullptr : static_cast<uint8_t*>(shared);
 }
 
-void ChildCovered()
+// The passes over every counter run once per input: uninstrumented, or each would count its own loop, and
+// skipping the words nothing touched.
+#define CRVFUZZ_UNCOUNTED __attribute__((no_sanitize("coverage")))
+
+CRVFUZZ_UNCOUNTED void MergeCounters(uint8_t* into, const uint8_t* from, size_t n)
 {
-    uint8_t* shared = MapCoverage(std::getenv(kCoverageFile), false);
-    if (!shared)
-        return;
-    for (size_t i = 0, n = CounterBytes(); i < n; ++i)
-        shared[i] = std::max(shared[i], __start___sancov_cntrs[i]);
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= n; i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, from + i, sizeof word);
+        if (word == 0)
+            continue;
+        for (size_t k = i; k < i + sizeof(uint64_t); ++k)
+            into[k] = std::max(into[k], from[k]);
+    }
+    for (; i < n; ++i)
+        into[i] = std::max(into[i], from[i]);
+}
+
+// The reading processes are copies of the service, so the service maps the shared counters once for them all.
+uint8_t* g_serviceCoverage = nullptr;
+
+CRVFUZZ_UNCOUNTED void ChildCovered()
+{
+    if (g_serviceCoverage)
+        MergeCounters(g_serviceCoverage, __start___sancov_cntrs, CounterBytes());
 }
 
 // In the reading process: a sanitizer report or a signal ends only it (the fuzzer sees a refused file), and the
@@ -135,12 +158,11 @@ void PrepareIsolated()
     crv::IsolatedReader::SetTimeLimit(4);
 }
 
-void TakeChildCoverage()
+CRVFUZZ_UNCOUNTED void TakeChildCoverage()
 {
     if (!g_childCoverage)
         return;
-    for (size_t i = 0, n = CounterBytes(); i < n; ++i)
-        __start___sancov_cntrs[i] = std::max(__start___sancov_cntrs[i], g_childCoverage[i]);
+    MergeCounters(__start___sancov_cntrs, g_childCoverage, CounterBytes());
     std::memset(g_childCoverage, 0, CounterBytes());
 }
 
@@ -153,17 +175,28 @@ void ServeIfReader(int argc, char** argv)
     wxInitialize();
     wxLog::EnableLogging(false);
     wxInitAllImageHandlers();
+    g_serviceCoverage = MapCoverage(std::getenv(kCoverageFile), false);
     crv::IsolatedReader::SetChildHooks(&ChildDefaults, &ChildCovered);
     crv::IsolatedReader::RunChild(argc, argv);
 }
 
 void WriteInputTo(const std::string& path, const uint8_t* data, size_t size)
 {
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size > 0)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
+    // Written over in place and then cut to its length, never truncated to nothing first: ext4 flushes a file
+    // emptied and written again to the disk when it is closed, which cost every input a wait on the disk.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    size_t written = 0;
+    while (written < size) {
+        const ssize_t n = pwrite(fd, data + written, size - written, static_cast<off_t>(written));
+        if (n <= 0)
+            break;
+        written += static_cast<size_t>(n);
     }
+    if (ftruncate(fd, static_cast<off_t>(written)) != 0)
+        std::perror("fuzz: cannot cut the input file to its length");
+    close(fd);
 }
 
 wxString WriteInput(const uint8_t* data, size_t size, const char* extension)

@@ -34,8 +34,8 @@ quiet xgettext "${common[@]}" -o "$tmp/tables-all.pot" -a "${tables[@]}"
 utf8 "$tmp/tables-all.pot"
 msggrep --no-wrap -v -K -E \
   -e '::|^wx|^ *$|^[^A-Za-z]*$|[A-Za-z0-9]_[A-Za-z0-9]|^[a-z0-9.]+$|^[A-Za-z]+[a-z][A-Z][A-Za-z0-9]*$' \
-  -e '\.(png|jpg|jpeg|gif|bmp|cfg|uni|drl|crv|Crv|prp|cnv|json|txt|xml|mp3|wav|ini|log|tmp|csf|xsf|cmf|crf|caf)$' \
-  -e '^(true|false|SELECTION2?|RGB|TEMP|Tahoma|wxSkinCheckBox)$|[/\\][A-Za-z]|^[A-Z][a-z]+\.[A-Z]|^[A-Z][a-z]+[A-Z][A-Za-z]*: ' \
+  -e '\.(png|tga|jpg|jpeg|gif|bmp|cfg|uni|drl|crv|Crv|prp|cnv|json|txt|xml|mp3|wav|ini|log|tmp|csf|xsf|cmf|crf|caf)$' \
+  -e '^(true|false|True|False|SELECTION2?|COPY|Editform|-temp|RGB|TEMP|Tahoma|wxSkinCheckBox)$|/$|[/\\][A-Za-z]|^[A-Z][a-z]+\.[A-Z]|^[A-Z][a-z]+[A-Z][A-Za-z]*: ' \
   -e "^$(printf '\t')" \
   "$tmp/tables-all.pot" -o "$tmp/tables.pot"
 

@@ -109,9 +109,15 @@ std::string BullPen::GetPlaceName(const std::string& performerName) const
     return std::string();
 }
 
+bool BullPen::HoldsPerformers() const
+{
+    return std::any_of(
+        _lines.begin(), _lines.end(), [](const auto& line) { return line->GetNumberOfPerformers() > 0; });
+}
+
 void BullPen::Draw(int /*renderMode*/)
 {
-    if (_lines.empty())
+    if (!HoldsPerformers())
         return;
     const float minX = _bounds.GetMinXPoint().x;
     const float maxX = _bounds.GetMaxXPoint().x;

@@ -26,7 +26,9 @@ public:
     // No rows (a new drill).
     void Clear() { _lines.clear(); }
     void RemovePerformer(const std::string& lineName, const std::string& performerName);
+    // The pen's white ground, while a row holds a performer: rows emptied by moves stay for their undo, unseen.
     void Draw(int renderMode);
+    bool HoldsPerformers() const;
     // The fix-up after a read: rows get their first dot and links, empty rows go, the rest are arranged.
     // The canvas reader calls it once the whole canvas has been accepted, so a rejected file moves nobody.
     void FinishLoad();

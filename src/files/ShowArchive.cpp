@@ -459,6 +459,14 @@ crv::misc::ZipExtractHandlers OverwriteHandlers(bool& ask, std::set<wxString>& k
     return handlers;
 }
 
+// A package as the user knows it: "<archive>: <its entry>", the way refused entries are named.
+wxString PackageShownName(const wxString& package, const wxString& documentsFolder, const wxString& archiveName)
+{
+    wxFileName relative(package);
+    relative.MakeRelativeTo(documentsFolder);
+    return archiveName + ": " + relative.GetFullPath(wxPATH_UNIX);
+}
+
 ShowArchive::ImportResult Cancelled()
 {
     wxLogMessage("DrillFrame::ImportProduction was cancelled; nothing was imported");
@@ -556,14 +564,16 @@ ShowArchive::ImportResult ShowArchive::Import(const wxString& archivePath, const
     // A uniform package's entries are relative to the documents folder too; they obey the same rules. The
     // package itself is not kept.
     for (const wxString& package : packages) {
+        crv::misc::ZipExtractHandlers ownHandlers = packageHandlers;
+        ownHandlers.shownName = PackageShownName(package, documentsFolder, archiveName);
         budget.EnterNested();
         const crv::misc::ZipExtractResult nested = crv::misc::ExtractZip(
-            staging.StagedPath(package), documentsFolder, packageHandlers, crv::misc::ZipLimits(), &budget, &staging);
+            staging.StagedPath(package), documentsFolder, ownHandlers, crv::misc::ZipLimits(), &budget, &staging);
         budget.LeaveNested();
         if (nested.cancelled)
             return Cancelled();
         for (const wxString& entry : nested.refused)
-            wxLogError("DrillFrame::ImportProduction refused the entry '%s' of '%s'", entry, package);
+            wxLogError("DrillFrame::ImportProduction refused the entry '%s' of '%s'", entry, ownHandlers.shownName);
         staging.Drop(package);
         result.written.erase(std::remove(result.written.begin(), result.written.end(), package), result.written.end());
         result.written.insert(result.written.end(), nested.written.begin(), nested.written.end());

@@ -502,7 +502,7 @@ ZipExtractResult ExtractZip(const wxString& archivePath, const wxString& targetD
     const ZipLimits& limits, ZipBudget* sharedBudget, ZipStaging* sharedStaging)
 {
     ZipExtractResult result;
-    const wxString fileName = wxFileName(archivePath).GetFullName();
+    const wxString fileName = handlers.shownName.empty() ? wxFileName(archivePath).GetFullName() : handlers.shownName;
     std::unique_ptr<wxFFileInputStream> file;
     {
         wxLogNull quiet; // one clear line below instead of the toolkit's

@@ -78,6 +78,9 @@ struct ZipExtractHandlers {
     std::function<void(const wxString& target)> onWritten;
     // Told of each entry (its name in the archive) before it is unpacked; false gives the unpacking up.
     std::function<bool(const wxString& entry)> onEntry;
+    // How the log lines name the archive; empty: by its file name. A package unpacked from its temporary file
+    // is named as the user knows it, by its place in the archive that brought it.
+    wxString shownName;
 };
 
 struct ZipExtractResult {

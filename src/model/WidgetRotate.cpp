@@ -134,11 +134,15 @@ void WidgetRotate::DrawPlain(int mode, bool showHandle) const
     glPopName();
 }
 
-void WidgetRotate::prv_PlaceHandle()
+VECTOR2 WidgetRotate::prv_HandleAt(float length) const
 {
     // The handle point lies a quarter turn behind the angle, so angle 0 puts it straight below the centre.
-    const float length = crv::ports::Field().GetRotateHandleLength();
-    handlePoint = center + VectorRotate(VECTOR2(length, 0.0f), angle - 90.0);
+    return center + VectorRotate(VECTOR2(length, 0.0f), angle - 90.0);
+}
+
+void WidgetRotate::prv_PlaceHandle()
+{
+    handlePoint = prv_HandleAt(crv::ports::Field().GetRotateHandleLength());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 
+#include <boost/serialization/split_member.hpp>
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 #include <vector>
@@ -65,14 +66,27 @@ public:
     // The centre (903) or, with second, the handle (904) under a pixel of the page view; 0 and false for none.
     bool HitTestOnPage(int px, int py, int& handle, const crv::PageMapping& page, bool second) const;
 
-    template <class Archive> void serialize(Archive& ar, const unsigned int /*version*/)
+    // The handle point's length follows the zoom of the last drawing, so the record keeps it at one length:
+    // the same drill gives the same bytes at every zoom, and an undo step taken at one zoom and redone at
+    // another brings the drill back exactly. Drawing places the point for the zoom again.
+    template <class Archive> void save(Archive& ar, const unsigned int /*version*/) const
+    {
+        const VECTOR2 stored = prv_HandleAt(kStoredHandleLength);
+        ar& angle;
+        ar& center;
+        ar& stored;
+    }
+    template <class Archive> void load(Archive& ar, const unsigned int /*version*/)
     {
         ar& angle;
         ar& center;
         ar& handlePoint;
     }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
+    static constexpr float kStoredHandleLength = 1.0f;
+    VECTOR2 prv_HandleAt(float length) const;
     void prv_PlaceHandle();
 
     double angle = 0.0;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,35 @@ void CollectToolTexts(std::vector<std::string>& texts)
                 texts.emplace_back(text);
 }
 
+// The texts of the program's template catalogue (translations/Corvanta.pot), as the code spells them.
+std::vector<std::string> TemplateTexts()
+{
+    std::ifstream in(fs::path(crvtest::SourceDir()) / "translations" / "Corvanta.pot");
+    std::vector<std::string> texts;
+    std::string* open = nullptr;
+    auto add = [&](const std::string& quoted) {
+        for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+            char c = quoted[i];
+            if (c == '\\' && i + 2 < quoted.size()) {
+                const char e = quoted[++i];
+                c = e == 'n' ? '\n' : e == 't' ? '\t' : e;
+            }
+            open->push_back(c);
+        }
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("msgid \"", 0) == 0) {
+            open = &texts.emplace_back();
+            add(line.substr(6));
+        } else if (open && !line.empty() && line[0] == '"') {
+            add(line);
+        } else {
+            open = nullptr;
+        }
+    }
+    return texts;
+}
+
 class ShippedCatalogueTest : public ::testing::TestWithParam<Shipped> {
 protected:
     fs::path Catalogue() const { return TranslationsDir() / GetParam().folder / "Corvanta.mo"; }
@@ -144,6 +174,17 @@ TEST_P(ShippedCatalogueTest, TranslatesEveryMenuAndToolTextAndKeepsAcceleratorsA
         }
         EXPECT_EQ(Conversions(translated), Conversions(original)) << original << " -> " << translated;
     }
+}
+
+// A text that comes into the template untranslated would be shown in English in every language.
+TEST_P(ShippedCatalogueTest, TranslatesEveryTextOfTheTemplate)
+{
+    const auto entries = ReadMo(Catalogue());
+    const auto texts = TemplateTexts();
+    ASSERT_GT(texts.size(), 1000u);
+    for (const std::string& text : texts)
+        if (!text.empty())
+            EXPECT_TRUE(entries.count(text)) << "untranslated \"" << text << "\"";
 }
 
 // The equipment catalogue's categories are shown translated (the add-performer, group and wizard trees).

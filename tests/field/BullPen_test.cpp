@@ -124,6 +124,27 @@ TEST_F(BullPenTest, APerformerMovedOutOfThePenLeavesItsRowUntilUndo)
     EXPECT_NEAR(moved->GetPositionAtSubset(2, 0).y, inPen.y, 1e-4f);
 }
 
+// A row emptied by moving its performers out stays for the undo, but the pen then shows nothing: its white
+// ground is not left standing on the canvas.
+TEST_F(BullPenTest, APenWhoseRowsWereEmptiedByAMoveIsNotShownUntilUndo)
+{
+    BullPen& pen = gui->GetBullPen();
+    EXPECT_FALSE(pen.HoldsPerformers()) << "a new drill";
+    PerformerGroup row = NewGroup(2);
+    pen.InsertGroup(&row);
+    EXPECT_TRUE(pen.HoldsPerformers());
+    auto& performers = PerformerListSingleton::GetInstance();
+    performers.ClearSelection();
+    for (int i = 0; i < row.GetCount(); ++i)
+        performers.SelectPerformer(row.GetPerformerAt(i)->GetName(), false);
+    UAMovePerformer drag(1, 0, row);
+    performers.MoveSelectedPerformers(VECTOR3(0.0f, -12.0f, 0.0f));
+    ASSERT_EQ(pen.GetLines().size(), 1u) << "kept for the undo";
+    EXPECT_FALSE(pen.HoldsPerformers());
+    drag.HandleUndo();
+    EXPECT_TRUE(pen.HoldsPerformers());
+}
+
 // Deleted performers leave no name on a row; a row left empty goes and the rows above move down.
 TEST_F(BullPenTest, DeletedPerformersLeaveTheirRows)
 {

@@ -7,7 +7,11 @@
 #include "foundation/Codes.h"
 #include "model/FieldPort.h"
 
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
 #include <cmath>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -49,6 +53,40 @@ TEST_F(HandlesTest, HandlePlacementAndCtrlSnapping)
     const float a30 = static_cast<float>(30.0 * M_PI / 180.0);
     rotate.Drag(VECTOR3(2.0f + std::cos(a30), 1.0f + std::sin(a30), 0), 904);
     EXPECT_NEAR(rotate.GetAngle(), 135.0, 1e-4); // 30 degrees snaps to 45
+}
+
+// The handle point's length follows the zoom; a record written at any zoom is the same, so an undo step
+// recorded before a zoom and redone after it gives the drill back exactly.
+TEST_F(HandlesTest, TheRecordOfARotateHandleIsTheSameAtEveryZoom)
+{
+    const auto record = [](const WidgetRotate& rotate) {
+        std::ostringstream bytes;
+        {
+            boost::archive::text_oarchive ar(bytes);
+            ar << rotate;
+        }
+        return bytes.str();
+    };
+    WidgetRotate rotate(0.0);
+    rotate.SetCenter(VECTOR2(2.0f, 1.0f));
+    rotate.SetAngle(30.0);
+    const std::string unzoomed = record(rotate);
+    hooks.hasCamera = true;
+    hooks.viewMode = 703;
+    for (float zoom : { 0.0246f, 0.04f, 0.08f }) {
+        hooks.orthoZoom = zoom;
+        rotate.SetCenter(VECTOR2(2.0f, 1.0f));
+        ASSERT_NEAR(rotate.GetHandlePoint().x - 2.0f, zoom * 65.0f * 0.75f * 0.5f, 1e-4f) << "placed for the zoom";
+        EXPECT_EQ(record(rotate), unzoomed) << zoom;
+    }
+    WidgetRotate back;
+    std::istringstream bytes(unzoomed);
+    {
+        boost::archive::text_iarchive ar(bytes);
+        ar >> back;
+    }
+    EXPECT_NEAR(back.GetAngle(), 30.0, 1e-9);
+    EXPECT_NEAR(back.GetCenter().y, 1.0f, 1e-6f);
 }
 
 TEST_F(HandlesTest, DraggedPointsSnapToTheCanvasGrid)

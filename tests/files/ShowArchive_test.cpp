@@ -323,6 +323,17 @@ TEST_F(ShowArchiveTest, NonZipAndMissingArchivesFail)
     EXPECT_EQ(hooks.reloads, 2) << "the uniform profiles are reloaded in every case";
 }
 
+// A package unpacks from its temporary file; the log names it as the user knows it, inside the archive.
+TEST_F(ShowArchiveTest, LogLinesNameAPackageByItsPlaceInTheArchive)
+{
+    const wxString archive = Path("tour.Corvanta");
+    WriteZip(archive, { { "Drills/a.drl", "d" }, { "Uniforms/James/coat.uniform", "not a zip" } });
+    ShowArchive::Import(archive, Docs(), true);
+    EXPECT_EQ(log.Count("'tour.Corvanta: Uniforms/James/coat.uniform' holds no zip entries", wxLOG_Warning), 1);
+    for (const auto& line : log.lines)
+        EXPECT_EQ(line.text.find(crv::misc::SafeSave::TempMarker()), std::string::npos) << line.text;
+}
+
 TEST_F(ShowArchiveTest, NamesKeepTheirCharactersAndEachNameGoesInOnce)
 {
     const wxString archive = Path("names.Corvanta");

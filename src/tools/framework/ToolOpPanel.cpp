@@ -82,7 +82,7 @@ ToolOpPanel::ToolOpPanel(wxWindow* parent, ToolOptions* owner)
     };
     const auto check = [this](int index, const wxString& text) {
         m_checks[index] = new mySkinCheckBox(
-            this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, wxGetTranslation("wxSkinCheckBox"));
+            this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, "wxSkinCheckBox");
         return m_checks[index];
     };
     section->Add(label(_("Preferences:")), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
