@@ -81,8 +81,7 @@ struct ArchiveRecordCheck::Hooks {
         ArchiveRecordCheck* checked = Active(archive);
         if (!checked)
             return RealLoadPointer(archive, t, expected, finder);
-        bool ownType = false;
-        checked->BeginPointer(expected, finder, &ownType);
+        checked->BeginPointer(expected, finder);
         void* const before = t;
         PointerLoad load { &t, nullptr, checked->m_load };
         checked->m_load = &load;
@@ -178,11 +177,10 @@ void ArchiveRecordCheck::BeginInPlace(const Serializer& serializer, const void* 
     m_convertedPointer = nullptr;
 }
 
-void ArchiveRecordCheck::BeginPointer(const PointerSerializer* expected, Finder finder, bool* ownType)
+void ArchiveRecordCheck::BeginPointer(const PointerSerializer* expected, Finder finder)
 {
     m_finder = finder;
     m_readingPointer = true;
-    m_ownType = ownType;
     m_newClass = false;
     m_expected = expected;
     m_current = -1;
@@ -219,7 +217,6 @@ void ArchiveRecordCheck::ClassNumberRead(int id)
     if (!m_expected && !named->is_polymorphic())
         RefuseClass("a pointer names a class of another type");
     m_current = id;
-    *m_ownType = m_expected && named == &m_expected->get_basic_serializer();
 }
 
 void ArchiveRecordCheck::ClassNameRead(const char* key)

@@ -74,8 +74,7 @@ private:
     // The library's own rule: a class enters its table the first time it is met, whatever the route.
     int Enter(const Serializer& serializer);
     void BeginInPlace(const Serializer& serializer, const void* object);
-    // ownType is set once the class number is read: whether it names the pointer's own class.
-    void BeginPointer(const PointerSerializer* expected, Finder finder, bool* ownType);
+    void BeginPointer(const PointerSerializer* expected, Finder finder);
 
     const boost::archive::detail::basic_iarchive* m_archive;
     std::vector<const Serializer*> m_classes;
@@ -88,9 +87,9 @@ private:
     bool m_readingPointer = false;
     const PointerSerializer* m_expected = nullptr;
     Finder m_finder = nullptr;
-    bool* m_ownType = nullptr;
     // Set when that number is the next class's: its name follows.
     bool m_newClass = false;
+    // The pointers the library is loading, innermost first.
     PointerLoad* m_load = nullptr;
     // The object the library made for the pointer it loaded last; null when it made none for that pointer.
     const void* m_lastMade = nullptr;
