@@ -1,15 +1,18 @@
 #include "equipment/PropMulti.h"
 
+#include "foundation/ArchiveRecordCheck.h"
 #include "foundation/OwnedPointerClaims.h"
 #include "platform/json/wxJSONValue.h"
 
+#include <algorithm>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/base_object.hpp>
+#include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/export.hpp>
+#include <boost/serialization/item_version_type.hpp>
+#include <boost/serialization/library_version_type.hpp>
 #include <boost/serialization/vector.hpp>
-
-#include <set>
 
 BOOST_CLASS_EXPORT_IMPLEMENT(PropMulti)
 
@@ -106,23 +109,51 @@ template <class Archive> void PropMulti::save(Archive& ar, const unsigned int /*
     ar& boost::serialization::base_object<PropBase>(*this);
 }
 
+namespace {
+
+// One part of the list as the file holds it; throws when the file names anything but a new single prop.
+template <class Archive> std::unique_ptr<Prop> LoadPart(Archive& ar, const std::vector<std::unique_ptr<Prop>>& earlier)
+{
+    PropBase* read = nullptr;
+    ar >> read;
+    // This program writes single props only, each once. A file can name anything else in the list: this prop
+    // itself, one that encloses it, or a part twice or of another prop. What the library did not make for this
+    // part is another's and stays so; what it made is freed with the refused file.
+    std::unique_ptr<PropBase> made(crv::misc::ArchiveRecordCheck::MadeForLastPointer(read) ? read : nullptr);
+    const auto twice = [&](const std::unique_ptr<Prop>& part) { return part.get() == read; };
+    if (!made || !dynamic_cast<Prop*>(read) || std::any_of(earlier.begin(), earlier.end(), twice)
+        || !crv::misc::OwnedPointerClaims::Claim(read))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
+            "a combined prop holds a part that is not a single prop of its own");
+    return std::unique_ptr<Prop>(static_cast<Prop*>(made.release()));
+}
+
+// The parts as the library writes a std::vector<PropBase*>: a record read in place (its class's tracking and
+// version the first time), the count, the item version, then each part behind its pointer. Read here a part at a
+// time, each owned as soon as it is read, so that a file refused at a later part leaves none behind.
+struct PartsRecord {
+    std::vector<std::unique_ptr<Prop>> parts;
+
+    template <class Archive> void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        boost::serialization::collection_size_type count;
+        ar >> count;
+        if (boost::serialization::library_version_type(3) < ar.get_library_version()) {
+            boost::serialization::item_version_type itemVersion;
+            ar >> itemVersion;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            parts.push_back(LoadPart(ar, parts));
+    }
+};
+
+} // namespace
+
 template <class Archive> void PropMulti::load(Archive& ar, const unsigned int /*version*/)
 {
-    std::vector<PropBase*> children;
-    ar& children;
-    // This program writes single props only, each once. A file can name anything else in the list: this prop
-    // itself, one that encloses it, or a part twice or of another prop; none is taken (nor freed), the file is
-    // refused.
-    std::set<const Prop*> seen;
-    for (PropBase* child : children) {
-        const auto* prop = dynamic_cast<const Prop*>(child);
-        if (!prop || !seen.insert(prop).second || !crv::misc::OwnedPointerClaims::Claim(prop))
-            throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
-                "a combined prop holds a part that is not a single prop of its own");
-    }
-    Clear();
-    for (PropBase* child : children)
-        _children.emplace_back(static_cast<Prop*>(child));
+    PartsRecord record;
+    ar >> record;
+    _children = std::move(record.parts);
     ar& boost::serialization::base_object<PropBase>(*this);
 }
 

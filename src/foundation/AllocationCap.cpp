@@ -1,6 +1,7 @@
 #include "foundation/AllocationCap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -10,6 +11,10 @@ namespace crv::misc {
 namespace {
 
 thread_local size_t t_cap = std::numeric_limits<size_t>::max();
+
+// The counts alive and the allocations they have seen: a relaxed load per allocation while none counts.
+std::atomic<int> g_counts { 0 };
+std::atomic<long> g_live { 0 };
 
 } // namespace
 
@@ -38,6 +43,22 @@ size_t AllocationCap::Current()
     return t_cap;
 }
 
+AllocationCount::AllocationCount()
+{
+    g_counts.fetch_add(1);
+    m_start = g_live.load();
+}
+
+AllocationCount::~AllocationCount()
+{
+    g_counts.fetch_sub(1);
+}
+
+long AllocationCount::Live() const
+{
+    return g_live.load() - m_start;
+}
+
 } // namespace crv::misc
 
 // The program's allocation functions: the standard library's, with the cap in force on the calling thread. Only
@@ -49,13 +70,23 @@ void* CappedAllocate(std::size_t size)
     if (size > crv::misc::t_cap)
         throw std::bad_alloc();
     for (;;) {
-        if (void* p = std::malloc(size ? size : 1))
+        if (void* p = std::malloc(size ? size : 1)) {
+            if (crv::misc::g_counts.load(std::memory_order_relaxed) != 0)
+                crv::misc::g_live.fetch_add(1, std::memory_order_relaxed);
             return p;
+        }
         const std::new_handler handler = std::get_new_handler();
         if (!handler)
             throw std::bad_alloc();
         handler();
     }
+}
+
+void Free(void* p)
+{
+    if (p && crv::misc::g_counts.load(std::memory_order_relaxed) != 0)
+        crv::misc::g_live.fetch_sub(1, std::memory_order_relaxed);
+    std::free(p);
 }
 
 } // namespace
@@ -90,30 +121,30 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 
 void operator delete(void* p) noexcept
 {
-    std::free(p);
+    Free(p);
 }
 
 void operator delete[](void* p) noexcept
 {
-    std::free(p);
+    Free(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept
 {
-    std::free(p);
+    Free(p);
 }
 
 void operator delete[](void* p, std::size_t) noexcept
 {
-    std::free(p);
+    Free(p);
 }
 
 void operator delete(void* p, const std::nothrow_t&) noexcept
 {
-    std::free(p);
+    Free(p);
 }
 
 void operator delete[](void* p, const std::nothrow_t&) noexcept
 {
-    std::free(p);
+    Free(p);
 }

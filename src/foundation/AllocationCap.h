@@ -26,4 +26,21 @@ private:
     size_t m_outer;
 };
 
+// Counts the program's allocations made and freed on every thread while one lives, so that a test can see what a
+// reader left behind (the allocation functions above count only then).
+class AllocationCount {
+public:
+    AllocationCount();
+    ~AllocationCount();
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+
+    // Allocations made since the count began less those freed (an allocation made before it and freed since
+    // counts as -1).
+    long Live() const;
+
+private:
+    long m_start;
+};
+
 } // namespace crv::misc

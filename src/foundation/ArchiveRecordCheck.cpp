@@ -69,10 +69,10 @@ struct ArchiveRecordCheck::Hooks {
             checked->Enter(serializer);
     }
 
-    static void InPlace(detail::basic_iarchive* archive, const Serializer& serializer)
+    static void InPlace(detail::basic_iarchive* archive, const Serializer& serializer, const void* object)
     {
         if (ArchiveRecordCheck* checked = Active(archive))
-            checked->BeginInPlace(serializer);
+            checked->BeginInPlace(serializer, object);
     }
 
     static const PointerSerializer* Pointer(
@@ -81,27 +81,31 @@ struct ArchiveRecordCheck::Hooks {
         ArchiveRecordCheck* checked = Active(archive);
         if (!checked)
             return RealLoadPointer(archive, t, expected, finder);
-        bool ownType = false;
-        checked->BeginPointer(expected, finder, &ownType);
+        checked->BeginPointer(expected, finder);
         void* const before = t;
+        PointerLoad load { &t, nullptr, checked->m_load };
+        checked->m_load = &load;
         const PointerSerializer* loaded = nullptr;
         try {
             loaded = RealLoadPointer(archive, t, expected, finder);
         } catch (...) {
-            // The library fills the pointer before it reads the object's fields, and leaves it so when they fail.
-            // An object of the pointer's own class its owner may free as such; one of any other class it may not
-            // (the library has not converted it yet), so the pointer is emptied and the object left unfreed.
+            checked->m_load = load.outer;
             checked->m_readingPointer = false;
-            if (t != before && !ownType)
-                t = nullptr;
+            // The library fills the pointer before it reads the object's fields, and leaves it so when they fail;
+            // once it has given the pointer an object, nothing it does can fail, unless it made that object here.
+            if (t != before)
+                FreeMade(t, load.made);
             throw;
         }
+        checked->m_load = load.outer;
+        checked->m_lastMade = load.made ? t : nullptr;
         checked->m_readingPointer = false;
         // The library converts an object of another class than the pointer's own next, and refuses it when it
         // cannot, leaving the pointer holding it: remember which pointer to empty then.
         if (loaded != expected && t) {
             checked->m_convertedPointer = &t;
             checked->m_convertedObject = t;
+            checked->m_convertedMade = load.made;
         }
         return loaded;
     }
@@ -111,12 +115,29 @@ struct ArchiveRecordCheck::Hooks {
         for (ArchiveRecordCheck* check = t_active; check; check = check->m_outer) {
             if (!check->m_convertedPointer || check->m_convertedObject != object)
                 continue;
-            if (!result)
+            if (!result) {
+                // Made for this pointer, nothing else holds it; taken from an earlier pointer, it is that one's.
+                if (check->m_convertedMade)
+                    FreeMade(*check->m_convertedPointer, check->m_convertedMade);
                 *check->m_convertedPointer = nullptr;
+            }
             check->m_convertedPointer = nullptr;
             check->m_convertedObject = nullptr;
+            check->m_convertedMade = nullptr;
             return;
         }
+    }
+
+    // Frees an object the library made for a pointer and empties the pointer. Without its loader the library had
+    // only taken the memory (making the object failed): that alone is given back.
+    static void FreeMade(void*& pointer, const Serializer* made)
+    {
+        void* const object = pointer;
+        pointer = nullptr;
+        if (made)
+            made->destroy(object);
+        else
+            ::operator delete(object);
     }
 };
 
@@ -132,6 +153,11 @@ ArchiveRecordCheck::~ArchiveRecordCheck()
     t_active = m_outer;
 }
 
+bool ArchiveRecordCheck::MadeForLastPointer(const void* object)
+{
+    return !t_active || (object && t_active->m_lastMade == object);
+}
+
 int ArchiveRecordCheck::Enter(const Serializer& serializer)
 {
     const auto known = std::find(m_classes.begin(), m_classes.end(), &serializer);
@@ -141,17 +167,20 @@ int ArchiveRecordCheck::Enter(const Serializer& serializer)
     return static_cast<int>(m_classes.size()) - 1;
 }
 
-void ArchiveRecordCheck::BeginInPlace(const Serializer& serializer)
+void ArchiveRecordCheck::BeginInPlace(const Serializer& serializer, const void* object)
 {
+    // The first object the library reads in place at a pointer's new address is the one it made for the pointer
+    // (a base part may start at the same address, and comes later).
+    if (m_load && !m_load->made && object == *m_load->target)
+        m_load->made = &serializer;
     m_current = Enter(serializer);
     m_convertedPointer = nullptr;
 }
 
-void ArchiveRecordCheck::BeginPointer(const PointerSerializer* expected, Finder finder, bool* ownType)
+void ArchiveRecordCheck::BeginPointer(const PointerSerializer* expected, Finder finder)
 {
     m_finder = finder;
     m_readingPointer = true;
-    m_ownType = ownType;
     m_newClass = false;
     m_expected = expected;
     m_current = -1;
@@ -188,7 +217,6 @@ void ArchiveRecordCheck::ClassNumberRead(int id)
     if (!m_expected && !named->is_polymorphic())
         RefuseClass("a pointer names a class of another type");
     m_current = id;
-    *m_ownType = m_expected && named == &m_expected->get_basic_serializer();
 }
 
 void ArchiveRecordCheck::ClassNameRead(const char* key)
@@ -249,7 +277,7 @@ void WrapRegisterSerializer(detail::basic_iarchive* self, const detail::basic_is
 
 void WrapLoadObject(detail::basic_iarchive* self, void* t, const detail::basic_iserializer& serializer)
 {
-    ArchiveRecordCheck::Hooks::InPlace(self, serializer);
+    ArchiveRecordCheck::Hooks::InPlace(self, serializer, t);
     RealLoadObject(self, t, serializer);
 }
 

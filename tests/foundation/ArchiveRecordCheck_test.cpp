@@ -2,6 +2,7 @@
 // is refused before the library hands the reader an object of the wrong kind, and records it wrote itself still
 // read.
 
+#include "foundation/AllocationCap.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/CheckedTextIArchive.h"
 
@@ -11,9 +12,12 @@
 #include <boost/serialization/export.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -276,4 +280,88 @@ TEST(ArchiveRecordCheck, AnObjectThePointerCannotHoldLeavesItEmpty)
     EXPECT_EQ(read.shape, nullptr);
     delete read.shape;
     delete read.stranger;
+}
+
+namespace {
+
+void Free(ShapeHolder& h)
+{
+    delete h.shape;
+    delete h.stranger;
+}
+
+// What a read of the text leaves allocated once its owner has freed what it holds, after a first read has made the
+// library's own tables for these classes: the least of three reads, as another thread may now and then free or
+// make something meanwhile; a leak shows in every read.
+template <class T> long LeftBehind(const std::string& text)
+{
+    long least = std::numeric_limits<long>::max();
+    for (int i = 0; i < 4; ++i) {
+        const crv::misc::AllocationCount count;
+        T read;
+        Refusal(text, read);
+        // Whatever the pointers hold is the owner's alone, of their own type (else freeing it fails).
+        if constexpr (std::is_same_v<T, Holder>)
+            EXPECT_TRUE(read.again == nullptr || read.again == read.leaf);
+        Free(read);
+        if (i > 0)
+            least = std::min(least, count.Live());
+    }
+    return least;
+}
+
+std::string Cut(const std::vector<std::string>& tokens, size_t n)
+{
+    return Join(std::vector<std::string>(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(n)));
+}
+
+} // namespace
+
+// A read that fails part way frees what the library made for its pointers, whichever pointer it was filling, and
+// leaves in each pointer only what its owner may free as its own.
+TEST(ArchiveRecordCheck, ARefusedReadLeavesNothingBehind)
+{
+    Holder written = Sample();
+    const std::vector<std::string> holder = Tokens(Write(written));
+    Free(written);
+    ShapeHolder shapes;
+    shapes.shape = new Square();
+    shapes.stranger = new Stranger();
+    const std::vector<std::string> pair = Tokens(Write(shapes));
+    Free(shapes);
+    ASSERT_EQ(Join(pair), "22 serialization::archive 18 0 0 1 6 Square 1 0 0 0 0 2 3 1 0 1 1.50000000000000000e+00 ")
+        << "layout changed";
+    std::vector<std::string> stranger = pair;
+    stranger[6] = "8";
+    stranger[7] = "Stranger";
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case holderCases[] = {
+        { "cut in the leaf's fields", Cut(holder, 11) },
+        { "cut in the second object", Cut(holder, 17) },
+        { "cut before again's object number", Cut(holder, 20) },
+        { "other's class is the leaf's",
+            [&] {
+                std::vector<std::string> changed = holder;
+                changed[13] = "2";
+                return Join(changed);
+            }() },
+    };
+    for (const Case& c : holderCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeftBehind<Holder>(c.text), 0);
+    }
+    const Case shapeCases[] = {
+        { "cut in the square", Cut(pair, 13) },
+        { "cut in the stranger", Cut(pair, 18) },
+        { "a stranger where a shape is", Join(stranger) },
+        { "a stranger where a shape is, cut in its fields", Cut(stranger, 11) },
+    };
+    for (const Case& c : shapeCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeftBehind<ShapeHolder>(c.text), 0);
+    }
 }

@@ -1,5 +1,7 @@
 #include "MotionTestSupport.h"
 
+#include "foundation/AllocationCap.h"
+#include "foundation/CheckedTextIArchive.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -285,7 +287,19 @@ TEST(CountEvent, OlderRecordsFromFixtures)
     EXPECT_EQ(static_cast<CEAngleLowerBody&>(*lower).GetAngle(), 45.0f);
     EXPECT_TRUE(lower->GetPropagate());
 
-    std::vector<CountEvent*> refused;
-    EXPECT_THROW(
-        motiontest::Load(motiontest::ReadFixture("upperbody_v1.txt"), refused), boost::archive::archive_exception);
+    // Refused part way through the program's checked archive: the event being read is freed, not left in the list
+    // (the list is the library's, whose items no owner frees yet).
+    const std::string newer = motiontest::ReadFixture("upperbody_v1.txt");
+    auto readRefused = [&] {
+        std::vector<CountEvent*> refused;
+        std::istringstream in(newer);
+        crv::misc::CheckedTextIArchive ar(in);
+        EXPECT_THROW(ar >> refused, boost::archive::archive_exception);
+        for (CountEvent* e : refused)
+            EXPECT_EQ(e, nullptr);
+    };
+    readRefused();
+    const crv::misc::AllocationCount count;
+    readRefused();
+    EXPECT_LE(count.Live(), 0);
 }
