@@ -99,5 +99,11 @@ void ToolFormShape::prv_PickNewestForm()
     if (!subset || subset->GetFormCount() == 0)
         return;
     const unsigned names[3] = { crv::code::PICK_FORM, static_cast<unsigned>(subset->GetFormCount() - 1), 1 };
+    // A pick records the form as it was, for the drag to be taken back. The new form's creation record already
+    // takes the whole form back, shape and all, so the designer's one press and drag stays one undo step.
+    UndoSingleton& undo = UndoSingleton::GetInstance();
+    const int before = undo.GetUndoCount();
     sets.ProcessMouseHits(3, names);
+    if (undo.GetUndoCount() == before + 1)
+        undo.DropNewest(undo.GetUndoAt(before));
 }

@@ -32,14 +32,15 @@ struct Kind {
     // The control point a press sets and the one the drag that follows moves.
     int pressed;
     int dragged;
-    // Undo steps a creation leaves: the line and circle add the pick that follows their press.
-    int creationUndos;
 };
 
+// A press and drag that makes a form is one step for the designer, whatever picks follow the press.
+constexpr int kCreationUndos = 1;
+
 const Kind kKinds[] = {
-    { "line", 811, FORM_LINE, 0, 1, 2 },
-    { "circle", 812, FORM_CIRCLE, FormCircle::CENTER, FormCircle::RADIUS, 2 },
-    { "arc", 814, FORM_ARC, FormArc::START, FormArc::END, 1 },
+    { "line", 811, FORM_LINE, 0, 1 },
+    { "circle", 812, FORM_CIRCLE, FormCircle::CENTER, FormCircle::RADIUS },
+    { "arc", 814, FORM_ARC, FormArc::START, FormArc::END },
 };
 
 VECTOR2 PointOf(Form& form, int index)
@@ -96,7 +97,7 @@ TEST_P(EachKind, CommandOpensTheToolAndAPressDragReleaseMakesOneFormAtTheSnapped
     EXPECT_EQ(form->GetName(), "Form 1 Set 1 Subset 0");
     EXPECT_TRUE(form->IsSelected());
     EXPECT_EQ(form->GetNumberOfPerformers(), 0);
-    EXPECT_EQ(UndoCount(), kind.creationUndos);
+    EXPECT_EQ(UndoCount(), kCreationUndos);
     EXPECT_FALSE(UndoSingleton::GetInstance().IsSaved());
     EXPECT_FALSE(Tool()->IsCreating());
     EXPECT_EQ(Tool()->GetForm(), form);
@@ -107,7 +108,7 @@ TEST_P(EachKind, CommandOpensTheToolAndAPressDragReleaseMakesOneFormAtTheSnapped
     // A second press is not the tool's: it picks (here nothing, which lets the form go).
     PressDragRelease(ToWindow(VECTOR3(-12.0f, 5.0f, 0.0f)), ToWindow(VECTOR3(-11.5f, 5.5f, 0.0f)));
     EXPECT_EQ(FormCount(), 1);
-    EXPECT_EQ(UndoCount(), kind.creationUndos);
+    EXPECT_EQ(UndoCount(), kCreationUndos);
     EXPECT_EQ(Tool()->GetForm(), nullptr);
     EXPECT_FALSE(Panel()->GetControl(ToolFormPanel::ID_DELETE_FORM)->IsEnabled());
     EXPECT_TRUE(Panel()->GetControl(ToolFormPanel::ID_CREATE_NEW_FORM)->IsEnabled());
@@ -130,11 +131,27 @@ TEST_P(EachKind, APressWithoutADragLeavesAFormOfNoSizeAtThePoint)
     EXPECT_EQ(form->GetDotCount(), 1);
     EXPECT_TRUE(form->IsSelected());
     EXPECT_FALSE(Tool()->IsCreating());
-    EXPECT_EQ(UndoCount(), kind.creationUndos);
-    for (int i = 0; i < kind.creationUndos; ++i)
+    EXPECT_EQ(UndoCount(), kCreationUndos);
+    for (int i = 0; i < kCreationUndos; ++i)
         UndoSingleton::GetInstance().Undo();
     EXPECT_EQ(FormCount(), 0);
     EXPECT_TRUE(SameDrill(DrillState(), before));
+}
+
+TEST_P(EachKind, OneUndoTakesBackThePressAndDragAndOneRedoPutsTheWholeFormBack)
+{
+    const Kind& kind = GetParam();
+    const std::string before = DrillState();
+    const VECTOR3 from(-2.0f, 1.0f, 0.0f), to(1.5f, 2.0f, 0.0f);
+    ASSERT_TRUE(Create(kind, from, to));
+    const std::string made = DrillState();
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(FormCount(), 0);
+    EXPECT_TRUE(SameDrill(DrillState(), before));
+    UndoSingleton::GetInstance().Redo();
+    ASSERT_EQ(FormCount(), 1);
+    ExpectAt(PointOf(*FormAt(0), kind.dragged), Snapped(ToWindow(to)));
+    EXPECT_TRUE(SameDrill(DrillState(), made));
 }
 
 TEST_P(EachKind, UndoRedoUndoLeavesTheDrillAsBefore)
@@ -147,7 +164,7 @@ TEST_P(EachKind, UndoRedoUndoLeavesTheDrillAsBefore)
     Click(kind.toolId == 814 ? 3004 : 3003);
     Type(ToolFormPanel::ID_INTERVAL, "2");
     const int steps = UndoCount();
-    EXPECT_EQ(steps, kind.creationUndos + 3);
+    EXPECT_EQ(steps, kCreationUndos + 3);
     const std::string after = DrillState();
     ASSERT_FALSE(SameDrill(after, before));
 
@@ -190,7 +207,7 @@ TEST_P(EachKind, LeavingFormModeWhileCreatingLeavesNoFormAndNoUndoStep)
     } else {
         // A line or circle is whole from its press on: it stays, with its creation recorded.
         EXPECT_EQ(FormCount(), 1);
-        EXPECT_EQ(UndoCount(), kind.creationUndos);
+        EXPECT_EQ(UndoCount(), kCreationUndos);
     }
 }
 
