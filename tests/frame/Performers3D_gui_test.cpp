@@ -5,6 +5,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "equipment/Uniform.h"
+#include "field/BackdropCopy.h"
 #include "foundation/Codes.h"
 #include "foundation/SteadyClock.h"
 #include "frame/DrillFrame.h"
@@ -333,6 +334,63 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
                 << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
     CallyModel::SetCoarserLevels(wasCoarser);
+}
+
+} // namespace
+
+namespace {
+
+// The backdrop (sky, ground, grid and markings) is put back from the pixels it drew while nothing it is drawn from
+// changes. Every frame shows what drawing it afresh shows, the first after a change as much as those after it: as
+// the drill moves, the camera turns, the grid is switched off and the view goes to the top.
+TEST_F(Performers3D, AKeptBackdropShowsWhatDrawingItAfreshShows)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    auto* view = AddWalkingFigures(frame, 40, 10, -4.5f, -2.0f, 1.0f);
+    ASSERT_NE(view, nullptr);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const bool wasKept = crv::field::BackdropCopy::IsEnabled();
+    auto drawn = [view](bool kept) {
+        crv::field::BackdropCopy::SetEnabled(kept);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    auto command = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        { "3D", [view] { view->PlaceCamera(0.0f, -12.0f, 4.0f, 0.0f, 1.0f, 0.5f); } },
+        { "drill moved", [&sets] { sets.SetCurrentSetAndCount(1, 6); } },
+        { "camera turned", [view] { view->PlaceCamera(-6.0f, -10.0f, 3.0f, 1.0f, 1.5f, 0.5f); } },
+        { "grid off", [&] { command(crv::code::CMD_TOGGLE_GRID); } },
+        { "top view", [this] { frame->SetViewMode(crv::code::VIEW_2D, true); } },
+    };
+    drawn(false); // the models are made, dressed and posed on their first frame
+    wxImage before = drawn(false);
+    for (const Change& change : changes) {
+        // The backdrop kept from the frames before the change.
+        drawn(true);
+        drawn(true);
+        change.make();
+        const std::size_t restored = crv::field::BackdropCopy::RestoredFrames();
+        const wxImage first = drawn(true);
+        drawn(true);
+        const wxImage kept = drawn(true);
+        const wxImage fresh = drawn(false);
+        EXPECT_GT(crvtest::DifferingShare(before, fresh, 8), 0.0) << change.name << ": the change shows";
+        EXPECT_EQ(DifferingPixels(first, fresh, 0), 0u) << change.name << ": the first frame after it";
+        EXPECT_EQ(DifferingPixels(kept, fresh, 0), 0u) << change.name << ": a frame from the kept backdrop";
+        EXPECT_GT(crv::field::BackdropCopy::RestoredFrames(), restored) << change.name;
+        before = fresh;
+    }
+    crv::field::BackdropCopy::SetEnabled(wasKept);
 }
 
 } // namespace
