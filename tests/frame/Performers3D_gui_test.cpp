@@ -284,10 +284,11 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
         const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         return buffers ? buffers->GetCounts().coarser : 0;
     };
-    // The 3D view from three distances, and the top view of the whole field and zoomed in.
+    // The 3D view from three distances and turned, and the top view of the whole field and zoomed in.
     struct Look {
         const char* name;
         std::function<void()> place;
+        size_t perFigure = 3; // changed pixels allowed a figure
     };
     auto eye = [view, this](float y, float z) {
         return [=] {
@@ -303,8 +304,12 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
                 view->Zoom(15.0f);
         };
     };
+    auto turned = [view, this] {
+        frame->SetViewMode(crv::code::VIEW_3D, true);
+        view->PlaceCamera(-9.0f, -8.0f, 3.0f, 1.0f, 1.0f, 0.5f);
+    };
     const Look looks[] = { { "near", eye(-7.0f, 1.8f) }, { "middle", eye(-16.0f, 4.0f) }, { "far", eye(-30.0f, 16.0f) },
-        { "top", top(0) }, { "top-zoomed", top(1) } };
+        { "turned", turned, 6 }, { "top", top(0) }, { "top-zoomed", top(1) } };
     for (const Look& look : looks)
         for (const int count : { 0, 6 }) {
             look.place();
@@ -327,10 +332,10 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
             EXPECT_GT(lit, 500u) << look.name << ": the figures are in the picture";
             // Even the nearest view has figures far enough.
             EXPECT_TRUE(simplified) << look.name;
-            // Measured in a maximised window: 0.2 % of the lit pixels near, 1 % in the middle, 2.6 % far, none to
-            // 2.4 % from the top (two a figure at most); far in a small window, where a figure is a few pixels
-            // tall, 4 %.
-            EXPECT_LE(changed, std::min(3 * kFigures, lit / 10))
+            // Measured in a maximised window: 0.03 % of the lit pixels near, 1.4 % in the middle, 4.2 % far, 1.1 %
+            // turned, none to 4.9 % from the top (three a figure at most, five turned, where the flags are seen
+            // from the side); in a small window, where a figure is a few pixels tall, up to 4.3 %.
+            EXPECT_LE(changed, std::min(look.perFigure * kFigures, lit / 10))
                 << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
     CallyModel::SetCoarserLevels(wasCoarser);
