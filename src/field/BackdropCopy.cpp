@@ -158,7 +158,11 @@ void BackdropCopy::prv_Keep(const Key& key)
     const GLint* viewport = key.viewport.data();
     const bool exact = NonPowerOfTwoTextures();
     const GLsizei width = AtLeast(viewport[2], exact), height = AtLeast(viewport[3], exact);
-    glPushAttrib(GL_TEXTURE_BIT);
+    // Read from where the backdrop was drawn: a screenshot may have left another buffer to read from.
+    glPushAttrib(GL_TEXTURE_BIT | GL_PIXEL_MODE_BIT);
+    GLint drawBuffer = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glReadBuffer(static_cast<GLenum>(drawBuffer));
     if (m_texture == 0 || !glIsTexture(m_texture)) {
         glGenTextures(1, &m_texture);
         m_width = m_height = 0;
