@@ -5,6 +5,7 @@
 // the new (buffer objects, simpler meshes where small) in the same runs. Needs a display (run under xvfb-run); without
 // one the benchmarks report an error and skip.
 
+#include "field/BackdropCopy.h"
 #include "field/Gui.h"
 #include "files/DrillJson.h"
 #include "files/ProductionInfo.h"
@@ -198,6 +199,46 @@ void BM_FieldView3DPlayback400Performers12Sets(benchmark::State& state)
     Playback(state, 701);
 }
 BENCHMARK(BM_FieldView3DPlayback400Performers12Sets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The 3D frame of the field alone (performers not drawn), from the place the playback benchmarks look from: what
+// every frame costs before the first performer, drawn afresh and from the kept backdrop by turns.
+void BM_FieldView3DEmptyField(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    if (!scene.ok) {
+        state.SkipWithError("no display or no GL context");
+        return;
+    }
+    scene.Build(400, 1);
+    scene.panel->ChangeDisplayMode(701);
+    auto& list = PerformerListSingleton::GetInstance();
+    list.SetDrawPerformers(false);
+    const bool wasKept = crv::field::BackdropCopy::IsEnabled();
+    std::vector<double> ms[2];
+    auto frame = [&](bool kept) {
+        crv::field::BackdropCopy::SetEnabled(kept);
+        const auto start = std::chrono::steady_clock::now();
+        scene.view->display();
+        glFinish();
+        ms[kept].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        // Twice each way: the backdrop is kept on the second of two frames alike.
+        for (bool kept : { false, false, true, true })
+            frame(kept);
+    }
+    SaveFrame(scene, "glview-3d-empty.png");
+    crv::field::BackdropCopy::SetEnabled(wasKept);
+    list.SetDrawPerformers(true);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["drawn_ms"] = median(ms[0]);
+    state.counters["kept_ms"] = median(ms[1]);
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+BENCHMARK(BM_FieldView3DEmptyField)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 // A 3D frame in playback drawn three ways at the same moment, one after the other in turning order: from client
 // memory, every model skinned (as a context without buffer objects draws, the old path); from buffer objects,

@@ -2,6 +2,7 @@
 // The canvas model: the field or floor the drill stands on, its grid, numbering, colours and floor image, grid
 // snapping and readable positions, the canvas file, and the OpenGL resources that draw it.
 
+#include "field/BackdropCopy.h"
 #include "field/CanvasColourSet.h"
 #include "field/CanvasGridIterator.h"
 #include "field/CanvasGridNumbering.h"
@@ -223,6 +224,9 @@ public:
     void CallGridList() const;
     void DrawField();
     void DrawSkybox();
+    // The sky box (when asked), the field and the bull pen, as DrawSkybox and DrawField draw them; the first two
+    // from the pixels they drew last while nothing they are drawn from has changed (crv::field::BackdropCopy).
+    void DrawBackdrop(bool skybox);
     bool IsGLReady() const { return _glReady; }
     GLuint GetFieldList() const { return _fieldList; }
     GLuint GetGridList() const { return _gridList; }
@@ -316,6 +320,7 @@ private:
     // Deletes the lists and textures this object made, when the context they were made in is current.
     void prv_ReleaseGL();
     void prv_DeleteTextures();
+    void prv_DrawSkyAndField(bool skybox);
     void prv_DrawFootballMarkings(
         const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured);
     // Starts decoding a floor's field numbers (0 grass, 1 paper) unless they are loaded or already decoding.
@@ -372,6 +377,7 @@ private:
     GLuint _tickList = 0;
     GLuint _gridList = 0;
     GLuint _fieldList = 0;
+    crv::field::BackdropCopy _backdrop;
     std::array<GLuint, 12> _fieldNumberLists {};
     std::array<GLuint, 12> _fieldNumberTextures {};
     std::array<bool, 2> _fieldNumberSetsLoaded {};

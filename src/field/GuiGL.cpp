@@ -1,5 +1,5 @@
-// The canvas in OpenGL: the tick, grid and field display lists, the skybox backdrop and the release of the
-// canvas's GL resources.
+// The canvas in OpenGL: the tick, grid and field display lists, the skybox backdrop, the backdrop kept between
+// frames and the release of the canvas's GL resources.
 
 #include "field/BullPen.h"
 #include "field/Gui.h"
@@ -42,10 +42,13 @@ void Gui::prv_ReleaseGL()
 {
     // The field view's context outlives this object (the next main window draws with it): what is not deleted
     // here stays in it for the whole run. Names of another context must not be deleted in this one.
+    crv::field::MarkBackdropChanged();
     if (crv::gl::CurrentContext() != _texturesContext && _texturesContext != nullptr) {
+        _backdrop.Forget();
         _glReady = false;
         return;
     }
+    _backdrop.Release();
     if (_glReady) {
         for (GLuint* list : { &_tickList, &_gridList, &_fieldList }) {
             if (*list != 0)
@@ -59,6 +62,7 @@ void Gui::prv_ReleaseGL()
 
 void Gui::prv_DeleteTextures()
 {
+    crv::field::MarkBackdropChanged();
     if (_texturesContext == nullptr)
         return;
     std::vector<GLuint> lists { _circleList, _squareList, _triangleList, _dotList };
@@ -89,6 +93,7 @@ void Gui::prv_DeleteTextures()
 
 void Gui::CreateGrid()
 {
+    crv::field::MarkBackdropChanged();
     // The iterators also serve the page drawing and the readable positions, so they follow the grid even
     // where there is no GL list to compile.
     _depthIterator->Calculate();
@@ -180,6 +185,7 @@ void Gui::CallGridList() const
 
 void Gui::CreateField()
 {
+    crv::field::MarkBackdropChanged();
     if (_fieldList == 0 || _tickList == 0)
         return; // set-up has not run: nothing to compile into
     const int textureType = crv::ports::Settings().GetCanvasTextureType();
@@ -359,6 +365,31 @@ void Gui::DrawField()
     if (_fieldList != 0)
         glCallList(_fieldList);
     _bullPen->Draw(crv::code::RENDER_DRAW);
+}
+
+void Gui::DrawBackdrop(bool skybox)
+{
+    float eye[3] = {};
+    if (skybox && crv::ports::Views().HasCamera()) {
+        const VECTOR3 at = crv::ports::Views().GetCameraLocation();
+        eye[0] = at.x, eye[1] = at.y, eye[2] = at.z;
+    }
+    bool usable = false;
+    const crv::field::BackdropCopy::Key key = crv::field::BackdropCopy::Current(skybox, eye, usable);
+    if (!usable || !_backdrop.Restore(key)) {
+        prv_DrawSkyAndField(skybox);
+        if (usable)
+            _backdrop.Drawn(key);
+    }
+    _bullPen->Draw(crv::code::RENDER_DRAW);
+}
+
+void Gui::prv_DrawSkyAndField(bool skybox)
+{
+    if (skybox)
+        DrawSkybox();
+    if (_fieldList != 0)
+        glCallList(_fieldList);
 }
 
 void Gui::DrawSkybox()

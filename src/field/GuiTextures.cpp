@@ -22,6 +22,7 @@ GLuint GenTexture()
 {
     GLuint name = 0;
     glGenTextures(1, &name);
+    crv::field::MarkBackdropChanged();
     wxLogDebug("glGenTextures %d", name);
     return name;
 }
@@ -328,6 +329,7 @@ void Gui::CreateGrassTextures()
 void Gui::CreateFieldNumbersTextures()
 {
     glGenTextures(12, _fieldNumberTextures.data());
+    crv::field::MarkBackdropChanged();
     wxLogDebug("glGenTextures %d", _fieldNumberTextures[0]);
     const GLuint base = glGenLists(12);
     for (int i = 0; i < 12; ++i)

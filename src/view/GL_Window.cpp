@@ -365,9 +365,7 @@ void GL_Window::display()
     CameraFollowPerformer();
     glDisable(GL_DEPTH_TEST);
     if (viewMode != code::VIEW_3D_PREVIEW) {
-        if (viewMode == code::VIEW_3D)
-            gui->DrawSkybox();
-        gui->DrawField();
+        gui->DrawBackdrop(viewMode == code::VIEW_3D);
     }
     glEnable(GL_DEPTH_TEST);
     const bool drillLayers = viewMode != code::VIEW_2D_FIELD_ONLY && viewMode != code::VIEW_3D_PREVIEW;

@@ -24,9 +24,14 @@ namespace {
 // The stream of skinned vertices starts at 4 MiB and grows to hold the largest submesh twice over.
 constexpr std::size_t kStreamBytes = std::size_t(4) << 20;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-// The coarser levels' errors, as shares of a submesh's size: from what a near figure may lose to what one a few
-// pixels tall may.
-const std::vector<float> kLevelShares { 0.005f, 0.015f, 0.04f, 0.1f, 0.25f };
+// Where the coarser levels are cut, as shares of a submesh's size: from what a near figure may lose to what one a
+// few pixels tall may, about a quarter more apart each, so the level drawn comes close to the largest shift allowed.
+const std::vector<float> kLevelShares = [] {
+    std::vector<float> shares;
+    for (float share = 0.003f; share < 0.6f; share *= 1.25f)
+        shares.push_back(share);
+    return shares;
+}();
 
 std::unordered_map<const void*, std::unique_ptr<ModelBuffers>>& Caches()
 {
@@ -176,8 +181,9 @@ void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
     if (!arrays.coarser)
         return;
     const Level* chosen = nullptr;
+    const float shift = std::min(kLargestShift, kLargestArea / (std::sqrt(extent) * pixelsPerUnit));
     for (const Level& level : *arrays.coarser)
-        if (level.maxError * pixelsPerUnit <= kLargestShift)
+        if (level.maxError * pixelsPerUnit <= shift)
             chosen = &level;
     if (!chosen)
         return;

@@ -61,8 +61,12 @@ public:
         std::size_t draws = 0;
         std::size_t triangles = 0;
     };
-    // A coarser level is drawn only where none of its surface moves by more than this share of a pixel.
+    // A coarser level is drawn only where none of its surface moves by more than this share of a pixel, and where
+    // that shift along the submesh's outline (the shift times the submesh's extent, both in pixels) covers or
+    // uncovers at most kLargestArea pixels: the outline of a long thin pole that moves a third of a pixel changes a
+    // pixel at every few steps along it.
     static constexpr float kLargestShift = 0.5f;
+    static constexpr float kLargestArea = 3.0f;
 
     // The buffers of the current context; null without a context or without buffer objects in it.
     static ModelBuffers* ForCurrentContext();
@@ -79,8 +83,8 @@ public:
     // or vertices. Leaves no buffer bound.
     bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays);
     // Puts the coarsest level of the arrays in their place whose error, at pixelsPerUnit (of the model's units
-    // where the submesh lies nearest the eye), stays within kLargestShift; no triangle at all when the submesh's
-    // whole extent does.
+    // where the submesh lies nearest the eye), stays within kLargestShift and kLargestArea; no triangle at all when
+    // the submesh's whole extent is within kLargestShift.
     void ChooseDetail(Arrays& arrays, float pixelsPerUnit);
     const Counts& GetCounts() const { return m_counts; }
     void CountDraw(bool outside, bool culled, GLsizei indexCount)

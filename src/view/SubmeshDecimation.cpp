@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <queue>
 #include <set>
@@ -38,6 +39,44 @@ Point Cross(const Point& a, const Point& b)
 double Dot(const Point& a, const Point& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Point Along(const Point& a, const Point& d, double t)
+{
+    return { a.x + d.x * t, a.y + d.y * t, a.z + d.z * t };
+}
+
+double Length(const Point& v)
+{
+    return std::sqrt(Dot(v, v));
+}
+
+// Distance from p to the triangle abc: to its closest point, found by the region of the triangle p projects into.
+double ToTriangle(const Point& p, const Point& a, const Point& b, const Point& c)
+{
+    const Point ab = Minus(b, a), ac = Minus(c, a), ap = Minus(p, a);
+    const double d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return Length(ap);
+    const Point bp = Minus(p, b);
+    const double d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return Length(bp);
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return Length(Minus(p, Along(a, ab, d1 / (d1 - d3))));
+    const Point cp = Minus(p, c);
+    const double d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return Length(cp);
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return Length(Minus(p, Along(a, ac, d2 / (d2 - d6))));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return Length(Minus(p, Along(b, Minus(c, b), (d4 - d3) / ((d4 - d3) + (d5 - d6)))));
+    const double scale = 1.0 / (va + vb + vc);
+    return Length(Minus(p, Along(Along(a, ab, vb * scale), ac, vc * scale)));
 }
 
 // The summed squared distances of a point from a set of planes, as a symmetric 4×4 matrix (its upper triangle).
@@ -97,6 +136,8 @@ private:
     bool prv_LooksAlike(int from, int to) const;
     void prv_Collapse(int from, int to);
     std::vector<CalIndex> prv_Faces() const;
+    double prv_Measure(const std::vector<CalIndex>& faces);
+    double prv_Nearest(const Point& p, const std::vector<CalIndex>& faces, const std::vector<int>& triangles) const;
     void prv_LockSeamsAndEdges();
 
     std::vector<CalCoreSubmesh::Vertex>& m_vertices;
@@ -110,6 +151,7 @@ private:
     std::vector<std::vector<int>> m_around; // triangles at each class (some may have died since)
     std::vector<Quadric> m_quadric;
     std::vector<char> m_locked, m_removed;
+    std::vector<char> m_dirty; // classes whose triangles changed since the last level was measured
     std::vector<int> m_stamp;
     std::vector<int> m_map; // each drawn vertex: the vertex drawn in its place now
     std::vector<std::vector<int>> m_members; // each class: the drawn vertices mapped into it
@@ -134,6 +176,7 @@ Collapser::Collapser(CalCoreSubmesh& core, const std::vector<CalIndex>& faces, c
     m_quadric.resize(n);
     m_locked.assign(n, 0);
     m_removed.assign(n, 0);
+    m_dirty.assign(n, 1);
     m_stamp.assign(n, 0);
     m_map.assign(n, -1);
     m_members.resize(n);
@@ -180,8 +223,11 @@ Collapser::Collapser(CalCoreSubmesh& core, const std::vector<CalIndex>& faces, c
     prv_LockSeamsAndEdges();
 }
 
-// A class on an edge that is not shared by exactly two triangles keeps the outline of an open surface. A class
-// whose vertices differ in normal or texture place lies on a seam, which it may only follow (prv_SeamFollows).
+// A class on an edge that is not shared by exactly two triangles keeps the outline of an open surface. A class on
+// an edge between vertices of different bone influences stays too: the triangles across it stretch as the pose
+// moves the bones apart, so they keep their shape and every triangle that changes moves as one piece (its error,
+// measured at rest, holds in every pose). A class whose vertices differ in normal or texture place lies on a
+// seam, which it may only follow (prv_SeamFollows).
 void Collapser::prv_LockSeamsAndEdges()
 {
     m_wedges.resize(m_classVertices.size());
@@ -200,7 +246,7 @@ void Collapser::prv_LockSeamsAndEdges()
         }
     }
     for (const auto& [edge, uses] : edges)
-        if (uses != 2)
+        if (uses != 2 || !prv_SameInfluences(edge.first, edge.second))
             m_locked[edge.first] = m_locked[edge.second] = 1;
 }
 
@@ -389,6 +435,9 @@ bool Collapser::prv_LooksAlike(int from, int to) const
 
 void Collapser::prv_Collapse(int from, int to)
 {
+    for (int neighbour : prv_Neighbours(from))
+        m_dirty[neighbour] = 1;
+    m_dirty[from] = m_dirty[to] = 1;
     for (int t : m_around[from]) {
         if (!m_alive[t] || !prv_Contains(t, from))
             continue;
@@ -428,6 +477,69 @@ std::vector<CalIndex> Collapser::prv_Faces() const
     return faces;
 }
 
+double Collapser::prv_Nearest(
+    const Point& p, const std::vector<CalIndex>& faces, const std::vector<int>& triangles) const
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int t : triangles) {
+        const std::size_t f = 3 * static_cast<std::size_t>(t);
+        nearest = std::min(nearest,
+            ToTriangle(p, At(m_vertices[faces[f]].position), At(m_vertices[faces[f + 1]].position),
+                At(m_vertices[faces[f + 2]].position)));
+    }
+    return nearest;
+}
+
+// How far the simpler surface of faces lies from the full one, at rest: the farthest any vertex or triangle centre
+// of either lies from the other. Each point is measured against the triangles of the other surface around the
+// classes its own corners are in now, a part of the surface that covers where the point was, so the figure is at
+// least the true distance. Only points at classes changed since the last measure are measured again: the others
+// lie as far as they did then, within the finer level's error.
+double Collapser::prv_Measure(const std::vector<CalIndex>& faces)
+{
+    const std::size_t n = m_vertices.size();
+    auto classOf = [this](CalIndex v) { return m_weld[m_map[v]]; };
+    std::vector<std::vector<int>> simpler(n), full(n);
+    for (std::size_t f = 0; f + 2 < faces.size(); f += 3)
+        for (int k = 0; k < 3; ++k)
+            simpler[m_weld[faces[f + k]]].push_back(static_cast<int>(f / 3));
+    for (std::size_t f = 0; f + 2 < m_faces.size(); f += 3)
+        for (int k = 0; k < 3; ++k) {
+            std::vector<int>& around = full[classOf(m_faces[f + k])];
+            if (around.empty() || around.back() != static_cast<int>(f / 3))
+                around.push_back(static_cast<int>(f / 3));
+        }
+    double farthest = 0.0;
+    std::vector<int> triangles;
+    // Both ways: the full list's points from the simpler surface, and the simpler list's from the full one.
+    for (const bool fromFull : { true, false }) {
+        const std::vector<CalIndex>& own = fromFull ? m_faces : faces;
+        const std::vector<CalIndex>& other = fromFull ? faces : m_faces;
+        const std::vector<std::vector<int>>& around = fromFull ? simpler : full;
+        for (std::size_t f = 0; f + 2 < own.size(); f += 3) {
+            auto at = [&](int k) { return fromFull ? classOf(own[f + k]) : m_weld[own[f + k]]; };
+            if (!m_dirty[at(0)] && !m_dirty[at(1)] && !m_dirty[at(2)])
+                continue;
+            triangles.clear();
+            Point centre;
+            for (int k = 0; k < 3; ++k) {
+                const CalIndex v = own[f + k];
+                const std::vector<int>& near = around[at(k)];
+                triangles.insert(triangles.end(), near.begin(), near.end());
+                const Point p = At(m_vertices[v].position);
+                centre = Along(centre, p, 1.0 / 3.0);
+                if (fromFull)
+                    farthest = std::max(farthest, prv_Nearest(p, other, near));
+            }
+            std::sort(triangles.begin(), triangles.end());
+            triangles.erase(std::unique(triangles.begin(), triangles.end()), triangles.end());
+            farthest = std::max(farthest, prv_Nearest(centre, other, triangles));
+        }
+    }
+    std::fill(m_dirty.begin(), m_dirty.end(), 0);
+    return farthest;
+}
+
 std::vector<DetailLevel> Collapser::Run(const std::vector<double>& limits)
 {
     std::vector<DetailLevel> levels;
@@ -441,8 +553,14 @@ std::vector<DetailLevel> Collapser::Run(const std::vector<double>& limits)
     auto keep = [&] {
         std::vector<CalIndex> faces = prv_Faces();
         const std::size_t before = levels.empty() ? m_faces.size() : levels.back().faces.size();
-        if (faces.size() < before)
-            levels.push_back({ static_cast<float>(reached), std::move(faces) });
+        if (faces.size() >= before)
+            return;
+        // The planes' sums overstate the distance several times where many collapses met: the level claims what
+        // it measures, and never less than the finer level before it.
+        const double measured = prv_Measure(faces);
+        const double error = std::isfinite(measured) ? measured : reached;
+        const float floor = levels.empty() ? 0.0f : levels.back().maxError;
+        levels.push_back({ std::max(floor, static_cast<float>(error)), std::move(faces) });
     };
     while (!m_queue.empty() && level < limits.size()) {
         const Candidate next = m_queue.top();

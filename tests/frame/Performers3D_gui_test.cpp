@@ -5,6 +5,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "equipment/Uniform.h"
+#include "field/BackdropCopy.h"
 #include "foundation/Codes.h"
 #include "foundation/SteadyClock.h"
 #include "frame/DrillFrame.h"
@@ -283,10 +284,11 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
         const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         return buffers ? buffers->GetCounts().coarser : 0;
     };
-    // The 3D view from three distances, and the top view of the whole field and zoomed in.
+    // The 3D view from three distances and turned, and the top view of the whole field and zoomed in.
     struct Look {
         const char* name;
         std::function<void()> place;
+        size_t perFigure = 3; // changed pixels allowed a figure
     };
     auto eye = [view, this](float y, float z) {
         return [=] {
@@ -302,8 +304,12 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
                 view->Zoom(15.0f);
         };
     };
+    auto turned = [view, this] {
+        frame->SetViewMode(crv::code::VIEW_3D, true);
+        view->PlaceCamera(-9.0f, -8.0f, 3.0f, 1.0f, 1.0f, 0.5f);
+    };
     const Look looks[] = { { "near", eye(-7.0f, 1.8f) }, { "middle", eye(-16.0f, 4.0f) }, { "far", eye(-30.0f, 16.0f) },
-        { "top", top(0) }, { "top-zoomed", top(1) } };
+        { "turned", turned, 6 }, { "top", top(0) }, { "top-zoomed", top(1) } };
     for (const Look& look : looks)
         for (const int count : { 0, 6 }) {
             look.place();
@@ -326,13 +332,70 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
             EXPECT_GT(lit, 500u) << look.name << ": the figures are in the picture";
             // Even the nearest view has figures far enough.
             EXPECT_TRUE(simplified) << look.name;
-            // Measured in a maximised window: 0.2 % of the lit pixels near, 1 % in the middle, 2.6 % far, none to
-            // 2.4 % from the top (two a figure at most); far in a small window, where a figure is a few pixels
-            // tall, 4 %.
-            EXPECT_LE(changed, std::min(3 * kFigures, lit / 10))
+            // Measured in a maximised window: 0.03 % of the lit pixels near, 1.4 % in the middle, 4.2 % far, 1.1 %
+            // turned, none to 4.9 % from the top (three a figure at most, five turned, where the flags are seen
+            // from the side); in a small window, where a figure is a few pixels tall, up to 4.3 %.
+            EXPECT_LE(changed, std::min(look.perFigure * kFigures, lit / 10))
                 << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
     CallyModel::SetCoarserLevels(wasCoarser);
+}
+
+} // namespace
+
+namespace {
+
+// The backdrop (sky, ground, grid and markings) is put back from the pixels it drew while nothing it is drawn from
+// changes. Every frame shows what drawing it afresh shows, the first after a change as much as those after it: as
+// the drill moves, the camera turns, the grid is switched off and the view goes to the top.
+TEST_F(Performers3D, AKeptBackdropShowsWhatDrawingItAfreshShows)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    auto* view = AddWalkingFigures(frame, 40, 10, -4.5f, -2.0f, 1.0f);
+    ASSERT_NE(view, nullptr);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const bool wasKept = crv::field::BackdropCopy::IsEnabled();
+    auto drawn = [view](bool kept) {
+        crv::field::BackdropCopy::SetEnabled(kept);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    auto command = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        { "3D", [view] { view->PlaceCamera(0.0f, -12.0f, 4.0f, 0.0f, 1.0f, 0.5f); } },
+        { "drill moved", [&sets] { sets.SetCurrentSetAndCount(1, 6); } },
+        { "camera turned", [view] { view->PlaceCamera(-6.0f, -10.0f, 3.0f, 1.0f, 1.5f, 0.5f); } },
+        { "grid off", [&] { command(crv::code::CMD_TOGGLE_GRID); } },
+        { "top view", [this] { frame->SetViewMode(crv::code::VIEW_2D, true); } },
+    };
+    drawn(false); // the models are made, dressed and posed on their first frame
+    wxImage before = drawn(false);
+    for (const Change& change : changes) {
+        // The backdrop kept from the frames before the change.
+        drawn(true);
+        drawn(true);
+        change.make();
+        const std::size_t restored = crv::field::BackdropCopy::RestoredFrames();
+        const wxImage first = drawn(true);
+        drawn(true);
+        const wxImage kept = drawn(true);
+        const wxImage fresh = drawn(false);
+        EXPECT_GT(crvtest::DifferingShare(before, fresh, 8), 0.0) << change.name << ": the change shows";
+        EXPECT_EQ(DifferingPixels(first, fresh, 0), 0u) << change.name << ": the first frame after it";
+        EXPECT_EQ(DifferingPixels(kept, fresh, 0), 0u) << change.name << ": a frame from the kept backdrop";
+        EXPECT_GT(crv::field::BackdropCopy::RestoredFrames(), restored) << change.name;
+        before = fresh;
+    }
+    crv::field::BackdropCopy::SetEnabled(wasKept);
 }
 
 } // namespace

@@ -215,6 +215,29 @@ TEST(SubmeshDecimation, ASphereSimplifiesWithinTheErrorEachLevelClaims)
     EXPECT_LT(made.levels.back().faces.size(), made.faces.size() / 2) << "the coarsest level is worth drawing";
 }
 
+// A level's claim is what the simpler surface really loses, not a bound several times over (which would keep a
+// figure on a finer level than it needs): at most twice the farthest either surface lies from the other,
+// and never below it.
+TEST(SubmeshDecimation, EachLevelClaimsAboutTheErrorItHas)
+{
+    for (const auto& [segments, rings] : { std::pair { 16, 12 }, std::pair { 10, 6 }, std::pair { 24, 16 } }) {
+        const Mesh mesh = Sphere(segments, rings);
+        CalCoreSubmesh core = Build(mesh);
+        const Made made = Simplify(core);
+        ASSERT_FALSE(made.levels.empty());
+        double farthest = 0.0;
+        for (const crv::shape::DetailLevel& level : made.levels) {
+            SCOPED_TRACE(testing::Message() << segments << " x " << rings << ", " << level.faces.size() / 3
+                                            << " triangles, claimed " << level.maxError);
+            farthest = std::max({ farthest, Farthest(mesh.positions, mesh.positions, level.faces),
+                Farthest(Centroids(mesh.positions, level.faces), mesh.positions, made.faces),
+                Farthest(Centroids(mesh.positions, made.faces), mesh.positions, level.faces) });
+            EXPECT_GE(level.maxError + 1e-5, farthest);
+            EXPECT_LE(level.maxError, 2.0 * farthest + 1e-5);
+        }
+    }
+}
+
 // A vertex moves only onto one of the same bone: when the upper half of the sphere is carried away, no triangle of
 // any level stretches across the gap.
 TEST(SubmeshDecimation, NoTriangleStretchesBetweenBonesInAPose)
