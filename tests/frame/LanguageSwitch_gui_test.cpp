@@ -79,8 +79,6 @@ OpeningView ViewOf(DrillFrame& frame)
     auto* view = dynamic_cast<GL_Window*>(frame.GetPanelMain()->GetFieldView());
     if (!view)
         return {};
-    // Until the window has settled at its size (a window manager maximises it late) its view may still change.
-    crvtest::RunEventsUntil([&] { return !frame.IsFieldFitHeld(); });
     const auto bounds = view->GetCamera().GetOrthoBounds();
     return { view->GetClientSize(), view->GetCamera().GetOrthoZoom(), (bounds[0] + bounds[1]) / 2,
         (bounds[2] + bounds[3]) / 2 };
@@ -104,6 +102,7 @@ TEST(LanguageSwitch, TheNewMainWindowOpensAtTheFirstWindowsView)
     auto* second = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     crv::FileDialogs::Register(nullptr);
     ASSERT_NE(second, nullptr);
+    // The window has settled at its size (a window manager maximises it late) once it is on screen.
     ASSERT_TRUE(frametest::WaitUntilOnScreen(second));
     const OpeningView after = ViewOf(*second);
     ASSERT_EQ(after.size, before.size) << "both windows settle at the same size";
