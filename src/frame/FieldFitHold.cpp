@@ -6,8 +6,9 @@
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
-FieldFitHold::FieldFitHold(wxTopLevelWindow& window)
+FieldFitHold::FieldFitHold(wxTopLevelWindow& window, int fallbackMs)
     : m_window(window)
+    , m_fallbackMs(fallbackMs)
 {
     m_window.Bind(wxEVT_SIZE, &FieldFitHold::prv_OnSize, this);
     m_fallback.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { prv_Release(); });
@@ -33,7 +34,7 @@ void FieldFitHold::Ready()
     m_ready = true;
     prv_ReleaseIfSettled();
     if (m_view)
-        m_fallback.StartOnce(kFallbackMs);
+        m_fallback.StartOnce(m_fallbackMs);
 }
 
 bool FieldFitHold::prv_Settled() const

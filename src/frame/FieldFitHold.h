@@ -13,7 +13,10 @@ class wxTopLevelWindow;
 
 class FieldFitHold {
 public:
-    explicit FieldFitHold(wxTopLevelWindow& window);
+    static constexpr int kFallbackMs = 3000;
+
+    // fallbackMs: how long after Ready a window that has not settled is held at most.
+    explicit FieldFitHold(wxTopLevelWindow& window, int fallbackMs = kFallbackMs);
     ~FieldFitHold();
     FieldFitHold(const FieldFitHold&) = delete;
     FieldFitHold& operator=(const FieldFitHold&) = delete;
@@ -39,5 +42,5 @@ private:
     // A window manager that says it maximises but leaves the window smaller (a tiling one) does not keep the
     // field from scaling for good.
     wxTimer m_fallback;
-    static constexpr int kFallbackMs = 3000;
+    int m_fallbackMs;
 };
