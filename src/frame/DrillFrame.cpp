@@ -122,6 +122,7 @@ DrillFrame::DrillFrame(
     // Only the field view is made before the window first paints; the rest follows right after that paint
     // (CompleteWindow), so the user sees the window at once.
     CreatePanelMain();
+    m_fieldFit.Hold(m_panelMain->GetFieldView());
     crv::ports::Tools().AttachFrame(&m_auiManager, this);
     m_auiManager.Update();
 
@@ -151,17 +152,25 @@ void DrillFrame::CompleteWindow()
         m_panelMain->CreatePageView();
     }
     // The view shrinks as the panes come: the field keeps the zoom and middle a window built in one step shows.
-    PanelMainFieldView* view = m_panelMain ? m_panelMain->GetFieldView() : nullptr;
-    if (view)
-        view->HoldFieldFit();
     InitMenus();
     CreatePanes();
     CreateMediaCtrl();
     crv::ports::Tools().SetTool(code::WELCOME_TOOL);
     InitBars();
-    if (view)
-        view->ReleaseFieldFit();
+    prv_FieldFitReady();
     prv_QueueStartupWhenReady();
+}
+
+void DrillFrame::prv_FieldFitReady()
+{
+    if (m_onScreen && m_complete)
+        m_fieldFit.Ready();
+}
+
+void DrillFrame::Maximize(bool maximize)
+{
+    m_fieldFit.SetMaximising(maximize);
+    wxFrame::Maximize(maximize);
 }
 
 void DrillFrame::prv_QueueStartupWhenReady()
@@ -398,6 +407,7 @@ void DrillFrame::prv_OnShow(wxShowEvent& event)
         CallAfter([this] { CompleteWindow(); });
     else if (!m_complete)
         m_completeFallback.StartOnce(kCompleteFallbackMs);
+    prv_FieldFitReady();
     prv_QueueStartupWhenReady();
 }
 

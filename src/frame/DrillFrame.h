@@ -10,6 +10,7 @@
 
 #include "files/ProductionInfo.h"
 #include "foundation/CountPosition.h"
+#include "frame/FieldFitHold.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ public:
     // The window is built in two steps: the field view first, then, once it has painted, the page view, the
     // timeline, the information pane, the welcome tool, the music player, the menus and the tool bars.
     bool IsComplete() const { return m_complete; }
+    // Whether the field view still keeps its starting view through the sizes the new window passes through.
+    bool IsFieldFitHeld() const { return m_fieldFit.IsHeld(); }
+    // The field view opens at the starting view for the size the maximise brings.
+    void Maximize(bool maximize = true) override;
     // Builds the second step now if it has not been built (a caller that needs the whole window at once).
     void CompleteWindow();
     // The timeline subsystem makes the pane of the timeline slot; without a factory the slot holds an empty panel.
@@ -254,6 +259,8 @@ private:
     // Completes a window whose field view does not paint soon after the window is on screen.
     wxTimer m_completeFallback;
     static constexpr int kCompleteFallbackMs = 10000;
+    FieldFitHold m_fieldFit { *this };
+    void prv_FieldFitReady();
     // The start-up completion came before the window was on screen and complete: it runs again once it is.
     bool m_startupWaiting = false;
 };

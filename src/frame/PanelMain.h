@@ -35,8 +35,8 @@ public:
     virtual void PlaceCamera(float eyeX, float eyeY, float eyeZ, float focusX, float focusY, float focusZ) = 0;
     // Turns and zooms the camera by a neutral step so that it recomputes its place (after the follow target changes).
     virtual void NudgeCamera() = 0;
-    // The window adds panes around the view (HoldFieldFit), then has laid them out (ReleaseFieldFit): the view's
-    // size then counts as its first, with the zoom and the field's middle it had, whatever sizes came between.
+    // A new window passes through sizes before it settles (HoldFieldFit ... ReleaseFieldFit): each keeps the zoom
+    // and the field's middle, as a first size does, so the view opens alike whatever sizes came between.
     virtual void HoldFieldFit() = 0;
     virtual void ReleaseFieldFit() = 0;
 };

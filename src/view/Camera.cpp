@@ -24,6 +24,9 @@ bool IsFollowCam()
 {
     return PerformerListSingleton::GetInstance().IsFollowCam();
 }
+
+// Below this a window is being laid out, not shown at a size the user sees.
+constexpr int kSmallestViewSide = 100;
 } // namespace
 
 Camera::Camera()
@@ -97,14 +100,17 @@ void Camera::FitViewport(int w, int h)
 {
     // The first real size keeps the starting zoom; sizes a window passes through while it is laid out (a few
     // pixels) neither scale the view nor become what later sizes scale from.
-    constexpr int kSmallest = 100;
     auto& r = _state._orthoLocation;
     const int oldW = r[2];
     const int oldH = r[3];
-    const bool hadSize = _viewportWidth >= kSmallest && oldH >= kSmallest;
-    if (w < kSmallest || h < kSmallest) {
+    const bool hadSize = _viewportWidth >= kSmallestViewSide && oldH >= kSmallestViewSide;
+    if (w < kSmallestViewSide || h < kSmallestViewSide) {
         if (HasGL())
             glViewport(0, 0, w, h);
+        return;
+    }
+    if (_heldFit) {
+        prv_PlaceHeld(w, h);
         return;
     }
     SetViewport(w, h);
@@ -131,24 +137,42 @@ void Camera::FitViewport(int w, int h)
 
 void Camera::HoldFit()
 {
-    _heldFit.emplace(_state._orthoLocation, _state._orthoZoom);
+    if (_heldFit)
+        return;
+    const auto& r = _state._orthoLocation;
+    HeldFit held;
+    held.middleX = (r[0] + r[2] / 2.0) * _state._orthoZoom;
+    held.middleY = (r[1] + r[3] / 2.0) * _state._orthoZoom;
+    held.placed = r;
+    held.zoom = _state._orthoZoom;
+    _heldFit = held;
 }
 
 void Camera::ReleaseFit(int w, int h)
 {
     if (!_heldFit)
         return;
-    auto& r = _state._orthoLocation;
-    r = _heldFit->first;
-    _state._orthoZoom = _heldFit->second;
+    if (w >= kSmallestViewSide && h >= kSmallestViewSide)
+        prv_PlaceHeld(w, h);
     _heldFit.reset();
-    const int oldW = r[2];
-    const int oldH = r[3];
-    if (w < 100 || h < 100)
-        return;
+}
+
+void Camera::prv_PlaceHeld(int w, int h)
+{
+    auto& r = _state._orthoLocation;
+    HeldFit& held = *_heldFit;
+    const double z = _state._orthoZoom;
+    // The middle is kept in field units, not moved by half the change in pixels each time: the same final size
+    // gives the same view whatever sizes came before.
+    if (r != held.placed || _state._orthoZoom != held.zoom) {
+        held.middleX = (r[0] + r[2] / 2.0) * z;
+        held.middleY = (r[1] + r[3] / 2.0) * z;
+    }
     SetViewport(w, h);
-    r[0] = static_cast<int>(std::lround(r[0] + (oldW - w) / 2.0));
-    r[1] = static_cast<int>(std::lround(r[1] + (oldH - h) / 2.0));
+    r[0] = static_cast<int>(std::lround(held.middleX / z - w / 2.0));
+    r[1] = static_cast<int>(std::lround(held.middleY / z - h / 2.0));
+    held.placed = r;
+    held.zoom = _state._orthoZoom;
     ApplyProjection(false);
 }
 

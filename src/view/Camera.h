@@ -66,11 +66,13 @@ public:
     // and whole, scaled to the new size (SetViewport alone keeps its pixel size at the bottom left). The first
     // size a camera gets keeps the starting zoom.
     void FitViewport(int w, int h);
-    // While the window adds its panes around the view, the sizes it passes through say nothing of the view the
-    // user gets: HoldFit keeps the top-down field rectangle as it is, ReleaseFit gives it the size the view then
-    // has as a first size (the zoom kept, the middle in the middle).
+    // Until a new window has settled at its size (a window manager may show it at its natural size before it
+    // maximises it; the window adds its panes around the view), the sizes it passes through say nothing of the
+    // view the user gets: between HoldFit and ReleaseFit every size keeps the zoom and the field point in the
+    // middle, as a first size does, so the view opens as it would at its final size alone. Later sizes scale.
     void HoldFit();
     void ReleaseFit(int w, int h);
+    bool IsFitHeld() const { return _heldFit.has_value(); }
     void RotateAzimuth(float a);
     void SetAzimuth(float a);
     void AddElevation(float a);
@@ -121,6 +123,16 @@ private:
     bool _viewModeLocked = false;
     double _contentScale = 1.0;
     int _viewportWidth = 1;
-    std::optional<std::pair<std::array<int, 4>, float>> _heldFit;
+    // The field point the held view keeps in the middle, and the rectangle and zoom it last placed there: a
+    // view moved since (a pan, a zoom) keeps its own middle instead.
+    struct HeldFit {
+        double middleX = 0.0;
+        double middleY = 0.0;
+        std::array<int, 4> placed {};
+        float zoom = 0.0f;
+    };
+    // Keeps the zoom and puts the held middle in the middle of a w × h view.
+    void prv_PlaceHeld(int w, int h);
+    std::optional<HeldFit> _heldFit;
     VECTOR3 _lastMouse;
 };

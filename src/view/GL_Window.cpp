@@ -243,9 +243,9 @@ bool GL_Window::SetCurrentContext()
 
 void GL_Window::ReleaseFieldFit()
 {
-    const wxSize physical = GetClientSize() * GetContentScaleFactor();
-    if (prv_MakeCurrent())
-        camera.ReleaseFit(physical.x, physical.y);
+    // Without a context the hold just ends: the GL set-up gives the camera its size as a first one.
+    const wxSize physical = prv_MakeCurrent() ? GetClientSize() * GetContentScaleFactor() : wxSize();
+    camera.ReleaseFit(physical.x, physical.y);
     Refresh(false);
 }
 

@@ -66,6 +66,62 @@ private:
     bool m_switched = false;
 };
 
+// The top-down view a main window opens at: its size, zoom and the field point in its middle.
+struct OpeningView {
+    wxSize size;
+    float zoom = 0.0f;
+    double middleX = 0.0;
+    double middleY = 0.0;
+};
+
+OpeningView ViewOf(DrillFrame& frame)
+{
+    auto* view = dynamic_cast<GL_Window*>(frame.GetPanelMain()->GetFieldView());
+    if (!view)
+        return {};
+    const auto bounds = view->GetCamera().GetOrthoBounds();
+    return { view->GetClientSize(), view->GetCamera().GetOrthoZoom(), (bounds[0] + bounds[1]) / 2,
+        (bounds[2] + bounds[3]) / 2 };
+}
+
+// A window manager may show a new window at its natural size before it maximises it, as it does the second main
+// window of a run: that passing size must not become the one the maximise is scaled from, or the window opens
+// zoomed in. Once open, a change of size is the user's and scales the field as before.
+TEST(LanguageSwitch, TheNewMainWindowOpensAtTheFirstWindowsView)
+{
+    DrillFrame* first = frametest::OpenMainWindow(false);
+    ASSERT_NE(first, nullptr);
+    const OpeningView before = ViewOf(*first);
+    EXPECT_FLOAT_EQ(before.zoom, Camera::CameraState()._orthoZoom) << "the first window opens at the starting zoom";
+
+    crvtest::ScriptedDialogs dialogs;
+    dialogs.answer = crv::FileDialogs::Answer::No;
+    crv::FileDialogs::Register(&dialogs);
+    SwitchedLanguage spanish;
+    ASSERT_TRUE(spanish.Switched());
+    auto* second = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    crv::FileDialogs::Register(nullptr);
+    ASSERT_NE(second, nullptr);
+    // The window has settled at its size (a window manager maximises it late) once it is on screen.
+    ASSERT_TRUE(frametest::WaitUntilOnScreen(second));
+    const OpeningView after = ViewOf(*second);
+    ASSERT_EQ(after.size, before.size) << "both windows settle at the same size";
+    const double pixel = before.zoom;
+    EXPECT_FLOAT_EQ(after.zoom, before.zoom);
+    EXPECT_NEAR(after.middleX, before.middleX, pixel);
+    EXPECT_NEAR(after.middleY, before.middleY, pixel);
+
+    // Hiding the panes gives the view more room each way: the field seen grows with it.
+    second->TogglePanes(DrillFrame::TOGGLE_ALL);
+    GL_Window* view = second->GetPanelMain()->GetGLWindow();
+    ASSERT_TRUE(crvtest::RunEventsUntil([&] { return view->GetClientSize() != after.size; }));
+    wxTheApp->Yield();
+    EXPECT_GT(view->GetClientSize().x, after.size.x);
+    EXPECT_GT(view->GetClientSize().y, after.size.y);
+    EXPECT_LT(view->GetCamera().GetOrthoZoom(), after.zoom) << "a later size scales the field";
+    frametest::CloseMainWindow(second);
+}
+
 TEST(LanguageSwitch, TheNewMainWindowDrawsThePerformersAsTheFirstDid)
 {
     // Time stands still: both windows pose the model for the same moment.

@@ -19,13 +19,13 @@ namespace frametest {
 
 // Until the toolkit has really shown the window (a window manager shows it late), the window has built what it
 // builds after its first paint (menus, bars, panes), and its field view, if it has one, has its GL context and a
-// usable size: a window manager maximises the window after it has shown it at a passing size of a couple of
-// pixels.
+// usable size: a window manager maximises the window after it has shown it at a passing size (a couple of pixels,
+// or the window's natural size), and the view's starting view waits for the size the window settles at.
 inline bool WaitUntilOnScreen(DrillFrame* frame)
 {
     const bool shown = crvtest::RunEventsUntil([frame] {
         GL_Window* view = frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
-        return frame->IsOnScreen() && frame->IsComplete() && (!view || view->HasContext());
+        return frame->IsOnScreen() && frame->IsComplete() && (!view || view->HasContext()) && !frame->IsFieldFitHeld();
     });
     GL_Window* view = frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
     return shown && (!view || crvtest::WaitUntilRealised(*view, wxSize(320, 200)));

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -287,4 +288,44 @@ TEST_F(CameraTest, TopDownViewFitsANewWindowSizeAndZoomsAtThePointer)
     const auto after = pointUnder(250.0f, 100.0f);
     EXPECT_NEAR(after.first, before.first, camera.GetOrthoZoom());
     EXPECT_NEAR(after.second, before.second, camera.GetOrthoZoom());
+}
+
+// A new window passes through sizes before it settles (its natural size, then the maximise; its panes coming).
+// Held, each size keeps the zoom and the field's middle, so the view opens as at its final size alone; a view the
+// user moved meanwhile is kept, not put back; sizes after the release scale.
+TEST_F(CameraTest, HeldFitOpensAtTheViewOfTheFinalSizeAlone)
+{
+    Camera alone;
+    alone.FitViewport(1443, 873);
+    using Sizes = std::vector<std::pair<int, int>>;
+    for (const Sizes& sizes : { Sizes { { 2, 1 }, { 1600, 1181 }, { 1443, 936 } },
+             Sizes { { 978, 725 }, { 1600, 1181 }, { 1443, 936 }, { 1443, 873 } }, Sizes { { 823, 442 } }, Sizes {} }) {
+        Camera camera;
+        camera.HoldFit();
+        for (const auto& [w, h] : sizes)
+            camera.FitViewport(w, h);
+        camera.ReleaseFit(1443, 873);
+        EXPECT_FALSE(camera.IsFitHeld());
+        EXPECT_EQ(camera.GetOrthoLocation(), alone.GetOrthoLocation()) << sizes.size() << " sizes";
+        EXPECT_FLOAT_EQ(camera.GetOrthoZoom(), alone.GetOrthoZoom()) << sizes.size() << " sizes";
+    }
+
+    Camera camera;
+    camera.HoldFit();
+    camera.FitViewport(978, 725);
+    camera.ZoomAt(5.0f, 100.0f, 100.0f);
+    const float zoom = camera.GetOrthoZoom();
+    const auto middle = [&camera] {
+        const auto b = camera.GetOrthoBounds();
+        return std::make_pair((b[0] + b[1]) / 2, (b[2] + b[3]) / 2);
+    };
+    const auto moved = middle();
+    camera.FitViewport(1600, 1181);
+    camera.ReleaseFit(1443, 873);
+    EXPECT_FLOAT_EQ(camera.GetOrthoZoom(), zoom) << "the user's zoom is kept through the held sizes";
+    EXPECT_NEAR(middle().first, moved.first, zoom);
+    EXPECT_NEAR(middle().second, moved.second, zoom);
+
+    camera.FitViewport(978, 725);
+    EXPECT_GT(camera.GetOrthoZoom(), zoom) << "a size after the release scales the field";
 }
