@@ -336,3 +336,76 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
 }
 
 } // namespace
+
+namespace {
+
+// Every performer's submeshes gathered into one draw call a look show what each submesh drawn on its own shows:
+// tinted figures keep their own colours and flags in front of other figures keep their pixels, from near, far,
+// under a turned camera and from the top, standing and on the move.
+TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    // Rows close together, so that the guards' flags stand in front of the figures behind them.
+    auto* view = AddWalkingFigures(frame, 64, 16, -7.5f, -3.0f, 0.5f);
+    ASSERT_NE(view, nullptr);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
+    const VECTOR4 tints[] = { VECTOR4(1.0f, 1.0f, 1.0f, 1.0f), VECTOR4(0.9f, 0.2f, 0.2f, 1.0f),
+        VECTOR4(0.2f, 0.4f, 0.9f, 1.0f), VECTOR4(0.3f, 0.8f, 0.3f, 1.0f), VECTOR4(0.9f, 0.8f, 0.1f, 1.0f) };
+    for (std::size_t i = 0; i < list.GetPerformerList().size(); ++i)
+        list.GetPerformerList()[i]->SetColour(tints[i % 5]);
+    const bool wasBatching = CallyModel::GetBatching();
+    std::size_t draws = 0;
+    auto drawn = [view, &draws](bool gathered) {
+        CallyModel::SetBatching(gathered);
+        view->SetCurrentContext();
+        const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        const std::size_t before = buffers ? buffers->GetCounts().draws : 0;
+        view->display();
+        view->SetCurrentContext();
+        draws = buffers ? buffers->GetCounts().draws - before : 0;
+        return viewtest::ReadFrame(*view);
+    };
+    struct Look {
+        const char* name;
+        std::array<float, 6> camera; // eye and target; an empty eye is the top view
+        bool top;
+    };
+    const Look looks[] = { { "near", { 0.0f, -6.0f, 1.6f, 0.0f, 1.0f, 0.5f }, false },
+        { "far", { 0.0f, -30.0f, 16.0f, 0.0f, 1.0f, 0.5f }, false },
+        { "turned", { -2.6f, -5.9f, 1.1f, 0.4f, 0.2f, 0.3f }, false }, { "top", {}, true } };
+    for (const Look& look : looks)
+        for (const int count : { 0, 6 }) {
+            frame->SetViewMode(look.top ? crv::code::VIEW_2D : crv::code::VIEW_3D, true);
+            if (look.top)
+                view->CentreOnField();
+            else
+                view->PlaceCamera(
+                    look.camera[0], look.camera[1], look.camera[2], look.camera[3], look.camera[4], look.camera[5]);
+            sets.SetCurrentSetAndCount(1, count);
+            drawn(false); // the models are made, dressed and posed on their first frame
+            const wxImage alone = drawn(false);
+            const std::size_t aloneDraws = draws;
+            const wxImage gathered = drawn(true);
+            const std::size_t gatheredDraws = draws;
+            list.SetDrawPerformers(false);
+            const wxImage empty = drawn(true);
+            list.SetDrawPerformers(true);
+            if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
+                alone.SaveFile(wxString::Format("%s/gather-%s-%d-alone.png", dir, look.name, count));
+                gathered.SaveFile(wxString::Format("%s/gather-%s-%d-gathered.png", dir, look.name, count));
+            }
+            const size_t lit = DifferingPixels(alone, empty, 8);
+            const size_t changed = DifferingPixels(alone, gathered, 24);
+            EXPECT_GT(lit, 500u) << look.name << ": the figures are in the picture";
+            EXPECT_LE(changed, lit / 200)
+                << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
+            EXPECT_EQ(DifferingPixels(gathered, drawn(true), 0), 0u) << look.name << ": drawn again the same";
+            // A run a look and tint, and the flags (translucent, kept in order) one a guard here.
+            EXPECT_LE(gatheredDraws * 5, aloneDraws) << look.name << ": " << gatheredDraws << " draws";
+        }
+    CallyModel::SetBatching(wasBatching);
+}
+
+} // namespace
