@@ -100,6 +100,7 @@ void ModelBuffers::prv_DeleteAll()
     m_stream = m_sentinel = 0;
     m_batch.Release();
     prv_ForgetPoses();
+    m_host.clear();
 }
 
 ModelBuffers::Counts ModelBuffers::GetCounts() const
@@ -283,26 +284,29 @@ void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)
 // Skins the selected submesh into the stream, or for the batch into memory, and takes its bounds.
 void ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned)
 {
-    m_scratch.resize(bytes / sizeof(float));
-    renderer.getVerticesAndNormals(m_scratch.data());
+    if (host && m_hostUsed + bytes > std::max(kStreamBytes, bytes * 2)) {
+        // Kept as long as the stream would keep them, so memory stays bounded the same way.
+        prv_KeepOnlyCurrentPose();
+        skinned.inStream = false;
+    }
+    // The kept vectors are reused: a pose in every frame of a playback allocates nothing.
+    if (host && m_hostCount == m_host.size())
+        m_host.emplace_back();
+    std::vector<float>& out = host ? m_host[m_hostCount] : m_scratch;
+    out.resize(bytes / sizeof(float));
+    renderer.getVerticesAndNormals(out.data());
     for (int axis = 0; axis < 3; ++axis) {
         skinned.bounds[axis] = std::numeric_limits<float>::infinity();
         skinned.bounds[axis + 3] = -std::numeric_limits<float>::infinity();
     }
-    for (std::size_t at = 0; at + 6 <= m_scratch.size(); at += 6)
+    for (std::size_t at = 0; at + 6 <= out.size(); at += 6)
         for (int axis = 0; axis < 3; ++axis) {
-            skinned.bounds[axis] = std::min(skinned.bounds[axis], m_scratch[at + axis]);
-            skinned.bounds[axis + 3] = std::max(skinned.bounds[axis + 3], m_scratch[at + axis]);
+            skinned.bounds[axis] = std::min(skinned.bounds[axis], out[at + axis]);
+            skinned.bounds[axis + 3] = std::max(skinned.bounds[axis + 3], out[at + axis]);
         }
     ++m_counts.skinned;
     if (host) {
-        // Kept as long as the stream would keep them, so memory stays bounded the same way.
-        if (m_hostUsed + bytes > std::max(kStreamBytes, bytes * 2)) {
-            prv_KeepOnlyCurrentPose();
-            skinned.inStream = false;
-        }
-        skinned.host = m_host.size();
-        m_host.push_back(m_scratch);
+        skinned.host = m_hostCount++;
         m_hostUsed += bytes;
         return;
     }
@@ -353,7 +357,7 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
 
 void ModelBuffers::prv_ForgetPoses()
 {
-    m_host.clear();
+    m_hostCount = 0;
     m_hostUsed = 0;
     m_poses.clear();
     m_posesByHash.clear();

@@ -156,8 +156,10 @@ private:
     std::vector<Pose> m_poses;
     std::unordered_multimap<std::size_t, std::size_t> m_posesByHash;
     std::size_t m_current = static_cast<std::size_t>(-1); // the pose taken, an index into m_poses
-    // Skinned vertices kept in memory for the batch, of the poses taken since they were last forgotten.
+    // Skinned vertices kept in memory for the batch, of the poses taken since they were last forgotten: the
+    // first m_hostCount (the rest keep their storage for the next).
     std::vector<std::vector<float>> m_host;
+    std::size_t m_hostCount = 0;
     std::size_t m_hostUsed = 0;
     std::vector<float> m_scratch;
     std::vector<float> m_bones;
