@@ -229,7 +229,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
     // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
-    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {};
+    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {};
     auto frame = [&](int way) {
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
@@ -246,6 +246,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
             draws[way] += static_cast<double>(buffers->GetCounts().draws - before.draws);
             triangles[way] += static_cast<double>(buffers->GetCounts().triangles - before.triangles);
             changes[way] += static_cast<double>(buffers->GetCounts().stateChanges - before.stateChanges);
+            leftOut[way] += static_cast<double>(buffers->GetCounts().backFacesLeftOut - before.backFacesLeftOut);
         }
     };
     // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
@@ -254,7 +255,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
-        draws[way] = triangles[way] = changes[way] = 0.0;
+        draws[way] = triangles[way] = changes[way] = leftOut[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -292,6 +293,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["state_changes"] = changes[kNow] / frames;
     state.counters["draws"] = draws[kNow] / frames;
     state.counters["triangles"] = triangles[kNow] / frames;
+    state.counters["back_faces_left_out"] = leftOut[kNow] / frames;
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

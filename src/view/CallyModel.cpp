@@ -235,6 +235,7 @@ public:
     }
 
     const float* Modelview() const { return m_modelview; }
+    const float* Clip() const { return m_clip; }
     const float* Colour() const { return m_colour; }
     bool ColoursTracked() const { return m_coloursTracked; }
     bool AlphaFromColour() const { return m_alphaFromColour; }
@@ -557,7 +558,7 @@ void CallyModel::renderMesh(bool lighting)
         clip.Take();
     }
     if (batch) {
-        batch->BeginModel(clip.Modelview());
+        batch->BeginModel(clip.Modelview(), clip.Clip());
         look = ModelLook(clip);
     }
     // Off here: culling is only switched on where the caller left it off (ViewClip::Take).

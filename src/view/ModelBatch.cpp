@@ -88,8 +88,9 @@ ModelBatch::ModelBatch(const gl::BufferObjectCalls& calls)
 {
 }
 
-void ModelBatch::BeginModel(const float modelview[16])
+void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
 {
+    std::copy(clip, clip + 16, m_clip);
     double m[16];
     std::copy(modelview, modelview + 16, m);
     double inverse[16];
@@ -138,11 +139,52 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
         run.texCoords.insert(run.texCoords.end(), texCoords, texCoords + static_cast<std::size_t>(vertexCount) * 2);
     else if (look.textureCount > 0)
         run.texCoords.resize(run.texCoords.size() + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+    ++m_counts.submeshes;
+    if (look.cull) {
+        prv_AddFacing(
+            run, first, vertices - static_cast<std::ptrdiff_t>(vertexCount) * 6, vertexCount, indices, indexCount);
+        return;
+    }
     const std::size_t indexAt = run.indices.size();
     run.indices.resize(indexAt + static_cast<std::size_t>(indexCount));
     for (int i = 0; i < indexCount; ++i)
         run.indices[indexAt + i] = first + static_cast<GLuint>(indices[i]);
-    ++m_counts.submeshes;
+}
+
+// The triangles GL would not cull. Wholly in front of the eye (every w > 0), a triangle's window area has the
+// sign of det(x, y, w) of its corners in clip space, and counter-clockwise (positive) is the front. Only those
+// clearly negative are left out: near edge-on, rounding could differ from the driver's, and GL decides.
+void ModelBatch::prv_AddFacing(
+    Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount)
+{
+    m_screen.resize(static_cast<std::size_t>(vertexCount) * 3);
+    const float* c = m_clip;
+    for (int v = 0; v < vertexCount; ++v) {
+        const float* p = vertices + static_cast<std::ptrdiff_t>(v) * 6;
+        float* out = m_screen.data() + static_cast<std::ptrdiff_t>(v) * 3;
+        out[0] = c[0] * p[0] + c[4] * p[1] + c[8] * p[2] + c[12];
+        out[1] = c[1] * p[0] + c[5] * p[1] + c[9] * p[2] + c[13];
+        out[2] = c[3] * p[0] + c[7] * p[1] + c[11] * p[2] + c[15];
+    }
+    // In normalised device units squared: a pixel of a view 2,000 pixels square is 1e-6, where the driver's
+    // float window coordinates may put the area a tenth of a pixel off.
+    constexpr double kEdgeOn = 1e-6;
+    const float* s = m_screen.data();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 3;
+        const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 3;
+        const float* d = s + static_cast<std::ptrdiff_t>(indices[i + 2]) * 3;
+        const double det = double(a[0]) * (double(b[1]) * d[2] - double(b[2]) * d[1])
+            - double(b[0]) * (double(a[1]) * d[2] - double(a[2]) * d[1])
+            + double(d[0]) * (double(a[1]) * b[2] - double(a[2]) * b[1]);
+        if (det < -kEdgeOn * double(a[2]) * b[2] * d[2]) {
+            ++m_counts.backFacesLeftOut;
+            continue;
+        }
+        run.indices.insert(run.indices.end(),
+            { first + static_cast<GLuint>(indices[i]), first + static_cast<GLuint>(indices[i + 1]),
+                first + static_cast<GLuint>(indices[i + 2]) });
+    }
 }
 
 ModelBatch::Run& ModelBatch::prv_NewRun(const Look& look)

@@ -43,6 +43,8 @@ public:
         std::size_t draws = 0;
         std::size_t stateChanges = 0;
         std::size_t submeshes = 0;
+        // Back faces of culled submeshes left out before the driver saw them.
+        std::size_t backFacesLeftOut = 0;
     };
 
     explicit ModelBatch(const gl::BufferObjectCalls& calls);
@@ -50,10 +52,13 @@ public:
     ModelBatch(const ModelBatch&) = delete;
     ModelBatch& operator=(const ModelBatch&) = delete;
 
-    // The submeshes added next stand under this modelview matrix (column-major, as GL gives it).
-    void BeginModel(const float modelview[16]);
+    // The submeshes added next stand under this modelview matrix, and reach clip space by clip (the projection
+    // times the modelview; both column-major, as GL gives them).
+    void BeginModel(const float modelview[16], const float clip[16]);
     // A submesh: vertexCount vertices of interleaved positions and normals (x y z nx ny nz), texture coordinates
-    // (2 a vertex, or null), and its triangles' indices into them.
+    // (2 a vertex, or null), and its triangles' indices into them. A look that culls must only be given for a
+    // submesh wholly in front of the eye: its clearly back-facing triangles are left out here, where it costs far
+    // less than in the driver's set-up.
     void Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount, const CalIndex* indices,
         int indexCount);
     bool IsEmpty() const { return m_order.empty(); }
@@ -76,6 +81,8 @@ private:
     };
 
     Run& prv_RunFor(const Look& look);
+    void prv_AddFacing(
+        Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount);
     Run& prv_NewRun(const Look& look);
     void prv_Upload();
     void prv_Draw(const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt);
@@ -88,6 +95,8 @@ private:
     // The current model's matrix into the common space, for positions and for normals (3 x 3, row-major).
     double m_toBase[16] = {};
     double m_normals[9] = {};
+    float m_clip[16] = {};
+    std::vector<float> m_screen; // x, y and w in clip space of the submesh's vertices
     std::vector<Run> m_runs; // kept between flushes for their storage; the first m_used are this frame's
     std::size_t m_used = 0;
     std::vector<std::size_t> m_order; // runs in the order they are drawn: opaque first, then translucent

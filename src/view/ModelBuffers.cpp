@@ -108,6 +108,7 @@ ModelBuffers::Counts ModelBuffers::GetCounts() const
     Counts counts = m_counts;
     counts.draws += m_batch.GetCounts().draws;
     counts.stateChanges += m_batch.GetCounts().stateChanges;
+    counts.backFacesLeftOut = m_batch.GetCounts().backFacesLeftOut;
     return counts;
 }
 

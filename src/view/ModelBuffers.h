@@ -71,6 +71,8 @@ public:
         // GL calls that set state around the draws, and the submeshes drawn through the frame's batch.
         std::size_t stateChanges = 0;
         std::size_t batched = 0;
+        // Triangles of the batch's culled submeshes left out as back faces before the driver saw them.
+        std::size_t backFacesLeftOut = 0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel.
     static constexpr float kLargestShift = 0.5f;

@@ -347,7 +347,7 @@ TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
     SteadyClock::Manual clock;
     OpenFrame();
     // Rows close together, so that the guards' flags stand in front of the figures behind them.
-    auto* view = AddWalkingFigures(frame, 64, 16, -7.5f, -3.0f, 0.5f);
+    auto* view = AddWalkingFigures(frame, 96, 16, -7.5f, -3.0f, 0.5f);
     ASSERT_NE(view, nullptr);
     auto& sets = DrillSetListSingleton::GetInstance();
     auto& list = PerformerListSingleton::GetInstance();
@@ -373,6 +373,7 @@ TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
         bool top;
     };
     const Look looks[] = { { "near", { 0.0f, -6.0f, 1.6f, 0.0f, 1.0f, 0.5f }, false },
+        { "middle", { 0.0f, -16.0f, 4.0f, 0.0f, 1.0f, 0.5f }, false },
         { "far", { 0.0f, -30.0f, 16.0f, 0.0f, 1.0f, 0.5f }, false },
         { "turned", { -2.6f, -5.9f, 1.1f, 0.4f, 0.2f, 0.3f }, false }, { "top", {}, true } };
     for (const Look& look : looks)
