@@ -104,13 +104,15 @@ void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
         }
         m_hasBase = true;
     }
-    Multiply(m_baseInverse, m, m_toBase);
+    double toBase[16];
+    Multiply(m_baseInverse, m, toBase);
+    std::copy(toBase, toBase + 16, m_toBase);
     // Normals go by the inverse transpose, as GL moves them (the modelview's, then the base's undoes it).
-    if (!Invert(m_toBase, inverse))
+    if (!Invert(toBase, inverse))
         std::fill(inverse, inverse + 16, 0.0);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            m_normals[row * 3 + column] = inverse[row * 4 + column];
+            m_normals[row * 3 + column] = static_cast<float>(inverse[row * 4 + column]);
 }
 
 void ModelBatch::Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount,
@@ -120,35 +122,35 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
         return;
     Run& run = prv_RunFor(look);
     const auto first = static_cast<GLuint>(run.vertices.size() / 6);
-    const std::size_t at = run.vertices.size();
-    run.vertices.resize(at + static_cast<std::size_t>(vertexCount) * 6);
-    float* out = run.vertices.data() + at;
-    const double* m = m_toBase;
-    const double* n = m_normals;
+    float* out = run.vertices.Extend(static_cast<std::size_t>(vertexCount) * 6);
+    const float* m = m_toBase;
+    const float* n = m_normals;
     for (int v = 0; v < vertexCount; ++v, vertices += 6, out += 6) {
-        const double x = vertices[0], y = vertices[1], z = vertices[2];
-        out[0] = static_cast<float>(m[0] * x + m[4] * y + m[8] * z + m[12]);
-        out[1] = static_cast<float>(m[1] * x + m[5] * y + m[9] * z + m[13]);
-        out[2] = static_cast<float>(m[2] * x + m[6] * y + m[10] * z + m[14]);
-        const double nx = vertices[3], ny = vertices[4], nz = vertices[5];
-        out[3] = static_cast<float>(n[0] * nx + n[1] * ny + n[2] * nz);
-        out[4] = static_cast<float>(n[3] * nx + n[4] * ny + n[5] * nz);
-        out[5] = static_cast<float>(n[6] * nx + n[7] * ny + n[8] * nz);
+        const float x = vertices[0], y = vertices[1], z = vertices[2];
+        out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
+        out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
+        out[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
+        const float nx = vertices[3], ny = vertices[4], nz = vertices[5];
+        out[3] = n[0] * nx + n[1] * ny + n[2] * nz;
+        out[4] = n[3] * nx + n[4] * ny + n[5] * nz;
+        out[5] = n[6] * nx + n[7] * ny + n[8] * nz;
     }
-    if (look.textureCount > 0 && texCoords)
-        run.texCoords.insert(run.texCoords.end(), texCoords, texCoords + static_cast<std::size_t>(vertexCount) * 2);
-    else if (look.textureCount > 0)
-        run.texCoords.resize(run.texCoords.size() + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+    if (look.textureCount > 0) {
+        float* coordinates = run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
+        if (texCoords)
+            std::copy(texCoords, texCoords + static_cast<std::size_t>(vertexCount) * 2, coordinates);
+        else
+            std::fill(coordinates, coordinates + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+    }
     ++m_counts.submeshes;
     if (look.cull) {
         prv_AddFacing(
             run, first, vertices - static_cast<std::ptrdiff_t>(vertexCount) * 6, vertexCount, indices, indexCount);
         return;
     }
-    const std::size_t indexAt = run.indices.size();
-    run.indices.resize(indexAt + static_cast<std::size_t>(indexCount));
+    GLuint* at = run.indices.Extend(static_cast<std::size_t>(indexCount));
     for (int i = 0; i < indexCount; ++i)
-        run.indices[indexAt + i] = first + static_cast<GLuint>(indices[i]);
+        at[i] = first + static_cast<GLuint>(indices[i]);
 }
 
 // The triangles GL would not cull. Wholly in front of the eye (every w > 0), a triangle's window area has the
@@ -170,6 +172,8 @@ void ModelBatch::prv_AddFacing(
     // float window coordinates may put the area a tenth of a pixel off.
     constexpr double kEdgeOn = 1e-6;
     const float* s = m_screen.data();
+    GLuint* kept = run.indices.Extend(static_cast<std::size_t>(indexCount / 3) * 3);
+    const GLuint* end = kept + indexCount / 3 * 3;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 3;
         const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 3;
@@ -181,10 +185,12 @@ void ModelBatch::prv_AddFacing(
             ++m_counts.backFacesLeftOut;
             continue;
         }
-        run.indices.insert(run.indices.end(),
-            { first + static_cast<GLuint>(indices[i]), first + static_cast<GLuint>(indices[i + 1]),
-                first + static_cast<GLuint>(indices[i + 2]) });
+        kept[0] = first + static_cast<GLuint>(indices[i]);
+        kept[1] = first + static_cast<GLuint>(indices[i + 1]);
+        kept[2] = first + static_cast<GLuint>(indices[i + 2]);
+        kept += 3;
     }
+    run.indices.Drop(static_cast<std::size_t>(end - kept));
 }
 
 ModelBatch::Run& ModelBatch::prv_NewRun(const Look& look)
@@ -275,7 +281,7 @@ void ModelBatch::prv_Upload()
         std::size_t at = 0;
         for (std::size_t index : m_order) {
             const auto& data = m_runs[index].*member;
-            const std::size_t length = data.size() * sizeof(data[0]);
+            const std::size_t length = data.size() * sizeof(*data.data());
             if (length > 0)
                 m_gl.BufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(length), data.data());
             at += length;

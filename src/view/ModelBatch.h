@@ -12,6 +12,7 @@
 
 #include <cal3d/global.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -73,11 +74,31 @@ public:
     void Release();
 
 private:
+    // An array whose storage outlives a flush: after the first frames, adding neither allocates nor clears.
+    template <class T> class Kept {
+    public:
+        T* Extend(std::size_t count)
+        {
+            if (m_used + count > m_data.size())
+                m_data.resize(std::max(m_used + count, m_data.size() + m_data.size() / 2));
+            T* at = m_data.data() + m_used;
+            m_used += count;
+            return at;
+        }
+        void Drop(std::size_t count) { m_used -= count; }
+        void clear() { m_used = 0; }
+        std::size_t size() const { return m_used; }
+        const T* data() const { return m_data.data(); }
+
+    private:
+        std::vector<T> m_data;
+        std::size_t m_used = 0;
+    };
     struct Run {
         Look look;
-        std::vector<float> vertices;
-        std::vector<float> texCoords;
-        std::vector<GLuint> indices;
+        Kept<float> vertices;
+        Kept<float> texCoords;
+        Kept<GLuint> indices;
     };
 
     Run& prv_RunFor(const Look& look);
@@ -93,8 +114,8 @@ private:
     double m_baseInverse[16] = {};
     bool m_hasBase = false;
     // The current model's matrix into the common space, for positions and for normals (3 x 3, row-major).
-    double m_toBase[16] = {};
-    double m_normals[9] = {};
+    float m_toBase[16] = {};
+    float m_normals[9] = {};
     float m_clip[16] = {};
     std::vector<float> m_screen; // x, y and w in clip space of the submesh's vertices
     std::vector<Run> m_runs; // kept between flushes for their storage; the first m_used are this frame's
