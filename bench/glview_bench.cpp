@@ -242,9 +242,9 @@ BENCHMARK(BM_FieldView3DEmptyField)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // A 3D frame in playback drawn three ways at the same moment, one after the other in turning order: from client
 // memory, every model skinned (as a context without buffer objects draws, the old path); from buffer objects,
-// each pose skinned once, every submesh in full; and as the view draws now, from buffer objects with the simpler
-// triangle lists of submeshes small on screen. state.range(0): performers; range(1): 1 moving between 12 sets,
-// 0 standing in one set.
+// each pose skinned once, every submesh in full and drawn on its own; and as the view draws now, the simpler
+// triangle lists of submeshes small on screen gathered with every performer's into one draw a look. state.range(0):
+// performers; range(1): 1 moving between 12 sets, 0 standing in one set.
 void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
 {
     Scene& scene = GetScene();
@@ -259,6 +259,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     drillSets.SetCurrentSetAndCount(1, 0);
     const bool wasBuffered = CallyModel::GetBufferObjects();
     const bool wasCoarser = CallyModel::GetCoarserLevels();
+    const bool wasBatching = CallyModel::GetBatching();
     // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
     // rasteriser's threads, which a loaded machine starves first, do not count in it).
     enum Way { kClient, kFull, kNow, kWays };
@@ -269,12 +270,13 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
     // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
-    double draws[kWays] = {}, triangles[kWays] = {};
+    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {};
     auto frame = [&](int way) {
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
         CallyModel::SetBufferObjects(way != kClient);
         CallyModel::SetCoarserLevels(way == kNow);
+        CallyModel::SetBatching(way == kNow);
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadMs();
         scene.view->display();
@@ -284,6 +286,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         if (buffers) {
             draws[way] += static_cast<double>(buffers->GetCounts().draws - before.draws);
             triangles[way] += static_cast<double>(buffers->GetCounts().triangles - before.triangles);
+            changes[way] += static_cast<double>(buffers->GetCounts().stateChanges - before.stateChanges);
+            leftOut[way] += static_cast<double>(buffers->GetCounts().backFacesLeftOut - before.backFacesLeftOut);
         }
     };
     // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
@@ -292,7 +296,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
-        draws[way] = triangles[way] = 0.0;
+        draws[way] = triangles[way] = changes[way] = leftOut[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -305,6 +309,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     SaveFrame(scene, moving ? "glview-3d-playback-moving.png" : "glview-3d-playback-standing.png");
     CallyModel::SetBufferObjects(wasBuffered);
     CallyModel::SetCoarserLevels(wasCoarser);
+    CallyModel::SetBatching(wasBatching);
     // Which rasteriser drew: llvmpipe and softpipe differ several times over.
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     auto median = [](std::vector<double> v) {
@@ -325,8 +330,11 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     const double frames = static_cast<double>(state.iterations());
     state.counters["full_draws"] = draws[kFull] / frames;
     state.counters["full_triangles"] = triangles[kFull] / frames;
+    state.counters["full_state_changes"] = changes[kFull] / frames;
+    state.counters["state_changes"] = changes[kNow] / frames;
     state.counters["draws"] = draws[kNow] / frames;
     state.counters["triangles"] = triangles[kNow] / frames;
+    state.counters["back_faces_left_out"] = leftOut[kNow] / frames;
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

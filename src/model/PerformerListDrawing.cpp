@@ -198,6 +198,8 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
             Disc(p.GetCurrentPosition(), radius, kDotHeight + 0.005f);
         }
     }
+    if (look == PerformerLook::Full)
+        crv::ports::Views().FinishPerformerModels();
     if (prv_SelectionHandlesDrawn()) {
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);

@@ -56,6 +56,8 @@ struct ViewsPort {
     PortSlot<void(const std::vector<FieldLabel>& labels)> DrawLabelTexts;
     // Draws the performer's 3D figure at its current position; false when it has none to draw.
     PortSlot<bool(const Performer& performer, int renderMode)> DrawPerformerModel;
+    // Called once the frame's performers are all drawn: the figures may gather and be drawn together here.
+    PortSlot<void()> FinishPerformerModels;
     // The simple 3D look: the low-detail marker in the performer's colour at its place; false when there is none.
     PortSlot<bool(const Performer& performer)> DrawPerformerMarker;
     // The base name of the ".uni" file of a model's uniform of that name, loading the uniform when it is not yet

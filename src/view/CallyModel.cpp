@@ -16,6 +16,9 @@
 
 namespace {
 
+// GL calls that set state for the models' draws (for the buffers' counts).
+std::size_t s_stateChanges = 0;
+
 // Drawing buffers shared by every instance (drawn one after the other on the GUI thread); grown, never shrunk.
 // Positions and normals interleaved (x y z nx ny nz), as the renderer gives them in one skinning pass.
 std::vector<float> s_vertices;
@@ -54,11 +57,10 @@ const std::map<int, std::vector<CycleWeight>>& MotionCycles()
     return table;
 }
 
-// Returns the diffuse alpha (0 to 255), which is the alpha of the lit surface.
-int SetMaterialColours(CalRenderer& renderer, bool lighting)
+// The selected submesh's material colours; returns the diffuse alpha (0 to 255).
+int MaterialColours(CalRenderer& renderer, float ambient[4], float diffuse[4], float specular[4])
 {
     unsigned char colour[4];
-    float ambient[4], diffuse[4], specular[4];
     renderer.getAmbientColor(colour);
     for (int i = 0; i < 4; ++i)
         ambient[i] = colour[i] / 255.0f;
@@ -69,12 +71,21 @@ int SetMaterialColours(CalRenderer& renderer, bool lighting)
     renderer.getSpecularColor(colour);
     for (int i = 0; i < 4; ++i)
         specular[i] = colour[i] / 255.0f;
+    return diffuseAlpha;
+}
+
+// Returns the diffuse alpha (0 to 255), which is the alpha of the lit surface.
+int SetMaterialColours(CalRenderer& renderer, bool lighting)
+{
+    float ambient[4], diffuse[4], specular[4];
+    const int diffuseAlpha = MaterialColours(renderer, ambient, diffuse, specular);
     glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
     glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
     if (!lighting)
         glColor4fv(diffuse);
+    s_stateChanges += lighting ? 4 : 5;
     return diffuseAlpha;
 }
 
@@ -86,7 +97,8 @@ public:
 
     void Take()
     {
-        GLfloat projection[16], modelview[16];
+        GLfloat projection[16];
+        GLfloat* modelview = m_modelview;
         glGetFloatv(GL_PROJECTION_MATRIX, projection);
         glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
         for (int column = 0; column < 4; ++column)
@@ -100,7 +112,7 @@ public:
         GLint frontFace = 0, cullMode = 0;
         glGetIntegerv(GL_FRONT_FACE, &frontFace);
         glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
-        GLfloat colour[4] = {};
+        GLfloat* colour = m_colour;
         glGetFloatv(GL_CURRENT_COLOR, colour);
         // Counter-clockwise on screen is facing the eye (FacingStaysCounterClockwise), and culling is off and of
         // back faces, so switching it on for a draw changes only that draw.
@@ -113,6 +125,10 @@ public:
         glGetIntegerv(GL_COLOR_MATERIAL_FACE, &trackedFace);
         m_alphaFromColour = glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_COLOR_MATERIAL)
             && (tracked == GL_DIFFUSE || tracked == GL_AMBIENT_AND_DIFFUSE) && trackedFace != GL_BACK;
+        // Then glMaterial leaves the tracked colours alone: only the current colour sets them.
+        m_coloursTracked
+            = glIsEnabled(GL_COLOR_MATERIAL) && tracked == GL_AMBIENT_AND_DIFFUSE && trackedFace != GL_BACK;
+        m_blending = glIsEnabled(GL_BLEND);
         // Pixels per model unit at a clip w of 1: the modelview's largest stretch times the projection's.
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
@@ -218,7 +234,18 @@ public:
             && m_colourOpaque;
     }
 
+    const float* Modelview() const { return m_modelview; }
+    const float* Clip() const { return m_clip; }
+    const float* Colour() const { return m_colour; }
+    bool ColoursTracked() const { return m_coloursTracked; }
+    bool AlphaFromColour() const { return m_alphaFromColour; }
+    bool Blending() const { return m_blending; }
+
 private:
+    float m_modelview[16] = {};
+    float m_colour[4] = {};
+    bool m_coloursTracked = false;
+    bool m_blending = false;
     float m_clip[16] = {};
     float m_pixelScale = 0.0f;
     bool m_mayCull = false;
@@ -284,14 +311,14 @@ bool FromClientMemory(CalRenderer& renderer, SubmeshArrays& arrays)
 }
 
 // The submesh from the buffer objects of the context, skinned there only when its pose is new.
-bool FromBuffers(
-    crv::ModelBuffers& buffers, CalRenderer& renderer, CalModel& model, int mesh, int submesh, SubmeshArrays& arrays)
+bool FromBuffers(crv::ModelBuffers& buffers, CalRenderer& renderer, CalModel& model, int mesh, int submesh,
+    SubmeshArrays& arrays, bool host)
 {
     // The renderer counts the attached meshes in the model's order, not by core mesh id.
     std::vector<CalMesh*>& meshes = model.getVectorMesh();
     CalMesh* calMesh = mesh < static_cast<int>(meshes.size()) ? meshes[mesh] : nullptr;
     CalSubmesh* calSubmesh = calMesh ? calMesh->getSubmesh(submesh) : nullptr;
-    if (!calSubmesh || !buffers.Prepare(renderer, *calMesh, *calSubmesh, arrays.buffers))
+    if (!calSubmesh || !buffers.Prepare(renderer, *calMesh, *calSubmesh, arrays.buffers, host))
         return false;
     arrays.gl = crv::gl::BufferObjects();
     const auto at = [](std::uintptr_t offset) { return reinterpret_cast<const void*>(offset); };
@@ -319,6 +346,7 @@ void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textur
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             glBindTexture(GL_TEXTURE_2D, texture);
             arrays.PointTexCoords();
+            s_stateChanges += 5;
         } else {
             wxLogError("CallyModel::renderMesh texture0 does not exist");
         }
@@ -337,6 +365,7 @@ void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textur
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             glBindTexture(GL_TEXTURE_2D, texture);
             arrays.PointTexCoords();
+            s_stateChanges += 7;
         }
     }
     // A texture with alpha may let the back faces show through.
@@ -344,9 +373,12 @@ void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textur
     if (cull && textured && !multi)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &textureAlpha);
     cull = cull && !multi && textureAlpha == 0;
-    if (cull != culling)
+    if (cull != culling) {
         (cull ? glEnable : glDisable)(GL_CULL_FACE);
+        ++s_stateChanges;
+    }
     culling = cull;
+    s_stateChanges += 4;
     arrays.Bind(GL_ARRAY_BUFFER, arrays.buffers.vertices);
     glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), arrays.vertices);
     glNormalPointer(GL_FLOAT, 6 * sizeof(float), static_cast<const float*>(arrays.vertices) + 3);
@@ -360,13 +392,104 @@ void DrawSubmesh(CalRenderer& renderer, const SubmeshArrays& arrays, bool textur
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
             glDisable(GL_TEXTURE_2D);
         }
+        s_stateChanges += 8;
     } else if (textured) {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisable(GL_TEXTURE_2D);
+        s_stateChanges += 2;
     }
 }
 
+bool s_batching = true;
+int s_gathering = 0;
+
+// What every submesh of the model drawn now shares in the batch: the enables, the colour of the moment and
+// whether the material's ambient and diffuse track it.
+crv::ModelBatch::Look ModelLook(const ViewClip& clip)
+{
+    crv::ModelBatch::Look look {};
+    look.lighting = glIsEnabled(GL_LIGHTING);
+    look.light0 = glIsEnabled(GL_LIGHT0);
+    look.normalize = glIsEnabled(GL_NORMALIZE);
+    look.materialColours = !clip.ColoursTracked();
+    std::copy(clip.Colour(), clip.Colour() + 4, look.colour);
+    return look;
+}
+
+// The textures of the selected submesh's material, as DrawSubmesh binds them; logs those that are missing.
+void BatchTextures(CalRenderer& renderer, const SubmeshArrays& arrays, bool textures, crv::ModelBatch::Look& look)
+{
+    const int maps = renderer.getMapCount();
+    const bool textured = textures && maps > 0 && arrays.hasTexCoords;
+    const bool multi = textured && maps >= 2 && crv::gl::ActiveTextureARB && crv::gl::ClientActiveTextureARB;
+    if (!textured)
+        return;
+    const int units = multi ? 2 : 1;
+    for (int unit = 0; unit < units; ++unit) {
+        bool present = false;
+        look.textures[unit] = HeldTexture(renderer, unit, present);
+        if (!present) {
+            wxLogError(!multi   ? "CallyModel::renderMesh texture0 does not exist"
+                    : unit == 0 ? "CallyModel::renderMesh alpha texture0 does not exist"
+                                : "CallyModel::renderMesh alpha texture1 does not exist");
+            look.textures[0] = look.textures[1] = 0;
+            return;
+        }
+    }
+    look.textureCount = units;
+}
+
+// Puts the selected submesh in the frame's batch, drawn as DrawSubmesh would draw it now; whether its back faces
+// are left out.
+bool AddToBatch(crv::ModelBatch& batch, CalRenderer& renderer, const SubmeshArrays& arrays, const ViewClip& clip,
+    crv::ModelBatch::Look look, bool lighting, bool textures, ViewClip::Place place)
+{
+    const int alpha = MaterialColours(renderer, look.ambient, look.diffuse, look.specular);
+    if (!lighting)
+        std::copy(look.diffuse, look.diffuse + 4, look.colour);
+    // Colours that track the current colour set nothing: runs need not differ by them.
+    if (!look.materialColours) {
+        std::fill(look.ambient, look.ambient + 4, 0.0f);
+        std::fill(look.diffuse, look.diffuse + 4, 0.0f);
+    }
+    BatchTextures(renderer, arrays, textures, look);
+    const bool textureAlpha = look.textureCount == 1 && batch.TextureHasAlpha(look.textures[0]);
+    look.cull = clip.MayCull(arrays.buffers.closed, place, alpha) && look.textureCount != 2 && !textureAlpha;
+    // The alpha the surface ends with: the lit material's (unless it tracks the colour), else the colour's.
+    const float surfaceAlpha = look.lighting && !clip.AlphaFromColour() ? alpha / 255.0f : look.colour[3];
+    look.translucent = clip.Blending() && (look.textureCount == 2 || textureAlpha || surfaceAlpha < 1.0f);
+    batch.Add(look, arrays.buffers.hostVertices, look.textureCount > 0 ? arrays.buffers.hostTexCoords : nullptr,
+        arrays.buffers.vertexCount, arrays.buffers.hostIndices, arrays.indexCount);
+    return look.cull;
+}
+
 } // namespace
+
+CallyModel::GatherScope::GatherScope()
+{
+    ++s_gathering;
+}
+
+CallyModel::GatherScope::~GatherScope()
+{
+    --s_gathering;
+}
+
+void CallyModel::FlushGathered()
+{
+    if (crv::ModelBuffers* buffers = crv::gl::CurrentContextKey() ? crv::ModelBuffers::ForCurrentContext() : nullptr)
+        buffers->Batch().Flush();
+}
+
+void CallyModel::SetBatching(bool use)
+{
+    s_batching = use;
+}
+
+bool CallyModel::GetBatching()
+{
+    return s_batching;
+}
 
 CallyModel::CallyModel()
 {
@@ -427,10 +550,16 @@ void CallyModel::renderMesh(bool lighting)
     glEnableClientState(GL_NORMAL_ARRAY);
 
     crv::ModelBuffers* buffers = s_bufferObjects ? crv::ModelBuffers::ForCurrentContext() : nullptr;
+    crv::ModelBatch* batch = buffers && s_batching && s_gathering > 0 ? &buffers->Batch() : nullptr;
     ViewClip clip;
+    crv::ModelBatch::Look look;
     if (buffers) {
         buffers->BeginModel(*_calModel);
         clip.Take();
+    }
+    if (batch) {
+        batch->BeginModel(clip.Modelview(), clip.Clip());
+        look = ModelLook(clip);
     }
     // Off here: culling is only switched on where the caller left it off (ViewClip::Take).
     bool culling = false;
@@ -440,26 +569,38 @@ void CallyModel::renderMesh(bool lighting)
         for (int sub = 0; sub < submeshCount; ++sub) {
             if (!renderer->selectMeshSubmesh(mesh, sub))
                 continue;
-            const int alpha = SetMaterialColours(*renderer, lighting);
+            const int alpha = batch ? 0 : SetMaterialColours(*renderer, lighting);
             SubmeshArrays arrays;
             if (!buffers) {
                 if (FromClientMemory(*renderer, arrays))
                     DrawSubmesh(*renderer, arrays, textures, false, culling);
                 continue;
             }
-            if (!FromBuffers(*buffers, *renderer, *_calModel, mesh, sub, arrays))
+            if (!FromBuffers(*buffers, *renderer, *_calModel, mesh, sub, arrays, batch != nullptr))
                 continue;
             // Nothing of a submesh wholly outside the view would show.
             const ViewClip::Place place = clip.Where(arrays.buffers.bounds);
             if (s_coarserLevels && place != ViewClip::Place::Outside)
                 buffers->ChooseDetail(arrays.buffers, clip.PixelsPerUnit(arrays.buffers.bounds));
             arrays.indexCount = arrays.buffers.indexCount;
+            const bool drawn = place != ViewClip::Place::Outside && arrays.indexCount > 0;
+            if (batch) {
+                const bool cull = drawn && AddToBatch(*batch, *renderer, arrays, clip, look, lighting, textures, place);
+                buffers->CountDraw(place == ViewClip::Place::Outside, cull, arrays.indexCount, true);
+                continue;
+            }
             const bool cull = clip.MayCull(arrays.buffers.closed, place, alpha);
             buffers->CountDraw(place == ViewClip::Place::Outside, cull, arrays.indexCount);
-            if (place != ViewClip::Place::Outside && arrays.indexCount > 0)
+            if (drawn)
                 DrawSubmesh(*renderer, arrays, textures, cull, culling);
         }
     }
+    // The material and colour stay as the last submesh's drawing would have left them.
+    if (batch)
+        SetMaterialColours(*renderer, lighting);
+    if (buffers)
+        buffers->CountStateChanges(s_stateChanges);
+    s_stateChanges = 0;
     if (culling)
         glDisable(GL_CULL_FACE);
     // The rest of the view draws from client memory.

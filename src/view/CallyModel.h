@@ -37,6 +37,18 @@ public:
     // that moves no surface by more than half a pixel; off, every submesh draws in full.
     static void SetCoarserLevels(bool use);
     static bool GetCoarserLevels();
+    // While a scope lives, models drawn from buffer objects gather their submeshes in the context's batch instead
+    // of drawing them; FlushGathered draws what was gathered, in few draw calls. Batching off, they draw at once.
+    class GatherScope {
+    public:
+        GatherScope();
+        ~GatherScope();
+        GatherScope(const GatherScope&) = delete;
+        GatherScope& operator=(const GatherScope&) = delete;
+    };
+    static void FlushGathered();
+    static void SetBatching(bool use);
+    static bool GetBatching();
 
     void Render(bool lighting);
     void renderMesh(bool lighting);

@@ -83,10 +83,12 @@ void RegisterFieldView(bool withModels)
                 g_figure.SetFrame(view.GetFrameNumber());
                 return g_figure.Draw(performer, renderMode);
             });
+        views.FinishPerformerModels = [] { PerformerFigure::FinishFrame(); };
         WireToProvider(views.DrawPerformerMarker, &View,
             [](GL_Window&, const Performer& performer) { return g_figure.DrawMarker(performer); });
     } else {
         views.DrawPerformerModel = nullptr;
+        views.FinishPerformerModels = nullptr;
         views.DrawPerformerMarker = nullptr;
     }
 }
@@ -98,7 +100,7 @@ void UnregisterFieldView()
     for (PortSlotBase* slot : std::initializer_list<PortSlotBase*> { &views.HasCamera, &views.GetViewMode,
              &views.GetZoom, &views.GetOrthoZoom, &views.GetCameraLocation, &views.GetZoomFraction,
              &views.SetFollowCamera, &views.IsKeyDown, &views.IsControlAloneDown, &views.DrawLabelTexts,
-             &views.DrawPerformerModel, &views.DrawPerformerMarker })
+             &views.DrawPerformerModel, &views.FinishPerformerModels, &views.DrawPerformerMarker })
         slot->Reset();
 }
 

@@ -79,6 +79,7 @@ void ModelBuffers::ReleaseCurrentContext()
 
 ModelBuffers::ModelBuffers(const gl::BufferObjectCalls& calls)
     : m_gl(calls)
+    , m_batch(calls)
 {
     m_gl.GenBuffers(1, &m_sentinel);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_sentinel);
@@ -102,7 +103,18 @@ void ModelBuffers::prv_DeleteAll()
     m_gl.DeleteBuffers(static_cast<GLsizei>(names.size()), names.data());
     m_fixed.clear();
     m_stream = m_sentinel = 0;
+    m_batch.Release();
     prv_ForgetPoses();
+    m_host.clear();
+}
+
+ModelBuffers::Counts ModelBuffers::GetCounts() const
+{
+    Counts counts = m_counts;
+    counts.draws += m_batch.GetCounts().draws;
+    counts.stateChanges += m_batch.GetCounts().stateChanges;
+    counts.backFacesLeftOut = m_batch.GetCounts().backFacesLeftOut;
+    return counts;
 }
 
 void ModelBuffers::BeginModel(CalModel& model)
@@ -137,7 +149,7 @@ void ModelBuffers::BeginModel(CalModel& model)
     m_posesByHash.emplace(hash, m_current);
 }
 
-bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays)
+bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays, bool host)
 {
     const int vertexCount = renderer.getVertexCount();
     const int faceCount = renderer.getFaceCount();
@@ -150,15 +162,26 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
     const std::size_t bytes = static_cast<std::size_t>(vertexCount) * 6 * sizeof(float);
     Skinned skinned;
     auto stored = shared ? m_poses[m_current].skinned.find(core) : decltype(Pose::skinned)::iterator();
-    if (shared && stored != m_poses[m_current].skinned.end()) {
+    const bool found = shared && stored != m_poses[m_current].skinned.end();
+    if (found && (host ? stored->second.host != kNone : stored->second.inStream)) {
         skinned = stored->second;
         ++m_counts.reused;
     } else {
-        skinned = prv_Skin(renderer, bytes);
+        // A pose skinned for the other way of drawing has its vertices made again for this one.
+        if (found)
+            skinned = stored->second;
+        prv_Skin(renderer, bytes, host, skinned);
+        // Skinning may have forgotten every pose but the current one (whose submeshes it forgot too).
         if (shared)
-            m_poses[m_current].skinned.emplace(core, skinned);
+            m_poses[m_current].skinned[core] = skinned;
     }
     arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, fixed->indexCount };
+    if (host) {
+        arrays.hostVertices = m_host[skinned.host].data();
+        arrays.hostTexCoords = fixed->hostTexCoords.empty() ? nullptr : fixed->hostTexCoords.data();
+        arrays.hostIndices = fixed->hostFaces.data();
+        arrays.vertexCount = vertexCount;
+    }
     std::copy(std::begin(skinned.bounds), std::end(skinned.bounds), arrays.bounds);
     const bool ownVertices = submesh.hasInternalData() || submesh.getMorphTargetWeightCount() != 0;
     arrays.closed = fixed->closed && !ownVertices;
@@ -189,6 +212,8 @@ void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
         return;
     arrays.indices = chosen->indices;
     arrays.indexCount = chosen->indexCount;
+    if (arrays.hostIndices)
+        arrays.hostIndices = chosen->faces.data();
     arrays.closed = arrays.closed && chosen->closed;
     ++m_counts.coarser;
 }
@@ -210,6 +235,7 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     if (!weld.empty())
         shape::DropCollapsed(faces, weld);
     fixed.indexCount = static_cast<GLsizei>(faces.size());
+    fixed.hostFaces = faces;
     fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
     prv_MakeCoarser(fixed, coreSubmesh, faces, weld);
     if (fixed.indices == 0)
@@ -226,9 +252,11 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
         m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coordinates.size() * sizeof(float)),
             coordinates.data(), GL_STATIC_DRAW);
         m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        fixed.hostTexCoords = std::move(coordinates);
     } else if (fixed.texCoords != 0) {
         m_gl.DeleteBuffers(1, &fixed.texCoords);
         fixed.texCoords = 0;
+        fixed.hostTexCoords.clear();
     }
     return &fixed;
 }
@@ -247,7 +275,8 @@ void ModelBuffers::prv_MakeCoarser(
         m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
         m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(made.faces.size() * sizeof(CalIndex)),
             made.faces.data(), GL_STATIC_DRAW);
-        fixed.coarser.push_back(level);
+        level.faces = std::move(made.faces);
+        fixed.coarser.push_back(std::move(level));
     }
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
@@ -259,37 +288,52 @@ void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)
     fixed.coarser.clear();
 }
 
-ModelBuffers::Skinned ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes)
+// Skins the selected submesh into the stream, or for the batch into memory, and takes its bounds.
+void ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned)
 {
-    m_scratch.resize(bytes / sizeof(float));
-    renderer.getVerticesAndNormals(m_scratch.data());
-    Skinned skinned;
+    if (host && m_hostUsed + bytes > std::max(kStreamBytes, bytes * 2)) {
+        // Kept as long as the stream would keep them, so memory stays bounded the same way.
+        prv_KeepOnlyCurrentPose();
+        skinned.inStream = false;
+    }
+    // The kept vectors are reused: a pose in every frame of a playback allocates nothing.
+    if (host && m_hostCount == m_host.size())
+        m_host.emplace_back();
+    std::vector<float>& out = host ? m_host[m_hostCount] : m_scratch;
+    out.resize(bytes / sizeof(float));
+    renderer.getVerticesAndNormals(out.data());
     for (int axis = 0; axis < 3; ++axis) {
         skinned.bounds[axis] = std::numeric_limits<float>::infinity();
         skinned.bounds[axis + 3] = -std::numeric_limits<float>::infinity();
     }
-    for (std::size_t at = 0; at + 6 <= m_scratch.size(); at += 6)
+    for (std::size_t at = 0; at + 6 <= out.size(); at += 6)
         for (int axis = 0; axis < 3; ++axis) {
-            skinned.bounds[axis] = std::min(skinned.bounds[axis], m_scratch[at + axis]);
-            skinned.bounds[axis + 3] = std::max(skinned.bounds[axis + 3], m_scratch[at + axis]);
+            skinned.bounds[axis] = std::min(skinned.bounds[axis], out[at + axis]);
+            skinned.bounds[axis + 3] = std::max(skinned.bounds[axis + 3], out[at + axis]);
         }
-    prv_Reserve(bytes);
+    ++m_counts.skinned;
+    if (host) {
+        skinned.host = m_hostCount++;
+        m_hostUsed += bytes;
+        return;
+    }
+    if (prv_Reserve(bytes))
+        skinned.host = kNone;
     skinned.offset = m_streamUsed;
+    skinned.inStream = true;
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_stream);
     m_gl.BufferSubData(
         GL_ARRAY_BUFFER, static_cast<GLintptr>(skinned.offset), static_cast<GLsizeiptr>(bytes), m_scratch.data());
     m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     m_streamUsed += bytes;
-    ++m_counts.skinned;
-    return skinned;
 }
 
 // Room for bytes more in the stream; when it is full, it starts again in fresh storage (the draws already made
-// keep the old one) and every stored pose is forgotten, except the one being drawn.
-void ModelBuffers::prv_Reserve(std::size_t bytes)
+// keep the old one) and every stored pose is forgotten, except the one being drawn. True when it started again.
+bool ModelBuffers::prv_Reserve(std::size_t bytes)
 {
     if (m_stream != 0 && m_streamUsed + bytes <= m_streamSize)
-        return;
+        return false;
     m_streamSize = std::max({ m_streamSize, kStreamBytes, bytes * 2 });
     if (m_stream == 0)
         m_gl.GenBuffers(1, &m_stream);
@@ -297,6 +341,14 @@ void ModelBuffers::prv_Reserve(std::size_t bytes)
     m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamSize), nullptr, GL_STREAM_DRAW);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     m_streamUsed = 0;
+    prv_KeepOnlyCurrentPose();
+    return true;
+}
+
+// Forgets every stored pose and its skinned vertices (in the stream and in memory) but the pose taken, which
+// keeps none of its submeshes.
+void ModelBuffers::prv_KeepOnlyCurrentPose()
+{
     Pose current;
     const bool keep = m_current != kNone;
     if (keep)
@@ -312,6 +364,8 @@ void ModelBuffers::prv_Reserve(std::size_t bytes)
 
 void ModelBuffers::prv_ForgetPoses()
 {
+    m_hostCount = 0;
+    m_hostUsed = 0;
     m_poses.clear();
     m_posesByHash.clear();
     m_current = kNone;

@@ -5,6 +5,7 @@
 // a static frame drawn again) draws from the stored vertices without skinning or copying them again.
 
 #include "view/GLBufferObjects.h"
+#include "view/ModelBatch.h"
 
 #include <cal3d/coremesh.h>
 
@@ -32,6 +33,7 @@ public:
         GLsizei indexCount = 0;
         float maxError = 0.0f;
         bool closed = false;
+        std::vector<CalIndex> faces; // the same triangles in memory, for the frame's batch
     };
     // Where a submesh's arrays are: buffer objects and byte offsets into them (texCoords 0: none).
     struct Arrays {
@@ -48,6 +50,12 @@ public:
         bool closed = false;
         // The submesh's coarser levels, coarsest last (null: none).
         const std::vector<Level>* coarser = nullptr;
+        // The same arrays in memory, prepared for the frame's batch (else null): the skinned vertices, the
+        // texture coordinates (null: none) and the triangles.
+        const float* hostVertices = nullptr;
+        const float* hostTexCoords = nullptr;
+        const CalIndex* hostIndices = nullptr;
+        int vertexCount = 0;
     };
     // How often the skinned vertices were made and how often drawn from stored ones; how many draws left their
     // back faces out, how many submeshes lay wholly outside the view and were not drawn, how many were drawn
@@ -60,6 +68,11 @@ public:
         std::size_t coarser = 0;
         std::size_t draws = 0;
         std::size_t triangles = 0;
+        // GL calls that set state around the draws, and the submeshes drawn through the frame's batch.
+        std::size_t stateChanges = 0;
+        std::size_t batched = 0;
+        // Triangles of the batch's culled submeshes left out as back faces before the driver saw them.
+        std::size_t backFacesLeftOut = 0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel, and where
     // that shift along the submesh's outline (the shift times the submesh's extent, both in pixels) covers or
@@ -80,21 +93,27 @@ public:
     // Takes the pose of the model's skeleton for the submeshes of that model prepared next.
     void BeginModel(CalModel& model);
     // The arrays of the renderer's selected submesh (of mesh) in the pose taken: false when it has no triangles
-    // or vertices. Leaves no buffer bound.
-    bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays);
+    // or vertices. Leaves no buffer bound. For the batch (host), the skinned vertices are kept in memory only.
+    bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays, bool host = false);
     // Puts the coarsest level of the arrays in their place whose error, at pixelsPerUnit (of the model's units
     // where the submesh lies nearest the eye), stays within kLargestShift and kLargestArea; no triangle at all when
     // the submesh's whole extent is within kLargestShift.
     void ChooseDetail(Arrays& arrays, float pixelsPerUnit);
-    const Counts& GetCounts() const { return m_counts; }
-    void CountDraw(bool outside, bool culled, GLsizei indexCount)
+    // The counts, with the batch's draws and state changes in them.
+    Counts GetCounts() const;
+    // A submesh drawn, or put in the batch (whose flush counts the draw calls).
+    void CountDraw(bool outside, bool culled, GLsizei indexCount, bool batched = false)
     {
         m_counts.outside += outside;
         m_counts.culled += culled;
         const bool drawn = !outside && indexCount > 0;
-        m_counts.draws += drawn;
+        m_counts.draws += drawn && !batched;
+        m_counts.batched += drawn && batched;
         m_counts.triangles += drawn ? static_cast<std::size_t>(indexCount) / 3 : 0;
     }
+    void CountStateChanges(std::size_t changes) { m_counts.stateChanges += changes; }
+    // The batch the frame's performers gather their submeshes in, drawn from this context's buffers.
+    ModelBatch& Batch() { return m_batch; }
 
 private:
     struct Fixed {
@@ -106,9 +125,14 @@ private:
         GLsizei indexCount = 0; // of the triangles that can cover a pixel
         bool closed = false;
         std::vector<Level> coarser;
+        // The triangles and texture coordinates in memory, for the frame's batch.
+        std::vector<CalIndex> hostFaces;
+        std::vector<float> hostTexCoords;
     };
     struct Skinned {
         std::uintptr_t offset = 0;
+        bool inStream = false;
+        std::size_t host = static_cast<std::size_t>(-1); // into m_host
         float bounds[6] = {};
     };
     struct Pose {
@@ -122,8 +146,9 @@ private:
     void prv_MakeCoarser(
         Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld);
     void prv_DeleteCoarser(Fixed& fixed);
-    Skinned prv_Skin(CalRenderer& renderer, std::size_t bytes);
-    void prv_Reserve(std::size_t bytes);
+    void prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned);
+    void prv_KeepOnlyCurrentPose();
+    bool prv_Reserve(std::size_t bytes);
     void prv_ForgetPoses();
     void prv_DeleteAll();
 
@@ -137,9 +162,15 @@ private:
     std::vector<Pose> m_poses;
     std::unordered_multimap<std::size_t, std::size_t> m_posesByHash;
     std::size_t m_current = static_cast<std::size_t>(-1); // the pose taken, an index into m_poses
+    // Skinned vertices kept in memory for the batch, of the poses taken since they were last forgotten: the
+    // first m_hostCount (the rest keep their storage for the next).
+    std::vector<std::vector<float>> m_host;
+    std::size_t m_hostCount = 0;
+    std::size_t m_hostUsed = 0;
     std::vector<float> m_scratch;
     std::vector<float> m_bones;
     Counts m_counts;
+    ModelBatch m_batch;
 };
 
 } // namespace crv

@@ -20,6 +20,7 @@
 #include "motion/CEUniformChange.h"
 #include "motion/CountEventCodes.h"
 #include "motion/CountEventState.h"
+#include "view/CallyModel.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "view/ModelSetInstance.h"
@@ -176,6 +177,7 @@ bool PerformerFigure::Draw(const Performer& performer, int renderMode)
     const BodyFacing facing = PerformerFacing(performer);
     prv_Equip(models, *group, index, performer);
     prv_Pose(models, *group, index, performer, facing.lower);
+    const CallyModel::GatherScope gathered;
     glPushMatrix();
     glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
     models.RenderCurrentModelBottom(lit);
@@ -214,6 +216,11 @@ bool PerformerFigure::DrawMarker(const Performer& performer)
     models.RenderMarker();
     glPopMatrix();
     return true;
+}
+
+void PerformerFigure::FinishFrame()
+{
+    CallyModel::FlushGathered();
 }
 
 void PerformerFigure::SetFrame(unsigned long long frame)

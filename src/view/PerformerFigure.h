@@ -46,6 +46,8 @@ public:
     // Draws the performer's figure at its current position; false when its model cannot be had (it is then drawn
     // as a plain figure by the caller, and its model is not asked for again).
     bool Draw(const Performer& performer, int renderMode);
+    // Draws the figures the frame's Draw calls gathered (they are drawn together, in few draw calls).
+    static void FinishFrame();
     // The frame the figures are drawn for: its clock is read once, so every figure of a frame advances its
     // animation to the same moment (and figures in the same motion stay in the same pose).
     void SetFrame(unsigned long long frame);

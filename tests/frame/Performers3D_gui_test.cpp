@@ -26,8 +26,11 @@
 #include "view/ModelBuffers.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
+#include "view/ModelPart.h"
 #include "view/ModelSetInstance.h"
 
+#include <GL/gl.h>
+#include <cal3d/cal3d.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -38,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -396,6 +400,164 @@ TEST_F(Performers3D, AKeptBackdropShowsWhatDrawingItAfreshShows)
         before = fresh;
     }
     crv::field::BackdropCopy::SetEnabled(wasKept);
+}
+
+// Every performer's submeshes gathered into one draw call a look show what each submesh drawn on its own shows:
+// tinted figures keep their own colours and flags in front of other figures keep their pixels, from near, far,
+// under a turned camera and from the top, standing and on the move.
+TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    // Rows close together, so that the guards' flags stand in front of the figures behind them.
+    auto* view = AddWalkingFigures(frame, 96, 16, -7.5f, -3.0f, 0.5f);
+    ASSERT_NE(view, nullptr);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& list = PerformerListSingleton::GetInstance();
+    const VECTOR4 tints[] = { VECTOR4(1.0f, 1.0f, 1.0f, 1.0f), VECTOR4(0.9f, 0.2f, 0.2f, 1.0f),
+        VECTOR4(0.2f, 0.4f, 0.9f, 1.0f), VECTOR4(0.3f, 0.8f, 0.3f, 1.0f), VECTOR4(0.9f, 0.8f, 0.1f, 1.0f) };
+    for (std::size_t i = 0; i < list.GetPerformerList().size(); ++i)
+        list.GetPerformerList()[i]->SetColour(tints[i % 5]);
+    const bool wasBatching = CallyModel::GetBatching();
+    std::size_t draws = 0;
+    auto drawn = [view, &draws](bool gathered) {
+        CallyModel::SetBatching(gathered);
+        view->SetCurrentContext();
+        const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        const std::size_t before = buffers ? buffers->GetCounts().draws : 0;
+        view->display();
+        view->SetCurrentContext();
+        draws = buffers ? buffers->GetCounts().draws - before : 0;
+        return viewtest::ReadFrame(*view);
+    };
+    struct Look {
+        const char* name;
+        std::array<float, 6> camera; // eye and target; an empty eye is the top view
+        bool top;
+    };
+    const Look looks[] = { { "near", { 0.0f, -6.0f, 1.6f, 0.0f, 1.0f, 0.5f }, false },
+        { "middle", { 0.0f, -16.0f, 4.0f, 0.0f, 1.0f, 0.5f }, false },
+        { "far", { 0.0f, -30.0f, 16.0f, 0.0f, 1.0f, 0.5f }, false },
+        { "turned", { -2.6f, -5.9f, 1.1f, 0.4f, 0.2f, 0.3f }, false }, { "top", {}, true } };
+    for (const Look& look : looks)
+        for (const int count : { 0, 6 }) {
+            frame->SetViewMode(look.top ? crv::code::VIEW_2D : crv::code::VIEW_3D, true);
+            if (look.top)
+                view->CentreOnField();
+            else
+                view->PlaceCamera(
+                    look.camera[0], look.camera[1], look.camera[2], look.camera[3], look.camera[4], look.camera[5]);
+            sets.SetCurrentSetAndCount(1, count);
+            drawn(false); // the models are made, dressed and posed on their first frame
+            const wxImage alone = drawn(false);
+            const std::size_t aloneDraws = draws;
+            const wxImage gathered = drawn(true);
+            const std::size_t gatheredDraws = draws;
+            list.SetDrawPerformers(false);
+            const wxImage empty = drawn(true);
+            list.SetDrawPerformers(true);
+            if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
+                alone.SaveFile(wxString::Format("%s/gather-%s-%d-alone.png", dir, look.name, count));
+                gathered.SaveFile(wxString::Format("%s/gather-%s-%d-gathered.png", dir, look.name, count));
+            }
+            const size_t lit = DifferingPixels(alone, empty, 8);
+            const size_t changed = DifferingPixels(alone, gathered, 24);
+            // Far in a small window (no window manager to maximise it) the figures light a few hundred pixels.
+            EXPECT_GT(lit, 200u) << look.name << ": the figures are in the picture";
+            EXPECT_LE(changed, std::max<size_t>(lit / 200, 12))
+                << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
+            EXPECT_EQ(DifferingPixels(gathered, drawn(true), 0), 0u) << look.name << ": drawn again the same";
+            // A run a look and tint, and the flags (translucent, kept in order) one a guard here.
+            EXPECT_LE(gatheredDraws * 5, aloneDraws) << look.name << ": " << gatheredDraws << " draws";
+        }
+    CallyModel::SetBatching(wasBatching);
+}
+
+} // namespace
+
+namespace {
+
+// What stands behind a flag shows through the see-through parts of its shape, whichever performer the list
+// holds first. Drawn one at a time, a guard listed before the figures behind it wrote the depth of its whole
+// flag, see-through parts too, and hid them there; gathered, flags come after every opaque surface.
+TEST_F(Performers3D, FiguresBehindAFlagShowThroughItsSeeThroughParts)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& list = PerformerListSingleton::GetInstance();
+    // Two like scenes of a guard before a wall of musicians: the guard first in the list at the left, last at
+    // the right. The musicians' own tint gives them runs of their own, which begin after the guard's.
+    constexpr float kApart = 3.0f;
+    auto wall = [&list](float x0) {
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 10; ++i)
+                list.AddPerformer(x0 - 0.5f + 0.12f * i + 0.06f * row, 0.6f + 0.2f * row, "James")
+                    ->SetColour(VECTOR4(0.5f, 0.7f, 1.0f, 1.0f));
+    };
+    list.AddPerformer(-kApart, 0.0f, "Sally")->SetInstrument("Flag");
+    wall(-kApart);
+    wall(kApart);
+    list.AddPerformer(kApart, 0.0f, "Sally")->SetInstrument("Flag");
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->display(); // the models are made, dressed and posed on their first frame
+    // The cloth's shape is the alpha map of the guard model's flag material: upright stripes, every other one
+    // see-through.
+    ModelGroup* sally = ModelControl::GetInstance().GetModelGroup("Sally");
+    ASSERT_NE(sally, nullptr);
+    const ModelPart* part = sally->GetModelPart("Flag");
+    ASSERT_NE(part, nullptr);
+    CalCoreModel* core = sally->GetModelSet(0)->top->GetCoreModel();
+    CalCoreSubmesh* cloth = core->getCoreMesh(part->coreMeshId)->getCoreSubmesh(1);
+    ASSERT_NE(cloth, nullptr);
+    CalCoreMaterial* material = core->getCoreMaterial(core->getCoreMaterialId(cloth->getCoreMaterialThreadId(), 0));
+    ASSERT_TRUE(material && material->getMapCount() >= 2 && material->getMapUserData(1));
+    const GLuint shape = *static_cast<GLuint*>(material->getMapUserData(1));
+    view->SetCurrentContext();
+    glBindTexture(GL_TEXTURE_2D, shape);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    ASSERT_GT(width * height, 0);
+    std::vector<unsigned char> shipped(static_cast<size_t>(width * height)), stripes(shipped.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, shipped.data());
+    for (size_t i = 0; i < stripes.size(); ++i)
+        stripes[i] = (i % static_cast<size_t>(width)) * 8 / static_cast<size_t>(width) % 2 ? 255 : 0;
+    auto putShape = [&](const std::vector<unsigned char>& alpha) {
+        view->SetCurrentContext();
+        glBindTexture(GL_TEXTURE_2D, shape);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+    };
+    putShape(stripes);
+    const bool wasBatching = CallyModel::GetBatching();
+    // From above and in front, so that the flag stands against the musicians' bodies.
+    auto shot = [view](float x, bool gathered) {
+        CallyModel::SetBatching(gathered);
+        view->PlaceCamera(x + 0.1f, -0.9f, 0.8f, x + 0.1f, 0.7f, 0.15f);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    const wxImage firstAlone = shot(-kApart, false), first = shot(-kApart, true);
+    const wxImage lastAlone = shot(kApart, false), last = shot(kApart, true);
+    putShape(shipped);
+    CallyModel::SetBatching(wasBatching);
+    if (const char* dir = std::getenv("CORVANTA_SCREENSHOT_DIR")) {
+        firstAlone.SaveFile(wxString(dir) + "/flag-first-alone.png", wxBITMAP_TYPE_PNG);
+        first.SaveFile(wxString(dir) + "/flag-first-gathered.png", wxBITMAP_TYPE_PNG);
+        lastAlone.SaveFile(wxString(dir) + "/flag-last-alone.png", wxBITMAP_TYPE_PNG);
+        last.SaveFile(wxString(dir) + "/flag-last-gathered.png", wxBITMAP_TYPE_PNG);
+    }
+    // Listed last, the guard was drawn over the wall one at a time too: only edge pixels of the cloth differ.
+    // Listed first, the musicians now show in the stripes where the flag hid them.
+    const size_t lastChanged = DifferingPixels(lastAlone, last, 24);
+    const size_t firstChanged = DifferingPixels(firstAlone, first, 24);
+    EXPECT_GT(firstChanged, 1000u) << firstChanged << " changed with the guard first";
+    EXPECT_LE(lastChanged * 3, firstChanged) << lastChanged << " changed with the guard last";
 }
 
 } // namespace

@@ -1,0 +1,410 @@
+#include "view/ModelBatch.h"
+
+#include "field/Gui.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace crv {
+
+namespace {
+
+// Inverts a column-major 4 x 4 matrix by cofactors; false when it has no inverse.
+bool Invert(const double m[16], double out[16])
+{
+    double inv[16];
+    inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14]
+        + m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
+    inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14]
+        - m[12] * m[6] * m[11] + m[12] * m[7] * m[10];
+    inv[8] = m[4] * m[9] * m[15] - m[4] * m[11] * m[13] - m[8] * m[5] * m[15] + m[8] * m[7] * m[13]
+        + m[12] * m[5] * m[11] - m[12] * m[7] * m[9];
+    inv[12] = -m[4] * m[9] * m[14] + m[4] * m[10] * m[13] + m[8] * m[5] * m[14] - m[8] * m[6] * m[13]
+        - m[12] * m[5] * m[10] + m[12] * m[6] * m[9];
+    inv[1] = -m[1] * m[10] * m[15] + m[1] * m[11] * m[14] + m[9] * m[2] * m[15] - m[9] * m[3] * m[14]
+        - m[13] * m[2] * m[11] + m[13] * m[3] * m[10];
+    inv[5] = m[0] * m[10] * m[15] - m[0] * m[11] * m[14] - m[8] * m[2] * m[15] + m[8] * m[3] * m[14]
+        + m[12] * m[2] * m[11] - m[12] * m[3] * m[10];
+    inv[9] = -m[0] * m[9] * m[15] + m[0] * m[11] * m[13] + m[8] * m[1] * m[15] - m[8] * m[3] * m[13]
+        - m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
+    inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] + m[8] * m[2] * m[13]
+        + m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
+    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] + m[13] * m[2] * m[7]
+        - m[13] * m[3] * m[6];
+    inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] - m[4] * m[3] * m[14]
+        - m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
+    inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] + m[4] * m[3] * m[13]
+        + m[12] * m[1] * m[7] - m[12] * m[3] * m[5];
+    inv[14] = -m[0] * m[5] * m[14] + m[0] * m[6] * m[13] + m[4] * m[1] * m[14] - m[4] * m[2] * m[13]
+        - m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
+    inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] - m[5] * m[3] * m[10] - m[9] * m[2] * m[7]
+        + m[9] * m[3] * m[6];
+    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] + m[8] * m[2] * m[7]
+        - m[8] * m[3] * m[6];
+    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] - m[8] * m[1] * m[7]
+        + m[8] * m[3] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] + m[8] * m[1] * m[6]
+        - m[8] * m[2] * m[5];
+    const double det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
+    if (det == 0.0 || !std::isfinite(det))
+        return false;
+    for (int i = 0; i < 16; ++i)
+        out[i] = inv[i] / det;
+    return true;
+}
+
+// a times b, column-major.
+void Multiply(const double a[16], const double b[16], double out[16])
+{
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[k * 4 + row] * b[column * 4 + k];
+            out[column * 4 + row] = sum;
+        }
+}
+
+std::size_t LookHash(const ModelBatch::Look& look)
+{
+    std::size_t hash = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&look);
+    for (std::size_t i = 0; i < sizeof(look); ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+bool SameLook(const ModelBatch::Look& a, const ModelBatch::Look& b)
+{
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+} // namespace
+
+ModelBatch::ModelBatch(const gl::BufferObjectCalls& calls)
+    : m_gl(calls)
+{
+}
+
+void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
+{
+    std::copy(clip, clip + 16, m_clip);
+    double m[16];
+    std::copy(modelview, modelview + 16, m);
+    double inverse[16];
+    if (!m_hasBase) {
+        // A model space with no inverse draws nothing but a flat picture; the identity stands in for it.
+        std::copy(m, m + 16, m_base);
+        if (!Invert(m_base, m_baseInverse)) {
+            std::fill(m_base, m_base + 16, 0.0);
+            m_base[0] = m_base[5] = m_base[10] = m_base[15] = 1.0;
+            std::copy(m_base, m_base + 16, m_baseInverse);
+        }
+        m_hasBase = true;
+    }
+    double toBase[16];
+    Multiply(m_baseInverse, m, toBase);
+    std::copy(toBase, toBase + 16, m_toBase);
+    // Normals go by the inverse transpose, as GL moves them (the modelview's, then the base's undoes it).
+    if (!Invert(toBase, inverse))
+        std::fill(inverse, inverse + 16, 0.0);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            m_normals[row * 3 + column] = static_cast<float>(inverse[row * 4 + column]);
+}
+
+void ModelBatch::Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount,
+    const CalIndex* indices, int indexCount)
+{
+    if (vertexCount <= 0 || indexCount <= 0)
+        return;
+    Run& run = prv_RunFor(look);
+    const auto first = static_cast<GLuint>(run.vertices.size() / 6);
+    float* out = run.vertices.Extend(static_cast<std::size_t>(vertexCount) * 6);
+    const float* m = m_toBase;
+    const float* n = m_normals;
+    for (int v = 0; v < vertexCount; ++v, vertices += 6, out += 6) {
+        const float x = vertices[0], y = vertices[1], z = vertices[2];
+        out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
+        out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
+        out[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
+        const float nx = vertices[3], ny = vertices[4], nz = vertices[5];
+        out[3] = n[0] * nx + n[1] * ny + n[2] * nz;
+        out[4] = n[3] * nx + n[4] * ny + n[5] * nz;
+        out[5] = n[6] * nx + n[7] * ny + n[8] * nz;
+    }
+    if (look.textureCount > 0) {
+        float* coordinates = run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
+        if (texCoords)
+            std::copy(texCoords, texCoords + static_cast<std::size_t>(vertexCount) * 2, coordinates);
+        else
+            std::fill(coordinates, coordinates + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+    }
+    ++m_counts.submeshes;
+    if (look.cull) {
+        prv_AddFacing(
+            run, first, vertices - static_cast<std::ptrdiff_t>(vertexCount) * 6, vertexCount, indices, indexCount);
+        return;
+    }
+    GLuint* at = run.indices.Extend(static_cast<std::size_t>(indexCount));
+    for (int i = 0; i < indexCount; ++i)
+        at[i] = first + static_cast<GLuint>(indices[i]);
+}
+
+// The triangles GL would not cull. Wholly in front of the eye (every w > 0), a triangle's window area has the
+// sign of det(x, y, w) of its corners in clip space, and counter-clockwise (positive) is the front. Only those
+// clearly negative are left out: near edge-on, rounding could differ from the driver's, and GL decides.
+void ModelBatch::prv_AddFacing(
+    Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount)
+{
+    m_screen.resize(static_cast<std::size_t>(vertexCount) * 3);
+    const float* c = m_clip;
+    for (int v = 0; v < vertexCount; ++v) {
+        const float* p = vertices + static_cast<std::ptrdiff_t>(v) * 6;
+        float* out = m_screen.data() + static_cast<std::ptrdiff_t>(v) * 3;
+        out[0] = c[0] * p[0] + c[4] * p[1] + c[8] * p[2] + c[12];
+        out[1] = c[1] * p[0] + c[5] * p[1] + c[9] * p[2] + c[13];
+        out[2] = c[3] * p[0] + c[7] * p[1] + c[11] * p[2] + c[15];
+    }
+    // In normalised device units squared: a pixel of a view 2,000 pixels square is 1e-6, where the driver's
+    // float window coordinates may put the area a tenth of a pixel off.
+    constexpr double kEdgeOn = 1e-6;
+    const float* s = m_screen.data();
+    GLuint* kept = run.indices.Extend(static_cast<std::size_t>(indexCount / 3) * 3);
+    const GLuint* end = kept + indexCount / 3 * 3;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 3;
+        const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 3;
+        const float* d = s + static_cast<std::ptrdiff_t>(indices[i + 2]) * 3;
+        const double det = double(a[0]) * (double(b[1]) * d[2] - double(b[2]) * d[1])
+            - double(b[0]) * (double(a[1]) * d[2] - double(a[2]) * d[1])
+            + double(d[0]) * (double(a[1]) * b[2] - double(a[2]) * b[1]);
+        if (det < -kEdgeOn * double(a[2]) * b[2] * d[2]) {
+            ++m_counts.backFacesLeftOut;
+            continue;
+        }
+        kept[0] = first + static_cast<GLuint>(indices[i]);
+        kept[1] = first + static_cast<GLuint>(indices[i + 1]);
+        kept[2] = first + static_cast<GLuint>(indices[i + 2]);
+        kept += 3;
+    }
+    run.indices.Drop(static_cast<std::size_t>(end - kept));
+}
+
+ModelBatch::Run& ModelBatch::prv_NewRun(const Look& look)
+{
+    if (m_used == m_runs.size())
+        m_runs.emplace_back();
+    Run& run = m_runs[m_used];
+    run.look = look;
+    run.vertices.clear();
+    run.texCoords.clear();
+    run.indices.clear();
+    return run;
+}
+
+ModelBatch::Run& ModelBatch::prv_RunFor(const Look& look)
+{
+    if (look.translucent) {
+        // Only the translucent submesh just before, drawn the same way, may share the run: the order stays.
+        if (!m_translucent.empty() && SameLook(m_runs[m_translucent.back()].look, look))
+            return m_runs[m_translucent.back()];
+        Run& run = prv_NewRun(look);
+        m_translucent.push_back(m_used++);
+        return run;
+    }
+    const std::size_t hash = LookHash(look);
+    const auto [from, to] = m_opaqueByHash.equal_range(hash);
+    for (auto it = from; it != to; ++it)
+        if (SameLook(m_runs[it->second].look, look))
+            return m_runs[it->second];
+    Run& run = prv_NewRun(look);
+    m_opaqueByHash.emplace(hash, m_used);
+    m_order.push_back(m_used++);
+    return run;
+}
+
+bool ModelBatch::TextureHasAlpha(GLuint texture)
+{
+    const auto found = m_textureAlpha.find(texture);
+    if (found != m_textureAlpha.end())
+        return found->second;
+    GLint previous = 0, alpha = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alpha);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    m_textureAlpha.emplace(texture, alpha > 0);
+    return alpha > 0;
+}
+
+void ModelBatch::Clear()
+{
+    m_used = 0;
+    m_order.clear();
+    m_translucent.clear();
+    m_opaqueByHash.clear();
+    m_textureAlpha.clear();
+    m_hasBase = false;
+}
+
+void ModelBatch::Release()
+{
+    const GLuint names[3] = { m_vertexBuffer, m_texBuffer, m_indexBuffer };
+    for (GLuint name : names)
+        if (name != 0)
+            m_gl.DeleteBuffers(1, &name);
+    m_vertexBuffer = m_texBuffer = m_indexBuffer = 0;
+    m_vertexSize = m_texSize = m_indexSize = 0;
+    Clear();
+}
+
+// Every run's arrays, one after the other in drawing order, into the three buffers (grown, never shrunk).
+void ModelBatch::prv_Upload()
+{
+    std::size_t vertices = 0, texCoords = 0, indices = 0;
+    for (std::size_t index : m_order) {
+        vertices += m_runs[index].vertices.size() * sizeof(float);
+        texCoords += m_runs[index].texCoords.size() * sizeof(float);
+        indices += m_runs[index].indices.size() * sizeof(GLuint);
+    }
+    auto fill = [this](GLenum target, GLuint& name, std::size_t& size, std::size_t bytes, auto member) {
+        if (name == 0)
+            m_gl.GenBuffers(1, &name);
+        m_gl.BindBuffer(target, name);
+        if (bytes > size) {
+            size = std::max(bytes, size + size / 2);
+            m_gl.BufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+        }
+        std::size_t at = 0;
+        for (std::size_t index : m_order) {
+            const auto& data = m_runs[index].*member;
+            const std::size_t length = data.size() * sizeof(*data.data());
+            if (length > 0)
+                m_gl.BufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(length), data.data());
+            at += length;
+        }
+    };
+    fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertexSize, vertices, &Run::vertices);
+    fill(GL_ARRAY_BUFFER, m_texBuffer, m_texSize, texCoords, &Run::texCoords);
+    fill(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer, m_indexSize, indices, &Run::indices);
+}
+
+void ModelBatch::Flush()
+{
+    m_order.insert(m_order.end(), m_translucent.begin(), m_translucent.end());
+    if (m_order.empty()) {
+        Clear();
+        return;
+    }
+    if (!gl::ActiveTextureARB)
+        gl::LookUpMultitexture();
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_TEXTURE_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixd(m_base);
+    prv_Upload();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
+    m_counts.stateChanges += 4;
+    std::size_t vertexAt = 0, texAt = 0, indexAt = 0;
+    const Look* previous = nullptr;
+    for (std::size_t index : m_order) {
+        const Run& run = m_runs[index];
+        prv_Draw(run, previous, vertexAt, texAt, indexAt);
+        previous = &run.look;
+        vertexAt += run.vertices.size() * sizeof(float);
+        texAt += run.texCoords.size() * sizeof(float);
+        indexAt += run.indices.size() * sizeof(GLuint);
+    }
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glPopMatrix();
+    glPopClientAttrib();
+    glPopAttrib();
+    Clear();
+}
+
+// One run's draw, setting only the state that differs from the run before.
+void ModelBatch::prv_Draw(
+    const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt)
+{
+    const Look& look = run.look;
+    std::size_t& changes = m_counts.stateChanges;
+    auto enable = [&changes, previous](GLenum cap, bool on, bool was) {
+        if (previous && on == was)
+            return;
+        (on ? glEnable : glDisable)(cap);
+        ++changes;
+    };
+    enable(GL_LIGHTING, look.lighting, previous && previous->lighting);
+    enable(GL_LIGHT0, look.light0, previous && previous->light0);
+    enable(GL_NORMALIZE, look.normalize, previous && previous->normalize);
+    enable(GL_CULL_FACE, look.cull, previous && previous->cull);
+    if (look.materialColours
+        && (!previous || !previous->materialColours
+            || std::memcmp(look.ambient, previous->ambient, sizeof(look.ambient)) != 0
+            || std::memcmp(look.diffuse, previous->diffuse, sizeof(look.diffuse)) != 0)) {
+        glMaterialfv(GL_FRONT, GL_AMBIENT, look.ambient);
+        glMaterialfv(GL_FRONT, GL_DIFFUSE, look.diffuse);
+        changes += 2;
+    }
+    if (!previous || std::memcmp(look.specular, previous->specular, sizeof(look.specular)) != 0) {
+        glMaterialfv(GL_FRONT, GL_SPECULAR, look.specular);
+        ++changes;
+    }
+    if (!previous || std::memcmp(look.colour, previous->colour, sizeof(look.colour)) != 0) {
+        glColor4fv(look.colour);
+        ++changes;
+    }
+    const bool multi = gl::ActiveTextureARB && gl::ClientActiveTextureARB;
+    const int units = multi ? 2 : 1;
+    // Unit 1 first, so that unit 0 is the active one after.
+    for (int unit = units - 1; unit >= 0; --unit) {
+        const bool on = look.textureCount > unit;
+        const bool was = previous && previous->textureCount > unit;
+        if (previous && !on && !was)
+            continue;
+        if (multi) {
+            gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
+            gl::ClientActiveTextureARB(GL_TEXTURE0_ARB + unit);
+            changes += 2;
+        }
+        if (!on) {
+            glDisable(GL_TEXTURE_2D);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            changes += 2;
+            continue;
+        }
+        if (!was) {
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            changes += 2;
+        }
+        if (!was || previous->textures[unit] != look.textures[unit]) {
+            glBindTexture(GL_TEXTURE_2D, look.textures[unit]);
+            ++changes;
+        }
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_texBuffer);
+        glTexCoordPointer(2, GL_FLOAT, 0, reinterpret_cast<const void*>(texAt));
+        changes += 2;
+    }
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), reinterpret_cast<const void*>(vertexAt));
+    glNormalPointer(GL_FLOAT, 6 * sizeof(float), reinterpret_cast<const void*>(vertexAt + 3 * sizeof(float)));
+    changes += 3;
+    if (!previous) {
+        m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        ++changes;
+    }
+    const auto last = static_cast<GLuint>(run.vertices.size() / 6 - 1);
+    glDrawRangeElements(GL_TRIANGLES, 0, last, static_cast<GLsizei>(run.indices.size()), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(indexAt));
+    ++m_counts.draws;
+}
+
+} // namespace crv

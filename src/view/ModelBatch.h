@@ -1,0 +1,132 @@
+#pragma once
+// The model submeshes of one frame's performers gathered into few draw calls. Each submesh a model would draw is
+// moved on the CPU into the frame's common model space and appended to the run of submeshes drawn the same way
+// (lighting, textures, material, colour, culling); each run is then one draw. A software renderer pays several
+// microseconds of set-up for every draw and state change, whatever its size.
+//
+// Opaque runs are drawn first, in the order their first submesh came: the depth test keeps the nearest surface
+// whatever the order. Translucent submeshes keep the order they came in, after every opaque one, so what lies
+// behind a flag shows through it; only neighbours drawn the same way share a run.
+
+#include "view/GLBufferObjects.h"
+
+#include <cal3d/global.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace crv {
+
+class ModelBatch {
+public:
+    // How a submesh is drawn, apart from its vertices. Compared byte for byte: made with Look {} and filled.
+    struct Look {
+        bool lighting = false;
+        bool light0 = false;
+        bool normalize = false;
+        // Ambient and diffuse are set from the material (false: they track the current colour).
+        bool materialColours = true;
+        bool cull = false;
+        bool translucent = false;
+        bool spare[2] = {}; // no padding: looks compare as bytes
+        int textureCount = 0; // 0, 1 (a colour map) or 2 (a colour and an alpha map on two units)
+        GLuint textures[2] = {};
+        float ambient[4] = {};
+        float diffuse[4] = {};
+        float specular[4] = {};
+        float colour[4] = {};
+    };
+    static_assert(sizeof(Look) == 8 + 4 + 2 * sizeof(GLuint) + 16 * sizeof(float), "a look has no padding");
+    // Draw calls and state changes (each GL call that sets state) of the flushes so far.
+    struct Counts {
+        std::size_t draws = 0;
+        std::size_t stateChanges = 0;
+        std::size_t submeshes = 0;
+        // Back faces of culled submeshes left out before the driver saw them.
+        std::size_t backFacesLeftOut = 0;
+    };
+
+    explicit ModelBatch(const gl::BufferObjectCalls& calls);
+    ~ModelBatch() = default;
+    ModelBatch(const ModelBatch&) = delete;
+    ModelBatch& operator=(const ModelBatch&) = delete;
+
+    // The submeshes added next stand under this modelview matrix, and reach clip space by clip (the projection
+    // times the modelview; both column-major, as GL gives them).
+    void BeginModel(const float modelview[16], const float clip[16]);
+    // A submesh: vertexCount vertices of interleaved positions and normals (x y z nx ny nz), texture coordinates
+    // (2 a vertex, or null), and its triangles' indices into them. A look that culls must only be given for a
+    // submesh wholly in front of the eye: its clearly back-facing triangles are left out here, where it costs far
+    // less than in the driver's set-up.
+    void Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount, const CalIndex* indices,
+        int indexCount);
+    bool IsEmpty() const { return m_order.empty(); }
+    // Draws every submesh added since the last flush and forgets them; leaves the GL state as it found it.
+    void Flush();
+    // Forgets what was added without drawing it (a frame that was left unfinished).
+    void Clear();
+    // Whether the current texture has alpha bits, asked of the driver once a flush.
+    bool TextureHasAlpha(GLuint texture);
+    const Counts& GetCounts() const { return m_counts; }
+    // Deletes the GL buffers (their context is current).
+    void Release();
+
+private:
+    // An array whose storage outlives a flush: after the first frames, adding neither allocates nor clears.
+    template <class T> class Kept {
+    public:
+        T* Extend(std::size_t count)
+        {
+            if (m_used + count > m_data.size())
+                m_data.resize(std::max(m_used + count, m_data.size() + m_data.size() / 2));
+            T* at = m_data.data() + m_used;
+            m_used += count;
+            return at;
+        }
+        void Drop(std::size_t count) { m_used -= count; }
+        void clear() { m_used = 0; }
+        std::size_t size() const { return m_used; }
+        const T* data() const { return m_data.data(); }
+
+    private:
+        std::vector<T> m_data;
+        std::size_t m_used = 0;
+    };
+    struct Run {
+        Look look;
+        Kept<float> vertices;
+        Kept<float> texCoords;
+        Kept<GLuint> indices;
+    };
+
+    Run& prv_RunFor(const Look& look);
+    void prv_AddFacing(
+        Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount);
+    Run& prv_NewRun(const Look& look);
+    void prv_Upload();
+    void prv_Draw(const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt);
+
+    const gl::BufferObjectCalls& m_gl;
+    // The frame's common model space: the first model's modelview since the last flush.
+    double m_base[16] = {};
+    double m_baseInverse[16] = {};
+    bool m_hasBase = false;
+    // The current model's matrix into the common space, for positions and for normals (3 x 3, row-major).
+    float m_toBase[16] = {};
+    float m_normals[9] = {};
+    float m_clip[16] = {};
+    std::vector<float> m_screen; // x, y and w in clip space of the submesh's vertices
+    std::vector<Run> m_runs; // kept between flushes for their storage; the first m_used are this frame's
+    std::size_t m_used = 0;
+    std::vector<std::size_t> m_order; // runs in the order they are drawn: opaque first, then translucent
+    std::vector<std::size_t> m_translucent;
+    std::unordered_multimap<std::size_t, std::size_t> m_opaqueByHash;
+    std::unordered_map<GLuint, bool> m_textureAlpha;
+    GLuint m_vertexBuffer = 0, m_texBuffer = 0, m_indexBuffer = 0;
+    std::size_t m_vertexSize = 0, m_texSize = 0, m_indexSize = 0;
+    Counts m_counts;
+};
+
+} // namespace crv
