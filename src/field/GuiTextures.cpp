@@ -57,17 +57,24 @@ void Gui::StartTextureDecode()
 {
     if (!s_createTextures || _texturePrefetch)
         return;
+    const bool paper = crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER;
+    // The workers take the files in order: the ground the first picture shows comes first, then what follows it
+    // (the sky, the other ground).
     std::vector<std::pair<wxString, wxBitmapType>> files;
+    const auto addGround = [&files](int set) {
+        files.emplace_back(kGrassDetails[set], wxBITMAP_TYPE_TGA);
+        for (const char* chain : { kGrassChains[set == 0 ? 0 : 3], kGrassChains[set == 0 ? 1 : 2] })
+            for (int n = 512; n >= 1; n /= 2)
+                files.emplace_back(wxString::Format(chain, n), wxBITMAP_TYPE_ANY);
+    };
+    addGround(paper ? 1 : 0);
+    files.emplace_back(kGrassDetails[2], wxBITMAP_TYPE_TGA);
     const wxString skybox = prv_SkyboxFolder();
     for (const char* face : kSkyboxFaces)
         files.emplace_back(skybox + face, wxBITMAP_TYPE_JPEG);
-    for (const char* detail : kGrassDetails)
-        files.emplace_back(detail, wxBITMAP_TYPE_TGA);
-    for (const char* chain : kGrassChains)
-        for (int n = 512; n >= 1; n /= 2)
-            files.emplace_back(wxString::Format(chain, n), wxBITMAP_TYPE_ANY);
+    addGround(paper ? 0 : 1);
     _texturePrefetch = std::make_unique<ImagePrefetch>(files);
-    prv_StartFieldNumberDecode(crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER);
+    prv_StartFieldNumberDecode(paper ? 1 : 0);
 }
 
 bool Gui::prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type)
