@@ -37,16 +37,12 @@ bool UsesGLX()
 }
 
 // Asking a display for its configurations loads the driver and sets up its screen, compiler included.
-Display* LoadDriver()
+void LoadDriver(Display* display)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return nullptr;
     const int attributes[] = { GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, None };
     int count = 0;
     if (GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count))
         XFree(configs);
-    return display;
 }
 
 } // namespace
@@ -57,8 +53,14 @@ void StartGLDriverWarmUp()
     const std::lock_guard<std::mutex> hold(warmUp.lock);
     if (warmUp.worker.joinable() || warmUp.display || !UsesGLX())
         return;
+    // The connection is opened here, before the toolkit opens its own: opening one holds the library's global
+    // lock until the server answers, and the toolkit, while it holds the server grabbed, waits for that lock.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    warmUp.display = display;
     try {
-        warmUp.worker = std::thread([&warmUp] { warmUp.display = LoadDriver(); });
+        warmUp.worker = std::thread([display] { LoadDriver(display); });
     } catch (const std::system_error&) {
         // No thread: the canvas loads the driver itself, as it always could.
     }

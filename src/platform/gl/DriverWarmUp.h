@@ -6,7 +6,8 @@
 
 namespace crv::platform {
 
-// Starts the worker; only the program does, once, before its first window. Does nothing without an X display.
+// Opens the worker's connection and starts the worker; only the program does, once, before the toolkit opens its
+// display. Does nothing without an X display.
 void StartGLDriverWarmUp();
 // Returns once the worker is done (at once when none was started). The driver then stays loaded while the
 // worker's connection is open; call EndGLDriverWarmUp once the window's own GL canvas exists.
