@@ -82,7 +82,8 @@ std::string MakeTemporaryFolder(const char* stem)
 }
 
 // Asks the child to end as a logout would, so it saves its settings; one that does not end in time is killed.
-void EndChild(pid_t child)
+// Its wait status.
+int EndChild(pid_t child)
 {
     const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     kill(child, SIGTERM);
@@ -91,13 +92,16 @@ void EndChild(pid_t child)
         kill(child, SIGKILL);
     if (pidfd >= 0)
         close(pidfd);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
 }
 
 struct Figure {
     double wallMs = -1.0; // from just before the exec to the first swap; negative when the child never swapped
     double threadCpuMs = 0.0; // processor time of the thread that swapped (the GUI thread) by then
     double processCpuMs = 0.0; // and of the whole process
+    std::string ending; // how a child that never swapped ended
 };
 
 Figure TimeToFirstSwap(const Starter& starter)
@@ -121,8 +125,17 @@ Figure TimeToFirstSwap(const Starter& starter)
         std::sscanf(line.data(), "%lf %lf", &figure.threadCpuMs, &figure.processCpuMs);
     }
     close(pipeEnds[0]);
-    if (child > 0)
-        EndChild(child);
+    if (child > 0) {
+        // Whether it was still running when asked to end: one that ended before its first swap failed.
+        siginfo_t ended {};
+        const bool wasRunning
+            = waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+        const int status = EndChild(child);
+        if (figure.wallMs < 0.0)
+            figure.ending = !wasRunning ? (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                                               : "exited with " + std::to_string(WEXITSTATUS(status)))
+                                        : "still running after a minute";
+    }
     std::error_code ignored;
     if (starter.firstStart)
         std::filesystem::remove_all(home, ignored);
@@ -186,7 +199,8 @@ void BM_StartupAgainstMinimalWindow(benchmark::State& state)
                 const size_t which = (round + i) % starters.size();
                 const Figure figure = TimeToFirstSwap(starters[which]);
                 if (figure.wallMs < 0.0) {
-                    state.SkipWithError((std::string(starters[which].name) + " never swapped").c_str());
+                    state.SkipWithError(
+                        (std::string(starters[which].name) + " never swapped: " + figure.ending).c_str());
                     return;
                 }
                 wall[which].push_back(figure.wallMs);

@@ -2,6 +2,8 @@
 // application factory creates the application object.
 
 #include "app/Corvanta.h"
+#include "files/IsolatedReader.h"
+#include "platform/gl/DriverWarmUp.h"
 #include "wiring/WirePorts.h"
 
 namespace {
@@ -25,6 +27,10 @@ wxIMPLEMENT_APP_NO_MAIN(CorvantaProgram);
 
 int main(int argc, char** argv)
 {
+    // Both take tens of milliseconds and wait on nothing of the program: the reading service (the settings are
+    // read through it first) and the GL driver load while the program sets itself up.
+    crv::IsolatedReader::StartServiceEarly();
+    crv::platform::StartGLDriverWarmUp();
     crv::WirePorts();
     return wxEntry(argc, argv);
 }

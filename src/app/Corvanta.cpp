@@ -44,14 +44,9 @@ constexpr int kRevision = 4;
 
 Corvanta::Corvanta()
 {
-    GlobalSettings* settings = GlobalSettings::GetInstance();
-    const wxString logPath = settings->GetAdministrationSettings()->GetCurrentLogFilePath(true);
-    {
-        // An open failure is reported by InitLogging once the program's own log target can say so.
-        wxLogNull quiet;
-        m_logFileStream = std::make_unique<wxFileOutputStream>(logPath);
-    }
-    m_logTextStream = std::make_unique<wxStdOutputStream>(*m_logFileStream);
+    // The settings are read through the reading process, which takes a while to start: that wait overlaps the
+    // toolkit's own set-up, and OnInit takes the settings.
+    GlobalSettings::StartReading();
     InitBuildConfig();
     Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, crv::code::ID_STARTUP_COMPLETE);
 }
@@ -126,6 +121,13 @@ bool Corvanta::IsBuildFlagEnabled(const wxString& key)
 
 void Corvanta::InitLogging()
 {
+    const wxString logPath = GlobalSettings::GetInstance()->GetAdministrationSettings()->GetCurrentLogFilePath(true);
+    {
+        // An open failure is reported below once the program's own log target can say so.
+        wxLogNull quiet;
+        m_logFileStream = std::make_unique<wxFileOutputStream>(logPath);
+    }
+    m_logTextStream = std::make_unique<wxStdOutputStream>(*m_logFileStream);
     if (crv::InitCorvantaLogging(m_logFileStream.get(), m_logTextStream.get(), m_versionText))
         m_logTarget = wxLog::GetActiveTarget();
 }

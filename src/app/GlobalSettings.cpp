@@ -15,11 +15,13 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <typeinfo>
 #include <wx/colour.h>
 #include <wx/filefn.h>
@@ -107,7 +109,11 @@ void GlobalSettings::RegisterReadingJob()
     });
 }
 
-std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std::string& damage)
+namespace {
+
+// The settings archive as the isolated child read and wrote it back; damage tells why the child stopped early.
+// Throws an archive exception when the child died or could not start.
+std::string CanonicalSettings(const std::string& bytes, std::string& damage)
 {
     bool started = false;
     // The child keeps what it read before any damage, as a direct read would, and says where it stopped.
@@ -126,32 +132,78 @@ std::string GlobalSettings::prv_CanonicalSettings(const std::string& bytes, std:
     return reply->substr(eol + 1);
 }
 
+struct CheckedSettings {
+    std::string bytes; // what this process may read
+    std::string damage;
+};
+
+// The file at path as this process may read it: checked, and read by the isolated child first (the archive
+// library trusts the file's sizes). Nothing when there is no file; throws as CanonicalSettings does. Uses nothing
+// of the toolkit's state, so it may run before the window exists, on any thread.
+std::optional<CheckedSettings> ReadCheckedSettings(const wxString& path)
+{
+    if (!wxFileName::FileExists(path))
+        return std::nullopt;
+    CheckedSettings read;
+    if (!crv::misc::ReadFileBytes(path, read.bytes, kMaxSettingsFileBytes))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    const crv::misc::ArchiveHeader header = crv::misc::ArchiveHeader::Check(read.bytes);
+    if (!header.ok)
+        throw boost::archive::archive_exception(
+            static_cast<boost::archive::archive_exception::exception_code>(header.errorCode));
+    if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild())
+        read.bytes = CanonicalSettings(read.bytes, read.damage);
+    return read;
+}
+
+// The read StartReading began, with the path it reads (UTF-8).
+struct PendingRead {
+    std::string path;
+    std::future<std::optional<CheckedSettings>> result;
+};
+
+PendingRead& Pending()
+{
+    static PendingRead pending;
+    return pending;
+}
+
+} // namespace
+
+void GlobalSettings::StartReading()
+{
+    PendingRead& pending = Pending();
+    if (s_instance || pending.result.valid())
+        return;
+    pending.path = GetSettingsFilePath().utf8_string();
+    try {
+        // The thread gets its own copy of the path: a wxString shares its text with the one it was copied from.
+        pending.result = std::async(
+            std::launch::async, [path = pending.path] { return ReadCheckedSettings(wxString::FromUTF8(path)); });
+    } catch (const std::system_error&) {
+        // No thread: the first GetInstance reads the file itself.
+    }
+}
+
 void GlobalSettings::prv_Load()
 {
     const wxString path = GetSettingsFilePath();
-    std::string bytes;
-    if (!wxFileName::FileExists(path))
-        return;
+    PendingRead& pending = Pending();
+    std::future<std::optional<CheckedSettings>> started = std::move(pending.result);
+    // Read where it was started only: another file (a test's home) is read now.
+    const bool samePath = started.valid() && pending.path == path.utf8_string();
     bool failed = true;
     try {
-        // The archive library trusts the file's sizes, so the file is checked and read in the isolated child
-        // first; this process reads only what the child wrote back.
-        if (!crv::misc::ReadFileBytes(path, bytes, kMaxSettingsFileBytes))
-            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
-        const crv::misc::ArchiveHeader header = crv::misc::ArchiveHeader::Check(bytes);
-        if (!header.ok)
-            throw boost::archive::archive_exception(
-                static_cast<boost::archive::archive_exception::exception_code>(header.errorCode));
-        std::string damage;
-        if (crv::IsolatedReader::IsEnabled() && !crv::IsolatedReader::InChild())
-            bytes = prv_CanonicalSettings(bytes, damage);
-        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(bytes.size()));
-        std::istringstream in(bytes);
+        const std::optional<CheckedSettings> read = samePath ? started.get() : ReadCheckedSettings(path);
+        if (!read)
+            return;
+        const crv::misc::AllocationCap cap(crv::misc::AllocationCap::ForInput(read->bytes.size()));
+        std::istringstream in(read->bytes);
         crv::misc::CheckedTextIArchive ar(in);
         ar >> *this;
-        if (!damage.empty())
+        if (!read->damage.empty())
             throw boost::archive::archive_exception(
-                boost::archive::archive_exception::input_stream_error, damage.c_str());
+                boost::archive::archive_exception::input_stream_error, read->damage.c_str());
         failed = false;
     } catch (const boost::archive::archive_exception& e) {
         wxLogError(

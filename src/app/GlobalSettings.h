@@ -22,7 +22,11 @@ public:
     static constexpr int kCameraViewCount = 5;
     static constexpr int kDisplaySettingsCount = 3;
 
+    // The program's settings: read from the user's file when first asked for.
     static GlobalSettings* GetInstance();
+    // Starts the checked read of the user's file on a thread of its own, so that the wait for the reading
+    // process overlaps the program's set-up; the first GetInstance takes its result (or reads then, as without).
+    static void StartReading();
     // Names the reading process's job of a settings file.
     static void RegisterReadingJob();
     static void Destroy();
@@ -138,9 +142,6 @@ private:
     void prv_Load();
     // The whole archive; false (with an error line) when it could not be made.
     bool prv_Write(std::ostream& out) const;
-    // The settings archive as the isolated child read and wrote it back (the bytes themselves when no child
-    // could run); damage tells why the child stopped early. Throws an archive exception when the child died.
-    std::string prv_CanonicalSettings(const std::string& bytes, std::string& damage);
     static std::string prv_ColourToText(const wxColour& colour);
     static void prv_ColourFromText(const std::string& text, wxColour& colour);
     // Grid names paired with their keys, in the table order of the JSON form.

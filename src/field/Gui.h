@@ -236,11 +236,17 @@ public:
     // Starts reading the pictures CreateTextures needs on worker threads, when the textures are still to be
     // made: called as the field view is built, so that they are decoded by the time its GL context is ready.
     void StartTextureDecode();
+    // The textures the first picture of a field view may show: the ground the settings choose, its numbers, the
+    // equipment's. The rest follows in CreateLaterTextures.
     void CreateTextures();
+    // What the first picture cannot show (the sky of the 3D view, the other ground, the performers' symbols),
+    // made once after it; whatever draws one of them first makes them then. Needs the GL context current.
+    void CreateLaterTextures();
     void CreateSkyboxTextures();
     void CreateHighlighterTextures();
     void CreateMarbleTextures();
-    void CreateGrassTextures();
+    // The ground of one set (0 grass, 1 paper): its detail, ground and line textures.
+    void CreateGrassTextures(int set);
     void CreateFieldNumbersTextures();
     // Loads the field numbers of one set (0 grass, 1 paper) the first time a field is made with it.
     void LoadFieldNumberSet(int set);
@@ -253,6 +259,7 @@ public:
     void ClearFloorTexture();
     GLuint GetSkyboxTexture(int face) const { return _skyboxTextures[face]; }
     GLuint GetGrassTexture() const { return _grassTexture; }
+    GLuint GetPaperTexture() const { return _paperTexture; }
     GLuint GetFloorTexture() const { return _floorTexture; }
     const wxBitmap& GetHighlighterBitmap() const { return _highlighterBitmap; }
     GLuint GetFieldNumberList(int index) const { return _fieldNumberLists[index]; }
@@ -327,6 +334,8 @@ private:
     void prv_StartFieldNumberDecode(int set);
     // A picture of CreateTextures: from the decoding started ahead when it has it, else read now.
     bool prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY);
+    // A marble's texture in the current style, made first when the later textures are still to come.
+    GLuint prv_MarbleTexture(int colour);
     wxString prv_SkyboxFolder() const;
     void prv_CompileSymbolQuad(GLuint list, GLuint texture, float halfSize, bool alphaEnvironment);
     bool prv_FindFile(wxString& path) const;
@@ -381,6 +390,8 @@ private:
     std::array<GLuint, 12> _fieldNumberLists {};
     std::array<GLuint, 12> _fieldNumberTextures {};
     std::array<bool, 2> _fieldNumberSetsLoaded {};
+    std::array<bool, 2> _groundSetsMade {};
+    bool _laterTexturesMade = true; // false from CreateTextures until CreateLaterTextures ran
     std::array<std::unique_ptr<TextureImageLoader>, 2> _fieldNumberDecodes;
     std::unique_ptr<ImagePrefetch> _texturePrefetch; // pictures of CreateTextures, decoded ahead of it
     GLuint _grassTexture = 0;

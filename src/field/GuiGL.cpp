@@ -194,6 +194,8 @@ void Gui::CreateField()
         return;
     }
     const bool grass = textureType == crv::code::CANVAS_TEXTURE_GRASS;
+    if (!_groundSetsMade[grass ? 0 : 1])
+        CreateLaterTextures();
     const GLuint groundTexture = grass ? _grassTexture : _paperTexture;
     const GLuint lineTexture = grass ? _whiteLineTexture : _blackLineTexture;
     const GLuint detailTexture = grass ? _grassDetailTexture : _paperDetailTexture;
@@ -394,6 +396,7 @@ void Gui::prv_DrawSkyAndField(bool skybox)
 
 void Gui::DrawSkybox()
 {
+    CreateLaterTextures();
     const int viewMode = crv::ports::Views().HasCamera() ? crv::ports::Views().GetViewMode() : crv::code::VIEW_2D;
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_TEXTURE_2D);

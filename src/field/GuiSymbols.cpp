@@ -94,29 +94,36 @@ int MarbleIndex(int colour, short style)
 }
 } // namespace
 
+GLuint Gui::prv_MarbleTexture(int colour)
+{
+    CreateLaterTextures();
+    return _marbleTextures[MarbleIndex(colour, _marbleStyle)];
+}
+
 void Gui::DrawBlueMarble(const VECTOR3& p)
 {
-    DrawMarble(p, _marbleTextures[MarbleIndex(0, _marbleStyle)], 0.1875f);
+    DrawMarble(p, prv_MarbleTexture(0), 0.1875f);
 }
 void Gui::DrawGreenMarble(const VECTOR3& p)
 {
-    DrawMarble(p, _marbleTextures[MarbleIndex(1, _marbleStyle)], 0.12375f);
+    DrawMarble(p, prv_MarbleTexture(1), 0.12375f);
 }
 void Gui::DrawOrangeMarble(const VECTOR3& p)
 {
-    DrawMarble(p, _marbleTextures[MarbleIndex(2, _marbleStyle)], 0.253125f);
+    DrawMarble(p, prv_MarbleTexture(2), 0.253125f);
 }
 void Gui::DrawRedMarble(const VECTOR3& p)
 {
-    DrawMarble(p, _marbleTextures[MarbleIndex(3, _marbleStyle)], 0.09375f);
+    DrawMarble(p, prv_MarbleTexture(3), 0.09375f);
 }
 void Gui::DrawYellowMarble(const VECTOR3& p)
 {
-    DrawMarble(p, _marbleTextures[MarbleIndex(4, _marbleStyle)], 0.09375f);
+    DrawMarble(p, prv_MarbleTexture(4), 0.09375f);
 }
 
 void Gui::DrawDot()
 {
+    CreateLaterTextures();
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.01f);
     if (_dotList != 0)
@@ -126,6 +133,7 @@ void Gui::DrawDot()
 
 void Gui::DrawCircleHighlight()
 {
+    CreateLaterTextures();
     glDisable(GL_DEPTH_TEST);
     if (_circleList != 0)
         glCallList(_circleList);
@@ -134,6 +142,7 @@ void Gui::DrawCircleHighlight()
 
 void Gui::DrawDiamondHighlight()
 {
+    CreateLaterTextures();
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glRotatef(45.0f, 0, 0, 1);
@@ -145,6 +154,7 @@ void Gui::DrawDiamondHighlight()
 
 void Gui::DrawTriangleHighlight()
 {
+    CreateLaterTextures();
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glTranslatef(0.0f, -0.05f, 0.0f);

@@ -58,17 +58,24 @@ void Gui::StartTextureDecode()
 {
     if (!s_createTextures || _texturePrefetch)
         return;
+    const bool paper = crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER;
+    // The workers take the files in order: the ground the first picture shows comes first, then what follows it
+    // (the sky, the other ground).
     std::vector<std::pair<wxString, wxBitmapType>> files;
+    const auto addGround = [&files](int set) {
+        files.emplace_back(kGrassDetails[set], wxBITMAP_TYPE_TGA);
+        for (const char* chain : { kGrassChains[set == 0 ? 0 : 3], kGrassChains[set == 0 ? 1 : 2] })
+            for (int n = 512; n >= 1; n /= 2)
+                files.emplace_back(wxString::Format(chain, n), wxBITMAP_TYPE_ANY);
+    };
+    addGround(paper ? 1 : 0);
+    files.emplace_back(kGrassDetails[2], wxBITMAP_TYPE_TGA);
     const wxString skybox = prv_SkyboxFolder();
     for (const char* face : kSkyboxFaces)
         files.emplace_back(skybox + face, wxBITMAP_TYPE_JPEG);
-    for (const char* detail : kGrassDetails)
-        files.emplace_back(detail, wxBITMAP_TYPE_TGA);
-    for (const char* chain : kGrassChains)
-        for (int n = 512; n >= 1; n /= 2)
-            files.emplace_back(wxString::Format(chain, n), wxBITMAP_TYPE_ANY);
+    addGround(paper ? 0 : 1);
     _texturePrefetch = std::make_unique<ImagePrefetch>(files);
-    prv_StartFieldNumberDecode(crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER);
+    prv_StartFieldNumberDecode(paper ? 1 : 0);
 }
 
 bool Gui::prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type)
@@ -102,19 +109,34 @@ void Gui::CreateTextures()
         _texturesContext = crv::gl::CurrentContext();
     _useFloorImage = false;
     _floorFraction[0] = _floorFraction[1] = 1.0f;
+    const int set = crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER ? 1 : 0;
     // The current floor's field numbers are the largest pictures: they decode while the others load.
     if (_glContext)
-        prv_StartFieldNumberDecode(crv::ports::Settings().GetCanvasTextureType() == crv::code::CANVAS_TEXTURE_PAPER);
-    CreateSkyboxTextures();
-    CreateHighlighterTextures();
-    CreateMarbleTextures();
-    CreateGrassTextures();
+        prv_StartFieldNumberDecode(set);
+    _groundSetsMade = { false, false };
+    _laterTexturesMade = false;
+    CreateGrassTextures(set);
     CreateFieldNumbersTextures();
     crv::ports::Equipment().CreateEquipmentTextures();
-    CreateDotTexture();
     ListPerformerMarkers();
     for (const char* c = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890[]!@#$%^&*()"; *c; ++c)
         FindCharMarker(static_cast<wxChar>(*c));
+}
+
+void Gui::CreateLaterTextures()
+{
+    if (_laterTexturesMade || !_glContext)
+        return;
+    _laterTexturesMade = true;
+    for (int set = 0; set < 2; ++set)
+        if (!_groundSetsMade[set])
+            CreateGrassTextures(set);
+    // A change of the settings may have made the sky already.
+    if (_skyboxTextures[0] == 0 || _skyboxFolder != prv_SkyboxFolder())
+        CreateSkyboxTextures();
+    CreateHighlighterTextures();
+    CreateMarbleTextures();
+    CreateDotTexture();
     // What was decoded ahead and not asked for (the settings changed in between) goes.
     _texturePrefetch.reset();
 }
@@ -275,24 +297,24 @@ bool Gui::CreateRGBGLTexture(GLuint& texture, const wxString& file, wxBitmapType
     return true;
 }
 
-void Gui::CreateGrassTextures()
+void Gui::CreateGrassTextures(int set)
 {
-    if (!CreateRGBGLTexture(_grassDetailTexture, kGrassDetails[0], wxBITMAP_TYPE_TGA))
-        wxLogError("Diffuse field texture did not load");
-    if (!CreateRGBGLTexture(_paperDetailTexture, kGrassDetails[1], wxBITMAP_TYPE_TGA))
-        wxLogError("Diffuse field texture did not load");
-    if (!CreateRGBGLTexture(_cloudTexture, kGrassDetails[2], wxBITMAP_TYPE_TGA))
-        wxLogError("Diffuse Clouds Image did not load");
-
+    if (set < 0 || set > 1)
+        return;
+    _groundSetsMade[set] = true;
     struct Chain {
         GLuint* texture;
         const char* pattern;
     };
-    const Chain chains[4] = {
-        { &_whiteLineTexture, kGrassChains[0] },
-        { &_grassTexture, kGrassChains[1] },
-        { &_paperTexture, kGrassChains[2] },
-        { &_blackLineTexture, kGrassChains[3] },
+    const bool grass = set == 0;
+    if (!CreateRGBGLTexture(grass ? _grassDetailTexture : _paperDetailTexture, kGrassDetails[set], wxBITMAP_TYPE_TGA))
+        wxLogError("Diffuse field texture did not load");
+    // Both grounds blend the clouds in; whichever is made first makes them.
+    if (_cloudTexture == 0 && !CreateRGBGLTexture(_cloudTexture, kGrassDetails[2], wxBITMAP_TYPE_TGA))
+        wxLogError("Diffuse Clouds Image did not load");
+    const Chain chains[2] = {
+        { grass ? &_whiteLineTexture : &_blackLineTexture, kGrassChains[grass ? 0 : 3] },
+        { grass ? &_grassTexture : &_paperTexture, kGrassChains[grass ? 1 : 2] },
     };
     for (const Chain& chain : chains) {
         // Every level is defined: a level whose file is missing is made from the nearest level that loaded.
@@ -345,7 +367,8 @@ void Gui::prv_StartFieldNumberDecode(int set)
     std::vector<wxString> paths;
     for (int pos = 0; pos < 6; ++pos)
         paths.push_back(wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffixes[set]));
-    _fieldNumberDecodes[set] = std::make_unique<TextureImageLoader>(paths);
+    // White or black numbers: grey pictures, uploaded as luminance and alpha at half the memory.
+    _fieldNumberDecodes[set] = std::make_unique<TextureImageLoader>(paths, true);
 }
 
 void Gui::LoadFieldNumberSet(int set)
@@ -374,8 +397,9 @@ void Gui::LoadFieldNumberSet(int set)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (size_t level = 0; level < image.levels.size(); ++level) {
             const TextureImageLoader::Level& l = image.levels[level];
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, l.width, l.height, 0, GL_RGBA,
-                GL_UNSIGNED_BYTE, l.rgba.data());
+            const GLenum format = l.channels == 2 ? GL_LUMINANCE_ALPHA : GL_RGBA;
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(format), l.width, l.height, 0,
+                format, GL_UNSIGNED_BYTE, l.rgba.data());
         }
         glNewList(_fieldNumberLists[index], GL_COMPILE);
         glEnable(GL_TEXTURE_2D);

@@ -8,14 +8,14 @@
 #include <string>
 #include <utility>
 
-TextureImageLoader::TextureImageLoader(const std::vector<wxString>& paths)
+TextureImageLoader::TextureImageLoader(const std::vector<wxString>& paths, bool packGrey)
 {
     m_pending.reserve(paths.size());
     for (const wxString& path : paths) {
         // Bytes the worker owns: a wxString copy would share its buffer with this thread.
         std::string utf8 = path.utf8_string();
-        m_pending.push_back(
-            std::async(std::launch::async, [utf8 = std::move(utf8)] { return prv_Decode(wxString::FromUTF8(utf8)); }));
+        m_pending.push_back(std::async(std::launch::async,
+            [utf8 = std::move(utf8), packGrey] { return prv_Decode(wxString::FromUTF8(utf8), packGrey); }));
     }
 }
 
@@ -37,7 +37,7 @@ std::vector<TextureImageLoader::Image> TextureImageLoader::Take()
     return images;
 }
 
-TextureImageLoader::Image TextureImageLoader::prv_Decode(const wxString& path)
+TextureImageLoader::Image TextureImageLoader::prv_Decode(const wxString& path, bool packGrey)
 {
     Image result;
     result.path = path;
@@ -49,7 +49,35 @@ TextureImageLoader::Image TextureImageLoader::prv_Decode(const wxString& path)
             return result;
     }
     result.levels = MipChain(LevelOf(image));
+    // Each level is the mean of grey texels, so a grey top level makes grey levels all the way down.
+    if (packGrey && !result.levels.empty() && IsGrey(result.levels[0]))
+        for (Level& level : result.levels)
+            PackGrey(level);
     return result;
+}
+
+bool TextureImageLoader::IsGrey(const Level& level)
+{
+    if (level.channels != 4)
+        return false;
+    for (size_t i = 0; i + 3 < level.rgba.size(); i += 4)
+        if (level.rgba[i] != level.rgba[i + 1] || level.rgba[i] != level.rgba[i + 2])
+            return false;
+    return true;
+}
+
+void TextureImageLoader::PackGrey(Level& level)
+{
+    if (!IsGrey(level))
+        return;
+    const size_t texels = level.rgba.size() / 4;
+    for (size_t i = 0; i < texels; ++i) {
+        level.rgba[2 * i] = level.rgba[4 * i];
+        level.rgba[2 * i + 1] = level.rgba[4 * i + 3];
+    }
+    level.rgba.resize(texels * 2);
+    level.rgba.shrink_to_fit();
+    level.channels = 2;
 }
 
 TextureImageLoader::Level TextureImageLoader::LevelOf(const wxImage& image)

@@ -14,7 +14,8 @@ public:
     struct Level {
         int width = 0;
         int height = 0;
-        std::vector<unsigned char> rgba;
+        std::vector<unsigned char> rgba; // channels bytes a texel
+        int channels = 4; // 4: RGBA; 2: luminance and alpha (PackGrey)
     };
     // An image's levels from its own size halving down to 1 x 1; none when its file did not load.
     struct Image {
@@ -24,7 +25,8 @@ public:
 
     // Starts decoding every file at once, each on a thread of its own. The image handlers must be registered
     // before (the program does so at start); an image without alpha is opaque.
-    explicit TextureImageLoader(const std::vector<wxString>& paths);
+    // With packGrey, an image whose every texel is grey comes as luminance and alpha (PackGrey).
+    explicit TextureImageLoader(const std::vector<wxString>& paths, bool packGrey = false);
     // Waits for any decoding still running.
     ~TextureImageLoader();
     TextureImageLoader(const TextureImageLoader&) = delete;
@@ -38,9 +40,14 @@ public:
     static std::vector<Level> MipChain(Level top);
     // An image's texels as RGBA; an image without alpha is opaque.
     static Level LevelOf(const wxImage& image);
+    // True for an RGBA level whose every texel has red, green and blue equal.
+    static bool IsGrey(const Level& level);
+    // A grey RGBA level becomes luminance and alpha: half the bytes, and GL samples (L, L, L, A) from it exactly
+    // as from the RGBA texels. Any other level stays as it is.
+    static void PackGrey(Level& level);
 
 private:
-    static Image prv_Decode(const wxString& path);
+    static Image prv_Decode(const wxString& path, bool packGrey);
 
     std::vector<std::future<Image>> m_pending;
 };

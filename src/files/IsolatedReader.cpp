@@ -243,6 +243,15 @@ std::string IsolatedReader::GetReaderProgram()
     return g_readerProgram.empty() ? DefaultReaderProgram() : g_readerProgram;
 }
 
+void IsolatedReader::StartServiceEarly()
+{
+    if (!g_enabled)
+        return;
+    const std::string program = GetReaderProgram();
+    if (!program.empty())
+        reading::Prestart(program);
+}
+
 void IsolatedReader::SetChildHooks(void (*prepare)(), void (*finished)())
 {
     g_prepareChild = prepare;

@@ -63,6 +63,9 @@ public:
     // build, or itself). Empty puts the default back.
     static void SetReaderProgram(const std::string& path);
     static std::string GetReaderProgram();
+    // Starts the reading service ahead of the first read, which then waits only for what is left of its start
+    // (the program does so first thing, before it reads its settings).
+    static void StartServiceEarly();
 
     // True inside the reading process.
     static bool InChild();

@@ -288,6 +288,15 @@ bool Send(const std::string& program, const Request& request)
     return false;
 }
 
+bool Prestart(const std::string& program)
+{
+    Service& service = TheService();
+    const std::lock_guard<std::mutex> hold(service.lock);
+    if (service.control >= 0 && service.program != program)
+        StopLocked(service);
+    return service.control >= 0 || StartLocked(service, program);
+}
+
 void Stop()
 {
     Service& service = TheService();

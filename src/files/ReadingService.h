@@ -27,6 +27,9 @@ struct Request {
 // Hands the request to the service of program, started (again) when it is not running. False when no service
 // runs or it could not make the reading process: the caller refuses the file.
 bool Send(const std::string& program, const Request& request);
+// Starts the service of program when none runs, without waiting for it: a program that knows it reads soon lets
+// the service load while it does other work. False when it could not be started.
+bool Prestart(const std::string& program);
 // Ends the service (its program changes, or a test wants a fresh one).
 void Stop();
 

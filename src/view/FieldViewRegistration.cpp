@@ -3,6 +3,7 @@
 #include "field/Gui.h"
 #include "frame/PanelMain.h"
 #include "model/ViewsPort.h"
+#include "platform/gl/DriverWarmUp.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
 #include "view/PerformerFigure.h"
@@ -32,8 +33,12 @@ PanelMainFieldView* CreateFieldView(wxWindow* parent)
 {
     // The canvas textures are decoded while the GL canvas and the rest of the window are built.
     Gui::GetInstance()->StartTextureDecode();
-    return new GL_Window(parent, GL_Window::DefaultAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
+    // The driver the program started loading must be in place before the canvas asks for it.
+    platform::WaitForGLDriverWarmUp();
+    GL_Window* view = new GL_Window(parent, GL_Window::DefaultAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
         wxBORDER_NONE | wxCLIP_CHILDREN, "myGLCanvas");
+    platform::EndGLDriverWarmUp();
+    return view;
 }
 
 void DrawLabelTexts(const std::vector<ports::FieldLabel>& labels)

@@ -398,6 +398,8 @@ void GL_Window::display()
     }
     DrawEdgeBars();
     SwapBuffers();
+    // The first picture is shown: what it could not show is made now, before the rest of the window.
+    gui->CreateLaterTextures();
 }
 
 void GL_Window::prv_CallFrameCallbacks()

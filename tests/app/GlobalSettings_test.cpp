@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <wx/filefn.h>
@@ -318,5 +319,40 @@ TEST_F(SettingsTest, HugeLengthsAreRefusedWithoutAllocatingThem)
         EXPECT_TRUE(log.At(wxLOG_Error)[0].StartsWith("Cannot load GlobalSettings Config file"))
             << log.At(wxLOG_Error)[0];
         EXPECT_EQ(s->sidelineFront, "Front Sideline");
+    }
+}
+
+// The program starts its read before the window exists: what the first GetInstance then takes is what a read
+// there and then gives, for a good file, a damaged one and none.
+TEST_F(SettingsTest, AReadStartedAheadGivesWhatAReadWhenAskedGives)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool autoScroll;
+        size_t errors;
+    };
+    const Case cases[] = {
+        { "none", [this] { RemoveFiles(); }, true, 0 },
+        { "saved",
+            [] {
+                GlobalSettings::GetInstance()->SetAutoScroll(false);
+                GlobalSettings::GetInstance()->Save();
+            },
+            false, 0 },
+        { "damaged", [this] { WriteFile("this is not an archive"); }, true, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalSettings::Destroy();
+        c.write();
+        GlobalSettings::Destroy();
+        log.Clear();
+        GlobalSettings::StartReading();
+        GlobalSettings* s = GlobalSettings::GetInstance();
+        EXPECT_EQ(s->GetAutoScroll(), c.autoScroll);
+        EXPECT_EQ(log.At(wxLOG_Error).size(), c.errors);
+        EXPECT_EQ(wxFileName::FileExists(path + ".bad"), c.errors > 0) << "a damaged file is kept";
+        RemoveFiles();
     }
 }

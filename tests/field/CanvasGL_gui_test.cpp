@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <vector>
 #include <wx/dir.h>
@@ -63,8 +64,9 @@ protected:
         glEnable(GL_BLEND);
     }
 
-    // The 2D view: field units -20..20 across and -10..10 up, 30 pixels a unit.
-    void Draw2D()
+    // The 2D view: field units -20..20 across and -10..10 up, 30 pixels a unit; the program's view draws it
+    // without the sky.
+    void Draw2D(bool sky = true)
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -75,7 +77,8 @@ protected:
         glLoadIdentity();
         hooks.hasCamera = true;
         hooks.viewMode = 702;
-        gui->DrawSkybox();
+        if (sky)
+            gui->DrawSkybox();
         gui->DrawField();
         glFinish();
     }
@@ -160,6 +163,12 @@ TEST_F(CanvasGLTest, InitGLBuildsListsAndTextures)
     EXPECT_TRUE(glIsList(gui->GetGridList()));
     EXPECT_TRUE(glIsList(gui->GetFieldList()));
     EXPECT_TRUE(glIsTexture(gui->GetGrassTexture()));
+    // What a first picture of the grass field cannot show comes after it.
+    EXPECT_EQ(gui->GetSkyboxTexture(0), 0u);
+    EXPECT_EQ(gui->GetPaperTexture(), 0u);
+    EXPECT_FALSE(gui->GetHighlighterBitmap().IsOk());
+    gui->CreateLaterTextures();
+    EXPECT_TRUE(glIsTexture(gui->GetPaperTexture()));
     for (int face = 0; face < 6; ++face)
         EXPECT_TRUE(glIsTexture(gui->GetSkyboxTexture(face))) << face;
     for (int i = 0; i < 12; ++i)
@@ -179,6 +188,50 @@ TEST_F(CanvasGLTest, InitGLBuildsListsAndTextures)
     EXPECT_TRUE(glIsList(gui->GetFieldList()));
     EXPECT_TRUE(glIsList(gui->GetTickList()));
     EXPECT_EQ(gui->GetGrassTexture(), grass);
+}
+
+// Whatever draws a texture made after the first picture before that comes makes it then: the sky of a first
+// picture in 3D, a paper field chosen before, a selection highlight. Each draws as it does once all are made.
+TEST_F(CanvasGLTest, TexturesMadeAfterTheFirstPictureAreMadeByWhatDrawsThemFirst)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const auto highlight = [this] {
+        Draw2D(false);
+        glPushMatrix();
+        glTranslatef(2.0f, 2.0f, 0.0f);
+        glScalef(8.0f, 8.0f, 1.0f);
+        gui->DrawCircleHighlight();
+        glPopMatrix();
+        glDisable(GL_DEPTH_TEST); // as the highlight leaves it for the drill's layers
+        glFinish();
+    };
+    const Case cases[] = {
+        { "sky", [this] { Draw3D(); } },
+        { "paper",
+            [this] {
+                hooks.textureType = 41;
+                gui->CreateField();
+                Draw2D();
+            } },
+        { "highlight", highlight },
+    };
+    hooks.eye = VECTOR3(0.0f, -40.0f, 12.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hooks.textureType = 40;
+        Gui::DestroyInstance();
+        gui = Gui::GetInstance();
+        gui->InitGL();
+        c.draw();
+        const std::vector<unsigned char> first = ReadPixels();
+        gui->CreateLaterTextures();
+        c.draw();
+        const std::vector<unsigned char> later = ReadPixels();
+        EXPECT_TRUE(first == later) << "the first drawing lacked a texture";
+    }
 }
 
 TEST_F(CanvasGLTest, UntexturedFieldShowsGroundAndYardLines)
@@ -256,6 +309,7 @@ TEST_F(CanvasGLTest, MissingPicturesFailGracefully)
     Gui::DestroyInstance();
     gui = Gui::GetInstance();
     gui->InitGL();
+    gui->CreateLaterTextures();
     wxSetWorkingDirectory(here);
 
     EXPECT_TRUE(glIsList(gui->GetFieldList()));

@@ -62,6 +62,22 @@ TEST(TextureImageLoader, EachLevelIsTheRoundedMeanOfTheTexelsAbove)
         << "texels that do not fill the size";
 }
 
+TEST(TextureImageLoader, OnlyGreyLevelsPackIntoLuminanceAndAlpha)
+{
+    Level grey = Grey(2, 1, { 7, 200 });
+    TextureImageLoader::PackGrey(grey);
+    EXPECT_EQ(grey.channels, 2);
+    EXPECT_EQ(grey.rgba, (std::vector<unsigned char> { 7, 248, 200, 55 }));
+    Level tinted = Grey(2, 1, { 7, 200 });
+    tinted.rgba[6] = 201; // one blue off
+    const std::vector<unsigned char> before = tinted.rgba;
+    TextureImageLoader::PackGrey(tinted);
+    EXPECT_EQ(tinted.channels, 4);
+    EXPECT_EQ(tinted.rgba, before);
+    TextureImageLoader::PackGrey(grey);
+    EXPECT_EQ(grey.rgba.size(), 4u) << "packed once";
+}
+
 TEST(TextureImageLoader, ImagesComeInTheOrderAskedAndAFileThatDoesNotLoadHasNoLevels)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -103,6 +119,19 @@ TEST(TextureImageLoader, ImagesComeInTheOrderAskedAndAFileThatDoesNotLoadHasNoLe
     ASSERT_EQ(images[3].levels.size(), 2u);
     EXPECT_EQ(images[3].levels[1].rgba, (std::vector<unsigned char> { 200, 100, 50, 255 })) << "opaque";
     EXPECT_TRUE(loader.Take().empty()) << "taken once";
+
+    wxImage grey(4, 2);
+    grey.SetRGB(wxRect(0, 0, 4, 2), 90, 90, 90);
+    grey.SetRGB(wxRect(0, 0, 1, 1), 0, 0, 0);
+    ASSERT_TRUE(grey.SaveFile(dir + "/grey.png", wxBITMAP_TYPE_PNG));
+    TextureImageLoader packing({ dir + "/grey.png", dir + "/opaque.png" }, true);
+    const std::vector<TextureImageLoader::Image> packed = packing.Take();
+    ASSERT_EQ(packed[0].levels.size(), 3u);
+    for (const Level& level : packed[0].levels)
+        EXPECT_EQ(level.channels, 2) << level.width;
+    EXPECT_EQ(packed[0].levels[2].rgba, (std::vector<unsigned char> { 79, 255 }))
+        << "the rounded mean of the level above";
+    EXPECT_EQ(packed[1].levels[0].channels, 4) << "a coloured picture stays RGBA";
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -248,4 +250,34 @@ TEST_F(IsolatedReaderStreamTest, AReadTellsItsPeakMemory)
     ASSERT_NE(failing, nullptr);
     EXPECT_FALSE(failing->Finish());
     EXPECT_EQ(crv::IsolatedReaderStream::TakeChildPeakKiB(), 0);
+}
+
+namespace {
+
+// The processes this one started and has not waited for.
+size_t Children()
+{
+    size_t count = 0;
+    const std::string tasks = "/proc/self/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream in(task.path() / "children");
+        for (long pid; in >> pid;)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The program starts the service before its first read; asking twice starts one service, which then serves.
+TEST_F(IsolatedReaderStreamTest, AServiceStartedAheadIsStartedOnceAndServesTheFirstRead)
+{
+    const size_t before = Children();
+    crv::IsolatedReader::StartServiceEarly();
+    crv::IsolatedReader::StartServiceEarly();
+    EXPECT_EQ(Children(), before + 1);
+    const auto child = crv::IsolatedReader::Start("test.pattern", "70000");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(ReadPattern(child->In()), 70000u);
+    EXPECT_TRUE(child->Finish());
 }
