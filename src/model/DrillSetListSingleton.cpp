@@ -17,7 +17,6 @@
 #include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
 
-#include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -25,6 +24,7 @@
 #include <boost/archive/text_oarchive.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -479,13 +479,45 @@ void DrillSetListSingleton::prv_WriteMomentReadouts()
     const DrillSet& ds = *m_sets[m_currentSet - 1];
     m_setCountInfo = _("Set: ") + GetSetLabel(m_currentSet, ds.GetCurrentSubsetIndex()) + _("         Count: ")
         + std::to_wstring(m_currentCount) + L"/" + std::to_wstring(ds.GetTotalCounts());
-    const long long ms = crv::ports::Timeline().GetTimeMsAt(m_currentSet, m_currentCount);
-    if (ms < 0) {
-        m_tempoInfo = wxString("00:00:00") + "   " + _("Tempo:") + " 0";
-    } else {
-        const wxTimeSpan span = wxTimeSpan::Milliseconds(ms);
-        m_tempoInfo = span.Format("%M:%S:%l") + "   " + _("Tempo:") + " " + wxString::Format("%3.1f", ds.GetTempo());
-    }
+    m_tempoInfo = TempoInfoText(crv::ports::Timeline().GetTimeMsAt(m_currentSet, m_currentCount), ds.GetTempo());
+}
+
+namespace {
+
+// The number's decimal digits, at least digits of them, at the end of out.
+void AppendDigits(std::wstring& out, long long value, int digits)
+{
+    wchar_t text[24];
+    int n = 0;
+    do {
+        text[n++] = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value > 0 || n < digits);
+    while (n > 0)
+        out += text[--n];
+}
+
+} // namespace
+
+wxString DrillSetListSingleton::TempoInfoText(long long ms, float tempo)
+{
+    if (ms < 0)
+        return wxString("00:00:00") + "   " + _("Tempo:") + " 0";
+    std::wstring text;
+    text.reserve(40);
+    AppendDigits(text, ms / 60000, 2);
+    text += L':';
+    AppendDigits(text, ms / 1000 % 60, 2);
+    text += L':';
+    AppendDigits(text, ms % 1000, 3);
+    text += L"   ";
+    text += _("Tempo:").ToStdWstring();
+    text += L' ';
+    // The C library writes the decimal point of the locale, as the toolkit's formatting did.
+    char number[64];
+    const int written = std::snprintf(number, sizeof number, "%3.1f", static_cast<double>(tempo));
+    text.append(number, number + std::clamp(written, 0, static_cast<int>(sizeof number) - 1));
+    return wxString(text);
 }
 
 bool DrillSetListSingleton::SetCurrentSubsetAndCount(int set, int subset, int count)

@@ -98,6 +98,10 @@ public:
     // The read-outs the last move wrote.
     const wxString& GetSetCountInfo() const { return m_setCountInfo; }
     const wxString& GetTempoInfo() const { return m_tempoInfo; }
+    // The tempo read-out of a moment ms into the show (negative: none known) in a set of the tempo: minutes in
+    // full, seconds and milliseconds ("01:05:250"), then the tempo with one decimal. Written on every tick of
+    // playback, so without the formatting machinery.
+    static wxString TempoInfoText(long long ms, float tempo);
 
     // Tempo, clamped to 40 ... 300.
     float GetTempo(int set) const;

@@ -1,5 +1,7 @@
 #include "motion/CountEventState.h"
 
+#include <utility>
+
 #include "model/Performer.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -122,7 +124,7 @@ bool CountEventState::IsAsNew() const
     return true;
 }
 
-CountEvent* CountEventState::GetEvent(int type) const
+const CountEvent* CountEventState::GetEvent(int type) const
 {
     const int slot = SlotOf(type);
     if (slot < 0) {
@@ -132,42 +134,42 @@ CountEvent* CountEventState::GetEvent(int type) const
     return &prv_Slot(slot);
 }
 
-CEAngleUpperBody* CountEventState::GetAngleUpperBody() const
+const CEAngleUpperBody* CountEventState::GetAngleUpperBody() const
 {
     return &angleUpperBody;
 }
 
-CEAngleLowerBody* CountEventState::GetAngleLowerBody() const
+const CEAngleLowerBody* CountEventState::GetAngleLowerBody() const
 {
     return &angleLowerBody;
 }
 
-CEEquipmentChange* CountEventState::GetEquipmentChange() const
+const CEEquipmentChange* CountEventState::GetEquipmentChange() const
 {
     return &equipmentChange;
 }
 
-CEAnimation* CountEventState::GetAnimation() const
+const CEAnimation* CountEventState::GetAnimation() const
 {
     return &animation;
 }
 
-CEInstrumentPose* CountEventState::GetInstrumentPose() const
+const CEInstrumentPose* CountEventState::GetInstrumentPose() const
 {
     return &instrumentPose;
 }
 
-CEMarchingTechnique* CountEventState::GetMarchingTechnique() const
+const CEMarchingTechnique* CountEventState::GetMarchingTechnique() const
 {
     return &marchingTechnique;
 }
 
-CEUniformChange* CountEventState::GetUniformChange() const
+const CEUniformChange* CountEventState::GetUniformChange() const
 {
     return &uniformChange;
 }
 
-CEEquipmentTexture* CountEventState::GetEquipmentTexture() const
+const CEEquipmentTexture* CountEventState::GetEquipmentTexture() const
 {
     return &equipmentTexture;
 }
@@ -242,7 +244,12 @@ void CountEventState::prv_Stamp(int slot)
     stamps[slot] = crv::DelayedCountEvents::NextStamp();
 }
 
-CountEvent& CountEventState::prv_Slot(int slot) const
+CountEvent& CountEventState::prv_Slot(int slot)
+{
+    return const_cast<CountEvent&>(std::as_const(*this).prv_Slot(slot));
+}
+
+const CountEvent& CountEventState::prv_Slot(int slot) const
 {
     switch (slot) {
     case 0:

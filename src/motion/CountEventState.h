@@ -38,16 +38,17 @@ public:
     // Drops the delayed events still on their way to this state.
     ~CountEventState() override;
 
-    // The event in the slot of a type code (1700-1702, 1704-1708); null for any other code.
-    CountEvent* GetEvent(int type) const;
-    CEAngleUpperBody* GetAngleUpperBody() const;
-    CEAngleLowerBody* GetAngleLowerBody() const;
-    CEEquipmentChange* GetEquipmentChange() const;
-    CEAnimation* GetAnimation() const;
-    CEInstrumentPose* GetInstrumentPose() const;
-    CEMarchingTechnique* GetMarchingTechnique() const;
-    CEUniformChange* GetUniformChange() const;
-    CEEquipmentTexture* GetEquipmentTexture() const;
+    // The event in the slot of a type code (1700-1702, 1704-1708); null for any other code. To read only: a
+    // value changes through ApplyEvent, so the state knows its values changed.
+    const CountEvent* GetEvent(int type) const;
+    const CEAngleUpperBody* GetAngleUpperBody() const;
+    const CEAngleLowerBody* GetAngleLowerBody() const;
+    const CEEquipmentChange* GetEquipmentChange() const;
+    const CEAnimation* GetAnimation() const;
+    const CEInstrumentPose* GetInstrumentPose() const;
+    const CEMarchingTechnique* GetMarchingTechnique() const;
+    const CEUniformChange* GetUniformChange() const;
+    const CEEquipmentTexture* GetEquipmentTexture() const;
 
     // The state's event of the argument's type takes the argument's values.
     void ApplyEvent(const CountEvent& event);
@@ -95,17 +96,40 @@ private:
     // Applies a delayed event scheduled with the stamp; false when a newer value is already in the slot.
     bool prv_Land(int slot, const CountEvent& event, uint64_t stamp);
     void prv_Stamp(int slot);
-    CountEvent& prv_Slot(int slot) const;
+    CountEvent& prv_Slot(int slot);
+    const CountEvent& prv_Slot(int slot) const;
+    // Hands the slot's event, of its own type, to visit: a const state's to write its record, a scratch state's
+    // to read one into (the count events' records).
+    template <class State, class Visit> static void prv_VisitSlot(State& state, int slot, Visit&& visit)
+    {
+        switch (slot) {
+        case 0:
+            return visit(state.angleUpperBody);
+        case 1:
+            return visit(state.angleLowerBody);
+        case 2:
+            return visit(state.equipmentChange);
+        case 3:
+            return visit(state.animation);
+        case 4:
+            return visit(state.instrumentPose);
+        case 5:
+            return visit(state.marchingTechnique);
+        case 6:
+            return visit(state.uniformChange);
+        default:
+            return visit(state.equipmentTexture);
+        }
+    }
 
-    // Mutable: the getters hand out the events of a const state for change, as callers have always used them.
-    mutable CEAngleUpperBody angleUpperBody;
-    mutable CEAngleLowerBody angleLowerBody;
-    mutable CEEquipmentChange equipmentChange;
-    mutable CEAnimation animation;
-    mutable CEInstrumentPose instrumentPose;
-    mutable CEMarchingTechnique marchingTechnique;
-    mutable CEUniformChange uniformChange;
-    mutable CEEquipmentTexture equipmentTexture;
+    CEAngleUpperBody angleUpperBody;
+    CEAngleLowerBody angleLowerBody;
+    CEEquipmentChange equipmentChange;
+    CEAnimation animation;
+    CEInstrumentPose instrumentPose;
+    CEMarchingTechnique marchingTechnique;
+    CEUniformChange uniformChange;
+    CEEquipmentTexture equipmentTexture;
     // Sequence number of the event last applied to each slot (see DelayedCountEvents).
     std::array<uint64_t, kSlots> stamps {};
     Origin origin;

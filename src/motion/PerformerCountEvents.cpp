@@ -219,38 +219,14 @@ static_assert(boost::serialization::version<CountEvent>::value == 2
         && boost::serialization::version<CEEquipmentTexture>::value == 0,
     "the plain count-event layout holds these versions' fields");
 
-// One slot of a start state, saved or loaded (the archive's & does either); the getters hand out the state's own
-// events, so the same walk serves both.
-template <class Archive> void TransferSlot(Archive& ar, const CountEventState& state, int slot)
-{
-    switch (slot) {
-    case 0:
-        ar&* state.GetAngleUpperBody();
-        break;
-    case 1:
-        ar&* state.GetAngleLowerBody();
-        break;
-    case 2:
-        ar&* state.GetEquipmentChange();
-        break;
-    case 3:
-        ar&* state.GetAnimation();
-        break;
-    case 4:
-        ar&* state.GetInstrumentPose();
-        break;
-    case 5:
-        ar&* state.GetMarchingTechnique();
-        break;
-    case 6:
-        ar&* state.GetUniformChange();
-        break;
-    default:
-        ar&* state.GetEquipmentTexture();
-        break;
-    }
-}
 } // namespace
+
+// One slot of a start state, saved or loaded (the archive's & does either): a const state's event is written, a
+// scratch state's read into.
+template <class Archive, class State> void PerformerCountEvents::prv_TransferSlot(Archive& ar, State& state, int slot)
+{
+    CountEventState::prv_VisitSlot(state, slot, [&ar](auto& event) { ar& event; });
+}
 
 void PerformerCountEvents::Save(crv::misc::ArchiveTokenWriter& out) const
 {
@@ -269,7 +245,7 @@ void PerformerCountEvents::Save(crv::misc::ArchiveTokenWriter& out) const
         control.SavePlain(plain);
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
         if (layout & (kLayoutFirstSlot << slot))
-            TransferSlot(plain, start, slot);
+            prv_TransferSlot(plain, start, slot);
 }
 
 void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
@@ -300,9 +276,9 @@ void PerformerCountEvents::Load(boost::archive::text_iarchive& ar)
         if (!readState)
             readState.emplace();
         if (plainFields)
-            TransferSlot(plain, *readState, slot);
+            prv_TransferSlot(plain, *readState, slot);
         else
-            TransferSlot(ar, *readState, slot);
+            prv_TransferSlot(ar, *readState, slot);
     }
     if (readControl)
         control = *readControl;
@@ -322,7 +298,7 @@ void PerformerCountEvents::LoadFullLayout(boost::archive::text_iarchive& ar)
     CountEventState readState;
     ar >> readControl;
     for (int slot = 0; slot < CountEventState::kSlots; ++slot)
-        TransferSlot(ar, readState, slot);
+        prv_TransferSlot(ar, readState, slot);
     control = readControl;
     prv_SetStartState(readState);
 }

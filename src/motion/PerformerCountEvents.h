@@ -73,6 +73,7 @@ private:
     CountEventState& prv_OwnStartState();
     // Takes the values of the state as the start state, making one only when they are not a new state's.
     void prv_SetStartState(const CountEventState& state);
+    template <class Archive, class State> static void prv_TransferSlot(Archive& ar, State& state, int slot);
 
     CountControl control;
     // Null while the start state is a new state; once made it stays, so that a pointer handed out stays good.

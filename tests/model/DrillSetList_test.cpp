@@ -4,6 +4,9 @@
 #include "model/TimelinePort.h"
 #include "model/ToolsPort.h"
 
+#include <wx/datetime.h>
+#include <wx/intl.h>
+
 namespace {
 
 class DrillSetListTest : public ModelFixture {
@@ -400,6 +403,25 @@ TEST_F(DrillSetListTest, PlaybackSpeedSetsTheMomentAfterAGivenTime)
         pl.StopPlayback();
     }
     pl.SetPlaybackSpeed(0);
+}
+
+// The tempo read-out is written by hand on every tick: the same text the toolkit's time span and number formatting
+// gave, for times of a show from none to beyond an hour (minutes in full) and tempos at the clamp limits and
+// between.
+TEST(TempoInfoText, IsWhatTheFormattersWrote)
+{
+    const auto formatted = [](long long ms, float tempo) {
+        if (ms < 0)
+            return wxString("00:00:00") + "   " + _("Tempo:") + " 0";
+        return wxTimeSpan::Milliseconds(ms).Format("%M:%S:%l") + "   " + _("Tempo:") + " "
+            + wxString::Format("%3.1f", tempo);
+    };
+    const long long times[] = { -1, 0, 1, 9, 999, 1000, 1001, 59999, 60000, 61250, 599999, 600000, 3599999, 3600000,
+        3661001, 35999999, 360000000, 1234567890123 };
+    const float tempos[] = { 40.0f, 96.25f, 120.0f, 132.45f, 176.96f, 299.95f, 300.0f };
+    for (const long long ms : times)
+        for (const float tempo : tempos)
+            EXPECT_EQ(DrillSetListSingleton::TempoInfoText(ms, tempo), formatted(ms, tempo)) << ms << " " << tempo;
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(CountEventState, SlotsAndAssignment)
     CountEventState other;
     other.ApplyEvent(CEAngleUpperBody(90.0f));
     other.ApplyEvent(CEUniformChange("Red"));
-    CountEvent* before = s.GetEvent(1707);
+    const CountEvent* before = s.GetEvent(1707);
     s = other;
     EXPECT_EQ(s.GetEvent(1707), before);
     EXPECT_EQ(s.GetUniformChange()->GetUniform(), "Red");
@@ -103,7 +103,7 @@ TEST(CountEventState, CopiesHaveEventsOfTheirOwn)
     }
 
     original.ApplyEvent(CEUniformChange("Blue"));
-    original.GetAngleUpperBody()->SetAngle(10.0f);
+    original.ApplyEvent(CEAngleUpperBody(10.0f));
     EXPECT_EQ(copied.GetUniformChange()->GetUniform(), "Red");
     EXPECT_EQ(Upper(clone), 90.0f);
 
