@@ -116,7 +116,7 @@ void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
 }
 
 void ModelBatch::Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount,
-    const CalIndex* indices, int indexCount)
+    const CalIndex* indices, int indexCount, const CalIndex* used)
 {
     if (vertexCount <= 0 || indexCount <= 0)
         return;
@@ -125,27 +125,32 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
     float* out = run.vertices.Extend(static_cast<std::size_t>(vertexCount) * 6);
     const float* m = m_toBase;
     const float* n = m_normals;
-    for (int v = 0; v < vertexCount; ++v, vertices += 6, out += 6) {
-        const float x = vertices[0], y = vertices[1], z = vertices[2];
+    for (int v = 0; v < vertexCount; ++v, out += 6) {
+        const float* p = vertices + static_cast<std::ptrdiff_t>(used ? used[v] : v) * 6;
+        const float x = p[0], y = p[1], z = p[2];
         out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
         out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
         out[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
-        const float nx = vertices[3], ny = vertices[4], nz = vertices[5];
+        const float nx = p[3], ny = p[4], nz = p[5];
         out[3] = n[0] * nx + n[1] * ny + n[2] * nz;
         out[4] = n[3] * nx + n[4] * ny + n[5] * nz;
         out[5] = n[6] * nx + n[7] * ny + n[8] * nz;
     }
     if (look.textureCount > 0) {
         float* coordinates = run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
-        if (texCoords)
+        if (!texCoords)
+            std::fill(coordinates, coordinates + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+        else if (!used)
             std::copy(texCoords, texCoords + static_cast<std::size_t>(vertexCount) * 2, coordinates);
         else
-            std::fill(coordinates, coordinates + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+            for (int v = 0; v < vertexCount; ++v, coordinates += 2) {
+                coordinates[0] = texCoords[static_cast<std::ptrdiff_t>(used[v]) * 2];
+                coordinates[1] = texCoords[static_cast<std::ptrdiff_t>(used[v]) * 2 + 1];
+            }
     }
     ++m_counts.submeshes;
     if (look.cull) {
-        prv_AddFacing(
-            run, first, vertices - static_cast<std::ptrdiff_t>(vertexCount) * 6, vertexCount, indices, indexCount);
+        prv_AddFacing(run, first, vertices, used, vertexCount, indices, indexCount);
         return;
     }
     GLuint* at = run.indices.Extend(static_cast<std::size_t>(indexCount));
@@ -156,13 +161,13 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
 // The triangles GL would not cull. Wholly in front of the eye (every w > 0), a triangle's window area has the
 // sign of det(x, y, w) of its corners in clip space, and counter-clockwise (positive) is the front. Only those
 // clearly negative are left out: near edge-on, rounding could differ from the driver's, and GL decides.
-void ModelBatch::prv_AddFacing(
-    Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount)
+void ModelBatch::prv_AddFacing(Run& run, GLuint first, const float* vertices, const CalIndex* used, int vertexCount,
+    const CalIndex* indices, int indexCount)
 {
     m_screen.resize(static_cast<std::size_t>(vertexCount) * 3);
     const float* c = m_clip;
     for (int v = 0; v < vertexCount; ++v) {
-        const float* p = vertices + static_cast<std::ptrdiff_t>(v) * 6;
+        const float* p = vertices + static_cast<std::ptrdiff_t>(used ? used[v] : v) * 6;
         float* out = m_screen.data() + static_cast<std::ptrdiff_t>(v) * 3;
         out[0] = c[0] * p[0] + c[4] * p[1] + c[8] * p[2] + c[12];
         out[1] = c[1] * p[0] + c[5] * p[1] + c[9] * p[2] + c[13];

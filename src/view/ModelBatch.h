@@ -59,9 +59,10 @@ public:
     // A submesh: vertexCount vertices of interleaved positions and normals (x y z nx ny nz), texture coordinates
     // (2 a vertex, or null), and its triangles' indices into them. A look that culls must only be given for a
     // submesh wholly in front of the eye: its clearly back-facing triangles are left out here, where it costs far
-    // less than in the driver's set-up.
+    // less than in the driver's set-up. With used, the submesh's vertices are only those vertexCount it lists
+    // (positions in vertices and texCoords), and the indices number them in that order.
     void Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount, const CalIndex* indices,
-        int indexCount);
+        int indexCount, const CalIndex* used = nullptr);
     bool IsEmpty() const { return m_order.empty(); }
     // Draws every submesh added since the last flush and forgets them; leaves the GL state as it found it.
     void Flush();
@@ -102,8 +103,8 @@ private:
     };
 
     Run& prv_RunFor(const Look& look);
-    void prv_AddFacing(
-        Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount);
+    void prv_AddFacing(Run& run, GLuint first, const float* vertices, const CalIndex* used, int vertexCount,
+        const CalIndex* indices, int indexCount);
     Run& prv_NewRun(const Look& look);
     void prv_Upload();
     void prv_Draw(const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt);
