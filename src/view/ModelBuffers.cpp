@@ -255,6 +255,8 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     const int faceCount = renderer.getFaceCount();
     if (fixed.indices != 0 && fixed.vertexCount == vertexCount && fixed.faceCount == faceCount)
         return &fixed;
+    // The batch may still read the arrays about to be made again.
+    m_batch.Settle();
     fixed.owner = CalCoreMeshPtr(mesh.getCoreMesh());
     fixed.vertexCount = vertexCount;
     fixed.faceCount = faceCount;
@@ -396,6 +398,8 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
 
 void ModelBuffers::prv_ForgetPoses()
 {
+    // The batch reads the skinned vertices in memory until it settles; their storage is used again from here.
+    m_batch.Settle();
     m_hostCount = 0;
     m_hostUsed = 0;
     m_poses.clear();
