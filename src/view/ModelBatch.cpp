@@ -171,15 +171,15 @@ void ModelBatch::Settle()
         for (std::size_t i = job * count / jobs; i < (job + 1) * count / jobs; ++i)
             prv_Move(m_pending[i], screen);
     };
+    // A scratch array a job, kept from frame to frame: the jobs allocate nothing once they have run.
+    if (m_screens.size() < jobs)
+        m_screens.resize(jobs);
     if (s_threads == 0 || jobs < 2) {
         for (std::size_t job = 0; job < jobs; ++job)
-            move(job, m_screen);
+            move(job, m_screens.front());
     } else {
         misc::ParallelJobs parallel(s_threads);
-        parallel.AddMany(jobs, [&move](std::size_t job) {
-            std::vector<float> screen;
-            move(job, screen);
-        });
+        parallel.AddMany(jobs, [this, &move](std::size_t job) { move(job, m_screens[job]); });
         parallel.WaitAll();
     }
     prv_CloseCulledGaps();

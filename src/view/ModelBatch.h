@@ -149,7 +149,8 @@ private:
     std::vector<Model> m_models;
     std::vector<Pending> m_pending;
     std::vector<std::size_t> m_closedUpTo; // for each run, how far its indices are closed up
-    std::vector<float> m_screen; // x, y and w in clip space of the submesh's vertices
+    // For each job moving submeshes, x, y and w in clip space of its current submesh's vertices.
+    std::vector<std::vector<float>> m_screens;
     std::vector<Run> m_runs; // kept between flushes for their storage; the first m_used are this frame's
     std::size_t m_used = 0;
     std::vector<std::size_t> m_order; // runs in the order they are drawn: opaque first, then translucent
