@@ -262,7 +262,9 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     const bool wasBatching = CallyModel::GetBatching();
     // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
     // rasteriser's threads, which a loaded machine starves first, do not count in it).
-    enum Way { kClient, kFull, kNow, kWays };
+    // The way drawn now, and the same with the batch's submeshes moved on the drawing thread alone.
+    enum Way { kClient, kFull, kNow, kOneThread, kWays };
+    const std::size_t threads = crv::ModelBatch::GetThreads();
     std::vector<double> ms[kWays], cpu[kWays];
     auto threadMs = [] {
         timespec t {};
@@ -275,8 +277,9 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
         CallyModel::SetBufferObjects(way != kClient);
-        CallyModel::SetCoarserLevels(way == kNow);
-        CallyModel::SetBatching(way == kNow);
+        CallyModel::SetCoarserLevels(way == kNow || way == kOneThread);
+        CallyModel::SetBatching(way == kNow || way == kOneThread);
+        crv::ModelBatch::SetThreads(way == kOneThread ? 0 : threads);
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadMs();
         scene.view->display();
@@ -310,6 +313,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     CallyModel::SetBufferObjects(wasBuffered);
     CallyModel::SetCoarserLevels(wasCoarser);
     CallyModel::SetBatching(wasBatching);
+    crv::ModelBatch::SetThreads(threads);
     // Which rasteriser drew: llvmpipe and softpipe differ several times over.
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     auto median = [](std::vector<double> v) {
@@ -321,6 +325,9 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["full_ms"] = full;
     state.counters["buffered_ms"] = now;
     state.counters["buffered_fps"] = now > 0 ? 1000.0 / now : 0.0;
+    state.counters["one_thread_ms"] = median(ms[kOneThread]);
+    state.counters["one_thread_cpu_ms"] = median(cpu[kOneThread]);
+    state.counters["batch_threads"] = static_cast<double>(threads);
     state.counters["x_faster"] = now > 0 ? client / now : 0.0;
     const double clientCpu = median(cpu[kClient]), nowCpu = median(cpu[kNow]);
     state.counters["client_cpu_ms"] = clientCpu;

@@ -459,7 +459,7 @@ bool AddToBatch(crv::ModelBatch& batch, CalRenderer& renderer, const SubmeshArra
     const float surfaceAlpha = look.lighting && !clip.AlphaFromColour() ? alpha / 255.0f : look.colour[3];
     look.translucent = clip.Blending() && (look.textureCount == 2 || textureAlpha || surfaceAlpha < 1.0f);
     batch.Add(look, arrays.buffers.hostVertices, look.textureCount > 0 ? arrays.buffers.hostTexCoords : nullptr,
-        arrays.buffers.vertexCount, arrays.buffers.hostIndices, arrays.indexCount);
+        arrays.buffers.usedCount, arrays.buffers.hostIndices, arrays.indexCount, arrays.buffers.hostUsed);
     return look.cull;
 }
 

@@ -1,6 +1,7 @@
 #include "view/ModelBatch.h"
 
 #include "field/Gui.h"
+#include "foundation/ParallelJobs.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -90,7 +91,8 @@ ModelBatch::ModelBatch(const gl::BufferObjectCalls& calls)
 
 void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
 {
-    std::copy(clip, clip + 16, m_clip);
+    Model& model = m_models.emplace_back();
+    std::copy(clip, clip + 16, model.clip);
     double m[16];
     std::copy(modelview, modelview + 16, m);
     double inverse[16];
@@ -106,64 +108,140 @@ void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
     }
     double toBase[16];
     Multiply(m_baseInverse, m, toBase);
-    std::copy(toBase, toBase + 16, m_toBase);
+    std::copy(toBase, toBase + 16, model.toBase);
     // Normals go by the inverse transpose, as GL moves them (the modelview's, then the base's undoes it).
     if (!Invert(toBase, inverse))
         std::fill(inverse, inverse + 16, 0.0);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            m_normals[row * 3 + column] = static_cast<float>(inverse[row * 4 + column]);
+            model.normals[row * 3 + column] = static_cast<float>(inverse[row * 4 + column]);
 }
 
 void ModelBatch::Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount,
-    const CalIndex* indices, int indexCount)
+    const CalIndex* indices, int indexCount, const CalIndex* used)
 {
-    if (vertexCount <= 0 || indexCount <= 0)
+    if (vertexCount <= 0 || indexCount <= 0 || m_models.empty())
         return;
     Run& run = prv_RunFor(look);
-    const auto first = static_cast<GLuint>(run.vertices.size() / 6);
-    float* out = run.vertices.Extend(static_cast<std::size_t>(vertexCount) * 6);
-    const float* m = m_toBase;
-    const float* n = m_normals;
-    for (int v = 0; v < vertexCount; ++v, vertices += 6, out += 6) {
-        const float x = vertices[0], y = vertices[1], z = vertices[2];
+    Pending pending;
+    pending.run = static_cast<std::size_t>(&run - m_runs.data());
+    pending.model = m_models.size() - 1;
+    pending.vertices = vertices;
+    pending.texCoords = look.textureCount > 0 ? texCoords : nullptr;
+    pending.used = used;
+    pending.indices = indices;
+    pending.vertexCount = vertexCount;
+    pending.indexCount = indexCount;
+    pending.vertexAt = run.vertices.size();
+    run.vertices.Extend(static_cast<std::size_t>(vertexCount) * 6);
+    pending.texAt = run.texCoords.size();
+    if (look.textureCount > 0)
+        run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
+    pending.indexAt = run.indices.size();
+    run.indices.Extend(static_cast<std::size_t>(look.cull ? indexCount / 3 * 3 : indexCount));
+    m_pending.push_back(pending);
+    ++m_counts.submeshes;
+}
+
+namespace {
+
+std::size_t s_threads = misc::ParallelJobs::DefaultThreads();
+
+} // namespace
+
+void ModelBatch::SetThreads(std::size_t threads)
+{
+    s_threads = threads;
+}
+
+std::size_t ModelBatch::GetThreads()
+{
+    return s_threads;
+}
+
+void ModelBatch::Settle()
+{
+    if (m_pending.empty())
+        return;
+    // Enough submeshes a job that waking a thread pays, and jobs enough that a slow thread holds little back.
+    constexpr std::size_t kSubmeshesAJob = 64;
+    const std::size_t count = m_pending.size();
+    const std::size_t jobs = std::min((count + kSubmeshesAJob - 1) / kSubmeshesAJob, (s_threads + 1) * 4);
+    auto move = [this, count, jobs](std::size_t job, std::vector<float>& screen) {
+        for (std::size_t i = job * count / jobs; i < (job + 1) * count / jobs; ++i)
+            prv_Move(m_pending[i], screen);
+    };
+    // A scratch array a job, kept from frame to frame: the jobs allocate nothing once they have run.
+    if (m_screens.size() < jobs)
+        m_screens.resize(jobs);
+    if (s_threads == 0 || jobs < 2) {
+        for (std::size_t job = 0; job < jobs; ++job)
+            move(job, m_screens.front());
+    } else {
+        misc::ParallelJobs parallel(s_threads);
+        parallel.AddMany(jobs, [this, &move](std::size_t job) { move(job, m_screens[job]); });
+        parallel.WaitAll();
+    }
+    prv_CloseCulledGaps();
+    m_pending.clear();
+}
+
+// One pending submesh into its ranges: positions and normals into the common space, its texture coordinates, and
+// its indices numbered on from the run's vertices before it.
+void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
+{
+    Run& run = m_runs[pending.run];
+    const Model& model = m_models[pending.model];
+    const CalIndex* used = pending.used;
+    const int vertexCount = pending.vertexCount;
+    float* out = run.vertices.At(pending.vertexAt);
+    const float* m = model.toBase;
+    const float* n = model.normals;
+    for (int v = 0; v < vertexCount; ++v, out += 6) {
+        const float* p = pending.vertices + static_cast<std::ptrdiff_t>(used ? used[v] : v) * 6;
+        const float x = p[0], y = p[1], z = p[2];
         out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
         out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
         out[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
-        const float nx = vertices[3], ny = vertices[4], nz = vertices[5];
+        const float nx = p[3], ny = p[4], nz = p[5];
         out[3] = n[0] * nx + n[1] * ny + n[2] * nz;
         out[4] = n[3] * nx + n[4] * ny + n[5] * nz;
         out[5] = n[6] * nx + n[7] * ny + n[8] * nz;
     }
-    if (look.textureCount > 0) {
-        float* coordinates = run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
-        if (texCoords)
-            std::copy(texCoords, texCoords + static_cast<std::size_t>(vertexCount) * 2, coordinates);
-        else
+    if (run.look.textureCount > 0) {
+        float* coordinates = run.texCoords.At(pending.texAt);
+        const float* from = pending.texCoords;
+        if (!from)
             std::fill(coordinates, coordinates + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
+        else if (!used)
+            std::copy(from, from + static_cast<std::size_t>(vertexCount) * 2, coordinates);
+        else
+            for (int v = 0; v < vertexCount; ++v, coordinates += 2) {
+                coordinates[0] = from[static_cast<std::ptrdiff_t>(used[v]) * 2];
+                coordinates[1] = from[static_cast<std::ptrdiff_t>(used[v]) * 2 + 1];
+            }
     }
-    ++m_counts.submeshes;
-    if (look.cull) {
-        prv_AddFacing(
-            run, first, vertices - static_cast<std::ptrdiff_t>(vertexCount) * 6, vertexCount, indices, indexCount);
+    const auto first = static_cast<GLuint>(pending.vertexAt / 6);
+    if (run.look.cull) {
+        prv_AddFacing(pending, first, screen);
         return;
     }
-    GLuint* at = run.indices.Extend(static_cast<std::size_t>(indexCount));
-    for (int i = 0; i < indexCount; ++i)
-        at[i] = first + static_cast<GLuint>(indices[i]);
+    GLuint* at = run.indices.At(pending.indexAt);
+    for (int i = 0; i < pending.indexCount; ++i)
+        at[i] = first + static_cast<GLuint>(pending.indices[i]);
 }
 
 // The triangles GL would not cull. Wholly in front of the eye (every w > 0), a triangle's window area has the
 // sign of det(x, y, w) of its corners in clip space, and counter-clockwise (positive) is the front. Only those
 // clearly negative are left out: near edge-on, rounding could differ from the driver's, and GL decides.
-void ModelBatch::prv_AddFacing(
-    Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount)
+void ModelBatch::prv_AddFacing(Pending& pending, GLuint first, std::vector<float>& screen)
 {
-    m_screen.resize(static_cast<std::size_t>(vertexCount) * 3);
-    const float* c = m_clip;
+    const int vertexCount = pending.vertexCount;
+    screen.resize(static_cast<std::size_t>(vertexCount) * 3);
+    const float* c = m_models[pending.model].clip;
     for (int v = 0; v < vertexCount; ++v) {
-        const float* p = vertices + static_cast<std::ptrdiff_t>(v) * 6;
-        float* out = m_screen.data() + static_cast<std::ptrdiff_t>(v) * 3;
+        const float* p = pending.vertices + static_cast<std::ptrdiff_t>(pending.used ? pending.used[v] : v) * 6;
+        float* out = screen.data() + static_cast<std::ptrdiff_t>(v) * 3;
         out[0] = c[0] * p[0] + c[4] * p[1] + c[8] * p[2] + c[12];
         out[1] = c[1] * p[0] + c[5] * p[1] + c[9] * p[2] + c[13];
         out[2] = c[3] * p[0] + c[7] * p[1] + c[11] * p[2] + c[15];
@@ -171,10 +249,11 @@ void ModelBatch::prv_AddFacing(
     // In normalised device units squared: a pixel of a view 2,000 pixels square is 1e-6, where the driver's
     // float window coordinates may put the area a tenth of a pixel off.
     constexpr double kEdgeOn = 1e-6;
-    const float* s = m_screen.data();
-    GLuint* kept = run.indices.Extend(static_cast<std::size_t>(indexCount / 3) * 3);
-    const GLuint* end = kept + indexCount / 3 * 3;
-    for (int i = 0; i + 2 < indexCount; i += 3) {
+    const float* s = screen.data();
+    const CalIndex* indices = pending.indices;
+    GLuint* const start = m_runs[pending.run].indices.At(pending.indexAt);
+    GLuint* kept = start;
+    for (int i = 0; i + 2 < pending.indexCount; i += 3) {
         const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 3;
         const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 3;
         const float* d = s + static_cast<std::ptrdiff_t>(indices[i + 2]) * 3;
@@ -182,7 +261,7 @@ void ModelBatch::prv_AddFacing(
             - double(b[0]) * (double(a[1]) * d[2] - double(a[2]) * d[1])
             + double(d[0]) * (double(a[1]) * b[2] - double(a[2]) * b[1]);
         if (det < -kEdgeOn * double(a[2]) * b[2] * d[2]) {
-            ++m_counts.backFacesLeftOut;
+            ++pending.leftOut;
             continue;
         }
         kept[0] = first + static_cast<GLuint>(indices[i]);
@@ -190,7 +269,32 @@ void ModelBatch::prv_AddFacing(
         kept[2] = first + static_cast<GLuint>(indices[i + 2]);
         kept += 3;
     }
-    run.indices.Drop(static_cast<std::size_t>(end - kept));
+    pending.kept = static_cast<std::size_t>(kept - start);
+}
+
+// The culled submeshes kept fewer indices than their ranges hold: their runs' indices close up, in the order
+// the submeshes came.
+void ModelBatch::prv_CloseCulledGaps()
+{
+    constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
+    // A run's first submesh of this settling starts where the indices settled before end.
+    std::vector<std::size_t>& end = m_closedUpTo;
+    end.assign(m_used, kUnseen);
+    for (const Pending& pending : m_pending) {
+        Run& run = m_runs[pending.run];
+        if (!run.look.cull)
+            continue;
+        m_counts.backFacesLeftOut += pending.leftOut;
+        std::size_t& at = end[pending.run];
+        if (at == kUnseen)
+            at = pending.indexAt;
+        if (at != pending.indexAt)
+            std::memmove(run.indices.At(at), run.indices.At(pending.indexAt), pending.kept * sizeof(GLuint));
+        at += pending.kept;
+    }
+    for (std::size_t index = 0; index < m_used; ++index)
+        if (end[index] != kUnseen)
+            m_runs[index].indices.Drop(m_runs[index].indices.size() - end[index]);
 }
 
 ModelBatch::Run& ModelBatch::prv_NewRun(const Look& look)
@@ -242,6 +346,8 @@ bool ModelBatch::TextureHasAlpha(GLuint texture)
 
 void ModelBatch::Clear()
 {
+    m_pending.clear();
+    m_models.clear();
     m_used = 0;
     m_order.clear();
     m_translucent.clear();
@@ -294,6 +400,7 @@ void ModelBatch::prv_Upload()
 
 void ModelBatch::Flush()
 {
+    Settle();
     m_order.insert(m_order.end(), m_translucent.begin(), m_translucent.end());
     if (m_order.empty()) {
         Clear();

@@ -59,9 +59,10 @@ public:
     // A submesh: vertexCount vertices of interleaved positions and normals (x y z nx ny nz), texture coordinates
     // (2 a vertex, or null), and its triangles' indices into them. A look that culls must only be given for a
     // submesh wholly in front of the eye: its clearly back-facing triangles are left out here, where it costs far
-    // less than in the driver's set-up.
+    // less than in the driver's set-up. With used, the submesh's vertices are only those vertexCount it lists
+    // (positions in vertices and texCoords), and the indices number them in that order.
     void Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount, const CalIndex* indices,
-        int indexCount);
+        int indexCount, const CalIndex* used = nullptr);
     bool IsEmpty() const { return m_order.empty(); }
     // Draws every submesh added since the last flush and forgets them; leaves the GL state as it found it.
     void Flush();
@@ -72,6 +73,13 @@ public:
     const Counts& GetCounts() const { return m_counts; }
     // Deletes the GL buffers (their context is current).
     void Release();
+    // Moves the submeshes added so far into the batch's arrays, on several threads; until then the batch reads the
+    // arrays Add was given, which must stay as they are. Flush settles first; so must whoever changes them sooner.
+    void Settle();
+    // The threads besides the drawing one that move the submeshes (0: that one alone). Each writes its own
+    // submeshes' part of the arrays, so the batch is the same whatever the count.
+    static void SetThreads(std::size_t threads);
+    static std::size_t GetThreads();
 
 private:
     // An array whose storage outlives a flush: after the first frames, adding neither allocates nor clears.
@@ -86,6 +94,7 @@ private:
             return at;
         }
         void Drop(std::size_t count) { m_used -= count; }
+        T* At(std::size_t at) { return m_data.data() + at; }
         void clear() { m_used = 0; }
         std::size_t size() const { return m_used; }
         const T* data() const { return m_data.data(); }
@@ -101,9 +110,32 @@ private:
         Kept<GLuint> indices;
     };
 
+    // Where a model's submeshes go: into the common space, and into clip space for the culling.
+    struct Model {
+        float toBase[16];
+        float normals[9];
+        float clip[16];
+    };
+    // A submesh added and not yet moved: its source arrays and the ranges of its run's arrays kept for it.
+    struct Pending {
+        std::size_t run = 0;
+        std::size_t model = 0;
+        std::size_t vertexAt = 0, texAt = 0, indexAt = 0;
+        const float* vertices = nullptr;
+        const float* texCoords = nullptr;
+        const CalIndex* used = nullptr;
+        const CalIndex* indices = nullptr;
+        int vertexCount = 0;
+        int indexCount = 0;
+        // Of the culled: the indices kept at indexAt, and the back faces left out.
+        std::size_t kept = 0;
+        std::size_t leftOut = 0;
+    };
+
     Run& prv_RunFor(const Look& look);
-    void prv_AddFacing(
-        Run& run, GLuint first, const float* vertices, int vertexCount, const CalIndex* indices, int indexCount);
+    void prv_Move(Pending& pending, std::vector<float>& screen);
+    void prv_AddFacing(Pending& pending, GLuint first, std::vector<float>& screen);
+    void prv_CloseCulledGaps();
     Run& prv_NewRun(const Look& look);
     void prv_Upload();
     void prv_Draw(const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt);
@@ -114,10 +146,11 @@ private:
     double m_baseInverse[16] = {};
     bool m_hasBase = false;
     // The current model's matrix into the common space, for positions and for normals (3 x 3, row-major).
-    float m_toBase[16] = {};
-    float m_normals[9] = {};
-    float m_clip[16] = {};
-    std::vector<float> m_screen; // x, y and w in clip space of the submesh's vertices
+    std::vector<Model> m_models;
+    std::vector<Pending> m_pending;
+    std::vector<std::size_t> m_closedUpTo; // for each run, how far its indices are closed up
+    // For each job moving submeshes, x, y and w in clip space of its current submesh's vertices.
+    std::vector<std::vector<float>> m_screens;
     std::vector<Run> m_runs; // kept between flushes for their storage; the first m_used are this frame's
     std::size_t m_used = 0;
     std::vector<std::size_t> m_order; // runs in the order they are drawn: opaque first, then translucent

@@ -49,6 +49,31 @@ std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& 
     return hash;
 }
 
+// Renumbers faces over the vertices they use, listed in used in the order of the submesh's; used stays empty
+// when they use every vertex.
+void KeepUsedVertices(std::vector<CalIndex>& faces, int vertexCount, std::vector<CalIndex>& used)
+{
+    used.clear();
+    std::vector<int> renumbered(static_cast<std::size_t>(std::max(vertexCount, 0)), -1);
+    for (CalIndex v : faces) {
+        if (static_cast<long>(v) < 0 || static_cast<long>(v) >= vertexCount)
+            return; // a vertex the submesh has not: left to the driver, as it was
+        renumbered[static_cast<std::size_t>(v)] = 0;
+    }
+    int next = 0;
+    for (int v = 0; v < vertexCount; ++v)
+        if (renumbered[static_cast<std::size_t>(v)] == 0) {
+            renumbered[static_cast<std::size_t>(v)] = next++;
+            used.push_back(static_cast<CalIndex>(v));
+        }
+    if (next == vertexCount) {
+        used.clear();
+        return;
+    }
+    for (CalIndex& v : faces)
+        v = static_cast<CalIndex>(renumbered[static_cast<std::size_t>(v)]);
+}
+
 } // namespace
 
 ModelBuffers* ModelBuffers::ForCurrentContext()
@@ -181,6 +206,8 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
         arrays.hostTexCoords = fixed->hostTexCoords.empty() ? nullptr : fixed->hostTexCoords.data();
         arrays.hostIndices = fixed->hostFaces.data();
         arrays.vertexCount = vertexCount;
+        arrays.hostUsed = fixed->hostUsed.empty() ? nullptr : fixed->hostUsed.data();
+        arrays.usedCount = fixed->hostUsed.empty() ? vertexCount : static_cast<int>(fixed->hostUsed.size());
     }
     std::copy(std::begin(skinned.bounds), std::end(skinned.bounds), arrays.bounds);
     const bool ownVertices = submesh.hasInternalData() || submesh.getMorphTargetWeightCount() != 0;
@@ -212,8 +239,11 @@ void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
         return;
     arrays.indices = chosen->indices;
     arrays.indexCount = chosen->indexCount;
-    if (arrays.hostIndices)
+    if (arrays.hostIndices) {
         arrays.hostIndices = chosen->faces.data();
+        arrays.hostUsed = chosen->used.empty() ? nullptr : chosen->used.data();
+        arrays.usedCount = chosen->used.empty() ? arrays.vertexCount : static_cast<int>(chosen->used.size());
+    }
     arrays.closed = arrays.closed && chosen->closed;
     ++m_counts.coarser;
 }
@@ -225,6 +255,8 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     const int faceCount = renderer.getFaceCount();
     if (fixed.indices != 0 && fixed.vertexCount == vertexCount && fixed.faceCount == faceCount)
         return &fixed;
+    // The batch may still read the arrays about to be made again.
+    m_batch.Settle();
     fixed.owner = CalCoreMeshPtr(mesh.getCoreMesh());
     fixed.vertexCount = vertexCount;
     fixed.faceCount = faceCount;
@@ -236,6 +268,7 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
         shape::DropCollapsed(faces, weld);
     fixed.indexCount = static_cast<GLsizei>(faces.size());
     fixed.hostFaces = faces;
+    KeepUsedVertices(fixed.hostFaces, vertexCount, fixed.hostUsed);
     fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
     prv_MakeCoarser(fixed, coreSubmesh, faces, weld);
     if (fixed.indices == 0)
@@ -276,6 +309,7 @@ void ModelBuffers::prv_MakeCoarser(
         m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(made.faces.size() * sizeof(CalIndex)),
             made.faces.data(), GL_STATIC_DRAW);
         level.faces = std::move(made.faces);
+        KeepUsedVertices(level.faces, fixed.vertexCount, level.used);
         fixed.coarser.push_back(std::move(level));
     }
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -364,6 +398,8 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
 
 void ModelBuffers::prv_ForgetPoses()
 {
+    // The batch reads the skinned vertices in memory until it settles; their storage is used again from here.
+    m_batch.Settle();
     m_hostCount = 0;
     m_hostUsed = 0;
     m_poses.clear();

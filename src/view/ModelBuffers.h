@@ -33,7 +33,10 @@ public:
         GLsizei indexCount = 0;
         float maxError = 0.0f;
         bool closed = false;
-        std::vector<CalIndex> faces; // the same triangles in memory, for the frame's batch
+        // The same triangles in memory for the frame's batch, over only the vertices they use: faces index into
+        // used, which lists those vertices of the submesh in order (empty: every vertex, faces as they are).
+        std::vector<CalIndex> faces;
+        std::vector<CalIndex> used;
     };
     // Where a submesh's arrays are: buffer objects and byte offsets into them (texCoords 0: none).
     struct Arrays {
@@ -56,6 +59,10 @@ public:
         const float* hostTexCoords = nullptr;
         const CalIndex* hostIndices = nullptr;
         int vertexCount = 0;
+        // The vertices hostIndices index, as positions in hostVertices (null: all vertexCount of them), and
+        // how many: a coarser level's triangles leave many vertices unused, which the batch need not move.
+        const CalIndex* hostUsed = nullptr;
+        int usedCount = 0;
     };
     // How often the skinned vertices were made and how often drawn from stored ones; how many draws left their
     // back faces out, how many submeshes lay wholly outside the view and were not drawn, how many were drawn
@@ -127,6 +134,7 @@ private:
         std::vector<Level> coarser;
         // The triangles and texture coordinates in memory, for the frame's batch.
         std::vector<CalIndex> hostFaces;
+        std::vector<CalIndex> hostUsed;
         std::vector<float> hostTexCoords;
     };
     struct Skinned {

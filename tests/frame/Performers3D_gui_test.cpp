@@ -23,6 +23,7 @@
 #include "view/FieldViewRegistration.h"
 #include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
+#include "view/ModelBatch.h"
 #include "view/ModelBuffers.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
@@ -470,6 +471,47 @@ TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
             // A run a look and tint, and the flags (translucent, kept in order) one a guard here.
             EXPECT_LE(gatheredDraws * 5, aloneDraws) << look.name << ": " << gatheredDraws << " draws";
         }
+    CallyModel::SetBatching(wasBatching);
+}
+
+// The figures' submeshes moved into the gathered arrays on many threads make the very picture one thread makes:
+// each thread writes only its own submeshes' ranges, and the culled ones close up in the order they came.
+TEST_F(Performers3D, GatheredFiguresMovedOnManyThreadsShowWhatOneThreadShows)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    auto* view = AddWalkingFigures(frame, 96, 16, -7.5f, -3.0f, 0.5f);
+    ASSERT_NE(view, nullptr);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const bool wasBatching = CallyModel::GetBatching();
+    const std::size_t wasThreads = crv::ModelBatch::GetThreads();
+    CallyModel::SetBatching(true);
+    std::size_t leftOut = 0;
+    auto drawn = [view, &leftOut](std::size_t threads) {
+        crv::ModelBatch::SetThreads(threads);
+        view->SetCurrentContext();
+        const crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+        const std::size_t before = buffers ? buffers->GetCounts().backFacesLeftOut : 0;
+        view->display();
+        view->SetCurrentContext();
+        leftOut = buffers ? buffers->GetCounts().backFacesLeftOut - before : 0;
+        return viewtest::ReadFrame(*view);
+    };
+    const std::array<float, 6> cameras[]
+        = { { 0.0f, -6.0f, 1.6f, 0.0f, 1.0f, 0.5f }, { 0.0f, -30.0f, 16.0f, 0.0f, 1.0f, 0.5f } };
+    for (const auto& camera : cameras)
+        for (const int count : { 0, 6 }) {
+            view->PlaceCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
+            sets.SetCurrentSetAndCount(1, count);
+            drawn(0); // the models are made, dressed and posed on their first frame
+            const wxImage one = drawn(0);
+            const std::size_t oneLeftOut = leftOut;
+            const wxImage many = drawn(7);
+            EXPECT_GT(oneLeftOut, 0u) << "culled submeshes were gathered";
+            EXPECT_EQ(leftOut, oneLeftOut) << "camera y " << camera[1] << ", count " << count;
+            EXPECT_EQ(DifferingPixels(one, many, 0), 0u) << "camera y " << camera[1] << ", count " << count;
+        }
+    crv::ModelBatch::SetThreads(wasThreads);
     CallyModel::SetBatching(wasBatching);
 }
 
