@@ -10,45 +10,48 @@ namespace crv::platform {
 
 namespace {
 
-// Whether a property of the root window, a list of atoms, holds the atom.
-bool RootListsAtom(Display* display, const char* property, Atom wanted)
+// The root window's property of the given type (AnyPropertyType for any), up to count 32-bit items; each item
+// read is handed to the visitor, which answers whether to go on. False when the property is missing.
+template <typename Visit>
+bool ReadRootProperty(Display* display, const char* property, Atom wantedType, long count, Visit visit)
 {
     const Atom name = XInternAtom(display, property, True);
     if (name == None)
         return false;
     Atom type = None;
     int format = 0;
-    unsigned long count = 0;
+    unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
     const int read = XGetWindowProperty(
-        display, DefaultRootWindow(display), name, 0, 4096, False, XA_ATOM, &type, &format, &count, &after, &data);
-    bool listed = false;
-    if (read == Success && data && type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !listed; ++i)
-            listed = atoms[i] == wanted;
+        display, DefaultRootWindow(display), name, 0, count, False, wantedType, &type, &format, &items, &after, &data);
+    const bool present = read == Success && type != None && items > 0
+        && (wantedType == AnyPropertyType || (type == wantedType && format == 32));
+    if (present && data && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < items; ++i)
+            if (!visit(values[i]))
+                break;
     }
     if (data)
         XFree(data);
+    return present;
+}
+
+// Whether a property of the root window, a list of atoms, holds the atom.
+bool RootListsAtom(Display* display, const char* property, Atom wanted)
+{
+    bool listed = false;
+    ReadRootProperty(display, property, XA_ATOM, 4096, [&](unsigned long atom) {
+        listed = atom == wanted;
+        return !listed;
+    });
     return listed;
 }
 
 bool RootHasProperty(Display* display, const char* property)
 {
-    const Atom name = XInternAtom(display, property, True);
-    if (name == None)
-        return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const int read = XGetWindowProperty(
-        display, DefaultRootWindow(display), name, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data);
-    if (data)
-        XFree(data);
-    return read == Success && type != None && count > 0;
+    return ReadRootProperty(display, property, AnyPropertyType, 1, [](unsigned long) { return false; });
 }
 
 } // namespace

@@ -66,6 +66,20 @@ private:
     bool m_switched = false;
 };
 
+// What the language command does once a language is chosen: the catalogues change (language) and a new main
+// window takes the old one's place. The drill is not kept: the old window's question about it is answered No.
+DrillFrame* OpenWindowInLanguage(const SwitchedLanguage& language)
+{
+    if (!language.Switched())
+        return nullptr;
+    crvtest::ScriptedDialogs dialogs;
+    dialogs.answer = crv::FileDialogs::Answer::No;
+    crv::FileDialogs::Register(&dialogs);
+    auto* window = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
+    crv::FileDialogs::Register(nullptr);
+    return window;
+}
+
 // The top-down view a main window opens at: its size, zoom and the field point in its middle.
 struct OpeningView {
     wxSize size;
@@ -94,13 +108,9 @@ TEST(LanguageSwitch, TheNewMainWindowOpensAtTheFirstWindowsView)
     const OpeningView before = ViewOf(*first);
     EXPECT_FLOAT_EQ(before.zoom, Camera::CameraState()._orthoZoom) << "the first window opens at the starting zoom";
 
-    crvtest::ScriptedDialogs dialogs;
-    dialogs.answer = crv::FileDialogs::Answer::No;
-    crv::FileDialogs::Register(&dialogs);
     SwitchedLanguage spanish;
     ASSERT_TRUE(spanish.Switched());
-    auto* second = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
-    crv::FileDialogs::Register(nullptr);
+    auto* second = OpenWindowInLanguage(spanish);
     ASSERT_NE(second, nullptr);
     // The window has settled at its size (a window manager maximises it late) once it is on screen.
     ASSERT_TRUE(frametest::WaitUntilOnScreen(second));
@@ -133,16 +143,9 @@ TEST(LanguageSwitch, TheNewMainWindowDrawsThePerformersAsTheFirstDid)
     const wxImage before = DrawPerformer(*first);
     ASSERT_TRUE(before.IsOk());
 
-    // What the language command does once a language is chosen: the catalogues change and a new main window
-    // takes the old one's place.
-    // The drill is not kept: the old window's question about it is answered No.
-    crvtest::ScriptedDialogs dialogs;
-    dialogs.answer = crv::FileDialogs::Answer::No;
-    crv::FileDialogs::Register(&dialogs);
     SwitchedLanguage spanish;
     ASSERT_TRUE(spanish.Switched());
-    auto* second = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
-    crv::FileDialogs::Register(nullptr);
+    auto* second = OpenWindowInLanguage(spanish);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
     ASSERT_TRUE(frametest::WaitUntilOnScreen(second));
