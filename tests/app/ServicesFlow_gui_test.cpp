@@ -129,9 +129,7 @@ class LogConsentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
+        frametest::WireMainWindow();
         crv::FileDialogs::Register(&dialogs);
         dialogs.answer = Answer::No;
         DialogAskToSendLog::AskHook() = [this](wxWindow*, bool) {

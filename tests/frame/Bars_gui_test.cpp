@@ -86,9 +86,7 @@ class BarsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
+        frametest::WireMainWindow();
         for (int id : kStubIds)
             ToolSingleton::RegisterTool(id, [](bool) { return std::make_unique<StubTool>(); });
         ToolSingleton::RegisterTool(kEditorId, [](bool) { return std::make_unique<StubEditor>(); });

@@ -39,9 +39,7 @@ class DrillRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
+        frametest::WireMainWindow();
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
         frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
         ASSERT_NE(frame, nullptr);

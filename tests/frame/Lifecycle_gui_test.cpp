@@ -45,9 +45,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
+        frametest::WireMainWindow();
         crv::FileDialogs::Register(&dialogs);
         DialogAskToSendLog::AskHook() = [this](wxWindow*, bool) {
             ++sendQuestions;

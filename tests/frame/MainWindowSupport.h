@@ -31,12 +31,19 @@ inline bool WaitUntilOnScreen(DrillFrame* frame)
     return shown && (!view || crvtest::WaitUntilRealised(*view, wxSize(320, 200)));
 }
 
-// Null when the window could not be made; withModels loads the 3D performers' models.
-inline DrillFrame* OpenMainWindow(bool withModels = true)
+// The wiring every main window needs before it is made: the frame's ports, the tool framework and the field
+// view (withModels loads the 3D performers' models).
+inline void WireMainWindow(bool withModels = true)
 {
     crv::WireFrame();
     crv::RegisterToolFramework();
     crv::RegisterFieldView(withModels);
+}
+
+// Null when the window could not be made; withModels loads the 3D performers' models.
+inline DrillFrame* OpenMainWindow(bool withModels = true)
+{
+    WireMainWindow(withModels);
     PanelTimeline::Register();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
     auto* frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());

@@ -60,9 +60,7 @@ protected:
 
 TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 {
-    crv::WireFrame();
-    crv::RegisterToolFramework();
-    crv::RegisterFieldView();
+    frametest::WireMainWindow();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
     // As at start-up: the shipped uniforms reach the user's folder, where the models look for them.
     crv::MoveContentDirectories({ wxString::FromUTF8(crvtest::BinaryDir()) });

@@ -67,9 +67,7 @@ protected:
     void SetUp() override
     {
         g_refuseClose = false;
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
+        frametest::WireMainWindow();
         for (int id : kStubIds)
             ToolSingleton::RegisterTool(id, [](bool) { return std::make_unique<StubTool>(); });
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
@@ -213,9 +211,7 @@ class TwoStepWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        crv::WireFrame();
-        crv::RegisterToolFramework();
-        crv::RegisterFieldView();
+        frametest::WireMainWindow();
         Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
     }
     void TearDown() override
