@@ -263,8 +263,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
     // rasteriser's threads, which a loaded machine starves first, do not count in it).
     // The way drawn now, and the same with the batch's submeshes moved on the drawing thread alone.
-    // And the way drawn now with GL lighting the gathered submeshes (the batch lights them itself).
-    enum Way { kClient, kFull, kNow, kOneThread, kGLLit, kWays };
+    // And the way drawn now with every gathered triangle handed to the driver, the unseen too.
+    enum Way { kClient, kFull, kNow, kOneThread, kEveryTriangle, kWays };
     const std::size_t threads = crv::ModelBatch::GetThreads();
     std::vector<double> ms[kWays], cpu[kWays];
     auto threadMs = [] {
@@ -282,7 +282,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         CallyModel::SetCoarserLevels(way >= kNow);
         CallyModel::SetBatching(way >= kNow);
         crv::ModelBatch::SetThreads(way == kOneThread ? 0 : threads);
-        crv::ModelBatch::SetLightingHere(way != kGLLit);
+        crv::ModelBatch::SetLeaveOutUnseen(way != kEveryTriangle);
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadMs();
         scene.view->display();
@@ -318,7 +318,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     CallyModel::SetCoarserLevels(wasCoarser);
     CallyModel::SetBatching(wasBatching);
     crv::ModelBatch::SetThreads(threads);
-    crv::ModelBatch::SetLightingHere(true);
+    crv::ModelBatch::SetLeaveOutUnseen(true);
     // Which rasteriser drew: llvmpipe and softpipe differ several times over.
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     auto median = [](std::vector<double> v) {
@@ -332,9 +332,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["buffered_fps"] = now > 0 ? 1000.0 / now : 0.0;
     state.counters["one_thread_ms"] = median(ms[kOneThread]);
     state.counters["one_thread_cpu_ms"] = median(cpu[kOneThread]);
-    state.counters["gl_lit_ms"] = median(ms[kGLLit]);
-    state.counters["gl_lit_cpu_ms"] = median(cpu[kGLLit]);
-    state.counters["gl_lit_draws"] = draws[kGLLit] / static_cast<double>(state.iterations());
+    state.counters["every_triangle_ms"] = median(ms[kEveryTriangle]);
+    state.counters["every_triangle_cpu_ms"] = median(cpu[kEveryTriangle]);
     state.counters["batch_threads"] = static_cast<double>(threads);
     state.counters["x_faster"] = now > 0 ? client / now : 0.0;
     const double clientCpu = median(cpu[kClient]), nowCpu = median(cpu[kNow]);

@@ -6,9 +6,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 
 namespace crv {
 
@@ -98,14 +96,7 @@ void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
     double m[16];
     std::copy(modelview, modelview + 16, m);
     double inverse[16];
-    std::copy(modelview, modelview + 16, model.eye);
-    if (!Invert(m, inverse))
-        std::fill(inverse, inverse + 16, 0.0);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            model.eyeNormals[row * 3 + column] = static_cast<float>(inverse[row * 4 + column]);
     if (!m_hasBase) {
-        prv_TakeLighting();
         prv_TakeView();
         // A model space with no inverse draws nothing but a flat picture; the identity stands in for it.
         std::copy(m, m + 16, m_base);
@@ -132,9 +123,7 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
 {
     if (vertexCount <= 0 || indexCount <= 0 || m_models.empty())
         return;
-    Look drawn = look;
-    drawn.litHere = look.lighting && m_lighting.usable;
-    Run& run = prv_RunFor(drawn);
+    Run& run = prv_RunFor(look);
     Pending pending;
     pending.run = static_cast<std::size_t>(&run - m_runs.data());
     pending.model = m_models.size() - 1;
@@ -145,7 +134,7 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
     pending.vertexCount = vertexCount;
     pending.indexCount = indexCount;
     pending.vertexAt = run.vertices.size();
-    run.vertices.Extend(static_cast<std::size_t>(vertexCount) * run.stride);
+    run.vertices.Extend(static_cast<std::size_t>(vertexCount) * 6);
     pending.texAt = run.texCoords.size();
     if (look.textureCount > 0)
         run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
@@ -158,54 +147,18 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
 namespace {
 
 std::size_t s_threads = misc::ParallelJobs::DefaultThreads();
-bool s_lightingHere = true;
 bool s_leaveOutUnseen = true;
-
-// The shininess every flush sets.
-constexpr float kShininess = 64.0f;
-
-float Dot(const float a[3], const float b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void Normalise(float v[3])
-{
-    const float length = std::sqrt(Dot(v, v));
-    if (length > 0.0f)
-        for (int k = 0; k < 3; ++k)
-            v[k] /= length;
-}
-
-// x to the power s, by squaring for the whole exponents materials use.
-float Power(float x, float s)
-{
-    if (s == 0.0f)
-        return 1.0f;
-    if (s != std::floor(s) || s < 0.0f || s > 128.0f)
-        return std::pow(x, s);
-    float result = 1.0f;
-    for (auto e = static_cast<unsigned>(s); e > 0; e >>= 1, x *= x)
-        if (e & 1u)
-            result *= x;
-    return result;
-}
-
-float Clamped(float v)
-{
-    return std::min(1.0f, std::max(0.0f, v));
-}
 
 } // namespace
 
-void ModelBatch::SetLightingHere(bool use)
+void ModelBatch::SetThreads(std::size_t threads)
 {
-    s_lightingHere = use;
+    s_threads = threads;
 }
 
-bool ModelBatch::GetLightingHere()
+std::size_t ModelBatch::GetThreads()
 {
-    return s_lightingHere;
+    return s_threads;
 }
 
 void ModelBatch::SetLeaveOutUnseen(bool use)
@@ -229,127 +182,6 @@ void ModelBatch::prv_TakeView()
         m_view.viewport[i] = static_cast<float>(viewport[i]);
     m_view.leaveOutUnseen = s_leaveOutUnseen && renderMode == GL_RENDER && modes[0] == GL_FILL && modes[1] == GL_FILL
         && !(sampleBuffers > 0 && glIsEnabled(GL_MULTISAMPLE)) && !glIsEnabled(GL_POLYGON_SMOOTH);
-}
-
-// The lights and light model of the moment, when this batch can light as GL would: not with two-sided lighting
-// (a colour for each face), a separate specular colour (added after texturing), rescaled normals or colour
-// tracking of other than the ambient and diffuse colours.
-void ModelBatch::prv_TakeLighting()
-{
-    Lighting& lighting = m_lighting;
-    lighting.usable = false;
-    lighting.lights.clear();
-    if (!s_lightingHere)
-        return;
-    GLint twoSide = 0, localViewer = 0, control = GL_SINGLE_COLOR, tracked = 0, trackedFace = 0, lights = 0;
-    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSide);
-    glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &localViewer);
-    glGetIntegerv(GL_LIGHT_MODEL_COLOR_CONTROL, &control);
-    glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &tracked);
-    glGetIntegerv(GL_COLOR_MATERIAL_FACE, &trackedFace);
-    glGetIntegerv(GL_MAX_LIGHTS, &lights);
-    const bool otherTracking
-        = glIsEnabled(GL_COLOR_MATERIAL) && tracked != GL_AMBIENT_AND_DIFFUSE && trackedFace != GL_BACK;
-    if (twoSide || control != GL_SINGLE_COLOR || otherTracking || glIsEnabled(GL_RESCALE_NORMAL))
-        return;
-    lighting.localViewer = localViewer != 0;
-    lighting.eyePositions = lighting.localViewer;
-    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, lighting.sceneAmbient);
-    glGetMaterialfv(GL_FRONT, GL_EMISSION, lighting.emission);
-    lighting.shininess = kShininess;
-    for (GLint i = 0; i < lights; ++i) {
-        const GLenum name = GL_LIGHT0 + static_cast<GLenum>(i);
-        // The first light is switched with each look; the others are as they stand.
-        if (i > 0 && !glIsEnabled(name))
-            continue;
-        Light& light = lighting.lights.emplace_back();
-        light.isLight0 = i == 0;
-        glGetLightfv(name, GL_AMBIENT, light.ambient);
-        glGetLightfv(name, GL_DIFFUSE, light.diffuse);
-        glGetLightfv(name, GL_SPECULAR, light.specular);
-        glGetLightfv(name, GL_POSITION, light.position);
-        glGetLightfv(name, GL_SPOT_DIRECTION, light.spotDirection);
-        glGetLightfv(name, GL_SPOT_EXPONENT, &light.spotExponent);
-        float cutoff = 180.0f;
-        glGetLightfv(name, GL_SPOT_CUTOFF, &cutoff);
-        glGetLightfv(name, GL_CONSTANT_ATTENUATION, &light.attenuation[0]);
-        glGetLightfv(name, GL_LINEAR_ATTENUATION, &light.attenuation[1]);
-        glGetLightfv(name, GL_QUADRATIC_ATTENUATION, &light.attenuation[2]);
-        light.spot = cutoff != 180.0f;
-        light.spotCosCutoff = std::cos(cutoff * 3.14159265358979f / 180.0f);
-        Normalise(light.spotDirection);
-        if (light.position[3] == 0.0f)
-            Normalise(light.position);
-        else
-            lighting.eyePositions = true;
-    }
-    lighting.usable = true;
-}
-
-// The lit colour of a vertex at an eye-space place with an eye-space normal, by the fixed-function formula:
-// emission, the scene's ambient, and for each light its ambient, diffuse and specular parts, attenuated and
-// narrowed by its spot; clamped, with the diffuse alpha.
-void ModelBatch::prv_Light(const Look& look, const float eyePosition[3], const float normal[3], float out[4]) const
-{
-    const Lighting& lighting = m_lighting;
-    const float* ambient = look.materialColours ? look.ambient : look.colour;
-    const float* diffuse = look.materialColours ? look.diffuse : look.colour;
-    const float* specular = look.specular;
-    float colour[3];
-    for (int k = 0; k < 3; ++k)
-        colour[k] = lighting.emission[k] + ambient[k] * lighting.sceneAmbient[k];
-    for (const Light& light : lighting.lights) {
-        if (light.isLight0 && !look.light0)
-            continue;
-        float toLight[3] = { light.position[0], light.position[1], light.position[2] };
-        float strength = 1.0f;
-        if (light.position[3] != 0.0f) {
-            for (int k = 0; k < 3; ++k)
-                toLight[k] = light.position[k] / light.position[3] - eyePosition[k];
-            const float distance = std::sqrt(Dot(toLight, toLight));
-            if (distance > 0.0f)
-                for (int k = 0; k < 3; ++k)
-                    toLight[k] /= distance;
-            strength = 1.0f
-                / (light.attenuation[0] + light.attenuation[1] * distance + light.attenuation[2] * distance * distance);
-        }
-        if (light.spot) {
-            const float along = -Dot(toLight, light.spotDirection);
-            if (along < light.spotCosCutoff)
-                continue;
-            strength *= std::pow(std::max(along, 0.0f), light.spotExponent);
-        }
-        for (int k = 0; k < 3; ++k)
-            colour[k] += strength * ambient[k] * light.ambient[k];
-        const float facing = Dot(normal, toLight);
-        if (facing <= 0.0f)
-            continue;
-        float half[3] = { toLight[0], toLight[1], toLight[2] + 1.0f };
-        if (lighting.localViewer) {
-            float toEye[3] = { -eyePosition[0], -eyePosition[1], -eyePosition[2] };
-            Normalise(toEye);
-            for (int k = 0; k < 3; ++k)
-                half[k] = toLight[k] + toEye[k];
-        }
-        Normalise(half);
-        const float highlight = Dot(normal, half);
-        const float shine = highlight > 0.0f ? Power(highlight, lighting.shininess) : 0.0f;
-        for (int k = 0; k < 3; ++k)
-            colour[k] += strength * (facing * diffuse[k] * light.diffuse[k] + shine * specular[k] * light.specular[k]);
-    }
-    for (int k = 0; k < 3; ++k)
-        out[k] = Clamped(colour[k]);
-    out[3] = Clamped(diffuse[3]);
-}
-
-void ModelBatch::SetThreads(std::size_t threads)
-{
-    s_threads = threads;
-}
-
-std::size_t ModelBatch::GetThreads()
-{
-    return s_threads;
 }
 
 void ModelBatch::Settle()
@@ -389,33 +221,17 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
     const int vertexCount = pending.vertexCount;
     float* out = run.vertices.At(pending.vertexAt);
     const float* m = model.toBase;
-    const bool litHere = run.look.litHere;
-    const float* n = litHere ? model.eyeNormals : model.normals;
-    const float* e = model.eye;
-    const bool eyePositions = m_lighting.eyePositions;
-    const bool normalize = run.look.normalize;
-    for (int v = 0; v < vertexCount; ++v, out += run.stride) {
+    const float* n = model.normals;
+    for (int v = 0; v < vertexCount; ++v, out += 6) {
         const float* p = pending.vertices + static_cast<std::ptrdiff_t>(used ? used[v] : v) * 6;
         const float x = p[0], y = p[1], z = p[2];
         out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
         out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
         out[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
         const float nx = p[3], ny = p[4], nz = p[5];
-        float normal[3] = { n[0] * nx + n[1] * ny + n[2] * nz, n[3] * nx + n[4] * ny + n[5] * nz,
-            n[6] * nx + n[7] * ny + n[8] * nz };
-        if (!litHere) {
-            std::copy(normal, normal + 3, out + 3);
-            continue;
-        }
-        if (normalize)
-            Normalise(normal);
-        float eye[3] = {};
-        if (eyePositions) {
-            const float w = e[3] * x + e[7] * y + e[11] * z + e[15];
-            for (int k = 0; k < 3; ++k)
-                eye[k] = (e[k] * x + e[4 + k] * y + e[8 + k] * z + e[12 + k]) / (w != 0.0f ? w : 1.0f);
-        }
-        prv_Light(run.look, eye, normal, out + 3);
+        out[3] = n[0] * nx + n[1] * ny + n[2] * nz;
+        out[4] = n[3] * nx + n[4] * ny + n[5] * nz;
+        out[5] = n[6] * nx + n[7] * ny + n[8] * nz;
     }
     if (run.look.textureCount > 0) {
         float* coordinates = run.texCoords.At(pending.texAt);
@@ -430,7 +246,7 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
                 coordinates[1] = from[static_cast<std::ptrdiff_t>(used[v]) * 2 + 1];
             }
     }
-    const auto first = static_cast<GLuint>(pending.vertexAt / run.stride);
+    const auto first = static_cast<GLuint>(pending.vertexAt / 6);
     if (run.look.cull || m_view.leaveOutUnseen) {
         prv_AddShown(pending, first, screen);
         return;
@@ -444,12 +260,63 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
 
 namespace {
 
-// Whether no pixel centre (k + 0.5) lies within a span of window coordinates widened by a margin: the driver
-// snaps corners to a 256th of a pixel and rounds otherwise than here, far less than the margin.
+// A sixteenth of a pixel: the driver snaps corners to a 256th of a pixel and rounds otherwise than here, far less.
+constexpr float kMargin = 1.0f / 16.0f;
+
+// The whole number at or below v (|v| < 1e6).
+int Floor(float v)
+{
+    const auto below = static_cast<int>(v);
+    return below - (static_cast<float>(below) > v);
+}
+
+// Whether no pixel centre (k + 0.5) lies within a span of window coordinates widened by the margin.
 bool MissesCentres(float low, float high)
 {
-    constexpr float kMargin = 1.0f / 16.0f;
-    return std::ceil(low - kMargin - 0.5f) > std::floor(high + kMargin - 0.5f);
+    const float from = low - kMargin - 0.5f, to = high + kMargin - 0.5f;
+    // Far outside any window (a corner close to the eye's plane) the triangle is kept.
+    if (!(from > -1e6f && to < 1e6f))
+        return false;
+    return static_cast<float>(Floor(to)) < from;
+}
+
+// Whether a triangle of a few pixels, x and y in window pixels at [3] and [4] of each corner, covers no pixel
+// centre: each centre in its bounds lies outside one of its edges by more than the margin.
+bool CoversNoCentre(const float* a, const float* b, const float* d)
+{
+    const float xs[3] = { a[3], b[3], d[3] }, ys[3] = { a[4], b[4], d[4] };
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(xs[i]) < 1e6f && std::abs(ys[i]) < 1e6f))
+            return false;
+    const int x0 = Floor(std::min({ xs[0], xs[1], xs[2] }) - kMargin - 0.5f) + 1;
+    const int x1 = Floor(std::max({ xs[0], xs[1], xs[2] }) + kMargin - 0.5f);
+    const int y0 = Floor(std::min({ ys[0], ys[1], ys[2] }) - kMargin - 0.5f) + 1;
+    const int y1 = Floor(std::max({ ys[0], ys[1], ys[2] }) + kMargin - 0.5f);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > 9)
+        return false;
+    const float area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+    if (area == 0.0f)
+        return false; // the driver drops it itself
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    float reach[3];
+    for (int e = 0; e < 3; ++e) {
+        const int f = (e + 1) % 3;
+        const float dx = xs[f] - xs[e], dy = ys[f] - ys[e];
+        reach[e] = -kMargin * std::sqrt(dx * dx + dy * dy);
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            bool inside = true;
+            for (int e = 0; e < 3 && inside; ++e) {
+                const int f = (e + 1) % 3;
+                const float side = sign * ((xs[f] - xs[e]) * (py - ys[e]) - (ys[f] - ys[e]) * (px - xs[e]));
+                inside = side >= reach[e];
+            }
+            if (inside)
+                return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -457,8 +324,8 @@ bool MissesCentres(float low, float high)
 // The triangles that would show. Culled, those GL would cull are left out: wholly in front of the eye (every
 // w > 0), a triangle's window area has the sign of det(x, y, w) of its corners in clip space, and
 // counter-clockwise (positive) is the front. Only those clearly negative are left out: near edge-on, rounding
-// could differ from the driver's, and GL decides. And a triangle in front of the eye whose window bounds hold no
-// pixel centre lights no pixel; the driver would find that only after moving, lighting and clipping it.
+// could differ from the driver's, and GL decides. And a triangle in front of the eye that holds no pixel centre
+// lights no pixel; the driver would find that only after moving, lighting and clipping it.
 void ModelBatch::prv_AddShown(Pending& pending, GLuint first, std::vector<float>& screen)
 {
     const bool cull = m_runs[pending.run].look.cull;
@@ -475,8 +342,9 @@ void ModelBatch::prv_AddShown(Pending& pending, GLuint first, std::vector<float>
         out[1] = c[1] * p[0] + c[5] * p[1] + c[9] * p[2] + c[13];
         out[2] = c[3] * p[0] + c[7] * p[1] + c[11] * p[2] + c[15];
         if (out[2] > 0.0f) {
-            out[3] = viewport[0] + (out[0] / out[2] + 1.0f) * 0.5f * viewport[2];
-            out[4] = viewport[1] + (out[1] / out[2] + 1.0f) * 0.5f * viewport[3];
+            const float inverse = 1.0f / out[2];
+            out[3] = viewport[0] + (out[0] * inverse + 1.0f) * 0.5f * viewport[2];
+            out[4] = viewport[1] + (out[1] * inverse + 1.0f) * 0.5f * viewport[3];
         }
     }
     // In normalised device units squared: a pixel of a view 2,000 pixels square is 1e-6, where the driver's
@@ -501,7 +369,8 @@ void ModelBatch::prv_AddShown(Pending& pending, GLuint first, std::vector<float>
         }
         if (unseen && a[2] > 0.0f && b[2] > 0.0f && d[2] > 0.0f
             && (MissesCentres(std::min({ a[3], b[3], d[3] }), std::max({ a[3], b[3], d[3] }))
-                || MissesCentres(std::min({ a[4], b[4], d[4] }), std::max({ a[4], b[4], d[4] })))) {
+                || MissesCentres(std::min({ a[4], b[4], d[4] }), std::max({ a[4], b[4], d[4] }))
+                || CoversNoCentre(a, b, d))) {
             ++pending.unseen;
             continue;
         }
@@ -543,7 +412,6 @@ ModelBatch::Run& ModelBatch::prv_NewRun(const Look& look)
         m_runs.emplace_back();
     Run& run = m_runs[m_used];
     run.look = look;
-    run.stride = look.litHere ? 7 : 6;
     run.vertices.clear();
     run.texCoords.clear();
     run.indices.clear();
@@ -656,8 +524,9 @@ void ModelBatch::Flush()
     glLoadMatrixd(m_base);
     prv_Upload();
     glEnableClientState(GL_VERTEX_ARRAY);
-    glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
-    m_counts.stateChanges += 3;
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
+    m_counts.stateChanges += 4;
     std::size_t vertexAt = 0, texAt = 0, indexAt = 0;
     Applied applied;
     for (std::size_t index : m_order) {
@@ -675,19 +544,13 @@ void ModelBatch::Flush()
     Clear();
 }
 
-// The material and current colour a run needs, set where they differ from what is set. A run lit here needs
-// neither: its colours are in its vertices, and drawing them leaves the current colour unknown.
+// The material and current colour a run needs, set where they differ from what is set.
 void ModelBatch::prv_ApplyColours(const Look& look, Applied& applied)
 {
     std::size_t& changes = m_counts.stateChanges;
     auto differs = [](bool known, const float* set, const float* wanted) {
         return !known || std::memcmp(set, wanted, 4 * sizeof(float)) != 0;
     };
-    if (look.litHere) {
-        // Colour tracking, if on, follows the vertices' colours too.
-        applied.colour = applied.material = false;
-        return;
-    }
     if (look.materialColours
         && (!applied.material || differs(true, applied.ambient, look.ambient)
             || differs(true, applied.diffuse, look.diffuse))) {
@@ -765,37 +628,22 @@ void ModelBatch::prv_Draw(
         was = on;
         ++changes;
     };
-    auto enableArray = [&changes, first](GLenum array, bool on, bool& was) {
-        if (!first && on == was)
-            return;
-        (on ? glEnableClientState : glDisableClientState)(array);
-        was = on;
-        ++changes;
-    };
-    enable(GL_LIGHTING, look.lighting && !look.litHere, applied.lighting);
+    enable(GL_LIGHTING, look.lighting, applied.lighting);
     enable(GL_LIGHT0, look.light0, applied.light0);
     enable(GL_NORMALIZE, look.normalize, applied.normalize);
     enable(GL_CULL_FACE, look.cull, applied.cull);
     prv_ApplyColours(look, applied);
-    // The normal array's state follows the colour array's: a run has one or the other.
-    bool normals = !applied.colours;
-    enableArray(GL_COLOR_ARRAY, look.litHere, applied.colours);
-    enableArray(GL_NORMAL_ARRAY, !look.litHere, normals);
     prv_ApplyTextures(look, applied, texAt);
     applied.known = true;
-    const auto stride = static_cast<GLsizei>(run.stride * sizeof(float));
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glVertexPointer(3, GL_FLOAT, stride, reinterpret_cast<const void*>(vertexAt));
-    if (look.litHere)
-        glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(vertexAt + 3 * sizeof(float)));
-    else
-        glNormalPointer(GL_FLOAT, stride, reinterpret_cast<const void*>(vertexAt + 3 * sizeof(float)));
-    changes += 2;
+    glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), reinterpret_cast<const void*>(vertexAt));
+    glNormalPointer(GL_FLOAT, 6 * sizeof(float), reinterpret_cast<const void*>(vertexAt + 3 * sizeof(float)));
+    changes += 3;
     if (first) {
         m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
         ++changes;
     }
-    const auto last = static_cast<GLuint>(run.vertices.size() / run.stride - 1);
+    const auto last = static_cast<GLuint>(run.vertices.size() / 6 - 1);
     glDrawRangeElements(GL_TRIANGLES, 0, last, static_cast<GLsizei>(run.indices.size()), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(indexAt));
     ++m_counts.draws;

@@ -30,9 +30,7 @@ public:
         bool materialColours = true;
         bool cull = false;
         bool translucent = false;
-        // Lit on the batch's threads with the formula GL's lighting uses, and drawn unlit with a colour a vertex.
-        bool litHere = false;
-        bool spare = false; // no padding: looks compare as bytes
+        bool spare[2] = {}; // no padding: looks compare as bytes
         int textureCount = 0; // 0, 1 (a colour map) or 2 (a colour and an alpha map on two units)
         GLuint textures[2] = {};
         float ambient[4] = {};
@@ -84,10 +82,6 @@ public:
     // submeshes' part of the arrays, so the batch is the same whatever the count.
     static void SetThreads(std::size_t threads);
     static std::size_t GetThreads();
-    // Whether lit submeshes are lit here (where the lights and materials allow it) rather than by GL. The software
-    // renderer's vertex program is several times shorter without lighting, and it runs on the drawing thread.
-    static void SetLightingHere(bool use);
-    static bool GetLightingHere();
     // Whether triangles that light no pixel centre are left out before the driver sees them.
     static void SetLeaveOutUnseen(bool use);
     static bool GetLeaveOutUnseen();
@@ -116,7 +110,6 @@ private:
     };
     struct Run {
         Look look;
-        std::size_t stride = 6; // floats a vertex: x y z and a normal, or x y z and a colour (r g b a)
         Kept<float> vertices;
         Kept<float> texCoords;
         Kept<GLuint> indices;
@@ -127,29 +120,6 @@ private:
         float toBase[16];
         float normals[9];
         float clip[16];
-        // Into eye space, where GL lights: the modelview, and its inverse transpose for normals (row-major).
-        float eye[16];
-        float eyeNormals[9];
-    };
-    // GL's lights and the material parts no look holds, as they stood when the frame's first model began.
-    struct Light {
-        float ambient[4], diffuse[4], specular[4];
-        float position[4]; // in eye space; w 0 is a direction, normalised here
-        float spotDirection[3];
-        float spotExponent = 0.0f;
-        float spotCosCutoff = -1.0f;
-        bool spot = false;
-        float attenuation[3] = { 1.0f, 0.0f, 0.0f };
-        bool isLight0 = false;
-    };
-    struct Lighting {
-        bool usable = false;
-        bool localViewer = false;
-        bool eyePositions = false; // a light with a position, or a local viewer, needs each vertex's eye position
-        float sceneAmbient[4] = {};
-        float emission[4] = {};
-        float shininess = 0.0f;
-        std::vector<Light> lights;
     };
     // A submesh added and not yet moved: its source arrays and the ranges of its run's arrays kept for it.
     struct Pending {
@@ -169,8 +139,6 @@ private:
         std::size_t unseen = 0;
     };
 
-    void prv_TakeLighting();
-    void prv_Light(const Look& look, const float eyePosition[3], const float normal[3], float out[4]) const;
     Run& prv_RunFor(const Look& look);
     void prv_Move(Pending& pending, std::vector<float>& screen);
     void prv_AddShown(Pending& pending, GLuint first, std::vector<float>& screen);
@@ -181,7 +149,7 @@ private:
     // The GL state the flush has set so far; unknown until set.
     struct Applied {
         bool known = false;
-        bool lighting = false, light0 = false, normalize = false, cull = false, colours = false;
+        bool lighting = false, light0 = false, normalize = false, cull = false;
         bool material = false, specular = false, colour = false;
         float ambient[4] = {}, diffuse[4] = {}, specularColour[4] = {}, colourValue[4] = {};
         int textureCount = 0;
@@ -198,7 +166,6 @@ private:
     bool m_hasBase = false;
     // The current model's matrix into the common space, for positions and for normals (3 x 3, row-major).
     std::vector<Model> m_models;
-    Lighting m_lighting;
     // The window the frame draws into, and whether triangles that light no pixel centre may be left out there: not
     // where pixels are sampled otherwise (multisampling, smoothed polygons), outlines are drawn, or hits counted.
     struct View {
