@@ -243,8 +243,9 @@ BENCHMARK(BM_FieldView3DEmptyField)->Unit(benchmark::kMillisecond)->Iterations(3
 // A 3D frame in playback drawn three ways at the same moment, one after the other in turning order: from client
 // memory, every model skinned (as a context without buffer objects draws, the old path); from buffer objects,
 // each pose skinned once, every submesh in full and drawn on its own; and as the view draws now, the simpler
-// triangle lists of submeshes small on screen gathered with every performer's into one draw a look. state.range(0):
-// performers; range(1): 1 moving between 12 sets, 0 standing in one set.
+// triangle lists of submeshes small on screen gathered with every performer's into one draw a look, without the
+// triangles that light no pixel centre (and, to compare, gathered on one thread, and with every triangle handed to
+// the driver). state.range(0): performers; range(1): 1 moving between 12 sets, 0 standing in one set.
 void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
 {
     Scene& scene = GetScene();
