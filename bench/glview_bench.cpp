@@ -243,8 +243,9 @@ BENCHMARK(BM_FieldView3DEmptyField)->Unit(benchmark::kMillisecond)->Iterations(3
 // A 3D frame in playback drawn three ways at the same moment, one after the other in turning order: from client
 // memory, every model skinned (as a context without buffer objects draws, the old path); from buffer objects,
 // each pose skinned once, every submesh in full and drawn on its own; and as the view draws now, the simpler
-// triangle lists of submeshes small on screen gathered with every performer's into one draw a look. state.range(0):
-// performers; range(1): 1 moving between 12 sets, 0 standing in one set.
+// triangle lists of submeshes small on screen gathered with every performer's into one draw a look, without the
+// triangles that light no pixel centre (and, to compare, gathered on one thread, and with every triangle handed to
+// the driver). state.range(0): performers; range(1): 1 moving between 12 sets, 0 standing in one set.
 void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
 {
     Scene& scene = GetScene();
@@ -263,7 +264,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     // Wall time, and the drawing thread's own CPU time (the driver's vertex and triangle set-up run there; the
     // rasteriser's threads, which a loaded machine starves first, do not count in it).
     // The way drawn now, and the same with the batch's submeshes moved on the drawing thread alone.
-    enum Way { kClient, kFull, kNow, kOneThread, kWays };
+    // And the way drawn now with every gathered triangle handed to the driver, the unseen too.
+    enum Way { kClient, kFull, kNow, kOneThread, kEveryTriangle, kWays };
     const std::size_t threads = crv::ModelBatch::GetThreads();
     std::vector<double> ms[kWays], cpu[kWays];
     auto threadMs = [] {
@@ -272,14 +274,16 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
     // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
-    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {};
+    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {}, unseen[kWays] = {};
     auto frame = [&](int way) {
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
+        const std::size_t unseenBefore = buffers ? buffers->Batch().GetCounts().unseenLeftOut : 0;
         CallyModel::SetBufferObjects(way != kClient);
-        CallyModel::SetCoarserLevels(way == kNow || way == kOneThread);
-        CallyModel::SetBatching(way == kNow || way == kOneThread);
+        CallyModel::SetCoarserLevels(way >= kNow);
+        CallyModel::SetBatching(way >= kNow);
         crv::ModelBatch::SetThreads(way == kOneThread ? 0 : threads);
+        crv::ModelBatch::SetLeaveOutUnseen(way != kEveryTriangle);
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadMs();
         scene.view->display();
@@ -291,6 +295,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
             triangles[way] += static_cast<double>(buffers->GetCounts().triangles - before.triangles);
             changes[way] += static_cast<double>(buffers->GetCounts().stateChanges - before.stateChanges);
             leftOut[way] += static_cast<double>(buffers->GetCounts().backFacesLeftOut - before.backFacesLeftOut);
+            unseen[way] += static_cast<double>(buffers->Batch().GetCounts().unseenLeftOut - unseenBefore);
         }
     };
     // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
@@ -299,7 +304,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
-        draws[way] = triangles[way] = changes[way] = leftOut[way] = 0.0;
+        draws[way] = triangles[way] = changes[way] = leftOut[way] = unseen[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -314,6 +319,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     CallyModel::SetCoarserLevels(wasCoarser);
     CallyModel::SetBatching(wasBatching);
     crv::ModelBatch::SetThreads(threads);
+    crv::ModelBatch::SetLeaveOutUnseen(true);
     // Which rasteriser drew: llvmpipe and softpipe differ several times over.
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     auto median = [](std::vector<double> v) {
@@ -327,6 +333,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["buffered_fps"] = now > 0 ? 1000.0 / now : 0.0;
     state.counters["one_thread_ms"] = median(ms[kOneThread]);
     state.counters["one_thread_cpu_ms"] = median(cpu[kOneThread]);
+    state.counters["every_triangle_ms"] = median(ms[kEveryTriangle]);
+    state.counters["every_triangle_cpu_ms"] = median(cpu[kEveryTriangle]);
     state.counters["batch_threads"] = static_cast<double>(threads);
     state.counters["x_faster"] = now > 0 ? client / now : 0.0;
     const double clientCpu = median(cpu[kClient]), nowCpu = median(cpu[kNow]);
@@ -342,6 +350,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["draws"] = draws[kNow] / frames;
     state.counters["triangles"] = triangles[kNow] / frames;
     state.counters["back_faces_left_out"] = leftOut[kNow] / frames;
+    state.counters["unseen_left_out"] = unseen[kNow] / frames;
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

@@ -97,6 +97,7 @@ void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
     std::copy(modelview, modelview + 16, m);
     double inverse[16];
     if (!m_hasBase) {
+        prv_TakeView();
         // A model space with no inverse draws nothing but a flat picture; the identity stands in for it.
         std::copy(m, m + 16, m_base);
         if (!Invert(m_base, m_baseInverse)) {
@@ -138,7 +139,7 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
     if (look.textureCount > 0)
         run.texCoords.Extend(static_cast<std::size_t>(vertexCount) * 2);
     pending.indexAt = run.indices.size();
-    run.indices.Extend(static_cast<std::size_t>(look.cull ? indexCount / 3 * 3 : indexCount));
+    run.indices.Extend(static_cast<std::size_t>(indexCount / 3 * 3));
     m_pending.push_back(pending);
     ++m_counts.submeshes;
 }
@@ -146,6 +147,7 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
 namespace {
 
 std::size_t s_threads = misc::ParallelJobs::DefaultThreads();
+bool s_leaveOutUnseen = true;
 
 } // namespace
 
@@ -157,6 +159,29 @@ void ModelBatch::SetThreads(std::size_t threads)
 std::size_t ModelBatch::GetThreads()
 {
     return s_threads;
+}
+
+void ModelBatch::SetLeaveOutUnseen(bool use)
+{
+    s_leaveOutUnseen = use;
+}
+
+bool ModelBatch::GetLeaveOutUnseen()
+{
+    return s_leaveOutUnseen;
+}
+
+void ModelBatch::prv_TakeView()
+{
+    GLint viewport[4] = {}, modes[2] = {}, renderMode = 0, sampleBuffers = 0;
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    for (int i = 0; i < 4; ++i)
+        m_view.viewport[i] = static_cast<float>(viewport[i]);
+    m_view.leaveOutUnseen = s_leaveOutUnseen && renderMode == GL_RENDER && modes[0] == GL_FILL && modes[1] == GL_FILL
+        && !(sampleBuffers > 0 && glIsEnabled(GL_MULTISAMPLE)) && !glIsEnabled(GL_POLYGON_SMOOTH);
 }
 
 void ModelBatch::Settle()
@@ -222,29 +247,105 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
             }
     }
     const auto first = static_cast<GLuint>(pending.vertexAt / 6);
-    if (run.look.cull) {
-        prv_AddFacing(pending, first, screen);
+    if (run.look.cull || m_view.leaveOutUnseen) {
+        prv_AddShown(pending, first, screen);
         return;
     }
     GLuint* at = run.indices.At(pending.indexAt);
-    for (int i = 0; i < pending.indexCount; ++i)
+    const int whole = pending.indexCount / 3 * 3;
+    for (int i = 0; i < whole; ++i)
         at[i] = first + static_cast<GLuint>(pending.indices[i]);
+    pending.kept = static_cast<std::size_t>(whole);
 }
 
-// The triangles GL would not cull. Wholly in front of the eye (every w > 0), a triangle's window area has the
-// sign of det(x, y, w) of its corners in clip space, and counter-clockwise (positive) is the front. Only those
-// clearly negative are left out: near edge-on, rounding could differ from the driver's, and GL decides.
-void ModelBatch::prv_AddFacing(Pending& pending, GLuint first, std::vector<float>& screen)
+namespace {
+
+// A sixteenth of a pixel: the driver snaps corners to a 256th of a pixel and rounds otherwise than here, far less.
+constexpr float kMargin = 1.0f / 16.0f;
+
+// The whole number at or below v (|v| < 1e6).
+int Floor(float v)
 {
+    const auto below = static_cast<int>(v);
+    return below - (static_cast<float>(below) > v);
+}
+
+// Whether no pixel centre (k + 0.5) lies within a span of window coordinates widened by the margin.
+bool MissesCentres(float low, float high)
+{
+    const float from = low - kMargin - 0.5f, to = high + kMargin - 0.5f;
+    // Far outside any window (a corner close to the eye's plane) the triangle is kept.
+    if (!(from > -1e6f && to < 1e6f))
+        return false;
+    return static_cast<float>(Floor(to)) < from;
+}
+
+// Whether a triangle of a few pixels, x and y in window pixels at [3] and [4] of each corner, covers no pixel
+// centre: each centre in its bounds lies outside one of its edges by more than the margin.
+bool CoversNoCentre(const float* a, const float* b, const float* d)
+{
+    const float xs[3] = { a[3], b[3], d[3] }, ys[3] = { a[4], b[4], d[4] };
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(xs[i]) < 1e6f && std::abs(ys[i]) < 1e6f))
+            return false;
+    const int x0 = Floor(std::min({ xs[0], xs[1], xs[2] }) - kMargin - 0.5f) + 1;
+    const int x1 = Floor(std::max({ xs[0], xs[1], xs[2] }) + kMargin - 0.5f);
+    const int y0 = Floor(std::min({ ys[0], ys[1], ys[2] }) - kMargin - 0.5f) + 1;
+    const int y1 = Floor(std::max({ ys[0], ys[1], ys[2] }) + kMargin - 0.5f);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > 9)
+        return false;
+    const float area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+    if (area == 0.0f)
+        return false; // the driver drops it itself
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    float reach[3];
+    for (int e = 0; e < 3; ++e) {
+        const int f = (e + 1) % 3;
+        const float dx = xs[f] - xs[e], dy = ys[f] - ys[e];
+        reach[e] = -kMargin * std::sqrt(dx * dx + dy * dy);
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            bool inside = true;
+            for (int e = 0; e < 3 && inside; ++e) {
+                const int f = (e + 1) % 3;
+                const float side = sign * ((xs[f] - xs[e]) * (py - ys[e]) - (ys[f] - ys[e]) * (px - xs[e]));
+                inside = side >= reach[e];
+            }
+            if (inside)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// The triangles that would show. Culled, those GL would cull are left out: wholly in front of the eye (every
+// w > 0), a triangle's window area has the sign of det(x, y, w) of its corners in clip space, and
+// counter-clockwise (positive) is the front. Only those clearly negative are left out: near edge-on, rounding
+// could differ from the driver's, and GL decides. And a triangle in front of the eye that holds no pixel centre
+// lights no pixel; the driver would find that only after moving, lighting and clipping it.
+void ModelBatch::prv_AddShown(Pending& pending, GLuint first, std::vector<float>& screen)
+{
+    const bool cull = m_runs[pending.run].look.cull;
+    const bool unseen = m_view.leaveOutUnseen;
     const int vertexCount = pending.vertexCount;
-    screen.resize(static_cast<std::size_t>(vertexCount) * 3);
+    // x, y and w in clip space, then x and y in window pixels where w > 0.
+    screen.resize(static_cast<std::size_t>(vertexCount) * 5);
     const float* c = m_models[pending.model].clip;
+    const float* viewport = m_view.viewport;
     for (int v = 0; v < vertexCount; ++v) {
         const float* p = pending.vertices + static_cast<std::ptrdiff_t>(pending.used ? pending.used[v] : v) * 6;
-        float* out = screen.data() + static_cast<std::ptrdiff_t>(v) * 3;
+        float* out = screen.data() + static_cast<std::ptrdiff_t>(v) * 5;
         out[0] = c[0] * p[0] + c[4] * p[1] + c[8] * p[2] + c[12];
         out[1] = c[1] * p[0] + c[5] * p[1] + c[9] * p[2] + c[13];
         out[2] = c[3] * p[0] + c[7] * p[1] + c[11] * p[2] + c[15];
+        if (out[2] > 0.0f) {
+            const float inverse = 1.0f / out[2];
+            out[3] = viewport[0] + (out[0] * inverse + 1.0f) * 0.5f * viewport[2];
+            out[4] = viewport[1] + (out[1] * inverse + 1.0f) * 0.5f * viewport[3];
+        }
     }
     // In normalised device units squared: a pixel of a view 2,000 pixels square is 1e-6, where the driver's
     // float window coordinates may put the area a tenth of a pixel off.
@@ -254,14 +355,23 @@ void ModelBatch::prv_AddFacing(Pending& pending, GLuint first, std::vector<float
     GLuint* const start = m_runs[pending.run].indices.At(pending.indexAt);
     GLuint* kept = start;
     for (int i = 0; i + 2 < pending.indexCount; i += 3) {
-        const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 3;
-        const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 3;
-        const float* d = s + static_cast<std::ptrdiff_t>(indices[i + 2]) * 3;
-        const double det = double(a[0]) * (double(b[1]) * d[2] - double(b[2]) * d[1])
-            - double(b[0]) * (double(a[1]) * d[2] - double(a[2]) * d[1])
-            + double(d[0]) * (double(a[1]) * b[2] - double(a[2]) * b[1]);
-        if (det < -kEdgeOn * double(a[2]) * b[2] * d[2]) {
-            ++pending.leftOut;
+        const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 5;
+        const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 5;
+        const float* d = s + static_cast<std::ptrdiff_t>(indices[i + 2]) * 5;
+        if (cull) {
+            const double det = double(a[0]) * (double(b[1]) * d[2] - double(b[2]) * d[1])
+                - double(b[0]) * (double(a[1]) * d[2] - double(a[2]) * d[1])
+                + double(d[0]) * (double(a[1]) * b[2] - double(a[2]) * b[1]);
+            if (det < -kEdgeOn * double(a[2]) * b[2] * d[2]) {
+                ++pending.leftOut;
+                continue;
+            }
+        }
+        if (unseen && a[2] > 0.0f && b[2] > 0.0f && d[2] > 0.0f
+            && (MissesCentres(std::min({ a[3], b[3], d[3] }), std::max({ a[3], b[3], d[3] }))
+                || MissesCentres(std::min({ a[4], b[4], d[4] }), std::max({ a[4], b[4], d[4] }))
+                || CoversNoCentre(a, b, d))) {
+            ++pending.unseen;
             continue;
         }
         kept[0] = first + static_cast<GLuint>(indices[i]);
@@ -272,8 +382,8 @@ void ModelBatch::prv_AddFacing(Pending& pending, GLuint first, std::vector<float
     pending.kept = static_cast<std::size_t>(kept - start);
 }
 
-// The culled submeshes kept fewer indices than their ranges hold: their runs' indices close up, in the order
-// the submeshes came.
+// Submeshes that left triangles out kept fewer indices than their ranges hold: their runs' indices close up, in
+// the order the submeshes came.
 void ModelBatch::prv_CloseCulledGaps()
 {
     constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
@@ -282,9 +392,8 @@ void ModelBatch::prv_CloseCulledGaps()
     end.assign(m_used, kUnseen);
     for (const Pending& pending : m_pending) {
         Run& run = m_runs[pending.run];
-        if (!run.look.cull)
-            continue;
         m_counts.backFacesLeftOut += pending.leftOut;
+        m_counts.unseenLeftOut += pending.unseen;
         std::size_t& at = end[pending.run];
         if (at == kUnseen)
             at = pending.indexAt;
@@ -419,11 +528,10 @@ void ModelBatch::Flush()
     glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
     m_counts.stateChanges += 4;
     std::size_t vertexAt = 0, texAt = 0, indexAt = 0;
-    const Look* previous = nullptr;
+    Applied applied;
     for (std::size_t index : m_order) {
         const Run& run = m_runs[index];
-        prv_Draw(run, previous, vertexAt, texAt, indexAt);
-        previous = &run.look;
+        prv_Draw(run, applied, vertexAt, texAt, indexAt);
         vertexAt += run.vertices.size() * sizeof(float);
         texAt += run.texCoords.size() * sizeof(float);
         indexAt += run.indices.size() * sizeof(GLuint);
@@ -436,45 +544,47 @@ void ModelBatch::Flush()
     Clear();
 }
 
-// One run's draw, setting only the state that differs from the run before.
-void ModelBatch::prv_Draw(
-    const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt)
+// The material and current colour a run needs, set where they differ from what is set.
+void ModelBatch::prv_ApplyColours(const Look& look, Applied& applied)
 {
-    const Look& look = run.look;
     std::size_t& changes = m_counts.stateChanges;
-    auto enable = [&changes, previous](GLenum cap, bool on, bool was) {
-        if (previous && on == was)
-            return;
-        (on ? glEnable : glDisable)(cap);
-        ++changes;
+    auto differs = [](bool known, const float* set, const float* wanted) {
+        return !known || std::memcmp(set, wanted, 4 * sizeof(float)) != 0;
     };
-    enable(GL_LIGHTING, look.lighting, previous && previous->lighting);
-    enable(GL_LIGHT0, look.light0, previous && previous->light0);
-    enable(GL_NORMALIZE, look.normalize, previous && previous->normalize);
-    enable(GL_CULL_FACE, look.cull, previous && previous->cull);
     if (look.materialColours
-        && (!previous || !previous->materialColours
-            || std::memcmp(look.ambient, previous->ambient, sizeof(look.ambient)) != 0
-            || std::memcmp(look.diffuse, previous->diffuse, sizeof(look.diffuse)) != 0)) {
+        && (!applied.material || differs(true, applied.ambient, look.ambient)
+            || differs(true, applied.diffuse, look.diffuse))) {
         glMaterialfv(GL_FRONT, GL_AMBIENT, look.ambient);
         glMaterialfv(GL_FRONT, GL_DIFFUSE, look.diffuse);
+        std::copy(look.ambient, look.ambient + 4, applied.ambient);
+        std::copy(look.diffuse, look.diffuse + 4, applied.diffuse);
+        applied.material = true;
         changes += 2;
     }
-    if (!previous || std::memcmp(look.specular, previous->specular, sizeof(look.specular)) != 0) {
+    if (differs(applied.specular, applied.specularColour, look.specular)) {
         glMaterialfv(GL_FRONT, GL_SPECULAR, look.specular);
+        std::copy(look.specular, look.specular + 4, applied.specularColour);
+        applied.specular = true;
         ++changes;
     }
-    if (!previous || std::memcmp(look.colour, previous->colour, sizeof(look.colour)) != 0) {
+    if (differs(applied.colour, applied.colourValue, look.colour)) {
         glColor4fv(look.colour);
+        std::copy(look.colour, look.colour + 4, applied.colourValue);
+        applied.colour = true;
         ++changes;
     }
+}
+
+void ModelBatch::prv_ApplyTextures(const Look& look, Applied& applied, std::size_t texAt)
+{
+    std::size_t& changes = m_counts.stateChanges;
     const bool multi = gl::ActiveTextureARB && gl::ClientActiveTextureARB;
     const int units = multi ? 2 : 1;
     // Unit 1 first, so that unit 0 is the active one after.
     for (int unit = units - 1; unit >= 0; --unit) {
         const bool on = look.textureCount > unit;
-        const bool was = previous && previous->textureCount > unit;
-        if (previous && !on && !was)
+        const bool was = applied.known && applied.textureCount > unit;
+        if (applied.known && !on && !was)
             continue;
         if (multi) {
             gl::ActiveTextureARB(GL_TEXTURE0_ARB + unit);
@@ -492,19 +602,44 @@ void ModelBatch::prv_Draw(
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             changes += 2;
         }
-        if (!was || previous->textures[unit] != look.textures[unit]) {
+        if (!was || applied.textures[unit] != look.textures[unit]) {
             glBindTexture(GL_TEXTURE_2D, look.textures[unit]);
+            applied.textures[unit] = look.textures[unit];
             ++changes;
         }
         m_gl.BindBuffer(GL_ARRAY_BUFFER, m_texBuffer);
         glTexCoordPointer(2, GL_FLOAT, 0, reinterpret_cast<const void*>(texAt));
         changes += 2;
     }
+    applied.textureCount = look.textureCount;
+}
+
+// One run's draw, setting only the state that differs from what the runs before set.
+void ModelBatch::prv_Draw(
+    const Run& run, Applied& applied, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt)
+{
+    const Look& look = run.look;
+    std::size_t& changes = m_counts.stateChanges;
+    const bool first = !applied.known;
+    auto enable = [&changes, first](GLenum cap, bool on, bool& was) {
+        if (!first && on == was)
+            return;
+        (on ? glEnable : glDisable)(cap);
+        was = on;
+        ++changes;
+    };
+    enable(GL_LIGHTING, look.lighting, applied.lighting);
+    enable(GL_LIGHT0, look.light0, applied.light0);
+    enable(GL_NORMALIZE, look.normalize, applied.normalize);
+    enable(GL_CULL_FACE, look.cull, applied.cull);
+    prv_ApplyColours(look, applied);
+    prv_ApplyTextures(look, applied, texAt);
+    applied.known = true;
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), reinterpret_cast<const void*>(vertexAt));
     glNormalPointer(GL_FLOAT, 6 * sizeof(float), reinterpret_cast<const void*>(vertexAt + 3 * sizeof(float)));
     changes += 3;
-    if (!previous) {
+    if (first) {
         m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
         ++changes;
     }

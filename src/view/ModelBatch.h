@@ -46,6 +46,8 @@ public:
         std::size_t submeshes = 0;
         // Back faces of culled submeshes left out before the driver saw them.
         std::size_t backFacesLeftOut = 0;
+        // Triangles left out for lighting no pixel centre.
+        std::size_t unseenLeftOut = 0;
     };
 
     explicit ModelBatch(const gl::BufferObjectCalls& calls);
@@ -80,6 +82,9 @@ public:
     // submeshes' part of the arrays, so the batch is the same whatever the count.
     static void SetThreads(std::size_t threads);
     static std::size_t GetThreads();
+    // Whether triangles that light no pixel centre are left out before the driver sees them.
+    static void SetLeaveOutUnseen(bool use);
+    static bool GetLeaveOutUnseen();
 
 private:
     // An array whose storage outlives a flush: after the first frames, adding neither allocates nor clears.
@@ -127,18 +132,32 @@ private:
         const CalIndex* indices = nullptr;
         int vertexCount = 0;
         int indexCount = 0;
-        // Of the culled: the indices kept at indexAt, and the back faces left out.
+        // The indices kept at indexAt, the back faces left out (of the culled) and the triangles left out for
+        // lighting no pixel.
         std::size_t kept = 0;
         std::size_t leftOut = 0;
+        std::size_t unseen = 0;
     };
 
     Run& prv_RunFor(const Look& look);
     void prv_Move(Pending& pending, std::vector<float>& screen);
-    void prv_AddFacing(Pending& pending, GLuint first, std::vector<float>& screen);
+    void prv_AddShown(Pending& pending, GLuint first, std::vector<float>& screen);
+    void prv_TakeView();
     void prv_CloseCulledGaps();
     Run& prv_NewRun(const Look& look);
     void prv_Upload();
-    void prv_Draw(const Run& run, const Look* previous, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt);
+    // The GL state the flush has set so far; unknown until set.
+    struct Applied {
+        bool known = false;
+        bool lighting = false, light0 = false, normalize = false, cull = false;
+        bool material = false, specular = false, colour = false;
+        float ambient[4] = {}, diffuse[4] = {}, specularColour[4] = {}, colourValue[4] = {};
+        int textureCount = 0;
+        GLuint textures[2] = {};
+    };
+    void prv_Draw(const Run& run, Applied& applied, std::size_t vertexAt, std::size_t texAt, std::size_t indexAt);
+    void prv_ApplyColours(const Look& look, Applied& applied);
+    void prv_ApplyTextures(const Look& look, Applied& applied, std::size_t texAt);
 
     const gl::BufferObjectCalls& m_gl;
     // The frame's common model space: the first model's modelview since the last flush.
@@ -147,6 +166,12 @@ private:
     bool m_hasBase = false;
     // The current model's matrix into the common space, for positions and for normals (3 x 3, row-major).
     std::vector<Model> m_models;
+    // The window the frame draws into, and whether triangles that light no pixel centre may be left out there: not
+    // where pixels are sampled otherwise (multisampling, smoothed polygons), outlines are drawn, or hits counted.
+    struct View {
+        float viewport[4] = {};
+        bool leaveOutUnseen = false;
+    } m_view;
     std::vector<Pending> m_pending;
     std::vector<std::size_t> m_closedUpTo; // for each run, how far its indices are closed up
     // For each job moving submeshes, x, y and w in clip space of its current submesh's vertices.

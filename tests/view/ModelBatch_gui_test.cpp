@@ -1,0 +1,142 @@
+// The gathered drawing of model submeshes in a real GL context: the triangles it leaves out for lighting no pixel
+// centre change no pixel.
+
+#include "support/GLTestWindow.h"
+#include "support/SameImage.h"
+#include "view/GLBufferObjects.h"
+#include "view/ModelBatch.h"
+
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 160;
+
+// x y z nx ny nz a vertex, and triangles counter-clockwise seen from outside.
+struct Mesh {
+    std::vector<float> vertices;
+    std::vector<CalIndex> indices;
+};
+
+Mesh Sphere(float radius, int stacks, int slices)
+{
+    Mesh mesh;
+    for (int i = 0; i <= stacks; ++i)
+        for (int j = 0; j <= slices; ++j) {
+            const float theta = 3.14159265f * i / stacks, phi = 2.0f * 3.14159265f * j / slices;
+            const float n[3] = { std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta) };
+            for (float c : n)
+                mesh.vertices.push_back(radius * c);
+            mesh.vertices.insert(mesh.vertices.end(), n, n + 3);
+        }
+    for (int i = 0; i < stacks; ++i)
+        for (int j = 0; j < slices; ++j) {
+            const auto a = static_cast<CalIndex>(i * (slices + 1) + j), b = static_cast<CalIndex>(a + slices + 1);
+            mesh.indices.insert(mesh.indices.end(), { a, b, static_cast<CalIndex>(a + 1) });
+            mesh.indices.insert(mesh.indices.end(), { static_cast<CalIndex>(a + 1), b, static_cast<CalIndex>(b + 1) });
+        }
+    return mesh;
+}
+
+class ModelBatchGL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.MakeCurrent());
+        calls = crv::gl::BufferObjects();
+        ASSERT_NE(calls, nullptr) << "the context has no buffer objects";
+    }
+    void TearDown() override { crv::ModelBatch::SetLeaveOutUnseen(true); }
+
+    // The picture of the meshes gathered under the modelview that place sets up, drawn with the look.
+    wxImage Draw(const crv::ModelBatch::Look& look, const std::vector<Mesh>& meshes,
+        const std::function<void(int)>& place, const std::function<void()>& state = {})
+    {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glViewport(0, 0, kSize, kSize);
+        glClearColor(0.1f, 0.1f, 0.2f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(40.0, 1.0, 0.5, 50.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        if (state)
+            state();
+        crv::ModelBatch batch(*calls);
+        for (std::size_t i = 0; i < meshes.size(); ++i) {
+            glLoadIdentity();
+            place(static_cast<int>(i));
+            float modelview[16], projection[16], clip[16];
+            glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+            glGetFloatv(GL_PROJECTION_MATRIX, projection);
+            for (int column = 0; column < 4; ++column)
+                for (int row = 0; row < 4; ++row) {
+                    clip[column * 4 + row] = 0.0f;
+                    for (int k = 0; k < 4; ++k)
+                        clip[column * 4 + row] += projection[k * 4 + row] * modelview[column * 4 + k];
+                }
+            batch.BeginModel(modelview, clip);
+            const Mesh& mesh = meshes[i];
+            batch.Add(look, mesh.vertices.data(), nullptr, static_cast<int>(mesh.vertices.size() / 6),
+                mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        }
+        batch.Flush();
+        counts = batch.GetCounts();
+        batch.Release();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(kSize) * kSize * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize, kSize, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        glPopAttrib();
+        return wxImage(kSize, kSize, pixels.data(), true).Copy();
+    }
+
+    crvtest::GLTestWindow window { kSize, kSize, "model batch" };
+    const crv::gl::BufferObjectCalls* calls = nullptr;
+    crv::ModelBatch::Counts counts;
+};
+
+// Pixels that differ from the background.
+int Lit(const wxImage& image)
+{
+    int lit = 0;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        lit += std::abs(p[0] - 26) + std::abs(p[1] - 26) + std::abs(p[2] - 51) > 6;
+    return lit;
+}
+
+// Far figures: many triangles smaller than a pixel, some lighting a pixel centre and most none.
+TEST_F(ModelBatchGL, TrianglesLeftOutForLightingNoPixelChangeNoPixel)
+{
+    const std::vector<Mesh> spheres(60, Sphere(0.12f, 10, 14));
+    auto place = [](int i) {
+        glTranslatef(-2.2f + 0.29f * (i % 16) + 0.013f * i, -1.3f + 0.61f * (i / 16), -8.0f - 0.1f * i);
+        glRotatef(17.0f * i, 0.3f, 1.0f, 0.2f);
+    };
+    crv::ModelBatch::Look look {};
+    look.lighting = look.light0 = look.normalize = true;
+    const float ambient[4] = { 0.3f, 0.3f, 0.3f, 1.0f }, diffuse[4] = { 0.9f, 0.8f, 0.5f, 1.0f };
+    std::copy(ambient, ambient + 4, look.ambient);
+    std::copy(diffuse, diffuse + 4, look.diffuse);
+    for (bool cull : { false, true }) {
+        look.cull = cull;
+        crv::ModelBatch::SetLeaveOutUnseen(false);
+        const wxImage all = Draw(look, spheres, place);
+        EXPECT_EQ(counts.unseenLeftOut, 0u);
+        crv::ModelBatch::SetLeaveOutUnseen(true);
+        const wxImage shown = Draw(look, spheres, place);
+        EXPECT_GT(counts.unseenLeftOut, spheres.size() * spheres[0].indices.size() / 3 / 4) << "cull " << cull;
+        EXPECT_GT(Lit(all), 600);
+        EXPECT_EQ(crvtest::DifferingShare(all, shown, 0), 0.0) << "cull " << cull;
+    }
+}
+
+} // namespace
