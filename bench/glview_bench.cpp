@@ -293,9 +293,12 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
             leftOut[way] += static_cast<double>(buffers->GetCounts().backFacesLeftOut - before.backFacesLeftOut);
         }
     };
-    // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
+    // The models load, dress and pose on their first frame; the simpler lists are asked for on the first buffered,
+    // and made ready before the frames are timed.
     for (int way = 0; way < kWays; ++way)
         frame(way);
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
+        buffers->FinishLevels();
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();

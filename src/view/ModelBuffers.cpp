@@ -49,31 +49,6 @@ std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& 
     return hash;
 }
 
-// Renumbers faces over the vertices they use, listed in used in the order of the submesh's; used stays empty
-// when they use every vertex.
-void KeepUsedVertices(std::vector<CalIndex>& faces, int vertexCount, std::vector<CalIndex>& used)
-{
-    used.clear();
-    std::vector<int> renumbered(static_cast<std::size_t>(std::max(vertexCount, 0)), -1);
-    for (CalIndex v : faces) {
-        if (static_cast<long>(v) < 0 || static_cast<long>(v) >= vertexCount)
-            return; // a vertex the submesh has not: left to the driver, as it was
-        renumbered[static_cast<std::size_t>(v)] = 0;
-    }
-    int next = 0;
-    for (int v = 0; v < vertexCount; ++v)
-        if (renumbered[static_cast<std::size_t>(v)] == 0) {
-            renumbered[static_cast<std::size_t>(v)] = next++;
-            used.push_back(static_cast<CalIndex>(v));
-        }
-    if (next == vertexCount) {
-        used.clear();
-        return;
-    }
-    for (CalIndex& v : faces)
-        v = static_cast<CalIndex>(renumbered[static_cast<std::size_t>(v)]);
-}
-
 } // namespace
 
 ModelBuffers* ModelBuffers::ForCurrentContext()
@@ -144,6 +119,8 @@ ModelBuffers::Counts ModelBuffers::GetCounts() const
 
 void ModelBuffers::BeginModel(CalModel& model)
 {
+    if (m_levels.HasFinished())
+        prv_TakeCoarser();
     m_current = kNone;
     CalSkeleton* skeleton = model.getSkeleton();
     if (!skeleton)
@@ -246,6 +223,7 @@ void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
     }
     arrays.closed = arrays.closed && chosen->closed;
     ++m_counts.coarser;
+    ++m_counts.fromLevels;
 }
 
 ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core)
@@ -268,9 +246,9 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
         shape::DropCollapsed(faces, weld);
     fixed.indexCount = static_cast<GLsizei>(faces.size());
     fixed.hostFaces = faces;
-    KeepUsedVertices(fixed.hostFaces, vertexCount, fixed.hostUsed);
+    shape::KeepUsedVertices(fixed.hostFaces, vertexCount, fixed.hostUsed);
     fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
-    prv_MakeCoarser(fixed, coreSubmesh, faces, weld);
+    prv_AskCoarser(fixed, coreSubmesh, faces, weld);
     if (fixed.indices == 0)
         m_gl.GenBuffers(1, &fixed.indices);
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, fixed.indices);
@@ -294,25 +272,59 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     return &fixed;
 }
 
-void ModelBuffers::prv_MakeCoarser(
+// Asks the builder for the submesh's coarser levels; until they are taken, it draws in full.
+void ModelBuffers::prv_AskCoarser(
     Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld)
 {
     prv_DeleteCoarser(fixed);
-    for (shape::DetailLevel& made : shape::CoarserLevels(core, faces, weld, kLevelShares)) {
-        Level level;
-        level.indexCount = static_cast<GLsizei>(made.faces.size());
-        level.maxError = made.maxError;
-        // A closed surface stays closed when its edges collapse, but the test is cheap and says so for certain.
-        level.closed = fixed.closed && shape::IsClosedOutward(core, made.faces, weld);
-        m_gl.GenBuffers(1, &level.indices);
-        m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
-        m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(made.faces.size() * sizeof(CalIndex)),
-            made.faces.data(), GL_STATIC_DRAW);
-        level.faces = std::move(made.faces);
-        KeepUsedVertices(level.faces, fixed.vertexCount, level.used);
-        fixed.coarser.push_back(std::move(level));
+    fixed.levelTag = 0;
+    // Without welding (morph targets or springs move the vertices) there are no levels to make.
+    if (weld.empty())
+        return;
+    auto job = std::make_unique<shape::LevelJob>();
+    job->owner = fixed.owner;
+    job->core = &core;
+    job->faces = faces;
+    job->weld = weld;
+    job->closed = fixed.closed;
+    job->vertexCount = fixed.vertexCount;
+    job->shares = kLevelShares;
+    job->tag = fixed.levelTag = ++m_lastLevelTag;
+    m_levels.Post(std::move(job));
+}
+
+// Makes the index buffers of the levels the builder has finished and puts them where the draws find them. A job
+// for a submesh made again since it was asked for (or for one forgotten) is dropped.
+void ModelBuffers::prv_TakeCoarser()
+{
+    for (const std::unique_ptr<shape::LevelJob>& job : m_levels.TakeFinished()) {
+        auto found = m_fixed.find(job->core);
+        if (found == m_fixed.end() || found->second.levelTag != job->tag)
+            continue;
+        Fixed& fixed = found->second;
+        fixed.levelTag = 0;
+        for (shape::BuiltLevel& built : job->levels) {
+            Level level;
+            level.indexCount = static_cast<GLsizei>(built.faces.size());
+            level.maxError = built.maxError;
+            level.closed = built.closed;
+            m_gl.GenBuffers(1, &level.indices);
+            m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
+            m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.faces.size() * sizeof(CalIndex)),
+                built.faces.data(), GL_STATIC_DRAW);
+            level.faces = std::move(built.packed);
+            level.used = std::move(built.used);
+            fixed.coarser.push_back(std::move(level));
+        }
+        m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
-    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+bool ModelBuffers::FinishLevels()
+{
+    const bool finished = m_levels.WaitUntilIdle();
+    prv_TakeCoarser();
+    return finished;
 }
 
 void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)

@@ -5,6 +5,7 @@
 // a static frame drawn again) draws from the stored vertices without skinning or copying them again.
 
 #include "view/GLBufferObjects.h"
+#include "view/LevelBuilder.h"
 #include "view/ModelBatch.h"
 
 #include <cal3d/coremesh.h>
@@ -80,6 +81,8 @@ public:
         std::size_t batched = 0;
         // Triangles of the batch's culled submeshes left out as back faces before the driver saw them.
         std::size_t backFacesLeftOut = 0;
+        // Of the coarser: the submeshes drawn from one of their levels (the rest were left out for their size).
+        std::size_t fromLevels = 0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel, and where
     // that shift along the submesh's outline (the shift times the submesh's extent, both in pixels) covers or
@@ -121,6 +124,11 @@ public:
     void CountStateChanges(std::size_t changes) { m_counts.stateChanges += changes; }
     // The batch the frame's performers gather their submeshes in, drawn from this context's buffers.
     ModelBatch& Batch() { return m_batch; }
+    // The coarser levels of a submesh are made on the builder's thread from its first drawing on, and drawn from the
+    // first model begun after they are ready (in full until then). FinishLevels waits for every level asked for and
+    // makes it ready now: false when the builder is held. While held, no level is made.
+    bool FinishLevels();
+    void HoldLevels(bool held) { m_levels.SetHeld(held); }
 
 private:
     struct Fixed {
@@ -132,6 +140,8 @@ private:
         GLsizei indexCount = 0; // of the triangles that can cover a pixel
         bool closed = false;
         std::vector<Level> coarser;
+        // The builder's job for the coarser levels while they are made (0: none asked for or made).
+        std::uint64_t levelTag = 0;
         // The triangles and texture coordinates in memory, for the frame's batch.
         std::vector<CalIndex> hostFaces;
         std::vector<CalIndex> hostUsed;
@@ -151,8 +161,9 @@ private:
 
     explicit ModelBuffers(const gl::BufferObjectCalls& calls);
     Fixed* prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core);
-    void prv_MakeCoarser(
+    void prv_AskCoarser(
         Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld);
+    void prv_TakeCoarser();
     void prv_DeleteCoarser(Fixed& fixed);
     void prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned);
     void prv_KeepOnlyCurrentPose();
@@ -179,6 +190,9 @@ private:
     std::vector<float> m_bones;
     Counts m_counts;
     ModelBatch m_batch;
+    std::uint64_t m_lastLevelTag = 0;
+    // Last, so that it stops (and leaves the core submeshes alone) before anything else goes.
+    shape::LevelBuilder m_levels;
 };
 
 } // namespace crv

@@ -200,6 +200,15 @@ GL_Window* AddWalkingFigures(DrillFrame* frame, int count, int columns, float le
     return dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
 }
 
+// Makes ready the coarser levels of every submesh drawn so far, so that frames compared pixel for pixel draw from
+// the same levels (they are made on a thread of their own, and drawn once ready).
+void ReadyLevels(GL_Window& view)
+{
+    view.SetCurrentContext();
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
+        EXPECT_TRUE(buffers->FinishLevels());
+}
+
 // A frame drawn from buffer objects (each pose skinned once, off-view submeshes skipped, the back faces of closed
 // ones culled) shows what the frame drawn from client memory shows, standing and on the move.
 TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
@@ -229,6 +238,8 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
         const std::size_t culledBefore = CulledDraws(*view);
         sets.SetCurrentSetAndCount(1, count);
         drawn(false); // the models are made, dressed and posed on their first frame
+        drawn(true);
+        ReadyLevels(*view);
         const wxImage reference = drawn(false);
         const wxImage buffered = drawn(true);
         const wxImage again = drawn(true);
@@ -318,6 +329,7 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
             look.place();
             sets.SetCurrentSetAndCount(1, count);
             drawn(false); // the models are made, dressed and posed on their first frame
+            ReadyLevels(*view);
             const wxImage full = drawn(false);
             const size_t before = coarserDraws();
             const wxImage simpler = drawn(true);
@@ -341,6 +353,52 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
             EXPECT_LE(changed, std::min(look.perFigure * kFigures, lit / 10))
                 << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
+    CallyModel::SetCoarserLevels(wasCoarser);
+}
+
+// The coarser levels are made on a thread of their own after a submesh is first drawn: until they are ready the
+// figures draw in full, the frame exactly as with the levels off; once ready, the same figures draw from them.
+TEST_F(Performers3D, UntilItsLevelsAreReadyAFigureDrawsInFull)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    // Held before the window draws its first figure.
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->SetCurrentContext();
+    crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    ASSERT_NE(buffers, nullptr);
+    buffers->HoldLevels(true);
+    ASSERT_EQ(AddWalkingFigures(frame, 120, 16, -7.5f, -3.0f, 1.2f), view);
+    view->PlaceCamera(0.0f, -16.0f, 4.0f, 0.0f, 1.0f, 0.5f);
+    const bool wasCoarser = CallyModel::GetCoarserLevels();
+    struct Drawn {
+        wxImage image;
+        crv::ModelBuffers::Counts counts;
+    };
+    auto drawn = [view, buffers](bool coarser) {
+        CallyModel::SetCoarserLevels(coarser);
+        const crv::ModelBuffers::Counts before = buffers->GetCounts();
+        view->display();
+        Drawn frame { viewtest::ReadFrame(*view), buffers->GetCounts() };
+        frame.counts.triangles -= before.triangles;
+        frame.counts.coarser -= before.coarser;
+        frame.counts.fromLevels -= before.fromLevels;
+        return frame;
+    };
+    drawn(false); // the models are made, dressed and posed on their first frame
+    const Drawn full = drawn(false);
+    const Drawn waiting = drawn(true);
+    EXPECT_EQ(waiting.counts.fromLevels, 0u);
+    // From here no submesh is small enough to be left out: the frame is the full one, to the pixel.
+    ASSERT_EQ(waiting.counts.coarser, 0u);
+    EXPECT_EQ(waiting.counts.triangles, full.counts.triangles);
+    EXPECT_EQ(DifferingPixels(full.image, waiting.image, 0), 0u);
+    buffers->HoldLevels(false);
+    ASSERT_TRUE(buffers->FinishLevels());
+    const Drawn ready = drawn(true);
+    EXPECT_GT(ready.counts.fromLevels, 0u);
+    EXPECT_LT(ready.counts.triangles, full.counts.triangles * 3 / 4);
     CallyModel::SetCoarserLevels(wasCoarser);
 }
 
@@ -381,6 +439,7 @@ TEST_F(Performers3D, AKeptBackdropShowsWhatDrawingItAfreshShows)
         { "top view", [this] { frame->SetViewMode(crv::code::VIEW_2D, true); } },
     };
     drawn(false); // the models are made, dressed and posed on their first frame
+    ReadyLevels(*view);
     wxImage before = drawn(false);
     for (const Change& change : changes) {
         // The backdrop kept from the frames before the change.
@@ -448,6 +507,7 @@ TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
                     look.camera[0], look.camera[1], look.camera[2], look.camera[3], look.camera[4], look.camera[5]);
             sets.SetCurrentSetAndCount(1, count);
             drawn(false); // the models are made, dressed and posed on their first frame
+            ReadyLevels(*view);
             const wxImage alone = drawn(false);
             const std::size_t aloneDraws = draws;
             const wxImage gathered = drawn(true);
@@ -502,6 +562,7 @@ TEST_F(Performers3D, GatheredFiguresMovedOnManyThreadsShowWhatOneThreadShows)
             view->PlaceCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
             sets.SetCurrentSetAndCount(1, count);
             drawn(0); // the models are made, dressed and posed on their first frame
+            ReadyLevels(*view);
             const wxImage one = drawn(0);
             const std::size_t oneLeftOut = leftOut;
             const wxImage many = drawn(7);
@@ -543,6 +604,7 @@ TEST_F(Performers3D, FiguresBehindAFlagShowThroughItsSeeThroughParts)
     auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
     ASSERT_NE(view, nullptr);
     view->display(); // the models are made, dressed and posed on their first frame
+    ReadyLevels(*view);
     // The cloth's shape is the alpha map of the guard model's flag material: upright stripes, every other one
     // see-through.
     ModelGroup* sally = ModelControl::GetInstance().GetModelGroup("Sally");
