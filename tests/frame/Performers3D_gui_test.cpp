@@ -108,6 +108,57 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 
 namespace {
 
+// Each performer's figure is drawn with a model set of its own, whatever its name: two performers of one name keep
+// their own equipment, and a performer that is gone leaves its set to the next one drawn.
+TEST_F(Performers3D, PerformersOfOneNameKeepModelsOfTheirOwn)
+{
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& list = PerformerListSingleton::GetInstance();
+    auto first = list.AddPerformer(-0.5f, 0.0f, "James");
+    auto second = list.AddPerformer(0.5f, 0.0f, "James");
+    ASSERT_TRUE(first && second);
+    first->SetInstrument("snare");
+    second->SetInstrument("trumpet");
+    // A name another performer has (the list finds performers by name; the figures must not).
+    const std::string secondName = second->GetName();
+    second->SetName(first->GetName());
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    // Loaded (in the view's context) before the view draws a figure.
+    view->SetCurrentContext();
+    ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+    ASSERT_NE(james, nullptr);
+    const int before = james->GetModelSetCount();
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    view->PlaceCamera(0.0f, -3.0f, 1.2f, 0.0f, 0.0f, 0.5f);
+    auto carrying = [james, before](const char* equipment) {
+        int sets = 0;
+        for (int i = before; i < james->GetModelSetCount(); ++i)
+            sets += james->GetModelSet(i)->GetEquipmentName() == equipment;
+        return sets;
+    };
+    view->display();
+    view->display();
+    EXPECT_EQ(james->GetModelSetCount() - before, 2);
+    EXPECT_EQ(carrying("snare"), 1);
+    EXPECT_EQ(carrying("trumpet"), 1);
+
+    // The second goes; a new performer takes its set rather than a new one, and carries its own instrument.
+    second->SetName(secondName);
+    list.DeletePerformer(secondName);
+    ASSERT_EQ(list.GetPerformerList().size(), 1u);
+    second.reset();
+    auto third = list.AddPerformer(0.5f, 0.0f, "James");
+    ASSERT_TRUE(third);
+    third->SetInstrument("tuba");
+    view->display();
+    view->display();
+    EXPECT_EQ(james->GetModelSetCount() - before, 2);
+    EXPECT_EQ(carrying("snare"), 1);
+    EXPECT_EQ(carrying("tuba"), 1);
+}
+
 // "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
 TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
 {
