@@ -272,7 +272,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
     // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
-    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {};
+    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {}, forgotten[kWays] = {},
+           poseBytes[kWays] = {};
     auto frame = [&](int way) {
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
@@ -291,6 +292,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
             triangles[way] += static_cast<double>(buffers->GetCounts().triangles - before.triangles);
             changes[way] += static_cast<double>(buffers->GetCounts().stateChanges - before.stateChanges);
             leftOut[way] += static_cast<double>(buffers->GetCounts().backFacesLeftOut - before.backFacesLeftOut);
+            forgotten[way] += static_cast<double>(buffers->GetCounts().forgotten - before.forgotten);
+            poseBytes[way] = std::max(poseBytes[way], static_cast<double>(buffers->GetCounts().frameBytes));
         }
     };
     // The models load, dress and pose on their first frame; the simpler lists are asked for on the first buffered,
@@ -302,7 +305,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
-        draws[way] = triangles[way] = changes[way] = leftOut[way] = 0.0;
+        draws[way] = triangles[way] = changes[way] = leftOut[way] = forgotten[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -345,6 +348,11 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["draws"] = draws[kNow] / frames;
     state.counters["triangles"] = triangles[kNow] / frames;
     state.counters["back_faces_left_out"] = leftOut[kNow] / frames;
+    // The skinned poses a frame draws from, and how often a frame ran out of room for them.
+    state.counters["poses_forgotten"] = forgotten[kNow] / frames;
+    state.counters["pose_mib"] = poseBytes[kNow] / (1 << 20);
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
+        state.counters["pose_budget_mib"] = static_cast<double>(buffers->PoseBudget()) / (1 << 20);
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

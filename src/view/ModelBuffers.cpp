@@ -11,6 +11,8 @@
 #include <cal3d/skeleton.h>
 #include <cal3d/submesh.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,9 +23,11 @@ namespace crv {
 
 namespace {
 
-// The stream of skinned vertices starts at 4 MiB and grows to hold the largest submesh twice over.
+// The room for skinned poses starts at 4 MiB and grows with what a frame draws from, up to PoseCap; always enough
+// for the largest submesh twice over.
 constexpr std::size_t kStreamBytes = std::size_t(4) << 20;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+bool s_sizedPoseBudget = true;
 // Where the coarser levels are cut, as shares of a submesh's size: from what a near figure may lose to what one a
 // few pixels tall may, about a quarter more apart each, so the level drawn comes close to the largest shift allowed.
 const std::vector<float> kLevelShares = [] {
@@ -77,8 +81,24 @@ void ModelBuffers::ReleaseCurrentContext()
     Caches().erase(found);
 }
 
+void ModelBuffers::SetSizedPoseBudget(bool sized)
+{
+    s_sizedPoseBudget = sized;
+}
+
+std::size_t ModelBuffers::PoseCap()
+{
+    static const std::size_t cap = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+        const std::size_t memory = pages > 0 && size > 0 ? std::size_t(pages) * std::size_t(size) : 0;
+        return std::clamp(memory / 32, std::size_t(64) << 20, std::size_t(512) << 20);
+    }();
+    return cap;
+}
+
 ModelBuffers::ModelBuffers(const gl::BufferObjectCalls& calls)
     : m_gl(calls)
+    , m_budget(kStreamBytes)
     , m_batch(calls)
 {
     m_gl.GenBuffers(1, &m_sentinel);
@@ -143,11 +163,12 @@ void ModelBuffers::BeginModel(CalModel& model)
         if (pose.skeleton == core && pose.bones.size() == m_bones.size()
             && std::memcmp(pose.bones.data(), m_bones.data(), m_bones.size() * sizeof(float)) == 0) {
             m_current = it->second;
+            m_poses[m_current].frame = m_frame;
             return;
         }
     }
     m_current = m_poses.size();
-    m_poses.push_back({ core, m_bones, {} });
+    m_poses.push_back({ m_frame, core, m_bones, {} });
     m_posesByHash.emplace(hash, m_current);
 }
 
@@ -177,6 +198,12 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
         if (shared)
             m_poses[m_current].skinned[core] = skinned;
     }
+    // What the frame draws from: each stored pose's submesh once, vertices of their own at every draw.
+    Skinned* kept = shared ? &m_poses[m_current].skinned[core] : nullptr;
+    if (!kept || kept->frame != m_frame)
+        m_frameBytes += bytes;
+    if (kept)
+        kept->frame = m_frame;
     arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, fixed->indexCount };
     if (host) {
         arrays.hostVertices = m_host[skinned.host].data();
@@ -337,7 +364,7 @@ void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)
 // Skins the selected submesh into the stream, or for the batch into memory, and takes its bounds.
 void ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned)
 {
-    if (host && m_hostUsed + bytes > std::max(kStreamBytes, bytes * 2)) {
+    if (host && m_hostUsed + bytes > std::max(m_budget, bytes * 2)) {
         // Kept as long as the stream would keep them, so memory stays bounded the same way.
         prv_KeepOnlyCurrentPose();
         skinned.inStream = false;
@@ -380,7 +407,7 @@ bool ModelBuffers::prv_Reserve(std::size_t bytes)
 {
     if (m_stream != 0 && m_streamUsed + bytes <= m_streamSize)
         return false;
-    m_streamSize = std::max({ m_streamSize, kStreamBytes, bytes * 2 });
+    m_streamSize = std::max(m_budget, bytes * 2);
     if (m_stream == 0)
         m_gl.GenBuffers(1, &m_stream);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_stream);
@@ -395,6 +422,7 @@ bool ModelBuffers::prv_Reserve(std::size_t bytes)
 // keeps none of its submeshes.
 void ModelBuffers::prv_KeepOnlyCurrentPose()
 {
+    ++m_counts.forgotten;
     Pose current;
     const bool keep = m_current != kNone;
     if (keep)
@@ -406,6 +434,74 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
     m_posesByHash.emplace(PoseHash(current.skeleton, current.bones), 0);
     m_poses.push_back(std::move(current));
     m_current = 0;
+}
+
+void ModelBuffers::EndFrame()
+{
+    const std::size_t need = m_frameBytes;
+    m_counts.frameBytes = need;
+    if (!s_sizedPoseBudget) {
+        m_budget = kStreamBytes;
+        ++m_frame;
+        m_frameBytes = 0;
+        return;
+    }
+    // Grown at once, given back slowly: a frame or two of few figures (a camera swung away) keeps the room.
+    m_budget = std::clamp(std::max(need * 2, m_budget - m_budget / 8), kStreamBytes, std::max(PoseCap(), kStreamBytes));
+    // The next frame may skin as much again: the poses this frame did not draw make room for it.
+    if (m_hostUsed + need > m_budget)
+        prv_KeepFramePoses();
+    m_current = kNone;
+    m_frameBytes = 0;
+    ++m_frame;
+}
+
+// Forgets the stored poses (and their submeshes) the frame did not draw; the skinned vertices in memory of those it
+// drew move to the front, and the storage of the rest is kept for the next poses as far as the budget goes.
+void ModelBuffers::prv_KeepFramePoses()
+{
+    m_batch.Settle();
+    std::vector<std::vector<float>> host;
+    host.reserve(m_host.size());
+    std::size_t used = 0;
+    std::vector<Pose> poses;
+    for (Pose& pose : m_poses) {
+        if (pose.frame != m_frame)
+            continue;
+        for (auto it = pose.skinned.begin(); it != pose.skinned.end();) {
+            Skinned& skinned = it->second;
+            if (skinned.frame != m_frame) {
+                it = pose.skinned.erase(it);
+                continue;
+            }
+            if (skinned.host != kNone) {
+                used += m_host[skinned.host].size() * sizeof(float);
+                host.push_back(std::move(m_host[skinned.host]));
+                skinned.host = host.size() - 1;
+            }
+            ++it;
+        }
+        poses.push_back(std::move(pose));
+    }
+    const std::size_t count = host.size();
+    std::size_t spare = used;
+    for (std::vector<float>& storage : m_host)
+        if (storage.capacity() > 0 && spare < m_budget) {
+            spare += storage.capacity() * sizeof(float);
+            host.push_back(std::move(storage));
+        }
+    m_host = std::move(host);
+    m_hostCount = count;
+    m_hostUsed = used;
+    m_poses = std::move(poses);
+    prv_IndexPoses();
+}
+
+void ModelBuffers::prv_IndexPoses()
+{
+    m_posesByHash.clear();
+    for (std::size_t i = 0; i < m_poses.size(); ++i)
+        m_posesByHash.emplace(PoseHash(m_poses[i].skeleton, m_poses[i].bones), i);
 }
 
 void ModelBuffers::prv_ForgetPoses()

@@ -83,6 +83,10 @@ public:
         std::size_t backFacesLeftOut = 0;
         // Of the coarser: the submeshes drawn from one of their levels (the rest were left out for their size).
         std::size_t fromLevels = 0;
+        // The bytes of skinned vertices the last frame ended drew from, and how often the stored poses were all
+        // forgotten before a frame ended, for want of room.
+        std::size_t frameBytes = 0;
+        std::size_t forgotten = 0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel, and where
     // that shift along the submesh's outline (the shift times the submesh's extent, both in pixels) covers or
@@ -102,6 +106,17 @@ public:
 
     // Takes the pose of the model's skeleton for the submeshes of that model prepared next.
     void BeginModel(CalModel& model);
+    // The end of a frame: the room for skinned poses is sized from what this frame drew from, so that a frame
+    // never forgets the poses it skinned before it ends, and the poses this one did not draw go first.
+    void EndFrame();
+    // The room for skinned poses (in memory for the batch, and in the stream): twice what the last frame drew
+    // from (shrinking by an eighth a frame at most), at least 4 MiB and at most PoseCap.
+    std::size_t PoseBudget() const { return m_budget; }
+    // A 32nd of the machine's memory, from 64 to 512 MiB.
+    static std::size_t PoseCap();
+    // Off, the room stays at 4 MiB whatever a frame draws from, and poses are forgotten only when it is full (the
+    // old way, kept as a reference for the benchmarks).
+    static void SetSizedPoseBudget(bool sized);
     // The arrays of the renderer's selected submesh (of mesh) in the pose taken: false when it has no triangles
     // or vertices. Leaves no buffer bound. For the batch (host), the skinned vertices are kept in memory only.
     bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays, bool host = false);
@@ -148,12 +163,14 @@ private:
         std::vector<float> hostTexCoords;
     };
     struct Skinned {
+        std::uint64_t frame = 0; // the last frame that drew it
         std::uintptr_t offset = 0;
         bool inStream = false;
         std::size_t host = static_cast<std::size_t>(-1); // into m_host
         float bounds[6] = {};
     };
     struct Pose {
+        std::uint64_t frame = 0; // the last frame that drew it
         const CalCoreSkeleton* skeleton = nullptr;
         std::vector<float> bones;
         std::unordered_map<const CalCoreSubmesh*, Skinned> skinned;
@@ -167,6 +184,8 @@ private:
     void prv_DeleteCoarser(Fixed& fixed);
     void prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned);
     void prv_KeepOnlyCurrentPose();
+    void prv_KeepFramePoses();
+    void prv_IndexPoses();
     bool prv_Reserve(std::size_t bytes);
     void prv_ForgetPoses();
     void prv_DeleteAll();
@@ -186,6 +205,9 @@ private:
     std::vector<std::vector<float>> m_host;
     std::size_t m_hostCount = 0;
     std::size_t m_hostUsed = 0;
+    std::uint64_t m_frame = 1;
+    std::size_t m_frameBytes = 0;
+    std::size_t m_budget;
     std::vector<float> m_scratch;
     std::vector<float> m_bones;
     Counts m_counts;

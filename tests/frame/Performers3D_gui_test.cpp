@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -405,6 +406,72 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
                 << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
     CallyModel::SetCoarserLevels(wasCoarser);
+}
+
+// In playback where every performer walks a stride of its own, a frame draws from more skinned poses than the
+// first 4 MiB of room hold: the room grows to what a frame draws from, so that no frame forgets the poses it has
+// skinned before it ends (and skins them again), which a fixed room does every frame.
+TEST_F(Performers3D, TheRoomForSkinnedPosesGrowsToWhatAFrameDrawsFrom)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    GlobalSettings::GetInstance()->SetAnimation(true);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    constexpr int kFigures = 960;
+    for (int i = 0; i < kFigures; ++i) {
+        const float x = -9.5f + (i % 40) * 0.5f, y = -4.0f + (i / 40) * 0.35f;
+        // Strides from a twentieth to about three fifths of a full step, where the cycles blend by the stride.
+        list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James")
+            ->SetPosition(VECTOR3(x, y + 0.15f + 0.0016f * i, 0.0f), 2, 0);
+    }
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->SetCurrentContext();
+    crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    ASSERT_NE(buffers, nullptr);
+    // A frame at the count: how often it forgot the stored poses, and how many submeshes it skinned.
+    struct Frame {
+        std::size_t forgotten, skinned;
+    };
+    auto drawn = [&](int count) {
+        const crv::ModelBuffers::Counts before = buffers->GetCounts();
+        // A tenth of a second a frame: the blends into each performer's stride run on.
+        clock.Advance(std::chrono::milliseconds(100));
+        sets.SetCurrentSetAndCount(1, count);
+        view->display();
+        return Frame { buffers->GetCounts().forgotten - before.forgotten,
+            buffers->GetCounts().skinned - before.skinned };
+    };
+    // The old fixed room first: it runs out in every frame, and every pose is skinned again.
+    crv::ModelBuffers::SetSizedPoseBudget(false);
+    drawn(4); // the models are made, dressed and posed on their first frame
+    ReadyLevels(*view);
+    std::size_t fixedForgotten = 0, fixedSkinned = 0;
+    for (int count = 5; count < 8; ++count) {
+        const Frame frame = drawn(count);
+        fixedForgotten += frame.forgotten;
+        fixedSkinned += frame.skinned;
+    }
+    crv::ModelBuffers::SetSizedPoseBudget(true);
+    EXPECT_GE(fixedForgotten, 3u) << "a fixed room runs out in every frame";
+    // Sized, the room grows at the end of the first frame that ran out of it.
+    drawn(8);
+    drawn(9);
+    std::size_t sizedSkinned = 0;
+    for (int count = 10; count < 13; ++count) {
+        const Frame frame = drawn(count);
+        EXPECT_EQ(frame.forgotten, 0u) << "count " << count;
+        sizedSkinned += frame.skinned;
+        ASSERT_GT(buffers->GetCounts().frameBytes, std::size_t(4) << 20) << "more than a fixed room holds";
+        EXPECT_GE(buffers->PoseBudget(), std::min(2 * buffers->GetCounts().frameBytes, crv::ModelBuffers::PoseCap()));
+    }
+    // The marching cycles come round every two counts: poses kept from the frames before are drawn again.
+    EXPECT_LT(sizedSkinned, fixedSkinned / 2);
 }
 
 // The coarser levels are made on a thread of their own after a submesh is first drawn: until they are ready the
