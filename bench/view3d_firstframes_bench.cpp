@@ -171,30 +171,31 @@ void BM_FieldView3DAnimatedPlaybackPoseRoom(benchmark::State& state)
     }
     buffers->FinishLevels();
     std::vector<double> ms[2];
-    double forgotten[2] = {}, frames[2] = {};
+    double forgotten[2] = {}, skinned[2] = {}, frames[2] = {};
     std::size_t need = 0, budget = 0;
-    auto frame = [&](bool sized) {
-        crv::ModelBuffers::SetSizedPoseBudget(sized);
-        const std::size_t before = buffers->GetCounts().forgotten;
+    auto frame = [&](bool sized, int count) {
+        const crv::ModelBuffers::Counts before = buffers->GetCounts();
         const auto start = std::chrono::steady_clock::now();
-        if (!sets.NextCount())
-            sets.SetCurrentSetAndCount(2, 0);
+        sets.SetCurrentSetAndCount(2, count);
         view->display();
         glFinish();
         ms[sized].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        forgotten[sized] += static_cast<double>(buffers->GetCounts().forgotten - before);
+        forgotten[sized] += static_cast<double>(buffers->GetCounts().forgotten - before.forgotten);
+        skinned[sized] += static_cast<double>(buffers->GetCounts().skinned - before.skinned);
         frames[sized] += 1.0;
         if (sized) {
             need = std::max(need, buffers->GetCounts().frameBytes);
             budget = std::max(budget, buffers->PoseBudget());
         }
     };
-    // Each way in runs of four frames, so that the sized room settles to its frame.
+    // Each way plays the whole set, a count a frame, by turns: the same frames both ways.
     for (auto _ : state)
-        for (bool sized : { false, true })
-            for (int i = 0; i < 4; ++i)
-                frame(sized);
+        for (bool sized : { false, true }) {
+            crv::ModelBuffers::SetSizedPoseBudget(sized);
+            for (int count = 0; count < 16; ++count)
+                frame(sized, count);
+        }
     crv::ModelBuffers::SetSizedPoseBudget(true);
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -204,6 +205,8 @@ void BM_FieldView3DAnimatedPlaybackPoseRoom(benchmark::State& state)
     state.counters["sized_ms"] = median(ms[1]);
     state.counters["fixed_forgotten_a_frame"] = frames[0] > 0 ? forgotten[0] / frames[0] : 0.0;
     state.counters["sized_forgotten_a_frame"] = frames[1] > 0 ? forgotten[1] / frames[1] : 0.0;
+    state.counters["fixed_skinned_a_frame"] = frames[0] > 0 ? skinned[0] / frames[0] : 0.0;
+    state.counters["sized_skinned_a_frame"] = frames[1] > 0 ? skinned[1] / frames[1] : 0.0;
     state.counters["frame_pose_mib"] = static_cast<double>(need) / (1 << 20);
     state.counters["budget_mib"] = static_cast<double>(budget) / (1 << 20);
 }
@@ -212,7 +215,7 @@ BENCHMARK(BM_FieldView3DAnimatedPlaybackPoseRoom)
     ->Arg(400)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(6)
+    ->Iterations(3)
     ->UseRealTime();
 
 } // namespace

@@ -28,6 +28,8 @@ namespace {
 constexpr std::size_t kStreamBytes = std::size_t(4) << 20;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 bool s_sizedPoseBudget = true;
+// The room holds what this frame and the one before drew, and as much again for the next frame's new poses.
+constexpr std::size_t kFramesOfRoom = 4;
 // Where the coarser levels are cut, as shares of a submesh's size: from what a near figure may lose to what one a
 // few pixels tall may, about a quarter more apart each, so the level drawn comes close to the largest shift allowed.
 const std::vector<float> kLevelShares = [] {
@@ -442,35 +444,40 @@ void ModelBuffers::EndFrame()
     m_counts.frameBytes = need;
     if (!s_sizedPoseBudget) {
         m_budget = kStreamBytes;
+        m_current = kNone;
         ++m_frame;
         m_frameBytes = 0;
         return;
     }
     // Grown at once, given back slowly: a frame or two of few figures (a camera swung away) keeps the room.
-    m_budget = std::clamp(std::max(need * 2, m_budget - m_budget / 8), kStreamBytes, std::max(PoseCap(), kStreamBytes));
-    // The next frame may skin as much again: the poses this frame did not draw make room for it.
+    m_budget = std::clamp(
+        std::max(need * kFramesOfRoom, m_budget - m_budget / 8), kStreamBytes, std::max(PoseCap(), kStreamBytes));
+    // The next frame may skin as much again: the poses the last two frames did not draw make room for it.
     if (m_hostUsed + need > m_budget)
-        prv_KeepFramePoses();
+        prv_KeepRecentPoses();
     m_current = kNone;
     m_frameBytes = 0;
     ++m_frame;
 }
 
-// Forgets the stored poses (and their submeshes) the frame did not draw; the skinned vertices in memory of those it
-// drew move to the front, and the storage of the rest is kept for the next poses as far as the budget goes.
-void ModelBuffers::prv_KeepFramePoses()
+// Forgets the stored poses (and their submeshes) that neither this frame nor the one before drew: the marching cycles
+// come round every two counts, so a playback drawing a count a frame draws the poses of two frames ago again. The
+// skinned vertices in memory of those kept move to the front, and the storage of the rest is kept for the next
+// poses as far as the budget goes.
+void ModelBuffers::prv_KeepRecentPoses()
 {
     m_batch.Settle();
+    const auto recent = [this](std::uint64_t frame) { return frame + 1 >= m_frame; };
     std::vector<std::vector<float>> host;
     host.reserve(m_host.size());
     std::size_t used = 0;
     std::vector<Pose> poses;
     for (Pose& pose : m_poses) {
-        if (pose.frame != m_frame)
+        if (!recent(pose.frame))
             continue;
         for (auto it = pose.skinned.begin(); it != pose.skinned.end();) {
             Skinned& skinned = it->second;
-            if (skinned.frame != m_frame) {
+            if (!recent(skinned.frame)) {
                 it = pose.skinned.erase(it);
                 continue;
             }

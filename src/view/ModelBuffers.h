@@ -107,9 +107,9 @@ public:
     // Takes the pose of the model's skeleton for the submeshes of that model prepared next.
     void BeginModel(CalModel& model);
     // The end of a frame: the room for skinned poses is sized from what this frame drew from, so that a frame
-    // never forgets the poses it skinned before it ends, and the poses this one did not draw go first.
+    // never forgets the poses it skinned before it ends, and the poses neither it nor the one before drew go first.
     void EndFrame();
-    // The room for skinned poses (in memory for the batch, and in the stream): twice what the last frame drew
+    // The room for skinned poses (in memory for the batch, and in the stream): four times what the last frame drew
     // from (shrinking by an eighth a frame at most), at least 4 MiB and at most PoseCap.
     std::size_t PoseBudget() const { return m_budget; }
     // A 32nd of the machine's memory, from 64 to 512 MiB.
@@ -184,7 +184,7 @@ private:
     void prv_DeleteCoarser(Fixed& fixed);
     void prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned);
     void prv_KeepOnlyCurrentPose();
-    void prv_KeepFramePoses();
+    void prv_KeepRecentPoses();
     void prv_IndexPoses();
     bool prv_Reserve(std::size_t bytes);
     void prv_ForgetPoses();

@@ -468,7 +468,7 @@ TEST_F(Performers3D, TheRoomForSkinnedPosesGrowsToWhatAFrameDrawsFrom)
         EXPECT_EQ(frame.forgotten, 0u) << "count " << count;
         sizedSkinned += frame.skinned;
         ASSERT_GT(buffers->GetCounts().frameBytes, std::size_t(4) << 20) << "more than a fixed room holds";
-        EXPECT_GE(buffers->PoseBudget(), std::min(2 * buffers->GetCounts().frameBytes, crv::ModelBuffers::PoseCap()));
+        EXPECT_GE(buffers->PoseBudget(), std::min(4 * buffers->GetCounts().frameBytes, crv::ModelBuffers::PoseCap()));
     }
     // The marching cycles come round every two counts: poses kept from the frames before are drawn again.
     EXPECT_LT(sizedSkinned, fixedSkinned / 2);
