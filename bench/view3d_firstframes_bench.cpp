@@ -143,6 +143,13 @@ void BM_FieldView3DFirstFramesOfPlayback(benchmark::State& state)
     std::sort(rest.begin(), rest.end());
     state.counters["longest_after_first_ms"] = rest.empty() ? 0.0 : rest.back();
     state.counters["median_ms"] = sorted[sorted.size() / 2];
+    // What the simpler levels of every submesh drawn cost on the builder's thread.
+    view->SetCurrentContext();
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext()) {
+        buffers->FinishLevels();
+        state.counters["levels_made"] = static_cast<double>(buffers->GetCounts().levelsMade);
+        state.counters["level_build_ms"] = buffers->GetCounts().levelMilliseconds;
+    }
 }
 BENCHMARK(BM_FieldView3DFirstFramesOfPlayback)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

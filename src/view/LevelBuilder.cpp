@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace crv::shape {
 
@@ -114,7 +115,9 @@ void LevelBuilder::prv_Run()
         m_queue.pop_front();
         m_busy = true;
         lock.unlock();
+        const auto start = std::chrono::steady_clock::now();
         BuildLevels(*job);
+        job->milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         lock.lock();
         m_finished.push_back(std::move(job));
         m_finishedCount.store(m_finished.size(), std::memory_order_release);

@@ -41,8 +41,9 @@ struct LevelJob {
     int vertexCount = 0;
     std::vector<float> shares;
     std::uint64_t tag = 0; // the poster's, to tell a job of what it has since made again
-    // Made: the levels, coarsest last.
+    // Made: the levels, coarsest last, and the builder's time on them.
     std::vector<BuiltLevel> levels;
+    double milliseconds = 0.0;
 };
 
 // Fills the job's levels, on whichever thread calls it.

@@ -332,6 +332,8 @@ void ModelBuffers::prv_TakeCoarser()
             continue;
         Fixed& fixed = found->second;
         fixed.levelTag = 0;
+        ++m_counts.levelsMade;
+        m_counts.levelMilliseconds += job->milliseconds;
         for (shape::BuiltLevel& built : job->levels) {
             Level level;
             level.indexCount = static_cast<GLsizei>(built.faces.size());

@@ -87,6 +87,9 @@ public:
         // forgotten before a frame ended, for want of room.
         std::size_t frameBytes = 0;
         std::size_t forgotten = 0;
+        // The submeshes whose coarser levels were made (on the builder's thread), and the time that took there.
+        std::size_t levelsMade = 0;
+        double levelMilliseconds = 0.0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel, and where
     // that shift along the submesh's outline (the shift times the submesh's extent, both in pixels) covers or
