@@ -1,8 +1,6 @@
 #include "view/RasterFont.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -197,16 +195,11 @@ void RasterFont::prv_Draw(const std::vector<WindowText>& texts) const
     // Texture coordinates then the corner, for each corner of each glyph's quad.
     m_vertices.clear();
     m_runStarts.clear();
-    m_runBounds.clear();
     constexpr GLfloat texel = 1.0f / kAtlasSize;
     for (size_t i = 0; i < texts.size(); ++i) {
         const WindowText& t = texts[i];
-        if (i == 0 || t.depth != texts[i - 1].depth) {
+        if (i == 0 || t.depth != texts[i - 1].depth)
             m_runStarts.push_back(static_cast<GLsizei>(m_vertices.size() / 5));
-            m_runBounds.push_back({ std::numeric_limits<GLfloat>::max(), std::numeric_limits<GLfloat>::max(),
-                std::numeric_limits<GLfloat>::lowest(), std::numeric_limits<GLfloat>::lowest() });
-        }
-        std::array<GLfloat, 4>& bounds = m_runBounds.back();
         GLfloat x = std::floor(t.x + kPlacementEpsilon);
         const GLfloat y = std::floor(t.y + kPlacementEpsilon) - kDescent;
         for (const char* p = t.text; *p; ++p) {
@@ -226,8 +219,6 @@ void RasterFont::prv_Draw(const std::vector<WindowText>& texts) const
                 { s0, t1, x, y1, t.depth },
             };
             m_vertices.insert(m_vertices.end(), &quad[0][0], &quad[0][0] + 20);
-            bounds
-                = { std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x1), std::max(bounds[3], y1) };
             x += kAdvance;
         }
     }
@@ -270,17 +261,15 @@ void RasterFont::prv_Draw(const std::vector<WindowText>& texts) const
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        prv_GroupRuns();
-        for (size_t draw = 0; draw < m_drawStarts.size(); ++draw) {
+        for (size_t run = 0; run < m_runStarts.size(); ++run) {
             if (++m_stencilTag > 255) {
                 glClearStencil(0);
                 glClear(GL_STENCIL_BUFFER_BIT);
                 m_stencilTag = 1;
             }
             glStencilFunc(GL_NOTEQUAL, m_stencilTag, 0xff);
-            const GLsizei start = m_runStarts[m_drawStarts[draw]];
-            const GLsizei end = draw + 1 < m_drawStarts.size() ? m_runStarts[m_drawStarts[draw + 1]] : total;
-            glDrawArrays(GL_QUADS, start, end - start);
+            const GLsizei end = run + 1 < m_runStarts.size() ? m_runStarts[run + 1] : total;
+            glDrawArrays(GL_QUADS, m_runStarts[run], end - m_runStarts[run]);
         }
     }
     glPopMatrix();
@@ -288,28 +277,4 @@ void RasterFont::prv_Draw(const std::vector<WindowText>& texts) const
     glPopMatrix();
     glPopClientAttrib();
     glPopAttrib();
-}
-
-// Gathers consecutive runs into draws while no run's bounds overlap an earlier one's of the same draw: runs that
-// share no pixel can share a stencil value, and the draws keep the runs' order, so every pixel ends as it would
-// run by run (a run drawn over another still is, by a later draw). A draw call and a stencil value a run cost the
-// software rasteriser several milliseconds for a few hundred labels, and a full stencil clear every 255 runs.
-void RasterFont::prv_GroupRuns() const
-{
-    m_drawStarts.clear();
-    std::size_t first = 0;
-    for (std::size_t run = 0; run < m_runStarts.size(); ++run) {
-        const std::array<GLfloat, 4>& b = m_runBounds[run];
-        // At most kRunsADraw a draw, so that the overlap test stays linear in the runs.
-        constexpr std::size_t kRunsADraw = 64;
-        bool overlaps = run == 0 || run - first >= kRunsADraw;
-        for (std::size_t other = first; other < run && !overlaps; ++other) {
-            const std::array<GLfloat, 4>& o = m_runBounds[other];
-            overlaps = b[0] < o[2] && o[0] < b[2] && b[1] < o[3] && o[1] < b[3];
-        }
-        if (overlaps) {
-            m_drawStarts.push_back(run);
-            first = run;
-        }
-    }
 }

@@ -9,7 +9,6 @@
 
 #include <GL/gl.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -55,16 +54,11 @@ private:
         const char* text = nullptr;
     };
     void prv_Draw(const std::vector<WindowText>& texts) const;
-    void prv_GroupRuns() const;
 
     GLuint m_texture = 0;
     mutable std::vector<GLfloat> m_vertices;
     // Where each run of texts of one depth starts in m_vertices (in vertices), and the stencil value that marks
-    // the pixels the last run drew; 255 clears the stencil before the next run. Runs whose glyphs' bounds
-    // overlap none of the others' in one draw share it and its stencil value; m_drawStarts lists where each draw
-    // starts, as an index into m_runStarts.
+    // the pixels the last run drew; 255 clears the stencil before the next run.
     mutable std::vector<GLsizei> m_runStarts;
-    mutable std::vector<std::array<GLfloat, 4>> m_runBounds;
-    mutable std::vector<std::size_t> m_drawStarts;
     mutable GLint m_stencilTag = 255;
 };

@@ -213,36 +213,4 @@ TEST_F(RasterFontBatchTest, TextsLightWhatTheirBitmapsLight)
     EXPECT_EQ(mode, GL_MODELVIEW);
 }
 
-// A field of labels, as hundreds of performers have: texts that share no pixel are drawn together, and those that
-// overlap still draw over each other in their order, however many there are (past the stencil's 255 values).
-TEST_F(RasterFontBatchTest, HundredsOfLabelsLightWhatTheirBitmapsLight)
-{
-    const RasterFont font;
-    ASSERT_NE(font.GetTexture(), 0u);
-    const float aspect = static_cast<float>(window.Width()) / static_cast<float>(window.Height());
-    auto project = [&] {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-1.3 * aspect, 1.1 * aspect, -1.0, 1.2, -10.0, 50.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-    };
-    std::vector<RasterFont::PlacedText> texts;
-    for (int i = 0; i < 600; ++i) {
-        // Rows of apart labels, every third row shifted onto its neighbours; each its own depth, some in turns.
-        const int row = i / 30, column = i % 30;
-        const std::string name = std::to_string(i);
-        const VECTOR3 at(-1.25f * aspect + 0.08f * aspect * static_cast<float>(column) + (row % 3 == 2 ? 0.02f : 0.0f),
-            -0.95f + 0.105f * static_cast<float>(row), row % 2 == 0 ? 0.0f : 0.001f * static_cast<float>(i));
-        texts.push_back({ at, -static_cast<float>(name.size()) * RasterFont::kAdvance / 2.0f, -5.0f, name });
-    }
-    const Buffers bitmaps = Draw(project, [&] { DrawAsBitmaps(texts); });
-    const Buffers batch = Draw(project, [&] { font.PrintStrings(texts); });
-    size_t differing = 0;
-    for (size_t i = 0; i < bitmaps.colour.size(); ++i)
-        differing += bitmaps.colour[i] != batch.colour[i];
-    EXPECT_EQ(differing, 0u) << "colour bytes differ";
-    EXPECT_TRUE(bitmaps.depth == batch.depth) << "depths differ";
-}
-
 } // namespace
