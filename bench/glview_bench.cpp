@@ -274,7 +274,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
     // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
-    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {}, unseen[kWays] = {};
+    double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {}, unseen[kWays] = {},
+           forgotten[kWays] = {}, poseBytes[kWays] = {};
     auto frame = [&](int way) {
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
@@ -296,15 +297,20 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
             changes[way] += static_cast<double>(buffers->GetCounts().stateChanges - before.stateChanges);
             leftOut[way] += static_cast<double>(buffers->GetCounts().backFacesLeftOut - before.backFacesLeftOut);
             unseen[way] += static_cast<double>(buffers->Batch().GetCounts().unseenLeftOut - unseenBefore);
+            forgotten[way] += static_cast<double>(buffers->GetCounts().forgotten - before.forgotten);
+            poseBytes[way] = std::max(poseBytes[way], static_cast<double>(buffers->GetCounts().frameBytes));
         }
     };
-    // The models load, dress and pose on their first frame, and the simpler lists are made on the first buffered.
+    // The models load, dress and pose on their first frame; the simpler lists are asked for on the first buffered,
+    // and made ready before the frames are timed.
     for (int way = 0; way < kWays; ++way)
         frame(way);
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
+        buffers->FinishLevels();
     for (int way = 0; way < kWays; ++way) {
         ms[way].clear();
         cpu[way].clear();
-        draws[way] = triangles[way] = changes[way] = leftOut[way] = unseen[way] = 0.0;
+        draws[way] = triangles[way] = changes[way] = leftOut[way] = unseen[way] = forgotten[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -351,6 +357,11 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     state.counters["triangles"] = triangles[kNow] / frames;
     state.counters["back_faces_left_out"] = leftOut[kNow] / frames;
     state.counters["unseen_left_out"] = unseen[kNow] / frames;
+    // The skinned poses a frame draws from, and how often a frame ran out of room for them.
+    state.counters["poses_forgotten"] = forgotten[kNow] / frames;
+    state.counters["pose_mib"] = poseBytes[kNow] / (1 << 20);
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
+        state.counters["pose_budget_mib"] = static_cast<double>(buffers->PoseBudget()) / (1 << 20);
 }
 BENCHMARK(BM_FieldView3DPlaybackBothWays)
     ->ArgsProduct({ { 100, 400, 1000 }, { 0, 1 } })

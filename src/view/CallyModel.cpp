@@ -477,8 +477,10 @@ CallyModel::GatherScope::~GatherScope()
 
 void CallyModel::FlushGathered()
 {
-    if (crv::ModelBuffers* buffers = crv::gl::CurrentContextKey() ? crv::ModelBuffers::ForCurrentContext() : nullptr)
+    if (crv::ModelBuffers* buffers = crv::gl::CurrentContextKey() ? crv::ModelBuffers::ForCurrentContext() : nullptr) {
         buffers->Batch().Flush();
+        buffers->EndFrame();
+    }
 }
 
 void CallyModel::SetBatching(bool use)

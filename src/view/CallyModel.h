@@ -38,7 +38,8 @@ public:
     static void SetCoarserLevels(bool use);
     static bool GetCoarserLevels();
     // While a scope lives, models drawn from buffer objects gather their submeshes in the context's batch instead
-    // of drawing them; FlushGathered draws what was gathered, in few draw calls. Batching off, they draw at once.
+    // of drawing them; FlushGathered draws what was gathered, in few draw calls, and ends the frame of the context's
+    // stored poses (ModelBuffers::EndFrame). Batching off, they draw at once.
     class GatherScope {
     public:
         GatherScope();

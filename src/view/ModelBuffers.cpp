@@ -11,6 +11,8 @@
 #include <cal3d/skeleton.h>
 #include <cal3d/submesh.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,9 +23,13 @@ namespace crv {
 
 namespace {
 
-// The stream of skinned vertices starts at 4 MiB and grows to hold the largest submesh twice over.
+// The room for skinned poses starts at 4 MiB and grows with what a frame draws from, up to PoseCap; always enough
+// for the largest submesh twice over.
 constexpr std::size_t kStreamBytes = std::size_t(4) << 20;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+bool s_sizedPoseBudget = true;
+// The room holds what this frame and the one before drew, and as much again for the next frame's new poses.
+constexpr std::size_t kFramesOfRoom = 4;
 // Where the coarser levels are cut, as shares of a submesh's size: from what a near figure may lose to what one a
 // few pixels tall may, about a quarter more apart each, so the level drawn comes close to the largest shift allowed.
 const std::vector<float> kLevelShares = [] {
@@ -47,31 +53,6 @@ std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& 
     for (std::size_t i = 0; i < bones.size() * sizeof(float); ++i)
         hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
-}
-
-// Renumbers faces over the vertices they use, listed in used in the order of the submesh's; used stays empty
-// when they use every vertex.
-void KeepUsedVertices(std::vector<CalIndex>& faces, int vertexCount, std::vector<CalIndex>& used)
-{
-    used.clear();
-    std::vector<int> renumbered(static_cast<std::size_t>(std::max(vertexCount, 0)), -1);
-    for (CalIndex v : faces) {
-        if (static_cast<long>(v) < 0 || static_cast<long>(v) >= vertexCount)
-            return; // a vertex the submesh has not: left to the driver, as it was
-        renumbered[static_cast<std::size_t>(v)] = 0;
-    }
-    int next = 0;
-    for (int v = 0; v < vertexCount; ++v)
-        if (renumbered[static_cast<std::size_t>(v)] == 0) {
-            renumbered[static_cast<std::size_t>(v)] = next++;
-            used.push_back(static_cast<CalIndex>(v));
-        }
-    if (next == vertexCount) {
-        used.clear();
-        return;
-    }
-    for (CalIndex& v : faces)
-        v = static_cast<CalIndex>(renumbered[static_cast<std::size_t>(v)]);
 }
 
 } // namespace
@@ -102,8 +83,24 @@ void ModelBuffers::ReleaseCurrentContext()
     Caches().erase(found);
 }
 
+void ModelBuffers::SetSizedPoseBudget(bool sized)
+{
+    s_sizedPoseBudget = sized;
+}
+
+std::size_t ModelBuffers::PoseCap()
+{
+    static const std::size_t cap = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+        const std::size_t memory = pages > 0 && size > 0 ? std::size_t(pages) * std::size_t(size) : 0;
+        return std::clamp(memory / 32, std::size_t(64) << 20, std::size_t(512) << 20);
+    }();
+    return cap;
+}
+
 ModelBuffers::ModelBuffers(const gl::BufferObjectCalls& calls)
     : m_gl(calls)
+    , m_budget(kStreamBytes)
     , m_batch(calls)
 {
     m_gl.GenBuffers(1, &m_sentinel);
@@ -144,6 +141,8 @@ ModelBuffers::Counts ModelBuffers::GetCounts() const
 
 void ModelBuffers::BeginModel(CalModel& model)
 {
+    if (m_levels.HasFinished())
+        prv_TakeCoarser();
     m_current = kNone;
     CalSkeleton* skeleton = model.getSkeleton();
     if (!skeleton)
@@ -166,11 +165,12 @@ void ModelBuffers::BeginModel(CalModel& model)
         if (pose.skeleton == core && pose.bones.size() == m_bones.size()
             && std::memcmp(pose.bones.data(), m_bones.data(), m_bones.size() * sizeof(float)) == 0) {
             m_current = it->second;
+            m_poses[m_current].frame = m_frame;
             return;
         }
     }
     m_current = m_poses.size();
-    m_poses.push_back({ core, m_bones, {} });
+    m_poses.push_back({ m_frame, core, m_bones, {} });
     m_posesByHash.emplace(hash, m_current);
 }
 
@@ -200,6 +200,12 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
         if (shared)
             m_poses[m_current].skinned[core] = skinned;
     }
+    // What the frame draws from: each stored pose's submesh once, vertices of their own at every draw.
+    Skinned* kept = shared ? &m_poses[m_current].skinned[core] : nullptr;
+    if (!kept || kept->frame != m_frame)
+        m_frameBytes += bytes;
+    if (kept)
+        kept->frame = m_frame;
     arrays = { m_stream, skinned.offset, fixed->texCoords, fixed->indices, fixed->indexCount };
     if (host) {
         arrays.hostVertices = m_host[skinned.host].data();
@@ -246,6 +252,7 @@ void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
     }
     arrays.closed = arrays.closed && chosen->closed;
     ++m_counts.coarser;
+    ++m_counts.fromLevels;
 }
 
 ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core)
@@ -268,9 +275,9 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
         shape::DropCollapsed(faces, weld);
     fixed.indexCount = static_cast<GLsizei>(faces.size());
     fixed.hostFaces = faces;
-    KeepUsedVertices(fixed.hostFaces, vertexCount, fixed.hostUsed);
+    shape::KeepUsedVertices(fixed.hostFaces, vertexCount, fixed.hostUsed);
     fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
-    prv_MakeCoarser(fixed, coreSubmesh, faces, weld);
+    prv_AskCoarser(fixed, coreSubmesh, faces, weld);
     if (fixed.indices == 0)
         m_gl.GenBuffers(1, &fixed.indices);
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, fixed.indices);
@@ -294,25 +301,61 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     return &fixed;
 }
 
-void ModelBuffers::prv_MakeCoarser(
+// Asks the builder for the submesh's coarser levels; until they are taken, it draws in full.
+void ModelBuffers::prv_AskCoarser(
     Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld)
 {
     prv_DeleteCoarser(fixed);
-    for (shape::DetailLevel& made : shape::CoarserLevels(core, faces, weld, kLevelShares)) {
-        Level level;
-        level.indexCount = static_cast<GLsizei>(made.faces.size());
-        level.maxError = made.maxError;
-        // A closed surface stays closed when its edges collapse, but the test is cheap and says so for certain.
-        level.closed = fixed.closed && shape::IsClosedOutward(core, made.faces, weld);
-        m_gl.GenBuffers(1, &level.indices);
-        m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
-        m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(made.faces.size() * sizeof(CalIndex)),
-            made.faces.data(), GL_STATIC_DRAW);
-        level.faces = std::move(made.faces);
-        KeepUsedVertices(level.faces, fixed.vertexCount, level.used);
-        fixed.coarser.push_back(std::move(level));
+    fixed.levelTag = 0;
+    // Without welding (morph targets or springs move the vertices) there are no levels to make.
+    if (weld.empty())
+        return;
+    auto job = std::make_unique<shape::LevelJob>();
+    job->owner = fixed.owner;
+    job->core = &core;
+    job->faces = faces;
+    job->weld = weld;
+    job->closed = fixed.closed;
+    job->vertexCount = fixed.vertexCount;
+    job->shares = kLevelShares;
+    job->tag = fixed.levelTag = ++m_lastLevelTag;
+    m_levels.Post(std::move(job));
+}
+
+// Makes the index buffers of the levels the builder has finished and puts them where the draws find them. A job
+// for a submesh made again since it was asked for (or for one forgotten) is dropped.
+void ModelBuffers::prv_TakeCoarser()
+{
+    for (const std::unique_ptr<shape::LevelJob>& job : m_levels.TakeFinished()) {
+        auto found = m_fixed.find(job->core);
+        if (found == m_fixed.end() || found->second.levelTag != job->tag)
+            continue;
+        Fixed& fixed = found->second;
+        fixed.levelTag = 0;
+        ++m_counts.levelsMade;
+        m_counts.levelMilliseconds += job->milliseconds;
+        for (shape::BuiltLevel& built : job->levels) {
+            Level level;
+            level.indexCount = static_cast<GLsizei>(built.faces.size());
+            level.maxError = built.maxError;
+            level.closed = built.closed;
+            m_gl.GenBuffers(1, &level.indices);
+            m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
+            m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.faces.size() * sizeof(CalIndex)),
+                built.faces.data(), GL_STATIC_DRAW);
+            level.faces = std::move(built.packed);
+            level.used = std::move(built.used);
+            fixed.coarser.push_back(std::move(level));
+        }
+        m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
-    m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+bool ModelBuffers::FinishLevels()
+{
+    const bool finished = m_levels.WaitUntilIdle();
+    prv_TakeCoarser();
+    return finished;
 }
 
 void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)
@@ -325,7 +368,7 @@ void ModelBuffers::prv_DeleteCoarser(Fixed& fixed)
 // Skins the selected submesh into the stream, or for the batch into memory, and takes its bounds.
 void ModelBuffers::prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned)
 {
-    if (host && m_hostUsed + bytes > std::max(kStreamBytes, bytes * 2)) {
+    if (host && m_hostUsed + bytes > std::max(m_budget, bytes * 2)) {
         // Kept as long as the stream would keep them, so memory stays bounded the same way.
         prv_KeepOnlyCurrentPose();
         skinned.inStream = false;
@@ -368,7 +411,7 @@ bool ModelBuffers::prv_Reserve(std::size_t bytes)
 {
     if (m_stream != 0 && m_streamUsed + bytes <= m_streamSize)
         return false;
-    m_streamSize = std::max({ m_streamSize, kStreamBytes, bytes * 2 });
+    m_streamSize = std::max(m_budget, bytes * 2);
     if (m_stream == 0)
         m_gl.GenBuffers(1, &m_stream);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_stream);
@@ -383,6 +426,7 @@ bool ModelBuffers::prv_Reserve(std::size_t bytes)
 // keeps none of its submeshes.
 void ModelBuffers::prv_KeepOnlyCurrentPose()
 {
+    ++m_counts.forgotten;
     Pose current;
     const bool keep = m_current != kNone;
     if (keep)
@@ -394,6 +438,79 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
     m_posesByHash.emplace(PoseHash(current.skeleton, current.bones), 0);
     m_poses.push_back(std::move(current));
     m_current = 0;
+}
+
+void ModelBuffers::EndFrame()
+{
+    const std::size_t need = m_frameBytes;
+    m_counts.frameBytes = need;
+    if (!s_sizedPoseBudget) {
+        m_budget = kStreamBytes;
+        m_current = kNone;
+        ++m_frame;
+        m_frameBytes = 0;
+        return;
+    }
+    // Grown at once, given back slowly: a frame or two of few figures (a camera swung away) keeps the room.
+    m_budget = std::clamp(
+        std::max(need * kFramesOfRoom, m_budget - m_budget / 8), kStreamBytes, std::max(PoseCap(), kStreamBytes));
+    // The next frame may skin as much again: the poses the last two frames did not draw make room for it.
+    if (m_hostUsed + need > m_budget)
+        prv_KeepRecentPoses();
+    m_current = kNone;
+    m_frameBytes = 0;
+    ++m_frame;
+}
+
+// Forgets the stored poses (and their submeshes) that neither this frame nor the one before drew: the marching cycles
+// come round every two counts, so a playback drawing a count a frame draws the poses of two frames ago again. The
+// skinned vertices in memory of those kept move to the front, and the storage of the rest is kept for the next
+// poses as far as the budget goes.
+void ModelBuffers::prv_KeepRecentPoses()
+{
+    m_batch.Settle();
+    const auto recent = [this](std::uint64_t frame) { return frame + 1 >= m_frame; };
+    std::vector<std::vector<float>> host;
+    host.reserve(m_host.size());
+    std::size_t used = 0;
+    std::vector<Pose> poses;
+    for (Pose& pose : m_poses) {
+        if (!recent(pose.frame))
+            continue;
+        for (auto it = pose.skinned.begin(); it != pose.skinned.end();) {
+            Skinned& skinned = it->second;
+            if (!recent(skinned.frame)) {
+                it = pose.skinned.erase(it);
+                continue;
+            }
+            if (skinned.host != kNone) {
+                used += m_host[skinned.host].size() * sizeof(float);
+                host.push_back(std::move(m_host[skinned.host]));
+                skinned.host = host.size() - 1;
+            }
+            ++it;
+        }
+        poses.push_back(std::move(pose));
+    }
+    const std::size_t count = host.size();
+    std::size_t spare = used;
+    for (std::vector<float>& storage : m_host)
+        if (storage.capacity() > 0 && spare < m_budget) {
+            spare += storage.capacity() * sizeof(float);
+            host.push_back(std::move(storage));
+        }
+    m_host = std::move(host);
+    m_hostCount = count;
+    m_hostUsed = used;
+    m_poses = std::move(poses);
+    prv_IndexPoses();
+}
+
+void ModelBuffers::prv_IndexPoses()
+{
+    m_posesByHash.clear();
+    for (std::size_t i = 0; i < m_poses.size(); ++i)
+        m_posesByHash.emplace(PoseHash(m_poses[i].skeleton, m_poses[i].bones), i);
 }
 
 void ModelBuffers::prv_ForgetPoses()

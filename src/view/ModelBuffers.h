@@ -5,6 +5,7 @@
 // a static frame drawn again) draws from the stored vertices without skinning or copying them again.
 
 #include "view/GLBufferObjects.h"
+#include "view/LevelBuilder.h"
 #include "view/ModelBatch.h"
 
 #include <cal3d/coremesh.h>
@@ -80,6 +81,15 @@ public:
         std::size_t batched = 0;
         // Triangles of the batch's culled submeshes left out as back faces before the driver saw them.
         std::size_t backFacesLeftOut = 0;
+        // Of the coarser: the submeshes drawn from one of their levels (the rest were left out for their size).
+        std::size_t fromLevels = 0;
+        // The bytes of skinned vertices the last frame ended drew from, and how often the stored poses were all
+        // forgotten before a frame ended, for want of room.
+        std::size_t frameBytes = 0;
+        std::size_t forgotten = 0;
+        // The submeshes whose coarser levels were made (on the builder's thread), and the time that took there.
+        std::size_t levelsMade = 0;
+        double levelMilliseconds = 0.0;
     };
     // A coarser level is drawn only where none of its surface moves by more than this share of a pixel, and where
     // that shift along the submesh's outline (the shift times the submesh's extent, both in pixels) covers or
@@ -99,6 +109,17 @@ public:
 
     // Takes the pose of the model's skeleton for the submeshes of that model prepared next.
     void BeginModel(CalModel& model);
+    // The end of a frame: the room for skinned poses is sized from what this frame drew from, so that a frame
+    // never forgets the poses it skinned before it ends, and the poses neither it nor the one before drew go first.
+    void EndFrame();
+    // The room for skinned poses (in memory for the batch, and in the stream): four times what the last frame drew
+    // from (shrinking by an eighth a frame at most), at least 4 MiB and at most PoseCap.
+    std::size_t PoseBudget() const { return m_budget; }
+    // A 32nd of the machine's memory, from 64 to 512 MiB.
+    static std::size_t PoseCap();
+    // Off, the room stays at 4 MiB whatever a frame draws from, and poses are forgotten only when it is full (the
+    // old way, kept as a reference for the benchmarks).
+    static void SetSizedPoseBudget(bool sized);
     // The arrays of the renderer's selected submesh (of mesh) in the pose taken: false when it has no triangles
     // or vertices. Leaves no buffer bound. For the batch (host), the skinned vertices are kept in memory only.
     bool Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& submesh, Arrays& arrays, bool host = false);
@@ -121,6 +142,11 @@ public:
     void CountStateChanges(std::size_t changes) { m_counts.stateChanges += changes; }
     // The batch the frame's performers gather their submeshes in, drawn from this context's buffers.
     ModelBatch& Batch() { return m_batch; }
+    // The coarser levels of a submesh are made on the builder's thread from its first drawing on, and drawn from the
+    // first model begun after they are ready (in full until then). FinishLevels waits for every level asked for and
+    // makes it ready now: false when the builder is held. While held, no level is made.
+    bool FinishLevels();
+    void HoldLevels(bool held) { m_levels.SetHeld(held); }
 
 private:
     struct Fixed {
@@ -132,18 +158,22 @@ private:
         GLsizei indexCount = 0; // of the triangles that can cover a pixel
         bool closed = false;
         std::vector<Level> coarser;
+        // The builder's job for the coarser levels while they are made (0: none asked for or made).
+        std::uint64_t levelTag = 0;
         // The triangles and texture coordinates in memory, for the frame's batch.
         std::vector<CalIndex> hostFaces;
         std::vector<CalIndex> hostUsed;
         std::vector<float> hostTexCoords;
     };
     struct Skinned {
+        std::uint64_t frame = 0; // the last frame that drew it
         std::uintptr_t offset = 0;
         bool inStream = false;
         std::size_t host = static_cast<std::size_t>(-1); // into m_host
         float bounds[6] = {};
     };
     struct Pose {
+        std::uint64_t frame = 0; // the last frame that drew it
         const CalCoreSkeleton* skeleton = nullptr;
         std::vector<float> bones;
         std::unordered_map<const CalCoreSubmesh*, Skinned> skinned;
@@ -151,11 +181,14 @@ private:
 
     explicit ModelBuffers(const gl::BufferObjectCalls& calls);
     Fixed* prv_Fixed(CalRenderer& renderer, CalMesh& mesh, const CalCoreSubmesh* core);
-    void prv_MakeCoarser(
+    void prv_AskCoarser(
         Fixed& fixed, CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld);
+    void prv_TakeCoarser();
     void prv_DeleteCoarser(Fixed& fixed);
     void prv_Skin(CalRenderer& renderer, std::size_t bytes, bool host, Skinned& skinned);
     void prv_KeepOnlyCurrentPose();
+    void prv_KeepRecentPoses();
+    void prv_IndexPoses();
     bool prv_Reserve(std::size_t bytes);
     void prv_ForgetPoses();
     void prv_DeleteAll();
@@ -175,10 +208,16 @@ private:
     std::vector<std::vector<float>> m_host;
     std::size_t m_hostCount = 0;
     std::size_t m_hostUsed = 0;
+    std::uint64_t m_frame = 1;
+    std::size_t m_frameBytes = 0;
+    std::size_t m_budget;
     std::vector<float> m_scratch;
     std::vector<float> m_bones;
     Counts m_counts;
     ModelBatch m_batch;
+    std::uint64_t m_lastLevelTag = 0;
+    // Last, so that it stops (and leaves the core submeshes alone) before anything else goes.
+    shape::LevelBuilder m_levels;
 };
 
 } // namespace crv

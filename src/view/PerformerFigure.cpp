@@ -158,13 +158,8 @@ bool PerformerFigure::Draw(const Performer& performer, int renderMode)
     }
     // Every performer owns one model set of its model (its uniform and pose), made on first drawing.
     int index = performer.GetModelSetIndex();
-    if (index < 0 || index >= group->GetModelSetCount()) {
-        const auto key = performer.GetName();
-        auto it = m_instances.find(key);
-        if (it == m_instances.end() || it->second >= group->GetModelSetCount())
-            it = m_instances.insert_or_assign(key, models.NewModelSetInstance(name)).first;
-        index = it->second;
-    }
+    if (index < 0 || index >= group->GetModelSetCount())
+        index = prv_Instance(models, *group, name, performer);
     if (index < 0)
         return false;
     prv_Dress(*group, index, performer);
@@ -216,6 +211,56 @@ bool PerformerFigure::DrawMarker(const Performer& performer)
     models.RenderMarker();
     glPopMatrix();
     return true;
+}
+
+int PerformerFigure::prv_Instance(
+    ModelControl& models, ModelGroup& group, const wxString& name, const Performer& performer)
+{
+    const std::weak_ptr<const Performer> who = performer.weak_from_this();
+    const std::weak_ptr<const Performer> none;
+    const bool shared = who.owner_before(none) || none.owner_before(who);
+    auto it = m_instances.find(&performer);
+    if (it != m_instances.end()) {
+        Owned& owned = it->second;
+        // Another performer made where a gone one was, or the performer's model changed: the old set is free.
+        const bool same = owned.shared == shared && !owned.who.owner_before(who) && !who.owner_before(owned.who);
+        if (same && owned.group == &group && owned.index < group.GetModelSetCount())
+            return owned.index;
+        if (owned.index >= 0)
+            m_free[owned.group].push_back(owned.index);
+        m_instances.erase(it);
+    }
+    prv_Sweep();
+    std::vector<int>& free = m_free[&group];
+    while (!free.empty() && free.back() >= group.GetModelSetCount())
+        free.pop_back();
+    int index = -1;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+        // Posed anew: the blend and pose of the performer that had it are not this one's.
+        m_posed.erase({ &group, index });
+    } else {
+        index = models.NewModelSetInstance(name);
+    }
+    if (index >= 0)
+        m_instances[&performer] = { who, shared, &group, index };
+    return index;
+}
+
+void PerformerFigure::prv_Sweep()
+{
+    if (m_sweptFrame == m_frame)
+        return;
+    m_sweptFrame = m_frame;
+    for (auto it = m_instances.begin(); it != m_instances.end();) {
+        if (it->second.shared && it->second.who.expired()) {
+            m_free[it->second.group].push_back(it->second.index);
+            it = m_instances.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void PerformerFigure::FinishFrame()

@@ -7,9 +7,11 @@
 #include <wx/string.h>
 
 #include <map>
+#include <memory>
 #include <set>
-#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 class ModelControl;
 class ModelGroup;
@@ -66,6 +68,18 @@ private:
         wxString poseAnimation;
     };
 
+    // The model set a performer's figure is drawn with: its own, made on first drawing (or one a gone performer
+    // left), by the performer itself and not its name, which another performer may share.
+    struct Owned {
+        std::weak_ptr<const Performer> who; // empty for a performer no shared pointer holds
+        bool shared = false;
+        const ModelGroup* group = nullptr;
+        int index = -1;
+    };
+    int prv_Instance(ModelControl& models, ModelGroup& group, const wxString& name, const Performer& performer);
+    // Gives the sets of performers that are gone back to their groups' free lists (at most once a frame).
+    void prv_Sweep();
+
     void prv_Pose(ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing);
     void prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer);
     static void prv_Dress(ModelGroup& group, int index, const Performer& performer);
@@ -77,7 +91,9 @@ private:
     bool m_frameTimeRead = false;
     long long m_frameTime = 0;
     std::set<wxString> m_unavailable;
-    std::map<std::string, int> m_instances;
+    std::unordered_map<const Performer*, Owned> m_instances;
+    std::map<const ModelGroup*, std::vector<int>> m_free;
+    unsigned long long m_sweptFrame = static_cast<unsigned long long>(-1);
     std::map<std::pair<const ModelGroup*, int>, Posed> m_posed;
 };
 

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -107,6 +108,57 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 } // namespace
 
 namespace {
+
+// Each performer's figure is drawn with a model set of its own, whatever its name: two performers of one name keep
+// their own equipment, and a performer that is gone leaves its set to the next one drawn.
+TEST_F(Performers3D, PerformersOfOneNameKeepModelsOfTheirOwn)
+{
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& list = PerformerListSingleton::GetInstance();
+    auto first = list.AddPerformer(-0.5f, 0.0f, "James");
+    auto second = list.AddPerformer(0.5f, 0.0f, "James");
+    ASSERT_TRUE(first && second);
+    first->SetInstrument("snare");
+    second->SetInstrument("trumpet");
+    // A name another performer has (the list finds performers by name; the figures must not).
+    const std::string secondName = second->GetName();
+    second->SetName(first->GetName());
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    // Loaded (in the view's context) before the view draws a figure.
+    view->SetCurrentContext();
+    ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+    ASSERT_NE(james, nullptr);
+    const int before = james->GetModelSetCount();
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    view->PlaceCamera(0.0f, -3.0f, 1.2f, 0.0f, 0.0f, 0.5f);
+    auto carrying = [james, before](const char* equipment) {
+        int sets = 0;
+        for (int i = before; i < james->GetModelSetCount(); ++i)
+            sets += james->GetModelSet(i)->GetEquipmentName() == equipment;
+        return sets;
+    };
+    view->display();
+    view->display();
+    EXPECT_EQ(james->GetModelSetCount() - before, 2);
+    EXPECT_EQ(carrying("snare"), 1);
+    EXPECT_EQ(carrying("trumpet"), 1);
+
+    // The second goes; a new performer takes its set rather than a new one, and carries its own instrument.
+    second->SetName(secondName);
+    list.DeletePerformer(secondName);
+    ASSERT_EQ(list.GetPerformerList().size(), 1u);
+    second.reset();
+    auto third = list.AddPerformer(0.5f, 0.0f, "James");
+    ASSERT_TRUE(third);
+    third->SetInstrument("tuba");
+    view->display();
+    view->display();
+    EXPECT_EQ(james->GetModelSetCount() - before, 2);
+    EXPECT_EQ(carrying("snare"), 1);
+    EXPECT_EQ(carrying("tuba"), 1);
+}
 
 // "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
 TEST_F(Performers3D, OnlyTheFullPerformerStyleDrawsModels)
@@ -200,6 +252,15 @@ GL_Window* AddWalkingFigures(DrillFrame* frame, int count, int columns, float le
     return dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
 }
 
+// Makes ready the coarser levels of every submesh drawn so far, so that frames compared pixel for pixel draw from
+// the same levels (they are made on a thread of their own, and drawn once ready).
+void ReadyLevels(GL_Window& view)
+{
+    view.SetCurrentContext();
+    if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
+        EXPECT_TRUE(buffers->FinishLevels());
+}
+
 // A frame drawn from buffer objects (each pose skinned once, off-view submeshes skipped, the back faces of closed
 // ones culled) shows what the frame drawn from client memory shows, standing and on the move.
 TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
@@ -229,6 +290,8 @@ TEST_F(Performers3D, BufferedDrawingShowsWhatClientMemoryShows)
         const std::size_t culledBefore = CulledDraws(*view);
         sets.SetCurrentSetAndCount(1, count);
         drawn(false); // the models are made, dressed and posed on their first frame
+        drawn(true);
+        ReadyLevels(*view);
         const wxImage reference = drawn(false);
         const wxImage buffered = drawn(true);
         const wxImage again = drawn(true);
@@ -318,6 +381,7 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
             look.place();
             sets.SetCurrentSetAndCount(1, count);
             drawn(false); // the models are made, dressed and posed on their first frame
+            ReadyLevels(*view);
             const wxImage full = drawn(false);
             const size_t before = coarserDraws();
             const wxImage simpler = drawn(true);
@@ -341,6 +405,118 @@ TEST_F(Performers3D, SimplerMeshesOfSmallFiguresLightTheSamePixels)
             EXPECT_LE(changed, std::min(look.perFigure * kFigures, lit / 10))
                 << look.name << ", count " << count << ": " << changed << " of " << lit << " lit pixels changed";
         }
+    CallyModel::SetCoarserLevels(wasCoarser);
+}
+
+// In playback where every performer walks a stride of its own, a frame draws from more skinned poses than the
+// first 4 MiB of room hold: the room grows to what a frame draws from, so that no frame forgets the poses it has
+// skinned before it ends (and skins them again), which a fixed room does every frame.
+TEST_F(Performers3D, TheRoomForSkinnedPosesGrowsToWhatAFrameDrawsFrom)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    GlobalSettings::GetInstance()->SetAnimation(true);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    constexpr int kFigures = 960;
+    for (int i = 0; i < kFigures; ++i) {
+        const float x = -9.5f + (i % 40) * 0.5f, y = -4.0f + (i / 40) * 0.35f;
+        // Strides from a twentieth to about three fifths of a full step, where the cycles blend by the stride.
+        list.AddPerformer(x, y, i % 4 == 3 ? "Sally" : "James")
+            ->SetPosition(VECTOR3(x, y + 0.15f + 0.0016f * i, 0.0f), 2, 0);
+    }
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->SetCurrentContext();
+    crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    ASSERT_NE(buffers, nullptr);
+    // A frame at the count: how often it forgot the stored poses, and how many submeshes it skinned.
+    struct Frame {
+        std::size_t forgotten, skinned;
+    };
+    auto drawn = [&](int count) {
+        const crv::ModelBuffers::Counts before = buffers->GetCounts();
+        // A tenth of a second a frame: the blends into each performer's stride run on.
+        clock.Advance(std::chrono::milliseconds(100));
+        sets.SetCurrentSetAndCount(1, count);
+        view->display();
+        return Frame { buffers->GetCounts().forgotten - before.forgotten,
+            buffers->GetCounts().skinned - before.skinned };
+    };
+    // The old fixed room first: it runs out in every frame, and every pose is skinned again.
+    crv::ModelBuffers::SetSizedPoseBudget(false);
+    drawn(4); // the models are made, dressed and posed on their first frame
+    ReadyLevels(*view);
+    std::size_t fixedForgotten = 0, fixedSkinned = 0;
+    for (int count = 5; count < 8; ++count) {
+        const Frame frame = drawn(count);
+        fixedForgotten += frame.forgotten;
+        fixedSkinned += frame.skinned;
+    }
+    crv::ModelBuffers::SetSizedPoseBudget(true);
+    EXPECT_GE(fixedForgotten, 3u) << "a fixed room runs out in every frame";
+    // Sized, the room grows at the end of the first frame that ran out of it.
+    drawn(8);
+    drawn(9);
+    std::size_t sizedSkinned = 0;
+    for (int count = 10; count < 13; ++count) {
+        const Frame frame = drawn(count);
+        EXPECT_EQ(frame.forgotten, 0u) << "count " << count;
+        sizedSkinned += frame.skinned;
+        ASSERT_GT(buffers->GetCounts().frameBytes, std::size_t(4) << 20) << "more than a fixed room holds";
+        EXPECT_GE(buffers->PoseBudget(), std::min(4 * buffers->GetCounts().frameBytes, crv::ModelBuffers::PoseCap()));
+    }
+    // The marching cycles come round every two counts: poses kept from the frames before are drawn again.
+    EXPECT_LT(sizedSkinned, fixedSkinned / 2);
+}
+
+// The coarser levels are made on a thread of their own after a submesh is first drawn: until they are ready the
+// figures draw in full, the frame exactly as with the levels off; once ready, the same figures draw from them.
+TEST_F(Performers3D, UntilItsLevelsAreReadyAFigureDrawsInFull)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    // Held before the window draws its first figure.
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    view->SetCurrentContext();
+    crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
+    ASSERT_NE(buffers, nullptr);
+    buffers->HoldLevels(true);
+    ASSERT_EQ(AddWalkingFigures(frame, 120, 16, -7.5f, -3.0f, 1.2f), view);
+    view->PlaceCamera(0.0f, -16.0f, 4.0f, 0.0f, 1.0f, 0.5f);
+    const bool wasCoarser = CallyModel::GetCoarserLevels();
+    struct Drawn {
+        wxImage image;
+        crv::ModelBuffers::Counts counts;
+    };
+    auto drawn = [view, buffers](bool coarser) {
+        CallyModel::SetCoarserLevels(coarser);
+        const crv::ModelBuffers::Counts before = buffers->GetCounts();
+        view->display();
+        Drawn frame { viewtest::ReadFrame(*view), buffers->GetCounts() };
+        frame.counts.triangles -= before.triangles;
+        frame.counts.coarser -= before.coarser;
+        frame.counts.fromLevels -= before.fromLevels;
+        return frame;
+    };
+    drawn(false); // the models are made, dressed and posed on their first frame
+    const Drawn full = drawn(false);
+    const Drawn waiting = drawn(true);
+    EXPECT_EQ(waiting.counts.fromLevels, 0u);
+    // From here no submesh is small enough to be left out: the frame is the full one, to the pixel.
+    ASSERT_EQ(waiting.counts.coarser, 0u);
+    EXPECT_EQ(waiting.counts.triangles, full.counts.triangles);
+    EXPECT_EQ(DifferingPixels(full.image, waiting.image, 0), 0u);
+    buffers->HoldLevels(false);
+    ASSERT_TRUE(buffers->FinishLevels());
+    const Drawn ready = drawn(true);
+    EXPECT_GT(ready.counts.fromLevels, 0u);
+    EXPECT_LT(ready.counts.triangles, full.counts.triangles * 3 / 4);
     CallyModel::SetCoarserLevels(wasCoarser);
 }
 
@@ -381,6 +557,7 @@ TEST_F(Performers3D, AKeptBackdropShowsWhatDrawingItAfreshShows)
         { "top view", [this] { frame->SetViewMode(crv::code::VIEW_2D, true); } },
     };
     drawn(false); // the models are made, dressed and posed on their first frame
+    ReadyLevels(*view);
     wxImage before = drawn(false);
     for (const Change& change : changes) {
         // The backdrop kept from the frames before the change.
@@ -448,6 +625,7 @@ TEST_F(Performers3D, GatheredFiguresShowWhatEachDrawnAloneShows)
                     look.camera[0], look.camera[1], look.camera[2], look.camera[3], look.camera[4], look.camera[5]);
             sets.SetCurrentSetAndCount(1, count);
             drawn(false); // the models are made, dressed and posed on their first frame
+            ReadyLevels(*view);
             const wxImage alone = drawn(false);
             const std::size_t aloneDraws = draws;
             const wxImage gathered = drawn(true);
@@ -502,6 +680,7 @@ TEST_F(Performers3D, GatheredFiguresMovedOnManyThreadsShowWhatOneThreadShows)
             view->PlaceCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
             sets.SetCurrentSetAndCount(1, count);
             drawn(0); // the models are made, dressed and posed on their first frame
+            ReadyLevels(*view);
             const wxImage one = drawn(0);
             const std::size_t oneLeftOut = leftOut;
             const wxImage many = drawn(7);
@@ -543,6 +722,7 @@ TEST_F(Performers3D, FiguresBehindAFlagShowThroughItsSeeThroughParts)
     auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
     ASSERT_NE(view, nullptr);
     view->display(); // the models are made, dressed and posed on their first frame
+    ReadyLevels(*view);
     // The cloth's shape is the alpha map of the guard model's flag material: upright stripes, every other one
     // see-through.
     ModelGroup* sally = ModelControl::GetInstance().GetModelGroup("Sally");

@@ -2,6 +2,7 @@
 // claims, in every pose, and keep what shows (outlines, seams); a wrong one shows holes, cracks or a figure that
 // jumps when it changes level.
 
+#include "view/LevelBuilder.h"
 #include "view/SubmeshDecimation.h"
 #include "view/SubmeshShape.h"
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -300,6 +302,91 @@ TEST(SubmeshDecimation, OutlinesAndSeamsStay)
     }
     CalCoreSubmesh boxCore = Build(box);
     EXPECT_TRUE(Simplify(boxCore).levels.empty());
+}
+
+// A job for the builder: the sphere's full triangles and welding, as the drawing posts them.
+std::unique_ptr<crv::shape::LevelJob> SphereJob(CalCoreSubmesh& core, std::uint64_t tag)
+{
+    const Made made = Simplify(core);
+    auto job = std::make_unique<crv::shape::LevelJob>();
+    job->core = &core;
+    job->faces = made.faces;
+    job->weld = made.weld;
+    job->closed = crv::shape::IsClosedOutward(core, made.faces, made.weld);
+    job->vertexCount = core.getVertexCount();
+    job->shares = kShares;
+    job->tag = tag;
+    return job;
+}
+
+// The levels made on the builder's thread are the ones made in place, handed back in the order asked, each
+// renumbered over the vertices it uses; while the thread works, the drawing goes on reading the same submeshes.
+TEST(LevelBuilder, MakesOnItsThreadTheLevelsMadeInPlace)
+{
+    const std::pair<int, int> grids[] = { { 16, 12 }, { 24, 16 }, { 10, 6 }, { 32, 20 } };
+    std::vector<CalCoreSubmesh> cores;
+    for (const auto& [segments, rings] : grids)
+        cores.push_back(Build(Sphere(segments, rings, 0.3)));
+    crv::shape::LevelBuilder builder;
+    for (std::size_t i = 0; i < cores.size(); ++i)
+        builder.Post(SphereJob(cores[i], i + 1));
+    // As the drawing does: it asks at every model whether levels are ready, and reads the same submeshes between.
+    std::vector<std::unique_ptr<crv::shape::LevelJob>> finished;
+    while (finished.size() < cores.size()) {
+        if (!builder.HasFinished()) {
+            EXPECT_FALSE(crv::shape::Welded(cores[finished.size()]).empty());
+            continue;
+        }
+        for (auto& job : builder.TakeFinished())
+            finished.push_back(std::move(job));
+    }
+    EXPECT_TRUE(builder.WaitUntilIdle());
+    EXPECT_FALSE(builder.HasFinished());
+    ASSERT_EQ(finished.size(), cores.size());
+    for (std::size_t i = 0; i < cores.size(); ++i) {
+        const crv::shape::LevelJob& job = *finished[i];
+        SCOPED_TRACE(testing::Message() << "sphere " << grids[i].first << " x " << grids[i].second);
+        EXPECT_EQ(job.tag, i + 1);
+        const auto inPlace = SphereJob(cores[i], 0);
+        crv::shape::BuildLevels(*inPlace);
+        ASSERT_FALSE(inPlace->levels.empty());
+        ASSERT_EQ(job.levels.size(), inPlace->levels.size());
+        for (std::size_t l = 0; l < job.levels.size(); ++l) {
+            const crv::shape::BuiltLevel& level = job.levels[l];
+            EXPECT_EQ(level.faces, inPlace->levels[l].faces) << "level " << l;
+            EXPECT_EQ(level.maxError, inPlace->levels[l].maxError);
+            EXPECT_TRUE(level.closed);
+            ASSERT_EQ(level.packed.size(), level.faces.size());
+            for (std::size_t k = 0; k < level.faces.size(); ++k) {
+                const CalIndex v = level.packed[k];
+                ASSERT_EQ(level.used.empty() ? v : level.used.at(v), level.faces[k]) << "level " << l;
+            }
+        }
+    }
+}
+
+// Held, the builder makes nothing and says so rather than wait for ever; let go, it makes what was asked. Gone
+// with jobs still queued, it stops without making them.
+TEST(LevelBuilder, HeldItMakesNothingAndStopsWithJobsQueued)
+{
+    CalCoreSubmesh core = Build(Sphere(16, 12));
+    {
+        crv::shape::LevelBuilder builder;
+        builder.SetHeld(true);
+        builder.Post(SphereJob(core, 1));
+        EXPECT_FALSE(builder.WaitUntilIdle());
+        EXPECT_FALSE(builder.HasFinished());
+        EXPECT_TRUE(builder.TakeFinished().empty());
+        builder.SetHeld(false);
+        ASSERT_TRUE(builder.WaitUntilIdle());
+        const auto finished = builder.TakeFinished();
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_FALSE(finished.front()->levels.empty());
+    }
+    crv::shape::LevelBuilder builder;
+    builder.SetHeld(true);
+    for (std::uint64_t tag = 1; tag <= 3; ++tag)
+        builder.Post(SphereJob(core, tag));
 }
 
 } // namespace
