@@ -13,6 +13,7 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "motion/MotionRegistration.h"
 #include "platform/json/wxJSONValue.h"
 #include "view/CallyModel.h"
 #include "view/FieldViewRegistration.h"
@@ -65,6 +66,8 @@ struct Scene {
         if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
             return;
         crv::RegisterFieldView();
+        // As the program wires them: without the performers' motions, moving performers slide in the rest pose.
+        crv::RegisterMotionExtensions();
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
         panel = new PanelMain(frame);
         frame->Show();
