@@ -159,7 +159,7 @@ std::shared_ptr<Performer> PerformerListSingleton::FindPerformer(const std::stri
 
 std::shared_ptr<Performer> PerformerListSingleton::AddPerformer(float x, float y, const std::string& modelName)
 {
-    auto p = std::make_shared<Performer>(std::to_string(m_lastPerformerNumber + 1));
+    auto p = Performer::Make(std::to_string(m_lastPerformerNumber + 1));
     p->SetTag(p->GetName());
     p->SetModelName(modelName);
     for (int set = 1; set <= Sets().GetNumberOfSets(); ++set)
@@ -1079,7 +1079,7 @@ void PerformerListSingleton::ConvertJson(const wxJSONValue& root)
                 "PerformerListSingleton::ConvertJson: id '%s' is not a free performer number; numbered anew", m.id);
             name = std::to_string(m_lastPerformerNumber + 1);
         }
-        auto p = std::make_shared<Performer>(name);
+        auto p = Performer::Make(name);
         p->SetModelName(m.type == "guard" ? "Sally" : "James");
         p->SetMetadata(m);
         AddPerformer(p);
@@ -1187,7 +1187,7 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
         };
         for (int i = 0; i < count; ++i) {
             // Held before it is read: a job of its block may still run when a later part of its record fails.
-            const auto& p = performers.emplace_back(std::make_shared<Performer>());
+            const auto& p = performers.emplace_back(Performer::Make());
             ar >> *p;
             if (stream) {
                 toHand.emplace_back(p, blocks.TakeJob());
@@ -1253,6 +1253,14 @@ void PerformerListSingleton::LayOutSetDataBySet()
                     old[i].push_back(std::move(replaced));
         });
         jobs.WaitAll();
+        // Each performer's list of set data after the one before, here on one thread: the list is what playback
+        // reads first of a performer. The old lists go only after all were made, or each new one would take its
+        // old one's place.
+        std::vector<Performer::SetDataList> oldLists;
+        oldLists.reserve(m_performers.size());
+        for (const auto& p : m_performers)
+            oldLists.push_back(p->RemakeSetDataList());
+        oldLists.clear();
         jobs.AddMany(old.size(), [&old](size_t i) { old[i].clear(); });
         jobs.WaitAll();
     } catch (const std::exception& e) {
