@@ -458,12 +458,22 @@ void PerformerListSingleton::WriteSelectionReadouts()
     // selection or the subsets they are taken over changed.
     StepReadoutKey key = prv_StepReadoutKey();
     const bool colloquial = crv::ports::Settings().GetDotSheetColloquialStepSize();
-    if (!m_stepReadoutKey || !(*m_stepReadoutKey == key) || colloquial != m_stepReadoutColloquial) {
-        m_stepReadoutText = GetStepSizeText(GetLargestSelectedStep());
-        m_stepReadoutColloquial = colloquial;
-        m_stepReadoutKey = std::move(key);
+    // Read-outs of another drill or selection can never match again.
+    m_stepReadouts.erase(
+        std::remove_if(m_stepReadouts.begin(), m_stepReadouts.end(),
+            [&key](const StepReadout& r) { return r.key.drill != key.drill || r.key.selection != key.selection; }),
+        m_stepReadouts.end());
+    const auto kept = std::find_if(m_stepReadouts.begin(), m_stepReadouts.end(),
+        [&key, colloquial](const StepReadout& r) { return r.colloquial == colloquial && r.key == key; });
+    if (kept != m_stepReadouts.end()) {
+        std::rotate(m_stepReadouts.begin(), kept, kept + 1);
+    } else {
+        if (m_stepReadouts.size() == kKeptStepReadouts)
+            m_stepReadouts.pop_back();
+        wxString text = GetStepSizeText(GetLargestSelectedStep());
+        m_stepReadouts.insert(m_stepReadouts.begin(), StepReadout { std::move(key), colloquial, std::move(text) });
     }
-    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadoutText);
+    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadouts.front().text);
 }
 
 PerformerListSingleton::StepReadoutKey PerformerListSingleton::prv_StepReadoutKey() const
