@@ -2,17 +2,22 @@
 // Targets: one playback step (SetCurrentSetAndCount, moving every performer) well under 1 ms; saving or loading
 // the drill's records well under 1 s. Run without and with the motion paths registered.
 //
-// Playback at 500, 2,000 and 5,000 performers, for a drill just built and for one read back from its records:
-// the tick (the next count while playing) within 2x the performers' positions alone, a seek to a count within
-// 3x, both linear in the performers.
+// Playback at 500, 2,000 and 5,000 performers, for a drill just built, one read back from its records, one
+// imported from its drill JSON and one opened from its file (the last three laid out alike): the tick (the next
+// count while playing) within 2x the performers' positions alone, a seek to a count within 3x, both linear in the
+// performers.
 
 #include "LargeDrill.h"
+#include "files/DrillDocument.h"
+#include "files/ProductionInfo.h"
+#include "files/WrittenDrills.h"
 #include "foundation/SlabPool.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/ModelExtensions.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "motion/MotionRegistration.h"
+#include "platform/json/wxJSONValue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,25 +78,53 @@ void BM_PlaybackStep(benchmark::State& state)
 }
 BENCHMARK(BM_PlaybackStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The show of range(0) performers with motion paths; with range(1) read back from its records, as a drill
-// opened from its file is.
+// The show of range(0) performers with motion paths; with range(1) 1 read back from its records, 2 imported from
+// its drill JSON, 3 written to its file and opened from there.
 void BuildPlaybackShow(benchmark::State& state)
 {
     BuildShow(true, static_cast<int>(state.range(0)));
-    if (state.range(1)) {
+    auto& sets = DrillSetListSingleton::GetInstance();
+    auto& performers = PerformerListSingleton::GetInstance();
+    if (state.range(1) == 1) {
         const std::string text = SaveShow();
         std::istringstream in(text);
         boost::archive::text_iarchive ar(in);
-        DrillSetListSingleton::GetInstance().LoadFromArchive(ar);
-        PerformerListSingleton::GetInstance().LoadFromArchive(ar);
+        sets.LoadFromArchive(ar);
+        performers.LoadFromArchive(ar);
+    } else if (state.range(1) == 3) {
+        // Written and opened as the program does, through the reading process; the fingerprint goes to a store of
+        // the bench's own.
+        const wxString path = wxFileName::CreateTempFileName("corvanta-bench-playback");
+        const wxString store = wxFileName::CreateTempFileName("corvanta-bench-playback-store");
+        crv::WrittenDrills::SetStorePathForTesting(store);
+        ProductionInfo show;
+        ProductionInfo read;
+        const bool opened = DrillDocument::WriteFile(path, show) && DrillDocument::ReadFile(path, read).IsOk();
+        wxRemoveFile(path);
+        wxRemoveFile(store);
+        crv::WrittenDrills::SetStorePathForTesting("");
+        if (!opened) {
+            state.SkipWithError("the drill was not written and opened");
+            return;
+        }
+    } else if (state.range(1) == 2) {
+        wxJSONValue json;
+        sets.EmitJson(json);
+        performers.EmitJson(json);
+        if (!sets.ConvertJson(json["setData"])) {
+            state.SkipWithError("the sets' JSON was refused");
+            return;
+        }
+        performers.ConvertJson(json);
     }
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(50, 0);
-    state.SetLabel(state.range(1) ? "read back" : "built");
+    sets.SetCurrentSetAndCount(50, 0);
+    static const char* const kLabels[] = { "built", "read back", "imported", "opened" };
+    state.SetLabel(kLabels[state.range(1)]);
 }
 
 void PlaybackArgs(benchmark::internal::Benchmark* b)
 {
-    b->ArgsProduct({ { 500, 2000, 5000 }, { 0, 1 } })->ArgNames({ "performers", "read" });
+    b->ArgsProduct({ { 500, 2000, 5000 }, { 0, 1, 2, 3 } })->ArgNames({ "performers", "read" });
     b->Unit(benchmark::kMicrosecond);
 }
 

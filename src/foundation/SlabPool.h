@@ -25,7 +25,8 @@
 
 namespace crv::slab {
 
-constexpr std::size_t kLargestSlot = 512;
+// Large enough for a performer (with its shared count) and for a drill's list of set data up to 256 sets.
+constexpr std::size_t kLargestSlot = 2048;
 // False in a sanitizer build: every size goes to the global operator new.
 constexpr bool kPooled = CRV_SLAB_POOLED;
 
@@ -88,6 +89,21 @@ public:
     }
     template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
     template <class U> bool operator!=(const Allocator<U>&) const noexcept { return false; }
+};
+
+// An allocator for containers that hold their elements in one array (a performer's list of set data): the whole
+// array takes one slot, so arrays made one after another lie one after another; beyond kLargestSlot the global
+// operator new.
+template <class T> class ArrayAllocator {
+public:
+    using value_type = T;
+    ArrayAllocator() noexcept = default;
+    template <class U> ArrayAllocator(const ArrayAllocator<U>&) noexcept { }
+
+    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
+    template <class U> bool operator==(const ArrayAllocator<U>&) const noexcept { return true; }
+    template <class U> bool operator!=(const ArrayAllocator<U>&) const noexcept { return false; }
 };
 
 } // namespace crv::slab

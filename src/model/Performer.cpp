@@ -59,6 +59,11 @@ Performer::Performer(std::string name)
 {
 }
 
+std::shared_ptr<Performer> Performer::Make(std::string name)
+{
+    return std::allocate_shared<Performer>(crv::slab::Allocator<Performer>(), std::move(name));
+}
+
 Performer::Performer(const Performer& other)
     : GroupableObject(other)
     , std::enable_shared_from_this<Performer>()
@@ -1025,6 +1030,16 @@ std::unique_ptr<PerformerSetData> Performer::RemakeSetData(int set)
     auto copy = std::make_unique<PerformerSetData>(*m_setData[set - 1]);
     m_setData[set - 1].swap(copy);
     return copy;
+}
+
+Performer::SetDataList Performer::RemakeSetDataList()
+{
+    SetDataList list;
+    list.reserve(m_setData.size());
+    for (auto& d : m_setData)
+        list.push_back(std::move(d));
+    m_setData.swap(list);
+    return list;
 }
 
 Performer::SetDataList Performer::ReadSetDataList(std::string_view block, int sets)

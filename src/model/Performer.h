@@ -1,6 +1,7 @@
 #pragma once
 // One performer of the drill: identity and look, one set data per set, and where it stands now.
 
+#include "foundation/SlabPool.h"
 #include "foundation/VECTOR2.h"
 #include "foundation/VECTOR3.h"
 #include "foundation/VECTOR4.h"
@@ -28,6 +29,9 @@ struct PerformerMetadata;
 class Performer : public GroupableObject, public std::enable_shared_from_this<Performer> {
 public:
     explicit Performer(std::string name = std::string());
+    // A performer of the drill: made in the pool, so performers made one after another lie together in the order
+    // playback walks them.
+    static std::shared_ptr<Performer> Make(std::string name = std::string());
     Performer(const Performer& other);
     Performer& operator=(const Performer& other);
     ~Performer() override;
@@ -228,13 +232,18 @@ public:
     std::string WriteSetDataBlock(size_t sizeHint = 0) const;
     void ReadSetDataBlock(std::string_view block, int sets);
     // The same read for no performer yet: the set data a performer takes later (TakeSetData) in place of its own.
-    using SetDataList = std::vector<std::unique_ptr<PerformerSetData>>;
+    // A list's array is a slot of the pool, so the lists of performers laid out one after another lie together.
+    using SetDataList
+        = std::vector<std::unique_ptr<PerformerSetData>, crv::slab::ArrayAllocator<std::unique_ptr<PerformerSetData>>>;
     static SetDataList ReadSetDataList(std::string_view block, int sets);
     void TakeSetData(SetDataList setData);
     // Remakes the set data of the set (from 1) as a copy in newly made objects, so that a caller remaking one set
     // of every performer after another lays each set's data together; the old data comes back for the caller to
     // drop once it made all it wants near each other. Null when the performer has no such set.
     std::unique_ptr<PerformerSetData> RemakeSetData(int set);
+    // Remakes the list of set data (not the set data) in a new array, the old one coming back for the caller to
+    // drop once it remade those of every performer it wants together.
+    SetDataList RemakeSetDataList();
 
 private:
     // Start of the subset (count from the set start) in the set list; 0 when unknown.
@@ -274,7 +283,7 @@ private:
     bool m_hidden = false;
     bool m_drawn = true;
     int m_eventSelections = 0;
-    std::vector<std::unique_ptr<PerformerSetData>> m_setData;
+    SetDataList m_setData;
     VECTOR3 m_currentPosition;
     std::unique_ptr<crv::PerformerEventStateBase> m_currentState;
     // The moment m_currentState was last brought to, so playback can apply one count at a time.

@@ -159,7 +159,7 @@ std::shared_ptr<Performer> PerformerListSingleton::FindPerformer(const std::stri
 
 std::shared_ptr<Performer> PerformerListSingleton::AddPerformer(float x, float y, const std::string& modelName)
 {
-    auto p = std::make_shared<Performer>(std::to_string(m_lastPerformerNumber + 1));
+    auto p = Performer::Make(std::to_string(m_lastPerformerNumber + 1));
     p->SetTag(p->GetName());
     p->SetModelName(modelName);
     for (int set = 1; set <= Sets().GetNumberOfSets(); ++set)
@@ -458,12 +458,22 @@ void PerformerListSingleton::WriteSelectionReadouts()
     // selection or the subsets they are taken over changed.
     StepReadoutKey key = prv_StepReadoutKey();
     const bool colloquial = crv::ports::Settings().GetDotSheetColloquialStepSize();
-    if (!m_stepReadoutKey || !(*m_stepReadoutKey == key) || colloquial != m_stepReadoutColloquial) {
-        m_stepReadoutText = GetStepSizeText(GetLargestSelectedStep());
-        m_stepReadoutColloquial = colloquial;
-        m_stepReadoutKey = std::move(key);
+    // Read-outs of another drill or selection can never match again.
+    m_stepReadouts.erase(
+        std::remove_if(m_stepReadouts.begin(), m_stepReadouts.end(),
+            [&key](const StepReadout& r) { return r.key.drill != key.drill || r.key.selection != key.selection; }),
+        m_stepReadouts.end());
+    const auto kept = std::find_if(m_stepReadouts.begin(), m_stepReadouts.end(),
+        [&key, colloquial](const StepReadout& r) { return r.colloquial == colloquial && r.key == key; });
+    if (kept != m_stepReadouts.end()) {
+        std::rotate(m_stepReadouts.begin(), kept, kept + 1);
+    } else {
+        if (m_stepReadouts.size() == kKeptStepReadouts)
+            m_stepReadouts.pop_back();
+        wxString text = GetStepSizeText(GetLargestSelectedStep());
+        m_stepReadouts.insert(m_stepReadouts.begin(), StepReadout { std::move(key), colloquial, std::move(text) });
     }
-    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadoutText);
+    sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadouts.front().text);
 }
 
 PerformerListSingleton::StepReadoutKey PerformerListSingleton::prv_StepReadoutKey() const
@@ -1079,7 +1089,7 @@ void PerformerListSingleton::ConvertJson(const wxJSONValue& root)
                 "PerformerListSingleton::ConvertJson: id '%s' is not a free performer number; numbered anew", m.id);
             name = std::to_string(m_lastPerformerNumber + 1);
         }
-        auto p = std::make_shared<Performer>(name);
+        auto p = Performer::Make(name);
         p->SetModelName(m.type == "guard" ? "Sally" : "James");
         p->SetMetadata(m);
         AddPerformer(p);
@@ -1187,7 +1197,7 @@ template <class Archive> void PerformerListSingleton::load(Archive& ar, const un
         };
         for (int i = 0; i < count; ++i) {
             // Held before it is read: a job of its block may still run when a later part of its record fails.
-            const auto& p = performers.emplace_back(std::make_shared<Performer>());
+            const auto& p = performers.emplace_back(Performer::Make());
             ar >> *p;
             if (stream) {
                 toHand.emplace_back(p, blocks.TakeJob());
@@ -1253,6 +1263,14 @@ void PerformerListSingleton::LayOutSetDataBySet()
                     old[i].push_back(std::move(replaced));
         });
         jobs.WaitAll();
+        // Each performer's list of set data after the one before, here on one thread: the list is what playback
+        // reads first of a performer. The old lists go only after all were made, or each new one would take its
+        // old one's place.
+        std::vector<Performer::SetDataList> oldLists;
+        oldLists.reserve(m_performers.size());
+        for (const auto& p : m_performers)
+            oldLists.push_back(p->RemakeSetDataList());
+        oldLists.clear();
         jobs.AddMany(old.size(), [&old](size_t i) { old[i].clear(); });
         jobs.WaitAll();
     } catch (const std::exception& e) {

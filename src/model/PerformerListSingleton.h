@@ -374,10 +374,16 @@ private:
         }
     };
     StepReadoutKey prv_StepReadoutKey() const;
-    std::optional<StepReadoutKey> m_stepReadoutKey;
-    // The text it gave, in the step-size words the settings asked for then.
-    wxString m_stepReadoutText;
-    bool m_stepReadoutColloquial = false;
+    // The text a key gave, in the step-size words the settings asked for then.
+    struct StepReadout {
+        StepReadoutKey key;
+        bool colloquial = false;
+        wxString text;
+    };
+    // The last few moments' read-outs, the latest first: a seek back and forth over a subset's start (clicks on
+    // the timeline) finds each step again instead of going through every performer's paths.
+    static constexpr size_t kKeptStepReadouts = 4;
+    std::vector<StepReadout> m_stepReadouts;
     std::atomic<int64_t> m_msPerCount { 0 };
     int m_playbackSpeed = 0;
     // Time of the next count during playback.

@@ -7,6 +7,7 @@
 // delayed event of that slot scheduled before it stale, so a late event never overwrites a newer one; assigning
 // a whole state (a jump to another moment) makes every pending event of the state stale.
 
+#include "foundation/SlabPool.h"
 #include "model/ModelExtensions.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -30,6 +31,10 @@ class DelayedCountEvents;
 
 class CountEventState final : public crv::PerformerEventStateBase {
 public:
+    // Each performer holds one, which every tick and seek writes: made in the pool, the states of performers made
+    // one after another lie together.
+    CRV_SLAB_ALLOCATED
+
     static constexpr int kSlots = 8;
 
     CountEventState();

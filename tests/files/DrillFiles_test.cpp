@@ -10,6 +10,11 @@
 #include "model/PerformerGroup.h"
 #include "undo/UndoAction.h"
 
+#include "foundation/SlabPool.h"
+
+#include <cstdint>
+#include <set>
+
 using namespace filestest;
 
 namespace {
@@ -246,4 +251,47 @@ TEST_F(DrillFilesTest, LayingTheSetDataOutBySetKeepsTheDrill)
         for (size_t i = 0; i < after.size(); ++i)
             ASSERT_TRUE(after[i].x == before[i].x && after[i].y == before[i].y && after[i].z == before[i].z) << i;
     }
+}
+
+// Playback walks every performer: what it reads of each one itself (the performer and its count-event state) lies
+// packed in a drill read from its records, opened from its file or made anew, not spread over the pages the read
+// went through.
+TEST_F(DrillFilesTest, ADrillLaysWhatPlaybackReadsTogetherHoweverItWasMade)
+{
+    if (!crv::slab::kPooled)
+        GTEST_SKIP() << "this build makes every object on the global heap";
+    constexpr int kPerformers = 1000;
+    const auto pagesTouched = [] {
+        std::set<std::uintptr_t> pages;
+        const auto add = [&pages](const void* object) { pages.insert(reinterpret_cast<std::uintptr_t>(object) >> 12); };
+        for (const auto& p : Performers().GetPerformerList()) {
+            add(p.get());
+            add(p->GetCurrentEventState());
+        }
+        return pages.size();
+    };
+    // Packed, each performer takes an eighth of a 4 KB page, its state as much; a quarter more leaves room for
+    // slots of an earlier drill taken again.
+    constexpr size_t kPacked = kPerformers / 8 + kPerformers / 8;
+    constexpr size_t kMostPages = kPacked + kPacked / 4;
+    DrillFiles::NewDrill(show);
+    BuildDrill(kPerformers, 12);
+    EXPECT_LE(pagesTouched(), kMostPages) << "built";
+    const std::string records = Snapshot();
+    ASSERT_TRUE(DrillFiles::Save(Path("Large.drl"), show));
+
+    DrillFiles::NewDrill(show);
+    {
+        std::istringstream in(records);
+        boost::archive::text_iarchive ar(in);
+        Sets().LoadFromArchive(ar);
+        Performers().LoadFromArchive(ar);
+    }
+    ASSERT_EQ(Performers().GetPerformerCount(), kPerformers);
+    EXPECT_LE(pagesTouched(), kMostPages) << "read from its records";
+
+    DrillFiles::NewDrill(show);
+    ASSERT_TRUE(DrillFiles::Load(Path("Large.drl"), show, false, false).IsOk());
+    ASSERT_EQ(Performers().GetPerformerCount(), kPerformers);
+    EXPECT_LE(pagesTouched(), kMostPages) << "opened";
 }

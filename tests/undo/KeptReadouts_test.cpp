@@ -164,6 +164,27 @@ TEST_F(KeptReadoutsTest, WhilePlayingTheStepFollowsTheSelection)
     Performers().StopPlayback();
 }
 
+// Seeking back and forth over a subset's start shows each subset's own step, and a change made in one subset
+// shows in the other when the seek comes back to it.
+TEST_F(KeptReadoutsTest, SeeksBetweenSubsetsShowEachSubsetsStep)
+{
+    Sets().SetCurrentSetAndCount(3, 2);
+    ASSERT_TRUE(StepShownIsCurrent());
+    const wxString first = Sets().GetLargestStepInfo();
+    Sets().SetCurrentSetAndCount(3, 10);
+    ASSERT_TRUE(StepShownIsCurrent());
+    ASSERT_NE(Sets().GetLargestStepInfo(), first) << "the subsets must differ to tell anything";
+    Sets().SetCurrentSetAndCount(3, 3);
+    EXPECT_TRUE(StepShownIsCurrent()) << "back in the first subset";
+    EXPECT_EQ(Sets().GetLargestStepInfo(), first);
+
+    Sets().SetCurrentSetAndCount(3, 12);
+    P(4)->SetPosition(VECTOR3(4.0f, 9.0f, 0.0f), 3, 1);
+    Sets().SetCurrentSetAndCount(3, 1);
+    EXPECT_TRUE(StepShownIsCurrent()) << "after the second subset's start moved";
+    EXPECT_NE(Sets().GetLargestStepInfo(), first);
+}
+
 // A drill read back or imported replaces the one shown: its largest step is the new drill's.
 TEST_F(KeptReadoutsTest, StepReadoutFollowsAReadAndAnImport)
 {
