@@ -8,17 +8,12 @@
 
 namespace {
 
-// The application object of the program: once start-up is done it reports which up-calls are still on their
-// defaults, waiting for subsystems this build does not have, and where each of the others was wired.
+// The application object of the program: once the first window has shown its first frame, it reports which
+// up-calls are still on their defaults, waiting for subsystems this build does not have, and where each of the
+// others was wired. No one waits for those few hundred lines, so they come after that frame.
 class CorvantaProgram : public Corvanta {
-public:
-    bool OnInit() override
-    {
-        if (!Corvanta::OnInit())
-            return false;
-        crv::LogPortWiring();
-        return true;
-    }
+protected:
+    void OnFirstWindowCompleting() override { crv::LogPortWiring(); }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
 #include "foundation/Codes.h"
+#include "foundation/HeldLogWork.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
@@ -203,10 +204,14 @@ bool Corvanta::OnInit()
             GetAppName(), wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
     m_translationHelper = std::make_unique<wxTranslationHelper>(this);
     IsChineseLocale();
-    const wxString fontPath = programFolder + "/Fonts";
-    wxLogDebug("Corvanta::OnInit: fontPath=%s", fontPath);
-    wxPdfFontManager::GetFontManager()->AddSearchPath(fontPath);
+    m_fontPath = programFolder + "/Fonts";
 
+    // The content folders and the leftovers of unfinished saves are a few hundred file look-ups: they run while
+    // the splash is made, which the toolkit's first window makes slow, and their messages come in their old place.
+    crv::HeldLogWork contentFolders([folder = programFolder.utf8_string()] {
+        crv::MoveContentDirectories({ wxString::FromUTF8(folder) });
+        RemoveUnfinishedSaves();
+    });
     wxSplashScreen* splash = nullptr;
     wxBitmap splashBitmap;
     {
@@ -217,8 +222,7 @@ bool Corvanta::OnInit()
         splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 100, nullptr, wxID_ANY,
             wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 
-    crv::MoveContentDirectories({ programFolder });
-    RemoveUnfinishedSaves();
+    contentFolders.Wait();
     // A save that failed (a full disk) is told once the saver is done, so no dialog runs inside a save.
     crv::misc::SafeSave::SetFailureListener([this](const wxString& target, const wxString& reason) {
         CallAfter([target, reason] {
@@ -305,6 +309,17 @@ void Corvanta::prv_OnInitDrillFrame(wxCommandEvent& event)
     } else {
         wxLogError("Corvanta::prv_OnInitDrillFrame - DrillFrame is NULL");
     }
+}
+
+void Corvanta::MainWindowCompleting()
+{
+    if (m_firstWindowCompleting)
+        return;
+    m_firstWindowCompleting = true;
+    // Fontconfig reads its whole configuration when first asked: tens of files the first frame has no text for.
+    wxLogDebug("Corvanta::OnInit: fontPath=%s", m_fontPath);
+    wxPdfFontManager::GetFontManager()->AddSearchPath(m_fontPath);
+    OnFirstWindowCompleting();
 }
 
 bool Corvanta::SwitchLanguage()

@@ -71,6 +71,13 @@ public:
     static wxFrame* CreateMainWindow();
     // The start-up-complete hand-over: queues command 337 to the frame.
     static void QueueFrameStartup(wxFrame* frame);
+    // Told by the main window once its first frame is on screen, before it builds its menus, bars and panes. The
+    // first time, the start-up work the first frame does not need is done: the program's fonts are made known (the
+    // panes' texts may need them), then OnFirstWindowCompleting runs.
+    void MainWindowCompleting();
+
+protected:
+    virtual void OnFirstWindowCompleting() { }
 
 private:
     wxFrame* prv_DoCreateFrame();
@@ -83,6 +90,8 @@ private:
     int m_revision = 0;
     int m_chineseLocale = 2;
     bool m_startupHandled = false;
+    bool m_firstWindowCompleting = false;
+    wxString m_fontPath;
     std::unique_ptr<wxTranslationHelper> m_translationHelper;
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
     std::unique_ptr<wxFileOutputStream> m_logFileStream;
