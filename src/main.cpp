@@ -3,6 +3,7 @@
 
 #include "app/Corvanta.h"
 #include "files/IsolatedReader.h"
+#include "platform/FontWarmUp.h"
 #include "platform/gl/DriverWarmUp.h"
 #include "wiring/WirePorts.h"
 
@@ -22,10 +23,13 @@ wxIMPLEMENT_APP_NO_MAIN(CorvantaProgram);
 
 int main(int argc, char** argv)
 {
-    // Both take tens of milliseconds and wait on nothing of the program: the reading service (the settings are
-    // read through it first) and the GL driver load while the program sets itself up.
+    // Each takes tens of milliseconds and waits on nothing of the program: the reading service (the settings are
+    // read through it first), the GL driver and fontconfig's configuration load while the program sets itself up.
     crv::IsolatedReader::StartServiceEarly();
     crv::platform::StartGLDriverWarmUp();
+    crv::platform::StartFontConfigWarmUp();
     crv::WirePorts();
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    crv::platform::EndFontConfigWarmUp();
+    return status;
 }
