@@ -212,15 +212,16 @@ bool Corvanta::OnInit()
         crv::MoveContentDirectories({ wxString::FromUTF8(folder) });
         RemoveUnfinishedSaves();
     });
-    wxSplashScreen* splash = nullptr;
+    // The toolkit paints a window only from its event loop, so the splash stays until the main window has shown
+    // its first frame (MainWindowCompleting): gone at the end of this function, it was never seen.
     wxBitmap splashBitmap;
     {
         wxLogNull quiet;
         splashBitmap.LoadFile("bitmaps/Corvanta_Splash_Screen.jpg", wxBITMAP_TYPE_JPEG);
     }
     if (splashBitmap.IsOk())
-        splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 100, nullptr, wxID_ANY,
-            wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        m_splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
+            wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 
     contentFolders.Wait();
     // A save that failed (a full disk) is told once the saver is done, so no dialog runs inside a save.
@@ -237,13 +238,15 @@ bool Corvanta::OnInit()
     if (!_drillFrame) {
         wxLogError("Corvanta::OnInit _drillFrame failed to create");
         OnExit();
-        if (splash)
-            splash->Destroy();
+        prv_EndSplash();
         return false;
     }
-    wxLogStatus("Corvanta::OnInit delete splash screen.");
-    if (splash)
-        splash->Destroy();
+    // A window closed before its first frame (a logout at once) takes the splash with it: a splash left open
+    // would keep the program running without a window.
+    _drillFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        prv_EndSplash();
+        event.Skip();
+    });
     wxLogStatus("Corvanta::OnInit Done");
     QueueEvent(new wxCommandEvent(wxEVT_BUTTON, crv::code::ID_STARTUP_COMPLETE));
     return true;
@@ -311,11 +314,22 @@ void Corvanta::prv_OnInitDrillFrame(wxCommandEvent& event)
     }
 }
 
+void Corvanta::prv_EndSplash()
+{
+    // A click on the splash closes it sooner.
+    if (!m_splash)
+        return;
+    m_splash->Destroy();
+    m_splash = nullptr;
+}
+
 void Corvanta::MainWindowCompleting()
 {
     if (m_firstWindowCompleting)
         return;
     m_firstWindowCompleting = true;
+    wxLogStatus("Corvanta::OnInit delete splash screen.");
+    prv_EndSplash();
     // Fontconfig reads its whole configuration when first asked: tens of files the first frame has no text for.
     wxLogDebug("Corvanta::OnInit: fontPath=%s", m_fontPath);
     wxPdfFontManager::GetFontManager()->AddSearchPath(m_fontPath);

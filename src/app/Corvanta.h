@@ -5,6 +5,8 @@
 
 #include <wx/app.h>
 #include <wx/snglinst.h>
+#include <wx/splash.h>
+#include <wx/weakref.h>
 #include <wx/wfstream.h>
 
 #include <map>
@@ -72,8 +74,8 @@ public:
     // The start-up-complete hand-over: queues command 337 to the frame.
     static void QueueFrameStartup(wxFrame* frame);
     // Told by the main window once its first frame is on screen, before it builds its menus, bars and panes. The
-    // first time, the start-up work the first frame does not need is done: the program's fonts are made known (the
-    // panes' texts may need them), then OnFirstWindowCompleting runs.
+    // first time, the splash goes and the start-up work the first frame does not need is done: the program's fonts
+    // are made known (the panes' texts may need them), then OnFirstWindowCompleting runs.
     void MainWindowCompleting();
 
 protected:
@@ -82,6 +84,7 @@ protected:
 private:
     wxFrame* prv_DoCreateFrame();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
+    void prv_EndSplash();
 
     wxFrame* _drillFrame = nullptr;
     wxString m_versionText;
@@ -91,6 +94,7 @@ private:
     int m_chineseLocale = 2;
     bool m_startupHandled = false;
     bool m_firstWindowCompleting = false;
+    wxWeakRef<wxSplashScreen> m_splash;
     wxString m_fontPath;
     std::unique_ptr<wxTranslationHelper> m_translationHelper;
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
