@@ -41,14 +41,22 @@ struct Starter {
     std::string home; // kept for the whole run otherwise
 };
 
+// With CRV_STARTUP_COMPARE_EXE naming another build of the program, that build takes its turns in the same
+// rounds (compare_ms, compare_ratio), so a change is judged against its base at the same load.
 std::vector<Starter> Starters()
 {
-    return {
+    std::vector<Starter> starters {
         { "minimal", CRV_MINIMAL_WINDOW_EXE, {} },
         { "program", CRV_PROGRAM_EXE, {} },
         { "bench", CRV_STARTUP_BENCH_EXE, { "--benchmark_format=json" } },
         { "program_first", CRV_PROGRAM_EXE, {}, true },
     };
+    const char* compare = std::getenv("CRV_STARTUP_COMPARE_EXE");
+    if (compare && *compare) {
+        starters.push_back({ "compare", compare, {} });
+        starters.push_back({ "compare_first", compare, {}, true });
+    }
+    return starters;
 }
 
 std::string MakeTemporaryFolder(const char* stem)
@@ -218,6 +226,11 @@ void BM_StartupAgainstMinimalWindow(benchmark::State& state)
         state.counters["first_ratio"] = Median(wall[3]) / Median(wall[0]);
         // The GUI thread's processor time: what a loaded machine stretches least.
         state.counters["gui_cpu_ratio"] = Median(gui[1]) / Median(gui[0]);
+        if (starters.size() > 5) {
+            state.counters["compare_ratio"] = Median(wall[4]) / Median(wall[0]);
+            state.counters["compare_first_ratio"] = Median(wall[5]) / Median(wall[0]);
+            state.counters["compare_gui_cpu_ratio"] = Median(gui[4]) / Median(gui[0]);
+        }
     }
 }
 BENCHMARK(BM_StartupAgainstMinimalWindow)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(1);

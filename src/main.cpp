@@ -3,22 +3,18 @@
 
 #include "app/Corvanta.h"
 #include "files/IsolatedReader.h"
+#include "platform/FontWarmUp.h"
 #include "platform/gl/DriverWarmUp.h"
 #include "wiring/WirePorts.h"
 
 namespace {
 
-// The application object of the program: once start-up is done it reports which up-calls are still on their
-// defaults, waiting for subsystems this build does not have, and where each of the others was wired.
+// The application object of the program: once the first window has shown its first frame, it reports which
+// up-calls are still on their defaults, waiting for subsystems this build does not have, and where each of the
+// others was wired. No one waits for those few hundred lines, so they come after that frame.
 class CorvantaProgram : public Corvanta {
-public:
-    bool OnInit() override
-    {
-        if (!Corvanta::OnInit())
-            return false;
-        crv::LogPortWiring();
-        return true;
-    }
+protected:
+    void OnFirstWindowCompleting() override { crv::LogPortWiring(); }
 };
 
 } // namespace
@@ -27,10 +23,13 @@ wxIMPLEMENT_APP_NO_MAIN(CorvantaProgram);
 
 int main(int argc, char** argv)
 {
-    // Both take tens of milliseconds and wait on nothing of the program: the reading service (the settings are
-    // read through it first) and the GL driver load while the program sets itself up.
+    // Each takes tens of milliseconds and waits on nothing of the program: the reading service (the settings are
+    // read through it first), the GL driver and fontconfig's configuration load while the program sets itself up.
     crv::IsolatedReader::StartServiceEarly();
     crv::platform::StartGLDriverWarmUp();
+    crv::platform::StartFontConfigWarmUp();
     crv::WirePorts();
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    crv::platform::EndFontConfigWarmUp();
+    return status;
 }

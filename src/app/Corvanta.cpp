@@ -5,6 +5,7 @@
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
 #include "foundation/Codes.h"
+#include "foundation/HeldLogWork.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
@@ -203,22 +204,26 @@ bool Corvanta::OnInit()
             GetAppName(), wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
     m_translationHelper = std::make_unique<wxTranslationHelper>(this);
     IsChineseLocale();
-    const wxString fontPath = programFolder + "/Fonts";
-    wxLogDebug("Corvanta::OnInit: fontPath=%s", fontPath);
-    wxPdfFontManager::GetFontManager()->AddSearchPath(fontPath);
+    m_fontPath = programFolder + "/Fonts";
 
-    wxSplashScreen* splash = nullptr;
+    // The content folders and the leftovers of unfinished saves are a few hundred file look-ups: they run while
+    // the splash is made, which the toolkit's first window makes slow, and their messages come in their old place.
+    crv::HeldLogWork contentFolders([folder = programFolder.utf8_string()] {
+        crv::MoveContentDirectories({ wxString::FromUTF8(folder) });
+        RemoveUnfinishedSaves();
+    });
+    // The toolkit paints a window only from its event loop, so the splash stays until the main window has shown
+    // its first frame (MainWindowCompleting): gone at the end of this function, it was never seen.
     wxBitmap splashBitmap;
     {
         wxLogNull quiet;
         splashBitmap.LoadFile("bitmaps/Corvanta_Splash_Screen.jpg", wxBITMAP_TYPE_JPEG);
     }
     if (splashBitmap.IsOk())
-        splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 100, nullptr, wxID_ANY,
-            wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        m_splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
+            wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 
-    crv::MoveContentDirectories({ programFolder });
-    RemoveUnfinishedSaves();
+    contentFolders.Wait();
     // A save that failed (a full disk) is told once the saver is done, so no dialog runs inside a save.
     crv::misc::SafeSave::SetFailureListener([this](const wxString& target, const wxString& reason) {
         CallAfter([target, reason] {
@@ -233,13 +238,15 @@ bool Corvanta::OnInit()
     if (!_drillFrame) {
         wxLogError("Corvanta::OnInit _drillFrame failed to create");
         OnExit();
-        if (splash)
-            splash->Destroy();
+        prv_EndSplash();
         return false;
     }
-    wxLogStatus("Corvanta::OnInit delete splash screen.");
-    if (splash)
-        splash->Destroy();
+    // A window closed before its first frame (a logout at once) takes the splash with it: a splash left open
+    // would keep the program running without a window.
+    _drillFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        prv_EndSplash();
+        event.Skip();
+    });
     wxLogStatus("Corvanta::OnInit Done");
     QueueEvent(new wxCommandEvent(wxEVT_BUTTON, crv::code::ID_STARTUP_COMPLETE));
     return true;
@@ -305,6 +312,28 @@ void Corvanta::prv_OnInitDrillFrame(wxCommandEvent& event)
     } else {
         wxLogError("Corvanta::prv_OnInitDrillFrame - DrillFrame is NULL");
     }
+}
+
+void Corvanta::prv_EndSplash()
+{
+    // A click on the splash closes it sooner.
+    if (!m_splash)
+        return;
+    m_splash->Destroy();
+    m_splash = nullptr;
+}
+
+void Corvanta::MainWindowCompleting()
+{
+    if (m_firstWindowCompleting)
+        return;
+    m_firstWindowCompleting = true;
+    wxLogStatus("Corvanta::OnInit delete splash screen.");
+    prv_EndSplash();
+    // Fontconfig reads its whole configuration when first asked: tens of files the first frame has no text for.
+    wxLogDebug("Corvanta::OnInit: fontPath=%s", m_fontPath);
+    wxPdfFontManager::GetFontManager()->AddSearchPath(m_fontPath);
+    OnFirstWindowCompleting();
 }
 
 bool Corvanta::SwitchLanguage()

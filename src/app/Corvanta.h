@@ -5,6 +5,8 @@
 
 #include <wx/app.h>
 #include <wx/snglinst.h>
+#include <wx/splash.h>
+#include <wx/weakref.h>
 #include <wx/wfstream.h>
 
 #include <map>
@@ -71,10 +73,18 @@ public:
     static wxFrame* CreateMainWindow();
     // The start-up-complete hand-over: queues command 337 to the frame.
     static void QueueFrameStartup(wxFrame* frame);
+    // Told by the main window once its first frame is on screen, before it builds its menus, bars and panes. The
+    // first time, the splash goes and the start-up work the first frame does not need is done: the program's fonts
+    // are made known (the panes' texts may need them), then OnFirstWindowCompleting runs.
+    void MainWindowCompleting();
+
+protected:
+    virtual void OnFirstWindowCompleting() { }
 
 private:
     wxFrame* prv_DoCreateFrame();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
+    void prv_EndSplash();
 
     wxFrame* _drillFrame = nullptr;
     wxString m_versionText;
@@ -83,6 +93,9 @@ private:
     int m_revision = 0;
     int m_chineseLocale = 2;
     bool m_startupHandled = false;
+    bool m_firstWindowCompleting = false;
+    wxWeakRef<wxSplashScreen> m_splash;
+    wxString m_fontPath;
     std::unique_ptr<wxTranslationHelper> m_translationHelper;
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
     std::unique_ptr<wxFileOutputStream> m_logFileStream;

@@ -17,6 +17,7 @@
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/version.hpp>
+#include <future>
 #include <map>
 #include <memory>
 #include <wx/bitmap.h>
@@ -393,6 +394,9 @@ private:
     std::array<bool, 2> _groundSetsMade {};
     bool _laterTexturesMade = true; // false from CreateTextures until CreateLaterTextures ran
     std::array<std::unique_ptr<TextureImageLoader>, 2> _fieldNumberDecodes;
+    // The decoded pictures of the last set uploaded, freed on a worker: giving their pages back to the system
+    // takes milliseconds the first window would otherwise wait for.
+    std::future<void> _fieldNumberRelease;
     std::unique_ptr<ImagePrefetch> _texturePrefetch; // pictures of CreateTextures, decoded ahead of it
     GLuint _grassTexture = 0;
     GLuint _whiteLineTexture = 0;

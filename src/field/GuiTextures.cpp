@@ -9,6 +9,8 @@
 #include "model/SettingsPort.h"
 #include "motion/EquipmentPort.h"
 
+#include <future>
+#include <system_error>
 #include <vector>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -379,7 +381,7 @@ void Gui::LoadFieldNumberSet(int set)
     if (set < 0 || set > 1 || _fieldNumberSetsLoaded[set] || _fieldNumberLists[0] == 0)
         return;
     prv_StartFieldNumberDecode(set);
-    const std::vector<TextureImageLoader::Image> images = _fieldNumberDecodes[set]->Take();
+    std::vector<TextureImageLoader::Image> images = _fieldNumberDecodes[set]->Take();
     _fieldNumberDecodes[set].reset();
     _fieldNumberSetsLoaded[set] = true;
     for (int pos = 0; pos < 6 && pos < static_cast<int>(images.size()); ++pos) {
@@ -416,6 +418,11 @@ void Gui::LoadFieldNumberSet(int set)
         glEnd();
         glDisable(GL_TEXTURE_2D);
         glEndList();
+    }
+    try {
+        _fieldNumberRelease = std::async(std::launch::async, [spent = std::move(images)]() mutable { spent.clear(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the pictures are freed here as the function returns.
     }
 }
 

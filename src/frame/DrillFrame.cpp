@@ -142,6 +142,8 @@ void DrillFrame::CompleteWindow()
     m_complete = true;
     wxLogStatus("DrillFrame::CompleteWindow");
     m_completeFallback.Stop();
+    if (Corvanta* app = Corvanta::GetRunning())
+        app->MainWindowCompleting();
     // The window's text size: finding a font of a pixel height measures text, which the field view has none of.
     // The panel made before takes it too, so the page view inherits it as every other pane does.
     wxFont font = GetFont();
