@@ -794,8 +794,6 @@ void GL_Window::mouseMotion(wxMouseEvent& event)
 void GL_Window::prv_EndRubberBand()
 {
     gui->GetSelection().End(VECTOR2(0.0f, 0.0f));
-    // The rotate and scale handles go around what the band took, not where the last pick or drag left them.
-    performerList->UpdateSelectionWidgets(true, true);
     Groups& groups = performerList->GetGroups();
     if (Group* callbacks = groups.GetGroupByName(PerformerListSingleton::kCallbackGroupName);
         callbacks && callbacks->Contains(kSelectionSquare))

@@ -135,20 +135,3 @@ TEST_F(SelectionHandlesTest, HandlesShowOnlyAroundSeveralPerformersWhileShown)
     Select({ 0, 1, 2 });
     EXPECT_EQ(pixelAt(handle), drawn);
 }
-
-// A selection made with the rubber band gets its handles around it, not where the last pick left them: their
-// pivot is what a turn goes about.
-TEST_F(SelectionHandlesTest, ARubberBandSelectionHasItsHandlesAroundIt)
-{
-    Select({ 0, 1 });
-    auto& list = PerformerListSingleton::GetInstance();
-    list.ClearSelection();
-    view->display();
-    // Around performers 3, 4 and 5 (x 0 ... 2 on y -3), from empty field.
-    PressDragRelease(ToWindow(VECTOR3(-0.5f, -2.5f, 0.0f)), ToWindow(VECTOR3(2.5f, -3.5f, 0.0f)));
-    ASSERT_EQ(list.GetSelectionCount(), 3);
-    const VECTOR2 centre = Handles().GetRotate().GetCenter();
-    const VECTOR3 middle = Gui::GetInstance()->SnapToGrid(VECTOR3(1.0f, -3.0f, 0.0f));
-    EXPECT_NEAR(centre.x, middle.x, 1e-4);
-    EXPECT_NEAR(centre.y, middle.y, 1e-4);
-}
