@@ -10,6 +10,8 @@
 #include "files/WrittenDrills.h"
 #include "foundation/AllocationCap.h"
 #include "foundation/ArchiveBlock.h"
+#include "foundation/ArchiveReadBuffer.h"
+#include "foundation/ArchiveStreamScope.h"
 #include "foundation/ArchiveTypes.h"
 #include "foundation/BoundedTextIArchive.h"
 #include "foundation/ByteViewBuffer.h"
@@ -135,6 +137,25 @@ template <class Archive> void DrillDocument::save(Archive& ar, const unsigned in
 
 namespace {
 
+// Only the writers that wrote numbers as the archive library does (the format version as "8.999999762e-01")
+// may have ended a drill with the timeline's earlier placeholder record; today's writer puts the format version
+// in its shortest form ("0.9") and always writes the whole record. Looks at the next token, the format version,
+// without reading it; a stream not lent to look at counts as an older writer's.
+bool FormatVersionOfAnOlderWriter(const boost::archive::text_iarchive& ar)
+{
+    crv::misc::ArchiveReadBuffer* buffer = nullptr;
+    if (!crv::misc::ArchiveStreamScope::InputOf(ar, buffer) || !buffer)
+        return true;
+    const char* p = buffer->Unread();
+    const char* const end = buffer->UnreadEnd();
+    while (p != end && crv::misc::IsArchiveBlank(*p))
+        ++p;
+    for (; p != end && !crv::misc::IsArchiveBlank(*p); ++p)
+        if (*p == 'e' || *p == 'E')
+            return true;
+    return p == end;
+}
+
 // One status line for each performer's check: a drill logs hundreds at once, so they are composed here, at half
 // the cost of the toolkit's formatting, and written with one write where the log takes them together.
 void LogCheckingOrphanedSets(const std::vector<std::shared_ptr<Performer>>& performers)
@@ -176,6 +197,7 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
 
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     wxLogStatus("DrillFrame::load drillVersion");
+    const bool mayEndWithPlaceholder = FormatVersionOfAnOlderWriter(ar);
     float formatVersion = kFormatVersion;
     ar >> formatVersion;
     if (!(formatVersion > 0.0f && formatVersion < 100.0f))
@@ -223,7 +245,7 @@ template <class Archive> void DrillDocument::load(Archive& ar, const unsigned in
     if (version < 2)
         sets.LoadLegacyForms(ar);
     wxLogStatus("DrillFrame::load panelTimeline");
-    crv::ports::Timeline().LoadTimeline(ar);
+    crv::ports::Timeline().LoadTimeline(ar, mayEndWithPlaceholder);
     if (version < 3)
         crv::ports::Timeline().LoadLegacyTimeline(ar);
     if (!m_fixUps)

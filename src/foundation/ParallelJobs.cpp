@@ -1,5 +1,6 @@
 #include "foundation/ParallelJobs.h"
 
+#include "foundation/ReusedBlock.h"
 #include "foundation/SlabPool.h"
 #include "platform/UsableCpus.h"
 
@@ -15,6 +16,89 @@ namespace crv::misc {
 
 namespace {
 
+// The kept threads running code rather than waiting for work, so that a fork can wait until they all wait: a
+// forked child must not start with a lock of the allocator that one of them held at the fork (the sanitizers'
+// allocator, unlike the C library's, keeps no fork handlers of its own). A kept thread counts as running from
+// its start, and from the moment it takes work until it waits again; while a fork waits, a waiting thread does
+// not start again. Work that waits for what the forking thread does after the fork would keep the fork waiting.
+class ForkGate {
+public:
+    static ForkGate& Get()
+    {
+        // Never destroyed, as the kept threads.
+        static ForkGate* const gate = new ForkGate;
+        return *gate;
+    }
+
+    // A kept thread begins to wait / ends its wait (held back while a fork waits).
+    void Leave()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        --m_running;
+        t_running = false;
+        if (m_closed)
+            m_changed.notify_all();
+    }
+    void Enter()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_closed)
+            m_changed.wait(lock);
+        ++m_running;
+        t_running = true;
+    }
+    // A new kept thread about to be started (counted at once: its start runs the allocator) and one that could
+    // not be; Started on the new thread itself.
+    void Starting()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_running;
+    }
+    void NotStarted() { Leave(); }
+    static void Started() { t_running = true; }
+
+    // On the forking thread: closes the gate and waits until no other kept thread runs; whether that still holds.
+    void WaitQuiet()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_closed = true;
+        while (m_running > prv_Self())
+            m_changed.wait(lock);
+    }
+    bool IsQuiet()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_running <= prv_Self();
+    }
+    void Open()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_closed = false;
+        }
+        m_changed.notify_all();
+    }
+    // The child has no other thread: only the forking one may run.
+    void OpenInChild()
+    {
+        new (&m_mutex) std::mutex;
+        new (&m_changed) std::condition_variable;
+        m_running = prv_Self();
+        m_closed = false;
+    }
+
+private:
+    static size_t prv_Self() { return t_running ? 1 : 0; }
+
+    static thread_local bool t_running;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    size_t m_running = 0;
+    bool m_closed = false;
+};
+
+thread_local bool ForkGate::t_running = false;
+
 // Threads kept between one set of jobs and the next: starting and ending eight threads costs about a
 // millisecond, as much as some sets' work. A kept thread waits for work lent to it, runs it and waits again.
 class KeptThreads {
@@ -24,6 +108,10 @@ public:
         // Never destroyed: its threads may still wait on it when the program ends.
         static KeptThreads* const kept = [] {
             auto* k = new KeptThreads;
+            // The fork waits for the kept threads before the locks they may take are held for the fork: the
+            // handlers registered last run first.
+            crv::slab::WatchForksNow();
+            ReusedBlock::WatchForksNow();
             pthread_atfork(&KeptThreads::Prepare, &KeptThreads::Parent, &KeptThreads::Child);
             return k;
         }();
@@ -40,10 +128,12 @@ public:
             m_offered.notify_one();
             return true;
         }
+        ForkGate::Get().Starting();
         try {
             std::thread([this] { prv_Loop(); }).detach();
             return true;
         } catch (const std::system_error&) {
+            ForkGate::Get().NotStarted();
             m_offers.pop_back();
             return false;
         }
@@ -52,11 +142,18 @@ public:
 private:
     void prv_Loop()
     {
+        ForkGate& gate = ForkGate::Get();
+        ForkGate::Started();
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             while (m_offers.empty()) {
                 ++m_idle;
+                gate.Leave();
                 m_offered.wait(lock);
+                // Not while holding the lock a fork takes once the threads are quiet.
+                lock.unlock();
+                gate.Enter();
+                lock.lock();
                 --m_idle;
             }
             std::function<void()> work = std::move(m_offers.front());
@@ -68,10 +165,26 @@ private:
         }
     }
 
-    // A forked child has none of the threads: it starts from none, with a lock and a condition of its own (the
-    // parent's threads still count as waiting on the old one).
-    static void Prepare() { Get().m_mutex.lock(); }
-    static void Parent() { Get().m_mutex.unlock(); }
+    // The fork waits until no kept thread runs, and holds the lock so no thread is started meanwhile. A forked
+    // child has none of the threads: it starts from none, with a lock and a condition of its own (the parent's
+    // threads still count as waiting on the old one).
+    static void Prepare()
+    {
+        ForkGate& gate = ForkGate::Get();
+        for (;;) {
+            gate.WaitQuiet();
+            Get().m_mutex.lock();
+            // A thread started while the lock was free runs too.
+            if (gate.IsQuiet())
+                return;
+            Get().m_mutex.unlock();
+        }
+    }
+    static void Parent()
+    {
+        Get().m_mutex.unlock();
+        ForkGate::Get().Open();
+    }
     static void Child()
     {
         KeptThreads& k = Get();
@@ -79,6 +192,7 @@ private:
         new (&k.m_offered) std::condition_variable;
         k.m_offers.clear();
         k.m_idle = 0;
+        ForkGate::Get().OpenInChild();
     }
 
     std::mutex m_mutex;
@@ -238,7 +352,12 @@ void ParallelJobs::prv_Work()
         }
         if (m_next == m_jobs.size()) {
             ++m_idle;
+            ForkGate& gate = ForkGate::Get();
+            gate.Leave();
             m_added.wait(lock);
+            lock.unlock();
+            gate.Enter();
+            lock.lock();
             --m_idle;
             continue;
         }

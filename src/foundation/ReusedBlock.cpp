@@ -30,6 +30,11 @@ Stock& TheStock()
 
 } // namespace
 
+void ReusedBlock::WatchForksNow()
+{
+    TheStock();
+}
+
 ReusedBlock::ReusedBlock()
     : m_bytes(nullptr)
 {

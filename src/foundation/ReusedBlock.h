@@ -23,6 +23,10 @@ public:
     // Blocks kept for reuse at most: what one save and its hashing hold at once.
     static constexpr size_t kKept = 8;
 
+    // Registers the stock's fork handlers now, not at the first block: a fork's handlers registered after them
+    // run before them, so those may wait for threads that take blocks.
+    static void WatchForksNow();
+
 private:
     char* m_bytes;
 };

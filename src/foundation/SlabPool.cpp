@@ -526,6 +526,11 @@ void ReleaseKept()
     }
 }
 
+void WatchForksNow()
+{
+    WatchForks();
+}
+
 #else
 void* Allocate(std::size_t bytes)
 {
@@ -546,6 +551,8 @@ Stats GetStats()
 }
 
 void ReleaseKept() { }
+
+void WatchForksNow() { }
 
 #endif
 

@@ -60,6 +60,9 @@ struct Stats {
 Stats GetStats();
 // Gives the empty blocks kept whole back to the system now.
 void ReleaseKept();
+// Registers the pool's fork handlers now, not at the first object: a fork's handlers registered after them run
+// before them, so those may wait for threads that make objects.
+void WatchForksNow();
 
 // Fresh pages for bytes, starting at a multiple of alignment (a power of two, a multiple of the page size), as
 // the blocks are made (a huge page's worth lies whole in one huge page); nullptr when the system has none.

@@ -10,8 +10,44 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include <libintl.h>
+
+namespace {
+
+// The toolkit's own texts (its stock buttons: Yes, No, Cancel, OK; the file chooser) come from the C library's
+// message catalogues, not from the catalogues chosen here. Those follow the LANGUAGE variable, but not under the C
+// locale the toolkit leaves the program in: the messages alone take the system's locale, or C.UTF-8 where that
+// is C, so the numbers in files keep their form. LANGUAGE names the chosen language and goes back to what it was
+// for the default; emptied, not removed, so that later changes replace the value in place.
+void FollowInSystemCatalogues(const wxLanguageInfo* info)
+{
+    const char* messages = setlocale(LC_MESSAGES, "");
+    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
+        setlocale(LC_MESSAGES, "C.UTF-8");
+    static const std::optional<std::string> original = []() -> std::optional<std::string> {
+        const char* value = std::getenv("LANGUAGE");
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }();
+    std::string value = original.value_or(std::string());
+    if (info) {
+        const std::string name = info->CanonicalName.ToStdString();
+        const std::string language = name.substr(0, name.find('_'));
+        value = language == name ? name : name + ":" + language;
+    }
+    setenv("LANGUAGE", value.c_str(), 1);
+    // The library keeps the texts it looked up until its catalogues change: naming the domain again counts.
+    textdomain(textdomain(nullptr));
+}
+
+} // namespace
 
 wxTranslationHelper::wxTranslationHelper(wxApp* app, const wxString& translationsDir, wxConfigBase* config)
     : m_app(app)
@@ -170,6 +206,7 @@ bool wxTranslationHelper::SelectLanguage(int language)
         translations->AddStdCatalog();
     }
     wxTranslations::Set(translations.release());
+    FollowInSystemCatalogues(info);
     m_language = language;
     return true;
 }

@@ -41,7 +41,7 @@ void SaveEmptyRecord(boost::archive::text_oarchive& ar)
     ar << record;
 }
 
-void LoadEmptyRecord(boost::archive::text_iarchive& ar)
+void LoadEmptyRecord(boost::archive::text_iarchive& ar, bool /*mayBePlaceholder*/)
 {
     EmptyTimelineRecord record;
     ar >> record;

@@ -45,7 +45,9 @@ struct TimelinePort {
     // holds no music times. These three also run in the child process that reads a drill first, so they must only
     // read and write the record, never touch a window (the frame refreshes the timeline after a load).
     PortSlot<void(boost::archive::text_oarchive& ar)> SaveTimeline;
-    PortSlot<void(boost::archive::text_iarchive& ar)> LoadTimeline;
+    // mayBePlaceholder: the file's writer may have ended it with the earlier placeholder record (a lone 0), which
+    // then reads as no music; otherwise a record cut there is refused like any other.
+    PortSlot<void(boost::archive::text_iarchive& ar, bool mayBePlaceholder)> LoadTimeline;
     PortSlot<void()> ResetTimeline;
     // The timeline section of drills older than class version 3: music flag, music path, two times in ms.
     PortSlot<void(boost::archive::text_iarchive& ar)> LoadLegacyTimeline;

@@ -70,12 +70,13 @@ bool IsRegularFile(const wxString& path)
 // placeholder record had, so both read through here.
 struct TimelineRecord {
     crv::TimelineModel* model;
+    bool mayBePlaceholder = false;
     template <class Archive> void save(Archive& ar, const unsigned int /*version*/) const { model->SaveRecord(ar); }
     template <class Archive> void load(Archive& ar, const unsigned int version)
     {
         if (version > 1)
             throw std::runtime_error("timeline record version " + std::to_string(version) + " is too new");
-        model->prv_LoadRecordBody(ar, version);
+        model->prv_LoadRecordBody(ar, version, mayBePlaceholder);
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
@@ -840,13 +841,13 @@ void TimelineModel::WriteRecord(boost::archive::text_oarchive& ar)
     ar << record;
 }
 
-void TimelineModel::ReadRecord(boost::archive::text_iarchive& ar)
+void TimelineModel::ReadRecord(boost::archive::text_iarchive& ar, bool mayBePlaceholder)
 {
-    TimelineRecord record { this };
+    TimelineRecord record { this, mayBePlaceholder };
     ar >> record;
 }
 
-void TimelineModel::prv_LoadRecordBody(boost::archive::text_iarchive& ar, unsigned int version)
+void TimelineModel::prv_LoadRecordBody(boost::archive::text_iarchive& ar, unsigned int version, bool mayBePlaceholder)
 {
     ar >> m_musicLoaded;
     int n = 0;
@@ -854,7 +855,7 @@ void TimelineModel::prv_LoadRecordBody(boost::archive::text_iarchive& ar, unsign
         ar >> n;
     } catch (const boost::archive::archive_exception& e) {
         // Drills written before the timeline had a record end with a placeholder: one 0 and the end of the file.
-        if (e.code == boost::archive::archive_exception::input_stream_error && !m_musicLoaded)
+        if (mayBePlaceholder && e.code == boost::archive::archive_exception::input_stream_error && !m_musicLoaded)
             return;
         throw;
     }

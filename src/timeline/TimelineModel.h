@@ -228,8 +228,9 @@ public:
     // The record as the drill file carries it (class version 1): music flag, set positions, set times (each list
     // a count, then its items), then Save's items.
     void WriteRecord(boost::archive::text_oarchive& ar);
-    // Reads it back. A drill that ends with the earlier placeholder record (a lone 0) reads as no music.
-    void ReadRecord(boost::archive::text_iarchive& ar);
+    // Reads it back. When mayBePlaceholder, a drill that ends with the earlier placeholder record (a lone 0) reads
+    // as no music; otherwise a record that ends there is cut, and refused.
+    void ReadRecord(boost::archive::text_iarchive& ar, bool mayBePlaceholder = false);
     // The record's body, without its class header.
     void SaveRecord(boost::archive::text_oarchive& ar) const;
     // Items 4..7: has music, music path (only with music), timeline length, music start (both narrowed to int).
@@ -243,7 +244,7 @@ private:
     // The drill's length in ms from its set times and tempos (what the strip spans).
     long long prv_ComputeLengthMs() const;
     friend struct ::TimelineRecord;
-    void prv_LoadRecordBody(boost::archive::text_iarchive& ar, unsigned int version);
+    void prv_LoadRecordBody(boost::archive::text_iarchive& ar, unsigned int version, bool mayBePlaceholder);
     void prv_ResolveMusicPath(wxString path);
     void prv_SnapToSubsetStart(CountPosition& end) const;
     // The view's calls, skipped while there is none or in the isolated reader's child.

@@ -97,7 +97,8 @@ void WireTimeline()
     port.UsesMusicTimes = [] { return Model().IsMusicLoaded(); };
     port.GetTimeline = []() -> UndoTimeline* { return &Model(); };
     port.SaveTimeline = [](boost::archive::text_oarchive& ar) { Model().WriteRecord(ar); };
-    port.LoadTimeline = [](boost::archive::text_iarchive& ar) { Model().ReadRecord(ar); };
+    port.LoadTimeline
+        = [](boost::archive::text_iarchive& ar, bool mayBePlaceholder) { Model().ReadRecord(ar, mayBePlaceholder); };
     port.ResetTimeline = [] { Model().Reset(); };
     port.LoadLegacyTimeline = [](boost::archive::text_iarchive& ar) { Model().Load(ar); };
     WireMusic(port);

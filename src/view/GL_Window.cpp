@@ -274,18 +274,31 @@ void GL_Window::idle(wxIdleEvent& event)
 void GL_Window::paint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    const unsigned long long before = frameNumber;
     display();
+    paintedFrame = paintedFrame || frameNumber != before;
+}
+
+void GL_Window::prv_RedrawAfterFirstPaint()
+{
+    // The pointer leaves and keys come up while the window first comes up too (a window manager framing it, a
+    // modal message taking the pointer): until a paint has drawn the first frame there are no hover marks to
+    // take off, and a frame drawn here would only go ahead of that paint, so the paint is asked for instead.
+    if (paintedFrame)
+        display();
+    else
+        Refresh(false);
 }
 
 void GL_Window::mouseLeave(wxMouseEvent& event)
 {
-    display();
+    prv_RedrawAfterFirstPaint();
     event.Skip();
 }
 
 void GL_Window::keyUp(wxKeyEvent& event)
 {
-    display();
+    prv_RedrawAfterFirstPaint();
     event.Skip();
 }
 

@@ -106,9 +106,13 @@ private:
     void prv_OnShow(wxShowEvent& event);
     PanelMain* prv_Panel() const;
     void prv_CallFrameCallbacks();
+    // Draws a frame at once once a paint has drawn one; until then asks for a paint.
+    void prv_RedrawAfterFirstPaint();
     // Leaves no context current on this window's drawable, which goes with the window.
     void prv_LeaveContext();
     unsigned long long frameNumber = 0;
+    // A paint has drawn a frame: the view shows a picture of its own.
+    bool paintedFrame = false;
     void prv_EndRubberBand();
     bool prv_EdgeToggle(int x, int y);
     void prv_Pick(int x, int y, GLuint* buffer, int& hits);

@@ -66,13 +66,13 @@ void ArrangeTheReadingProcess()
     if (const char* gate = std::getenv(kGateAtTimeline)) {
         const auto load = timeline.LoadTimeline.GetWired();
         const std::string path = gate;
-        timeline.LoadTimeline = [load, path](boost::archive::text_iarchive& ar) {
+        timeline.LoadTimeline = [load, path](boost::archive::text_iarchive& ar, bool mayBePlaceholder) {
             const int fd = open(path.c_str(), O_RDONLY);
             char go = 0;
             if (fd < 0 || read(fd, &go, 1) != 1)
                 throw std::runtime_error("no word to go on");
             close(fd);
-            load(ar);
+            load(ar, mayBePlaceholder);
         };
     }
 }
@@ -293,7 +293,7 @@ TEST_F(DrillStreamedRead, AReadFailingOnceThePerformersStreamedGivesItsOwnLoadEr
         crvtest::PortOverrides refusing;
         if (c.timelineRefused)
             refusing.Wire(timeline.LoadTimeline,
-                [](boost::archive::text_iarchive&) { throw std::runtime_error("the timeline refused"); });
+                [](boost::archive::text_iarchive&, bool) { throw std::runtime_error("the timeline refused"); });
         DrillReadResult results[2];
         for (const bool isolated : { false, true }) {
             crv::IsolatedReader::SetEnabled(isolated);

@@ -132,8 +132,7 @@ TEST_F(RefusedReads, ADrillCutAnywhereLeavesNothingBehind)
     BuildRichDrill();
     const std::string bytes = DrillDocument::WriteToString(show);
     const std::string before = Snapshot();
-    // A drill that ends before its last record (an optional one, of 8 words) reads.
-    ExpectRefusedLeavingNothing(Cuts(bytes, 2, 9), [](const std::string& file) {
+    ExpectRefusedLeavingNothing(Cuts(bytes, 2), [](const std::string& file) {
         ProductionInfo read;
         return DrillDocument::ReadString(file, read).IsOk();
     });

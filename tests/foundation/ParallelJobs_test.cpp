@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +144,43 @@ TEST(ParallelJobs, AForkedChildRunsJobsOnThreadsOfItsOwn)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+std::atomic<bool> g_forking { false };
+
+// A fork waits for the work running on kept threads, to its end: a thread still running at the fork could hold a
+// lock the child then waits for (the sanitizers' allocator keeps none of its own across a fork). The work goes on
+// only once the fork began (this test's fork handler, registered after the pool's, runs before it), and then
+// works for a while.
+TEST(ParallelJobs, AForkWaitsForTheWorkRunningOnKeptThreads)
+{
+    ParallelJobs::RunDetached([] {});
+    static std::once_flag registered;
+    std::call_once(registered, [] { pthread_atfork([] { g_forking = true; }, nullptr, nullptr); });
+    g_forking = false;
+    std::atomic<bool> started { false };
+    std::atomic<bool> ended { false };
+    ParallelJobs::RunDetached([&] {
+        started = true;
+        while (!g_forking)
+            std::this_thread::yield();
+        volatile unsigned long sum = 0;
+        for (unsigned long i = 0; i < 20'000'000; ++i)
+            sum = sum + i;
+        ended = true;
+    });
+    while (!started)
+        std::this_thread::yield();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(ended ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child began while the work still ran";
+    while (!ended)
+        std::this_thread::yield();
+    g_forking = false;
 }
 
 } // namespace

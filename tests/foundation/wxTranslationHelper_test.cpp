@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+
+#include <libintl.h>
 
 namespace fs = std::filesystem;
 
@@ -117,6 +121,32 @@ TEST_F(TranslationHelperTest, InstallsTheCatalogueAndRemembersTheChoice)
     m_config->Write(wxTranslationHelper::kConfigKey, "garbage");
     wxTranslationHelper helper(nullptr, m_dir.string(), m_config.get());
     EXPECT_EQ(helper.GetLanguage(), wxLANGUAGE_DEFAULT);
+}
+
+// The toolkit's stock buttons (Yes, No, Cancel) are translated by the C library's catalogues: they follow the
+// chosen language too, also after texts were looked up in another, and the default puts back the first.
+TEST_F(TranslationHelperTest, TheToolkitsOwnTextsFollowTheChosenLanguage)
+{
+    if (!fs::exists("/usr/share/locale/nl/LC_MESSAGES/gtk30.mo"))
+        GTEST_SKIP() << "the toolkit has no Dutch catalogue here";
+    WriteMo(m_dir / "nl" / "Corvanta.mo", { { "Language", "Taal" } });
+    // The toolkit leaves the program in the C locale, under which the C library translates nothing.
+    const std::string saved = setlocale(LC_MESSAGES, nullptr);
+    ASSERT_NE(setlocale(LC_MESSAGES, "C"), nullptr);
+    const char* const before = std::getenv("LANGUAGE");
+    const std::string first = before ? before : "";
+    {
+        wxTranslationHelper helper(nullptr, m_dir.string(), m_config.get());
+        ASSERT_TRUE(helper.SelectLanguage(wxLANGUAGE_DEFAULT));
+        const std::string systemYes = dgettext("gtk30", "_Yes");
+        ASSERT_TRUE(helper.SelectLanguage(wxLANGUAGE_DUTCH));
+        EXPECT_STREQ(dgettext("gtk30", "_Yes"), "_Ja");
+        EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "_Annuleren");
+        ASSERT_TRUE(helper.SelectLanguage(wxLANGUAGE_DEFAULT));
+        EXPECT_EQ(dgettext("gtk30", "_Yes"), systemYes);
+        EXPECT_EQ(std::string(std::getenv("LANGUAGE") ? std::getenv("LANGUAGE") : ""), first);
+    }
+    setlocale(LC_MESSAGES, saved.c_str());
 }
 
 TEST_F(TranslationHelperTest, MismatchedListsAreRefusedWithoutADialog)

@@ -164,6 +164,48 @@ TEST_F(TimelineRecordTest, ADrillEndingWithTheEarlierPlaceholderRecordOpens)
     EXPECT_EQ(Model().GetSetPositions().size(), 3u);
 }
 
+TEST_F(TimelineRecordTest, OnlyAnOlderWritersDrillMayEndWithThePlaceholder)
+{
+    // Today's writer puts the format version in its shortest form and always writes the whole record, so its drill
+    // ending where the placeholder ended is cut, not old.
+    const wxString fixture = wxString(crvtest::SourceDir()) + "/tests/fixtures/timeline/placeholder-record.drl";
+    const std::string older = ReadBytes(fixture);
+    const std::string libraryForm = " 30 8.999999762e-01 ";
+    const size_t at = older.find(libraryForm);
+    ASSERT_NE(at, std::string::npos);
+    const std::string today = older.substr(0, at) + " 30 0.9 " + older.substr(at + libraryForm.size());
+    WriteBytes(Path("today.drl"), today);
+    EXPECT_TRUE(ReadBack(fixture).IsOk());
+    const DrillReadResult r = ReadBack(Path("today.drl"));
+    EXPECT_EQ(r.status, DrillReadResult::ArchiveError);
+    EXPECT_FALSE(r.message.empty());
+}
+
+TEST_F(TimelineRecordTest, ADrillCutInsideItsTimelineRecordIsRefused)
+{
+    // Music opened but not synchronised: the flag before the lists is false, as in the placeholder.
+    BuildDrill(3, 3);
+    Model().SetMusicPath(MakeFile(Path("music/song.mp3")));
+    Model().SetMusicStartMs(1234);
+    ASSERT_FALSE(Model().IsMusicLoaded());
+    const std::string whole = DrillDocument::WriteToString(show);
+    const size_t record = whole.rfind(" 0 1 0 ");
+    ASSERT_NE(record, std::string::npos);
+    for (const bool isolated : { true, false }) {
+        crv::IsolatedReader::SetEnabled(isolated);
+        for (size_t end = record + 1; end < whole.size(); ++end) {
+            if (whole[end] != ' ')
+                continue;
+            SCOPED_TRACE(
+                std::string(isolated ? "child, " : "direct, ") + "...[" + whole.substr(record, end - record) + "]");
+            WriteBytes(Path("cut.drl"), whole.substr(0, end));
+            const wxLogNull quiet;
+            EXPECT_FALSE(ReadBack(Path("cut.drl")).IsOk());
+        }
+    }
+    crv::IsolatedReader::SetEnabled(true);
+}
+
 TEST_F(TimelineRecordTest, TheSecondTimelineSectionOfOldDrillsSurvivesTheChildReader)
 {
     ASSERT_TRUE(crv::IsolatedReader::IsEnabled());

@@ -419,7 +419,8 @@ TEST_F(FieldViewFixture, LabelsContrastWithTheFloorOnGrassAndOnPaper)
         int floor;
         bool light;
     };
-    for (const Case c : { Case { crv::code::CANVAS_TEXTURE_GRASS, true }, Case { crv::code::CANVAS_TEXTURE_PAPER, false } }) {
+    for (const Case c :
+        { Case { crv::code::CANVAS_TEXTURE_GRASS, true }, Case { crv::code::CANVAS_TEXTURE_PAPER, false } }) {
         SCOPED_TRACE(c.floor);
         view->SetCurrentContext();
         display.SetCanvasTextureType(c.floor);
@@ -488,4 +489,54 @@ TEST_F(FieldViewFixture, FieldNumbersOfAFloorLoadWhenAFieldFirstShowsIt)
     display.SetCanvasTextureType(texture);
     gui->CreateField();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The pointer leaving the view or a key let go while the window first comes up (a window manager framing it, a
+// modal message taking the pointer) must not draw ahead of the first paint: the first frame is the paint's.
+TEST(FieldViewFirstFrame, ComesFromThePaintEvenWhenThePointerLeavesFirst)
+{
+    viewtest::UseInstalledAssets();
+    crv::RegisterFieldView(false);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "first frame", wxDefaultPosition, wxDefaultSize);
+    auto* panel = new PanelMain(frame);
+    frame->SetClientSize(viewtest::kViewWidth, viewtest::kViewHeight);
+    GL_Window* view = panel->GetGLWindow();
+    panel->Initialize();
+    // Bound after the view's own handler, so it runs first: what the view had drawn when its first paint came.
+    long long drawnBeforeFirstPaint = -1;
+    view->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        if (drawnBeforeFirstPaint < 0)
+            drawnBeforeFirstPaint = static_cast<long long>(view->GetFrameNumber());
+        event.Skip();
+    });
+    frame->Show();
+    const auto send = [view](wxEventType type) {
+        if (type == wxEVT_KEY_UP) {
+            wxKeyEvent key(type);
+            key.SetEventObject(view);
+            view->GetEventHandler()->ProcessEvent(key);
+        } else {
+            wxMouseEvent mouse(type);
+            mouse.SetEventObject(view);
+            view->GetEventHandler()->ProcessEvent(mouse);
+        }
+    };
+    EXPECT_TRUE(crvtest::RunEventsUntil([&] {
+        send(wxEVT_LEAVE_WINDOW);
+        send(wxEVT_KEY_UP);
+        return drawnBeforeFirstPaint >= 0 && view->GetFrameNumber() > 0;
+    }));
+    EXPECT_EQ(drawnBeforeFirstPaint, 0);
+    EXPECT_GE(view->GetFrameNumber(), 1u);
+    // Once the view has shown a frame, leaving it redraws at once (the hover marks go).
+    const unsigned long long drawn = view->GetFrameNumber();
+    send(wxEVT_LEAVE_WINDOW);
+    EXPECT_EQ(view->GetFrameNumber(), drawn + 1);
+    frame->Destroy();
+    wxTheApp->Yield();
+    UndoSingleton::GetInstance().Clear();
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    Gui::DestroyInstance();
+    crv::UnregisterFieldView();
 }
