@@ -306,6 +306,8 @@ public:
 private:
     // The selection's handles are drawn and picked: performer mode, several selected, shown.
     bool prv_SelectionHandlesDrawn();
+    // Empties the performer list, freeing the performers no one else holds.
+    void prv_FreePerformers();
     // The 2D dots of every shown performer: an outline disc under a disc of its colour.
     void prv_DrawDots(float radius);
     // A drag of the picked selection handle part to the field point.
