@@ -4,8 +4,10 @@
 
 #include "LargeDrill.h"
 
+#include "files/DrillDocument.h"
 #include "files/DrillJson.h"
 #include "files/ProductionInfo.h"
+#include "files/WrittenDrills.h"
 
 #include "platform/json/wxJSONReader.h"
 #include "platform/json/wxJSONValue.h"
@@ -108,6 +110,45 @@ void BM_JsonImportDrill500x100(benchmark::State& state)
     wxRemoveFile(JsonPath());
 }
 BENCHMARK(BM_JsonImportDrill500x100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A save right after a JSON import against the same save made again at once, interleaved in every run: work the
+// import left behind (its tree freed on another thread) would slow the first. x_second: the first over the second.
+void BM_SaveRightAfterJsonImport(benchmark::State& state)
+{
+    const wxString store = wxFileName::CreateTempFileName("corvanta-bench-json-written");
+    const wxString drill = wxFileName::CreateTempFileName("corvanta-bench-json-drill");
+    crv::WrittenDrills::SetStorePathForTesting(store);
+    benchsupport::BuildLargeDrill();
+    {
+        ProductionInfo show;
+        DrillJson::ExportDrill(JsonPath(), show);
+    }
+    std::vector<double> first, second, imports;
+    for (auto _ : state) {
+        ProductionInfo show;
+        wxString message;
+        auto start = std::chrono::steady_clock::now();
+        if (!DrillJson::ImportDrill(JsonPath(), show, message))
+            state.SkipWithError("the import failed");
+        imports.push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
+        for (auto* into : { &first, &second }) {
+            start = std::chrono::steady_clock::now();
+            if (!DrillDocument::WriteFile(drill, show))
+                state.SkipWithError("the save failed");
+            into->push_back(benchsupport::Milliseconds(std::chrono::steady_clock::now() - start));
+        }
+    }
+    const double after = benchsupport::Median(first), again = benchsupport::Median(second);
+    state.counters["import_ms"] = benchsupport::Median(imports);
+    state.counters["save_after_import_ms"] = after;
+    state.counters["save_again_ms"] = again;
+    state.counters["x_second"] = again > 0 ? after / again : 0.0;
+    wxRemoveFile(JsonPath());
+    wxRemoveFile(drill);
+    wxRemoveFile(store);
+    crv::WrittenDrills::SetStorePathForTesting("");
+}
+BENCHMARK(BM_SaveRightAfterJsonImport)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // The export of 2,000 performers x 100 sets (several hundred megabytes of JSON) read back by the import: the
 // times of both, the file's size and the highest resident memory of each.

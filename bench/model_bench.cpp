@@ -65,6 +65,8 @@ std::string SaveShow()
     return out.str();
 }
 
+// A seek to each count of set 50 in turn (SetCurrentSetAndCount), not a playback tick: BM_PlaybackTick below
+// is the tick, and BM_PlaybackSameRun sets both beside the positions alone.
 void BM_PlaybackStep(benchmark::State& state)
 {
     BuildShow(state.range(0) != 0);

@@ -1,18 +1,33 @@
 // The selection at scale, in the main window, at 500, 2,000 and 5,000 performers over 10 sets. Goals at 5,000:
 // select all within 20 ms; moving the whole selection within 16.7 ms a mouse motion (one frame at 60 Hz); undo
-// of that move within 50 ms; the page view with everything selected no slower than with nothing selected.
+// of that move within 50 ms; the page view with everything selected no slower than with nothing selected. The
+// drag and its undo are also timed as a user makes them: presses and motions through the field view's mouse
+// handlers (each motion draws the view once), the undo through the Edit menu's command; the page view as the
+// window's page view draws its whole page, nothing and everything selected interleaved in the same run.
 
 #include "BenchMainWindow.h"
 
+#include "foundation/Codes.h"
+#include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "print/DrillPanel.h"
 #include "undo/UAMovePerformer.h"
+#include "undo/UndoSingleton.h"
+#include "view/GL_Window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,13 +57,17 @@ PerformerListSingleton* Drill(benchmark::State& state)
         sets.AddNewSet(16, -1, false, true);
     auto& performers = PerformerListSingleton::GetInstance();
     const int wanted = static_cast<int>(state.range(0));
-    if (performers.GetPerformerCount() > wanted)
+    // Rows of 100 a step apart, the block centred on the field, so the view shows the performers a drag takes.
+    if (performers.GetPerformerCount() != wanted) {
         performers.Reset();
-    while (performers.GetPerformerCount() < wanted) {
-        const int i = performers.GetPerformerCount();
-        auto p = performers.AddPerformer(-40.0f + 0.8f * (i % 100), -20.0f + 0.8f * (i / 100));
-        for (int s = 2; s <= kSets; ++s)
-            p->SetPosition(VECTOR3(-40.0f + 0.8f * (i % 100) + 0.1f * s, -20.0f + 0.8f * (i / 100), 0.0f), s, 0);
+        const float bottom = -0.4f * static_cast<float>((wanted + 99) / 100);
+        for (int i = 0; i < wanted; ++i) {
+            const float x = -40.0f + 0.8f * static_cast<float>(i % 100);
+            const float y = bottom + 0.8f * static_cast<float>(i / 100);
+            auto p = performers.AddPerformer(x, y);
+            for (int s = 2; s <= kSets; ++s)
+                p->SetPosition(VECTOR3(x + 0.1f * static_cast<float>(s), y, 0.0f), s, 0);
+        }
     }
     sets.SetCurrentSetAndCount(1, 0);
     performers.ClearSelection();
@@ -142,6 +161,215 @@ void BM_PageViewDraw(benchmark::State& state)
 BENCHMARK(BM_PageViewDraw)
     ->ArgsProduct({ { 500, 2000, 5000 }, { 0, 1 } })
     ->ArgNames({ "performers", "selected" })
+    ->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the event loop until the condition holds or a generous deadline passes.
+bool PumpUntil(const std::function<bool()>& done)
+{
+    const auto limit = Clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (Clock::now() > limit)
+            return false;
+        wxTheApp->Yield(true);
+    }
+    return true;
+}
+
+// The field view with its GL context and a usable size, or null.
+GL_Window* FieldView()
+{
+    DrillFrame* frame = Window();
+    GL_Window* view = frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
+    // The window settles its size (a window manager maximises it late) before the view's starting fit is final.
+    if (!view || !PumpUntil([frame, view] {
+            const wxSize size = view->GetClientSize();
+            return view->HasContext() && view->IsShownOnScreen() && size.x > 320 && size.y > 200
+                && !frame->IsFieldFitHeld();
+        }))
+        return nullptr;
+    return view;
+}
+
+// A left-button mouse event at a window point, dispatched to the handlers the view bound, as the toolkit does.
+void Mouse(GL_Window& view, wxEventType type, wxPoint at)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.m_leftDown = type != wxEVT_LEFT_UP;
+    if (type == wxEVT_LEFT_UP)
+        event.m_clickCount = 1;
+    event.SetEventObject(&view);
+    event.SetId(view.GetId());
+    view.GetEventHandler()->ProcessEvent(event);
+}
+
+void Command(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(Window());
+    Window()->ProcessWindowEvent(event);
+}
+
+// A drag of the whole selection in the field view: press on a performer in the middle of the block, ten mouse
+// motions a few pixels apart (each a step or more on the field), release, then Edit > Undo. The iteration time is
+// the median motion; press, first motion (which also takes the undo record), slowest motion, release and undo
+// are counters. A run whose drag did not move everyone, or whose undo did not put them back, is an error.
+void BM_DragSelectionInFieldView(benchmark::State& state)
+{
+    auto* performers = Drill(state);
+    GL_Window* view = performers ? FieldView() : nullptr;
+    if (!view) {
+        state.SkipWithError("no field view to drag in");
+        return;
+    }
+    Window()->RefreshViews();
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+    performers->SelectAll();
+    const auto& list = performers->GetPerformerList();
+    // The block's rows run 100 performers from x -40 to 39.2: one a quarter along the middle row (the middle
+    // of the block holds the selection's pivot handle).
+    const auto& grabbed = list[std::min(list.size() - 1, list.size() / 200 * 100 + 25)];
+    const auto& last = list.back();
+    std::vector<double> presses, firsts, motions, slowest, releases, undos;
+    for (auto _ : state) {
+        const VECTOR3 before = grabbed->GetCurrentPosition();
+        const VECTOR3 lastBefore = last->GetCurrentPosition();
+        view->SetCurrentContext();
+        const wxPoint at = view->FieldToScreen(before);
+        auto start = Clock::now();
+        Mouse(*view, wxEVT_LEFT_DOWN, at);
+        presses.push_back(MillisecondsSince(start));
+        std::vector<double> these;
+        for (int i = 1; i <= 10; ++i) {
+            const wxPoint to(at.x + 6 * i, at.y - 3 * i);
+            start = Clock::now();
+            Mouse(*view, wxEVT_MOTION, to);
+            these.push_back(MillisecondsSince(start));
+        }
+        firsts.push_back(these.front());
+        slowest.push_back(*std::max_element(these.begin(), these.end()));
+        const double median = Median(std::vector<double>(these.begin() + 1, these.end()));
+        motions.push_back(median);
+        start = Clock::now();
+        Mouse(*view, wxEVT_LEFT_UP, wxPoint(at.x + 60, at.y - 30));
+        releases.push_back(MillisecondsSince(start));
+        const VECTOR3 moved = last->GetCurrentPosition();
+        start = Clock::now();
+        Command(crv::code::CMD_UNDO);
+        undos.push_back(MillisecondsSince(start));
+        state.SetIterationTime(median / 1000.0);
+        const VECTOR3 back = last->GetCurrentPosition();
+        if (std::fabs(moved.x - lastBefore.x) < 0.5f || std::fabs(back.x - lastBefore.x) > 1e-3f
+            || performers->GetSelectionCount() != static_cast<int>(list.size())) {
+            const std::string what = "the drag did not move the whole selection, or its undo did not put it back: "
+                + std::to_string(lastBefore.x) + " -> " + std::to_string(moved.x) + " -> " + std::to_string(back.x)
+                + ", selected " + std::to_string(performers->GetSelectionCount());
+            state.SkipWithError(what.c_str());
+            break;
+        }
+        wxTheApp->Yield(true);
+    }
+    state.counters["press_ms"] = Median(presses);
+    state.counters["first_motion_ms"] = Median(firsts);
+    state.counters["motion_ms"] = Median(motions);
+    state.counters["slowest_motion_ms"] = Median(slowest);
+    state.counters["release_ms"] = Median(releases);
+    state.counters["undo_ms"] = Median(undos);
+    performers->ClearSelection();
+    UndoSingleton::GetInstance().Clear();
+}
+BENCHMARK(BM_DragSelectionInFieldView)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+// One 2D frame of the field view (what each motion of a drag draws), with nothing (0) or everything (1) selected.
+void BM_FieldViewFrame2D(benchmark::State& state)
+{
+    auto* performers = Drill(state);
+    GL_Window* view = performers ? FieldView() : nullptr;
+    if (!view) {
+        state.SkipWithError("no field view");
+        return;
+    }
+    if (state.range(1))
+        performers->SelectAll();
+    for (auto _ : state)
+        view->display();
+    performers->ClearSelection();
+}
+BENCHMARK(BM_FieldViewFrame2D)
+    ->ArgsProduct({ { 500, 2000, 5000 }, { 0, 1 } })
+    ->ArgNames({ "performers", "selected" })
+    ->Unit(benchmark::kMillisecond);
+
+// The window's page view drawing its whole page (what its paint draws into its buffer), with nothing and with
+// everything selected in turn; the iteration time is the pair. x_nothing: everything over nothing selected.
+void BM_PageViewInWindow(benchmark::State& state)
+{
+    auto* performers = Drill(state);
+    if (!performers)
+        return;
+    Command(crv::code::VIEW_PRINT);
+    DrillPanel* page = DrillPanel::GetInstance();
+    if (!page || !PumpUntil([page] { return page->IsShownOnScreen(); })) {
+        state.SkipWithError("no page view");
+        return;
+    }
+    page->FitToPage();
+    const wxSize size = page->GetClientSize();
+    wxBitmap bitmap(std::max(size.x, 16), std::max(size.y, 16));
+    wxMemoryDC dc(bitmap);
+    std::vector<double> nothing, everything;
+    const auto draw = [&](bool all, std::vector<double>& into) {
+        if (all)
+            performers->SelectAll();
+        else
+            performers->ClearSelection();
+        const auto start = Clock::now();
+        page->DrawDrillPage(dc);
+        into.push_back(MillisecondsSince(start));
+    };
+    bool allFirst = false;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        draw(allFirst, allFirst ? everything : nothing);
+        draw(!allFirst, allFirst ? nothing : everything);
+        allFirst = !allFirst;
+        state.SetIterationTime(MillisecondsSince(start) / 1000.0);
+    }
+    const double none = Median(nothing), all = Median(everything);
+    state.counters["nothing_ms"] = none;
+    state.counters["everything_ms"] = all;
+    state.counters["x_nothing"] = none > 0 ? all / none : 0.0;
+    performers->ClearSelection();
+    Command(crv::code::VIEW_2D);
+}
+BENCHMARK(BM_PageViewInWindow)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

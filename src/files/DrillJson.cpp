@@ -32,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+#include <malloc.h>
+
 namespace {
 
 // A file's bytes, in a buffer that is not zero-filled first (a drill's JSON is hundreds of megabytes).
@@ -295,6 +297,9 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
     // The model keeps copies of what it read. The tree is freed here, as part of the import: freed on a thread
     // of its own, it went on competing with the user's next save long after the import was said to be done.
     root = wxJSONValue();
+    // The tree's millions of small blocks lie freed but unmerged in the allocator, and the next large
+    // allocation (the user's next save) would merge them: merged here, that work is the import's.
+    malloc_trim(0);
     std::vector<wxString> instruments;
     for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())
         instruments.push_back(p->GetInstrument());

@@ -67,25 +67,149 @@ PerformerLook LookOfView()
     }
 }
 
+constexpr int kDiscSteps = 16;
+constexpr int kRingSteps = 20;
+
+// The unit circle's points at those steps, worked out as each shape did for itself.
+struct CirclePoints {
+    explicit CirclePoints(int steps)
+    {
+        for (int i = 0; i <= steps; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / static_cast<float>(steps);
+            cosines.push_back(std::cos(a));
+            sines.push_back(std::sin(a));
+        }
+    }
+    std::vector<float> cosines, sines;
+};
+
+const CirclePoints& DiscPoints()
+{
+    static const CirclePoints points(kDiscSteps);
+    return points;
+}
+
+const CirclePoints& RingPoints()
+{
+    static const CirclePoints points(kRingSteps);
+    return points;
+}
+
 void Disc(const VECTOR3& c, float r, float z = 0.01f)
 {
+    const CirclePoints& unit = DiscPoints();
     glBegin(GL_TRIANGLE_FAN);
     glVertex3f(c.x, c.y, z);
-    for (int i = 0; i <= 16; ++i) {
-        const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
-        glVertex3f(c.x + r * std::cos(a), c.y + r * std::sin(a), z);
-    }
+    for (int i = 0; i <= kDiscSteps; ++i)
+        glVertex3f(c.x + r * unit.cosines[i], c.y + r * unit.sines[i], z);
     glEnd();
 }
 
-void Ring(const VECTOR3& c, float r, float z = 0.06f)
-{
-    glBegin(GL_LINE_LOOP);
-    for (int i = 0; i < 20; ++i) {
-        const float a = static_cast<float>(i) * 6.2831853f / 20.0f;
-        glVertex3f(c.x + r * std::cos(a), c.y + r * std::sin(a), z);
+// Thousands of performers' shapes gathered into arrays and drawn with one call: a begin and end pair for each
+// cost the drawing thread more than the whole rest of a 2D frame. The shapes keep their order and their exact
+// vertices (a fan's triangles, a loop's or strip's segments), so the picture is the one drawn shape by shape.
+class ShapeBatch {
+public:
+    void Clear()
+    {
+        m_vertices.clear();
+        m_colours.clear();
+        m_indices.clear();
     }
-    glEnd();
+    void Reserve(size_t vertices, size_t indices)
+    {
+        m_vertices.reserve(3 * vertices);
+        m_colours.reserve(4 * vertices);
+        m_indices.reserve(indices);
+    }
+    // A filled disc in a colour of its own (r, g, b, a).
+    void Disc(const VECTOR3& c, float r, float z, const GLfloat* rgba)
+    {
+        const CirclePoints& unit = DiscPoints();
+        const GLuint centre = prv_Count();
+        GLfloat* v = prv_Grow(kDiscSteps + 2, rgba);
+        *v++ = c.x, *v++ = c.y, *v++ = z;
+        for (int i = 0; i <= kDiscSteps; ++i)
+            *v++ = c.x + r * unit.cosines[i], *v++ = c.y + r * unit.sines[i], *v++ = z;
+        GLuint* n = prv_GrowIndices(3 * kDiscSteps);
+        for (GLuint i = 1; i <= kDiscSteps; ++i)
+            *n++ = centre, *n++ = centre + i, *n++ = centre + i + 1;
+    }
+    // A circle's outline, in the colour current when drawn.
+    void Ring(const VECTOR3& c, float r, float z)
+    {
+        const CirclePoints& unit = RingPoints();
+        const GLuint first = prv_Count();
+        GLfloat* v = prv_Grow(kRingSteps, nullptr);
+        for (int i = 0; i < kRingSteps; ++i)
+            *v++ = c.x + r * unit.cosines[i], *v++ = c.y + r * unit.sines[i], *v++ = z;
+        GLuint* n = prv_GrowIndices(2 * kRingSteps);
+        for (GLuint i = 0; i < kRingSteps; ++i)
+            *n++ = first + i, *n++ = first + (i + 1) % kRingSteps;
+    }
+    // A line through points added one by one with StripPoint, in the colour current when drawn.
+    void StartStrip() { m_stripStart = prv_Count(); }
+    void StripPoint(float x, float y, float z)
+    {
+        const GLuint at = prv_Count();
+        GLfloat* v = prv_Grow(1, nullptr);
+        *v++ = x, *v++ = y, *v = z;
+        if (at > m_stripStart) {
+            GLuint* n = prv_GrowIndices(2);
+            n[0] = at - 1, n[1] = at;
+        }
+    }
+    // Discs draw as triangles, rings and strips as lines.
+    void Draw(GLenum mode) const
+    {
+        if (m_indices.empty())
+            return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_vertices.data());
+        if (!m_colours.empty()) {
+            glEnableClientState(GL_COLOR_ARRAY);
+            glColorPointer(4, GL_FLOAT, 0, m_colours.data());
+        }
+        glDrawElements(mode, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_INT, m_indices.data());
+        glPopClientAttrib();
+    }
+
+private:
+    GLuint prv_Count() const { return static_cast<GLuint>(m_vertices.size() / 3); }
+    // Room for that many more vertices (and their colour, when given); where the first one's x goes.
+    GLfloat* prv_Grow(size_t vertices, const GLfloat* rgba)
+    {
+        const size_t at = m_vertices.size();
+        m_vertices.resize(at + 3 * vertices);
+        if (rgba) {
+            const size_t from = m_colours.size();
+            m_colours.resize(from + 4 * vertices);
+            for (GLfloat* c = m_colours.data() + from; c != m_colours.data() + m_colours.size(); c += 4)
+                std::copy(rgba, rgba + 4, c);
+        }
+        return m_vertices.data() + at;
+    }
+    GLuint* prv_GrowIndices(size_t count)
+    {
+        const size_t at = m_indices.size();
+        m_indices.resize(at + count);
+        return m_indices.data() + at;
+    }
+
+    std::vector<GLfloat> m_vertices;
+    std::vector<GLfloat> m_colours;
+    std::vector<GLuint> m_indices;
+    GLuint m_stripStart = 0;
+};
+
+// One batch for the frame's shapes of each layer in turn, its arrays kept from frame to frame (drawing is on the
+// drawing thread alone).
+ShapeBatch& FrameBatch()
+{
+    static ShapeBatch batch;
+    batch.Clear();
+    return batch;
 }
 
 // An upright box standing on the point: the figure of a performer without a 3D model, and its pick shape.
@@ -179,24 +303,20 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
         glEnable(GL_COLOR_MATERIAL);
         glEnable(GL_DEPTH_TEST);
     }
-    for (const auto& performer : m_performers) {
-        const Performer& p = *performer;
-        if (!p.IsShown())
-            continue;
-        const VECTOR4& c = p.GetColour();
-        if (threeD) {
+    if (threeD) {
+        for (const auto& performer : m_performers) {
+            const Performer& p = *performer;
+            if (!p.IsShown())
+                continue;
+            const VECTOR4& c = p.GetColour();
             glColor4f(c[0], c[1], c[2], 1.0f);
             const bool drawn = look == PerformerLook::Full ? crv::ports::Views().DrawPerformerModel(p, renderMode)
                                                            : crv::ports::Views().DrawPerformerMarker(p);
             if (!drawn)
                 Figure(p.GetCurrentPosition(), 0.06f, kFigureHeight);
-        } else {
-            glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-            // Above the form dots and paths (z 0.02), which the performers stand on.
-            Disc(p.GetCurrentPosition(), radius * 1.25f, kDotHeight);
-            glColor4f(c[0], c[1], c[2], 1.0f);
-            Disc(p.GetCurrentPosition(), radius, kDotHeight + 0.005f);
         }
+    } else {
+        prv_DrawDots(radius);
     }
     if (look == PerformerLook::Full)
         crv::ports::Views().FinishPerformerModels();
@@ -206,6 +326,25 @@ void PerformerListSingleton::DrawAllPerformers(int renderMode, int set, int subs
         GetSelectionHandles()->Draw(renderMode);
     }
     glPopAttrib();
+}
+
+void PerformerListSingleton::prv_DrawDots(float radius)
+{
+    ShapeBatch& dots = FrameBatch();
+    dots.Reserve(2 * (kDiscSteps + 2) * m_performers.size(), 2 * 3 * kDiscSteps * m_performers.size());
+    static constexpr GLfloat kOutline[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    for (const auto& performer : m_performers) {
+        const Performer& p = *performer;
+        if (!p.IsShown())
+            continue;
+        const VECTOR4& c = p.GetColour();
+        const GLfloat fill[4] = { c[0], c[1], c[2], 1.0f };
+        // Above the form dots and paths (z 0.02), which the performers stand on.
+        const VECTOR3 at = p.GetCurrentPosition();
+        dots.Disc(at, radius * 1.25f, kDotHeight, kOutline);
+        dots.Disc(at, radius, kDotHeight + 0.005f, fill);
+    }
+    dots.Draw(GL_TRIANGLES);
 }
 
 crv::SelectionHandlesBase* PerformerListSingleton::GetSelectionHandles()
@@ -306,16 +445,18 @@ void PerformerListSingleton::DrawPaths(int renderMode)
     glDisable(GL_LIGHTING);
     glLineWidth(1.5f);
     glColor4f(1.0f, 0.85f, 0.2f, 0.9f);
+    ShapeBatch& paths = FrameBatch();
+    paths.Reserve((counts + 1) * m_performers.size(), 2 * counts * m_performers.size());
     for (const auto& p : m_performers) {
         if (!p->IsShown())
             continue;
-        glBegin(GL_LINE_STRIP);
+        paths.StartStrip();
         for (int count = 0; count <= counts; ++count) {
             const VECTOR3 q = p->GetPositionAtCount(set, count);
-            glVertex3f(q.x, q.y, 0.02f);
+            paths.StripPoint(q.x, q.y, 0.02f);
         }
-        glEnd();
     }
+    paths.Draw(GL_LINES);
     glPopAttrib();
 }
 
@@ -367,9 +508,13 @@ void PerformerListSingleton::DrawSelectionGroup(int renderMode)
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
     glColor4f(1.0f, 1.0f, 0.0f, 1.0f);
+    const float radius = (Is3D() ? kDotRadius : DotRadius()) * 1.8f;
+    ShapeBatch& rings = FrameBatch();
+    rings.Reserve(kRingSteps * selected.size(), 2 * kRingSteps * selected.size());
     for (const auto& p : selected)
         if (p->IsShown())
-            Ring(p->GetCurrentPosition(), (Is3D() ? kDotRadius : DotRadius()) * 1.8f);
+            rings.Ring(p->GetCurrentPosition(), radius, 0.06f);
+    rings.Draw(GL_LINES);
     glPopAttrib();
 }
 

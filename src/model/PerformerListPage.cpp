@@ -10,6 +10,8 @@
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,13 +46,18 @@ void PerformerListSingleton::DrawOnDC(wxDC& dc, bool pdf, int set, int subset, b
     // Labels are text on the DC, so a PDF keeps them as text. A PDF's points run larger than the screen's pixels.
     // The designer's label font (its face, weight and style) at the page's label height.
     const wxSize labelSize(0, pdf ? static_cast<int>(kPageLabelHeight * 1.27f) : kPageLabelHeight);
-    wxFont font = m_labelFont.IsOk() ? m_labelFont : wxFont(labelSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                                                          wxFONTWEIGHT_NORMAL);
+    wxFont font = m_labelFont.IsOk() ? m_labelFont
+                                     : wxFont(labelSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     font.SetPixelSize(labelSize);
     dc.SetFont(font);
     dc.SetTextForeground(oneColour ? printColour : *wxBLACK);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    wxPen leader(wxColour(90, 90, 90), 2);
+    const wxPen leader(wxColour(90, 90, 90), 2);
+    const wxPen outline(oneColour ? printColour : *wxBLACK, 3);
+    // Each pen or brush handed to the device context is made again as a drawing object: only changes are handed.
+    const wxPen* pen = nullptr;
+    std::optional<wxColour> brushColour;
+    std::vector<wxPoint> selected;
     for (const auto& performer : m_performers) {
         const Performer& p = *performer;
         if (!p.IsShown())
@@ -61,7 +68,8 @@ void PerformerListSingleton::DrawOnDC(wxDC& dc, bool pdf, int set, int subset, b
             // The label sits where the field view puts it: the offset points from the label to the dot.
             const VECTOR2 offset = p.GetLabelOffset(set, subset);
             const wxPoint l = toPage(at.x - offset.x * 0.01f, at.y - offset.y * 0.01f);
-            dc.SetPen(leader);
+            if (pen != &leader)
+                dc.SetPen(leader), pen = &leader;
             dc.DrawLine(c, l);
             const wxString name = wxString::FromUTF8(p.GetName());
             wxCoord w = 0, h = 0;
@@ -69,16 +77,22 @@ void PerformerListSingleton::DrawOnDC(wxDC& dc, bool pdf, int set, int subset, b
             dc.DrawText(name, l.x - w / 2, l.y - h / 2);
         }
         const wxColour fill = oneColour ? printColour : ToColour(p.GetColour());
-        dc.SetPen(wxPen(oneColour ? printColour : *wxBLACK, 3));
-        dc.SetBrush(wxBrush(fill));
+        if (pen != &outline)
+            dc.SetPen(outline), pen = &outline;
+        if (brushColour != fill)
+            dc.SetBrush(wxBrush(fill)), brushColour = fill;
         if (p.IsProp())
             dc.DrawRectangle(c.x - kPageDotRadius, c.y - kPageDotRadius, 2 * kPageDotRadius, 2 * kPageDotRadius);
         else
             dc.DrawCircle(c, kPageDotRadius);
-        if (showSelection && p.IsSelected()) {
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.SetPen(wxPen(wxColour(255, 140, 0), 5));
-            dc.DrawCircle(c, kPageDotRadius + 8);
-        }
+        if (showSelection && p.IsSelected())
+            selected.push_back(c);
     }
+    // The selection's rings go over every dot and label, all with one pen.
+    if (selected.empty())
+        return;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(wxColour(255, 140, 0), 5));
+    for (const wxPoint& c : selected)
+        dc.DrawCircle(c, kPageDotRadius + 8);
 }

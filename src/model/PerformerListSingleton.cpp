@@ -114,12 +114,34 @@ void PerformerListSingleton::Reset()
     // A reading child leaves the program's performers it was copied with as they are (see InReadingChild).
     if (crv::misc::InReadingChild())
         new std::vector<std::shared_ptr<Performer>>(std::move(m_performers));
-    m_performers.clear();
+    prv_FreePerformers();
     m_nameIndex.clear();
     m_clipboard.clear();
     m_lastPerformerNumber = 0;
     m_pickedGroupName.clear();
     Initialize();
+}
+
+void PerformerListSingleton::prv_FreePerformers()
+{
+    // Freeing a large drill's tens of thousands of objects took as long as reading one: a drill opened over
+    // another waited for it twice. The performers are freed in runs on the job threads, all before this returns.
+    const size_t threads = crv::PerformerBlocks::JobThreadsFor(m_performers);
+    std::vector<std::shared_ptr<Performer>> performers = std::move(m_performers);
+    m_performers.clear();
+    if (threads == 0)
+        return;
+    const size_t runs = threads + 1, each = (performers.size() + runs - 1) / runs;
+    try {
+        crv::misc::ParallelJobs jobs(threads);
+        jobs.AddMany(runs, [&performers, each](size_t run) {
+            for (size_t i = run * each; i < std::min(performers.size(), (run + 1) * each); ++i)
+                performers[i].reset();
+        });
+        jobs.WaitAll();
+    } catch (const std::exception& e) {
+        wxLogWarning("PerformerListSingleton::Reset: the performers are freed here (%s)", e.what());
+    }
 }
 
 void PerformerListSingleton::ClearAll()

@@ -306,6 +306,10 @@ public:
 private:
     // The selection's handles are drawn and picked: performer mode, several selected, shown.
     bool prv_SelectionHandlesDrawn();
+    // Empties the performer list, freeing the performers no one else holds.
+    void prv_FreePerformers();
+    // The 2D dots of every shown performer: an outline disc under a disc of its colour.
+    void prv_DrawDots(float radius);
     // A drag of the picked selection handle part to the field point.
     void prv_DragSelectionHandle(double x, double y);
     // The selected performers' positions at the current subset (giving them the subset where they have none).

@@ -9,7 +9,6 @@
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
 #include "model/PerformerSetData.h"
-#include "model/ViewsPort.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UndoModelOps.h"
 
@@ -120,8 +119,9 @@ void UAMovePerformer::HandleUndo()
 {
     auto& sets = DrillSetListSingleton::GetInstance();
     auto& performers = PerformerListSingleton::GetInstance();
+    // The views are drawn by the undo command once the move is back: a picture before or in between costs a
+    // whole frame of every performer (three frames an undo at thousands of performers).
     sets.SetCurrentSubsetAndCount(m_set, m_subset, 0);
-    crv::ports::Views().RefreshViews();
     const int count = sets.GetSetCountFromSubsetCount(m_set, m_subset, 0);
 
     PerformerGroup present;
@@ -158,5 +158,4 @@ void UAMovePerformer::HandleUndo()
         record.SwapDotData();
     }
     PerformerListSingleton::GetInstance().UpdateSelectionWidgets(true, true);
-    crv::ports::Views().RefreshViews();
 }

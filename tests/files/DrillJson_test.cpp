@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <regex>
 
+#include <malloc.h>
+
 using namespace filestest;
 
 namespace {
@@ -363,4 +365,24 @@ TEST_F(DrillJsonTest, UnknownInstrumentsAreReported)
         { "type": "musician", "id": "1", "instrument": "Snare" }, { "type": "guard", "id": "2", "instrument": "flags" } ] })");
     ASSERT_TRUE(DrillJson::LoadEnsemble(Path("known.json")));
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+// The import frees its tree as part of its own work: the allocator is left with no freed small blocks still to
+// merge, which the next large allocation (the user's next save) would otherwise pay for.
+TEST_F(DrillJsonTest, TheImportLeavesNoFreedTreeForTheNextSaveToMerge)
+{
+    while (Sets().GetNumberOfSets() < 20)
+        Sets().AddNewSet(8, -1, false, true);
+    for (int i = 0; i < 300; ++i) {
+        auto p = Performers().AddPerformer(0.5f * static_cast<float>(i % 40), static_cast<float>(i / 40));
+        for (int set = 2; set <= 20; ++set)
+            p->SetPosition(
+                VECTOR3(0.5f * static_cast<float>(i % 40) + 0.1f * set, static_cast<float>(i / 40), 0), set, 0);
+    }
+    ASSERT_TRUE(DrillJson::ExportDrill(Path("large"), show));
+    ProductionInfo read;
+    wxString message;
+    ASSERT_TRUE(DrillJson::ImportDrill(Path("large.json"), read, message)) << message;
+    EXPECT_EQ(Performers().GetPerformerCount(), 300);
+    EXPECT_LT(mallinfo2().fsmblks, size_t { 256 * 1024 }) << "bytes in freed small blocks not yet merged";
 }

@@ -184,4 +184,36 @@ TEST_F(DrillRoadTest, EditsReachTheModelThroughTheMainWindow)
     EXPECT_LT(view->GetCamera().GetOrthoZoom(), zoom);
 }
 
+// Undo of a drag of the whole selection, through the Edit menu: the move is back and the field view is drawn once
+// for it (each frame draws every performer, which at thousands of performers is most of the undo's time).
+TEST_F(DrillRoadTest, UndoOfADragDrawsTheFieldOnce)
+{
+    auto& list = PerformerListSingleton::GetInstance();
+    list.SelectAll();
+    frame->RefreshViews();
+    const VECTOR3 first = P(1)->GetCurrentPosition(), grabbed = P(5)->GetCurrentPosition();
+    const wxPoint at = ToWindow(grabbed);
+    Mouse(wxEVT_LEFT_DOWN, at);
+    Mouse(wxEVT_MOTION, wxPoint(at.x + 20, at.y - 12));
+    Mouse(wxEVT_MOTION, wxPoint(at.x + 40, at.y - 24));
+    Mouse(wxEVT_LEFT_UP, wxPoint(at.x + 40, at.y - 24));
+    ASSERT_FALSE(Near(P(1)->GetCurrentPosition(), first, 1e-3f)) << "the whole selection moved";
+    ASSERT_EQ(list.GetSelectionCount(), 20);
+    wxTheApp->Yield();
+
+    int paints = 0;
+    const auto count = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    view->Bind(wxEVT_PAINT, count);
+    wxCommandEvent undo(wxEVT_MENU, crv::code::CMD_UNDO);
+    undo.SetEventObject(frame);
+    frame->ProcessWindowEvent(undo);
+    view->Unbind(wxEVT_PAINT, count);
+    EXPECT_TRUE(Near(P(1)->GetCurrentPosition(), first, 1e-3f));
+    EXPECT_TRUE(Near(P(5)->GetCurrentPosition(), grabbed, 1e-3f));
+    EXPECT_EQ(paints, 1);
+}
+
 } // namespace

@@ -265,3 +265,37 @@ TEST(PerformerListText, StepSizesAndMarkerLetters)
 }
 
 } // namespace
+
+namespace {
+
+// Emptying a large drill frees its performers on the job threads before it returns: every performer no one else
+// holds is gone, one held elsewhere lives on whole, and the list is ready for the next drill.
+TEST_F(PerformerTest, EmptyingALargeDrillFreesEveryPerformerBeforeItReturns)
+{
+    while (Sets().GetNumberOfSets() < 10)
+        Sets().AddNewSet(8, -1, false, true);
+    for (int i = 0; i < 400; ++i) {
+        auto p = Performers().AddPerformer(0.5f * static_cast<float>(i % 40), static_cast<float>(i / 40));
+        for (int set = 2; set <= 10; ++set)
+            p->SetPosition(VECTOR3(static_cast<float>(set), 0.0f, 0.0f), set, 0);
+    }
+    std::vector<std::weak_ptr<Performer>> all;
+    for (const auto& p : Performers().GetPerformerList())
+        all.push_back(p);
+    ASSERT_GE(all.size(), 400u);
+    const std::shared_ptr<Performer> kept = Performers().GetPerformerList()[123];
+    const std::string keptName = kept->GetName();
+
+    Performers().Reset();
+    EXPECT_EQ(Performers().GetPerformerCount(), 0);
+    size_t alive = 0;
+    for (const auto& p : all)
+        alive += p.expired() ? 0 : 1;
+    EXPECT_EQ(alive, 1u) << "only the performer held here";
+    EXPECT_EQ(kept->GetName(), keptName);
+    ExpectNear(kept->GetPositionAtSubset(10, 0), VECTOR3(10, 0, 0));
+    Performers().AddPerformer(1, 1);
+    EXPECT_EQ(Performers().GetPerformerCount(), 1);
+}
+
+} // namespace
