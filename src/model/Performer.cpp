@@ -25,14 +25,16 @@
 #include <boost/serialization/vector.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 namespace {
 
-// Performers carrying a prop; while there are none the surface search is skipped.
-int g_propCount = 0;
+// Performers carrying a prop; while there are none the surface search is skipped. A large drill's performers are
+// freed on several threads at once.
+std::atomic<int> g_propCount { 0 };
 
 DrillSetListSingleton& Sets()
 {

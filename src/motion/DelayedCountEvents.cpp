@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 
 namespace crv {
 
@@ -159,6 +160,10 @@ int DelayedCountEvents::ProcessDue()
 
 void DelayedCountEvents::CancelFor(const CountEventState& state)
 {
+    // A large drill's performers, and their states with them, are freed on several threads at once while the
+    // thread that plays waits for them: only those threads cancel then, so the lock is held here alone.
+    static std::mutex s_cancelling;
+    const std::lock_guard<std::mutex> hold(s_cancelling);
     pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const auto& p) { return p->state == &state; }),
         pending.end());
 }
