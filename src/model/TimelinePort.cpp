@@ -4,28 +4,60 @@
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/split_member.hpp>
 #include <boost/serialization/version.hpp>
 
 #include <stdexcept>
 
 namespace {
 
-// The timeline record written when no timeline is attached: the number of stored music times (always 0).
+// The timeline record written when no timeline is attached, laid out as the timeline writes one with no music and
+// no set times: a drill written without the timeline must read whole where the timeline is, which refuses a record
+// that ends after its first item (the drill cut short). Read, it also takes the earlier lone 0 and a whole record
+// with music, of which it keeps nothing.
 struct EmptyTimelineRecord {
-    template <class Archive> void serialize(Archive& ar, const unsigned int version)
+    template <class Archive> void save(Archive& ar, const unsigned int /*version*/) const
+    {
+        const bool musicLoaded = false, hasMusic = false;
+        const int positions = 0, times = 0, length = 0, start = 0;
+        ar << musicLoaded << positions << times << hasMusic << length << start;
+    }
+    template <class Archive> void load(Archive& ar, const unsigned int version)
     {
         if (version > 1)
             throw std::runtime_error("timeline record version " + std::to_string(version) + " is too new");
-        ar& musicTimes;
-        if (musicTimes < 0 || musicTimes > 100000)
-            throw std::runtime_error("bad number of music times");
-        for (int i = 0; i < musicTimes; ++i) {
-            int ms = 0;
-            ar& ms;
+        bool musicLoaded = false;
+        ar >> musicLoaded;
+        int n = 0;
+        try {
+            ar >> n;
+        } catch (const boost::archive::archive_exception& e) {
+            if (e.code == boost::archive::archive_exception::input_stream_error && !musicLoaded)
+                return;
+            throw;
         }
-        musicTimes = 0;
+        SkipInts(ar, n);
+        ar >> n;
+        SkipInts(ar, n);
+        if (version < 1)
+            return;
+        bool hasMusic = false;
+        ar >> hasMusic;
+        if (hasMusic) {
+            wxString path;
+            ar >> path;
+        }
+        int length = 0, start = 0;
+        ar >> length >> start;
     }
-    int musicTimes = 0;
+    template <class Archive> static void SkipInts(Archive& ar, int n)
+    {
+        if (n < 0 || n > 100000)
+            throw std::runtime_error("timeline record: bad list size " + std::to_string(n));
+        for (int i = 0, v = 0; i < n; ++i)
+            ar >> v;
+    }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 
 } // namespace

@@ -116,6 +116,38 @@ protected:
     }
 };
 
+// A drill written where no timeline is attached (a tool, a test) reads whole where the timeline is, which refuses
+// a record cut after its first item; and the record written without the timeline takes a whole one with music.
+TEST_F(TimelineRecordTest, RecordsWrittenWithAndWithoutTheTimelineReadEitherWay)
+{
+    const crv::ports::TimelinePort& port = crv::ports::Timeline();
+    std::ostringstream bare;
+    {
+        boost::archive::text_oarchive ar(bare);
+        port.SaveTimeline.CallDefault(ar);
+    }
+    {
+        std::istringstream in(bare.str());
+        boost::archive::text_iarchive ar(in);
+        EXPECT_NO_THROW(Model().ReadRecord(ar, false));
+        EXPECT_FALSE(Model().IsMusicLoaded());
+        EXPECT_TRUE(Model().GetMusicPath().empty());
+    }
+    Model().GetSetTimes() = { 0, 1500, 3000 };
+    Model().SetMusicLoaded(true);
+    Model().SetMusicPath(MakeFile(Path("music/song.mp3")));
+    std::ostringstream whole;
+    {
+        boost::archive::text_oarchive ar(whole);
+        Model().WriteRecord(ar);
+    }
+    std::istringstream in(whole.str());
+    boost::archive::text_iarchive ar(in);
+    EXPECT_NO_THROW(port.LoadTimeline.CallDefault(ar, false));
+    int beyond = 0;
+    EXPECT_THROW(ar >> beyond, boost::archive::archive_exception) << "the whole record is read";
+}
+
 TEST_F(TimelineRecordTest, EveryItemSurvivesTheProgramsOwnLoad)
 {
     ASSERT_TRUE(crv::IsolatedReader::IsEnabled()) << "the child reader takes part";
