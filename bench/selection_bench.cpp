@@ -229,8 +229,9 @@ void Command(int id)
 // motions a few pixels apart (each a step or more on the field), release, then Edit > Undo. The iteration time is
 // the median motion; press, first motion (which also takes the undo record), slowest motion, release and undo
 // are counters, with the frames the motions drew (burst_frames), the wait after the last motion until its frame
-// is drawn (burst_shown_ms) and the undo until its frame is drawn (undo_shown_ms). A run whose drag did not move
-// everyone, or whose undo did not put them back, is an error.
+// is drawn (burst_shown_ms), one frame drawn at once in the drag's state (drag_frame_ms) and the undo until its
+// frame is drawn (undo_shown_ms). A run whose drag did not move everyone, or whose undo did not put them back, is
+// an error.
 void BM_DragSelectionInFieldView(benchmark::State& state)
 {
     auto* performers = Drill(state);
@@ -248,7 +249,7 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
     // of the block holds the selection's pivot handle).
     const auto& grabbed = list[std::min(list.size() - 1, list.size() / 200 * 100 + 25)];
     const auto& last = list.back();
-    std::vector<double> presses, firsts, motions, slowest, releases, undos, shown, frames, undoShown;
+    std::vector<double> presses, firsts, motions, slowest, releases, undos, shown, frames, undoShown, dragFrames;
     for (auto _ : state) {
         const VECTOR3 before = grabbed->GetCurrentPosition();
         const VECTOR3 lastBefore = last->GetCurrentPosition();
@@ -274,6 +275,10 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
         PumpUntil([view, &burstFrom] { return view->GetFrameNumber() > burstFrom; });
         shown.push_back(MillisecondsSince(start));
         frames.push_back(static_cast<double>(view->GetFrameNumber() - burstFrom));
+        // One frame of the view as the drag leaves it, drawn at once: what burst_shown_ms waits for besides.
+        start = Clock::now();
+        view->display();
+        dragFrames.push_back(MillisecondsSince(start));
         start = Clock::now();
         Mouse(*view, wxEVT_LEFT_UP, wxPoint(at.x + 60, at.y - 30));
         releases.push_back(MillisecondsSince(start));
@@ -305,6 +310,7 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
     state.counters["burst_frames"] = Median(frames);
     state.counters["burst_shown_ms"] = Median(shown);
     state.counters["undo_shown_ms"] = Median(undoShown);
+    state.counters["drag_frame_ms"] = Median(dragFrames);
     performers->ClearSelection();
     UndoSingleton::GetInstance().Clear();
 }
