@@ -228,7 +228,10 @@ void Command(int id)
 // A drag of the whole selection in the field view: press on a performer in the middle of the block, ten mouse
 // motions a few pixels apart (each a step or more on the field), release, then Edit > Undo. The iteration time is
 // the median motion; press, first motion (which also takes the undo record), slowest motion, release and undo
-// are counters. A run whose drag did not move everyone, or whose undo did not put them back, is an error.
+// are counters, with the frames the motions drew (burst_frames), the wait after the last motion until its frame
+// is drawn (burst_shown_ms), one frame drawn at once in the drag's state (drag_frame_ms) and the undo until its
+// frame is drawn (undo_shown_ms). A run whose drag did not move everyone, or whose undo did not put them back, is
+// an error.
 void BM_DragSelectionInFieldView(benchmark::State& state)
 {
     auto* performers = Drill(state);
@@ -246,7 +249,7 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
     // of the block holds the selection's pivot handle).
     const auto& grabbed = list[std::min(list.size() - 1, list.size() / 200 * 100 + 25)];
     const auto& last = list.back();
-    std::vector<double> presses, firsts, motions, slowest, releases, undos;
+    std::vector<double> presses, firsts, motions, slowest, releases, undos, shown, frames, undoShown, dragFrames;
     for (auto _ : state) {
         const VECTOR3 before = grabbed->GetCurrentPosition();
         const VECTOR3 lastBefore = last->GetCurrentPosition();
@@ -256,6 +259,7 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
         Mouse(*view, wxEVT_LEFT_DOWN, at);
         presses.push_back(MillisecondsSince(start));
         std::vector<double> these;
+        const unsigned long long burstFrom = view->GetFrameNumber();
         for (int i = 1; i <= 10; ++i) {
             const wxPoint to(at.x + 6 * i, at.y - 3 * i);
             start = Clock::now();
@@ -266,13 +270,25 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
         slowest.push_back(*std::max_element(these.begin(), these.end()));
         const double median = Median(std::vector<double>(these.begin() + 1, these.end()));
         motions.push_back(median);
+        // The frames the ten motions drew, and the time until the burst's last position is on screen.
+        start = Clock::now();
+        PumpUntil([view, &burstFrom] { return view->GetFrameNumber() > burstFrom; });
+        shown.push_back(MillisecondsSince(start));
+        frames.push_back(static_cast<double>(view->GetFrameNumber() - burstFrom));
+        // One frame of the view as the drag leaves it, drawn at once: what burst_shown_ms waits for besides.
+        start = Clock::now();
+        view->display();
+        dragFrames.push_back(MillisecondsSince(start));
         start = Clock::now();
         Mouse(*view, wxEVT_LEFT_UP, wxPoint(at.x + 60, at.y - 30));
         releases.push_back(MillisecondsSince(start));
         const VECTOR3 moved = last->GetCurrentPosition();
+        const unsigned long long undoFrom = view->GetFrameNumber();
         start = Clock::now();
         Command(crv::code::CMD_UNDO);
         undos.push_back(MillisecondsSince(start));
+        PumpUntil([view, undoFrom] { return view->GetFrameNumber() > undoFrom; });
+        undoShown.push_back(MillisecondsSince(start));
         state.SetIterationTime(median / 1000.0);
         const VECTOR3 back = last->GetCurrentPosition();
         if (std::fabs(moved.x - lastBefore.x) < 0.5f || std::fabs(back.x - lastBefore.x) > 1e-3f
@@ -291,6 +307,10 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
     state.counters["slowest_motion_ms"] = Median(slowest);
     state.counters["release_ms"] = Median(releases);
     state.counters["undo_ms"] = Median(undos);
+    state.counters["burst_frames"] = Median(frames);
+    state.counters["burst_shown_ms"] = Median(shown);
+    state.counters["undo_shown_ms"] = Median(undoShown);
+    state.counters["drag_frame_ms"] = Median(dragFrames);
     performers->ClearSelection();
     UndoSingleton::GetInstance().Clear();
 }

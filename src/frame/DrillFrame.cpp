@@ -293,6 +293,15 @@ void DrillFrame::CreateInfoPanel()
             .CaptionVisible(false));
 }
 
+void DrillFrame::RefreshViewsLater()
+{
+    if (m_panelMain) {
+        if (wxWindow* page = m_panelMain->GetDrillPanel())
+            page->Refresh(false);
+        m_panelMain->RefreshViewLater();
+    }
+}
+
 void DrillFrame::RefreshViews()
 {
     if (m_panelMain) {
@@ -649,11 +658,7 @@ void DrillFrame::prv_AfterDocumentReplaced(bool atFirstCount)
         page->SetCurrentSet(-1);
     }
     // Painted at the next paint event: a drill read or made is not kept waiting for a full repaint.
-    if (m_panelMain) {
-        if (wxWindow* page = m_panelMain->GetDrillPanel())
-            page->Refresh(false);
-        m_panelMain->RefreshViewLater();
-    }
+    RefreshViewsLater();
 }
 
 namespace {

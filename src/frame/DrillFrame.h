@@ -84,6 +84,8 @@ public:
 
     // The common redraw after a change.
     void RefreshViews();
+    // The same redraw asked of the next paint, so that a burst of changes draws one frame.
+    void RefreshViewsLater();
     // Shows or hides groups of panes (16 information and tool pane, 64 tool bars, 128 timeline, 240 all).
     void TogglePanes(int mask);
     void RelayoutPanes();

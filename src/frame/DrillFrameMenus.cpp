@@ -243,7 +243,8 @@ void Undo(DrillFrame& frame, bool redo)
     Sets().SetCurrentSubsetAndCount(set, subset, 0);
     Tools().UpdateToolDisplay();
     Sets().UpdateTimeline();
-    frame.RefreshViews();
+    // Drawn at the next paint: held-down Ctrl+Z undoes each step without waiting for a frame of its own.
+    frame.RefreshViewsLater();
 }
 
 void OnCopy(DrillFrame&, wxCommandEvent&)

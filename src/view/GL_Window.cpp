@@ -788,7 +788,9 @@ void GL_Window::mouseMotion(wxMouseEvent& event)
     default:
         break;
     }
-    display();
+    // Asked of the next paint, not drawn here: the motions that arrive before it share one frame, which shows
+    // the last of them.
+    Refresh(false);
 }
 
 void GL_Window::prv_EndRubberBand()

@@ -185,7 +185,8 @@ TEST_F(DrillRoadTest, EditsReachTheModelThroughTheMainWindow)
 }
 
 // Undo of a drag of the whole selection, through the Edit menu: the move is back and the field view is drawn once
-// for it (each frame draws every performer, which at thousands of performers is most of the undo's time).
+// for it, at the paint that follows (each frame draws every performer, which at thousands of performers is most of
+// the undo's time).
 TEST_F(DrillRoadTest, UndoOfADragDrawsTheFieldOnce)
 {
     auto& list = PerformerListSingleton::GetInstance();
@@ -207,10 +208,13 @@ TEST_F(DrillRoadTest, UndoOfADragDrawsTheFieldOnce)
         event.Skip();
     };
     view->Bind(wxEVT_PAINT, count);
+    const unsigned long long before = view->GetFrameNumber();
     wxCommandEvent undo(wxEVT_MENU, crv::code::CMD_UNDO);
     undo.SetEventObject(frame);
     frame->ProcessWindowEvent(undo);
+    EXPECT_TRUE(crvtest::RunEventsUntil([&] { return view->GetFrameNumber() > before; }));
     view->Unbind(wxEVT_PAINT, count);
+    EXPECT_EQ(view->GetFrameNumber(), before + 1);
     EXPECT_TRUE(Near(P(1)->GetCurrentPosition(), first, 1e-3f));
     EXPECT_TRUE(Near(P(5)->GetCurrentPosition(), grabbed, 1e-3f));
     EXPECT_EQ(paints, 1);

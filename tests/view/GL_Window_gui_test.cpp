@@ -259,6 +259,39 @@ TEST_F(FieldViewFixture, ClickSelectsDragMovesWithSnappingAndUndoPutsBack)
     EXPECT_TRUE(Near(P(5)->GetCurrentPosition(), before)) << "one undo puts it back";
 }
 
+// A drag's motions ask for a frame rather than each drawing one: a burst delivered through the view's event
+// handler, as the toolkit delivers it, is drawn by the paint that follows, showing where the last motion left
+// the performer.
+TEST_F(FieldViewFixture, ABurstOfDragMotionsSharesFramesAndShowsTheLast)
+{
+    const wxPoint at = ToWindow(P(5)->GetCurrentPosition());
+    Press(at);
+    Release(at);
+    ASSERT_TRUE(P(5)->IsSelected());
+    constexpr int kMotions = 8;
+    const wxPoint last(at.x + 5 * kMotions, at.y - 4 * kMotions);
+    view->display();
+    const auto fieldThere = PixelAt(last);
+    ASSERT_LT(fieldThere[0], 150) << "no performer where the drag ends, before it";
+
+    Press(at);
+    const unsigned long long before = view->GetFrameNumber();
+    for (int i = 1; i <= kMotions; ++i) {
+        wxMouseEvent motion = Mouse(wxEVT_MOTION, wxPoint(at.x + 5 * i, at.y - 4 * i), true);
+        motion.SetEventObject(view);
+        motion.SetId(view->GetId());
+        view->GetEventHandler()->ProcessEvent(motion);
+    }
+    const VECTOR3 pointer = view->ScreenToField(last.x, last.y);
+    EXPECT_TRUE(Near(P(5)->GetCurrentPosition(), pointer, 0.2f)) << "the model follows every motion at once";
+    ASSERT_TRUE(crvtest::RunEventsUntil([&] { return view->GetFrameNumber() > before; }));
+    EXPECT_LT(view->GetFrameNumber() - before, static_cast<unsigned long long>(kMotions));
+    const auto performer = PixelAt(ToWindow(P(5)->GetCurrentPosition()));
+    EXPECT_GT(performer[0], 150) << "the frame shows the performer at the last motion";
+    EXPECT_LT(performer[1], 100);
+    Release(last);
+}
+
 TEST_F(FieldViewFixture, RubberBandSelectsThePerformersInside)
 {
     auto& list = PerformerListSingleton::GetInstance();
