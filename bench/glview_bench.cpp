@@ -5,6 +5,8 @@
 // the new (buffer objects, simpler meshes where small) in the same runs. Needs a display (run under xvfb-run); without
 // one the benchmarks report an error and skip.
 
+#include "BenchFieldPanel.h"
+
 #include "field/BackdropCopy.h"
 #include "field/Gui.h"
 #include "files/DrillJson.h"
@@ -52,28 +54,10 @@ struct Scene {
 
     Scene()
     {
-        if (!std::getenv("DISPLAY"))
-            return;
-        wxLog::EnableLogging(false);
-        // The generated data/ and bitmaps/ folders sit beside the program, one level above the benchmarks.
-        wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
-        dir.RemoveLastDir();
-        wxSetWorkingDirectory(dir.GetPath());
-        wxApp::SetInstance(new wxApp);
-        static int argc = 1;
         static char name[] = "bench_glview";
-        static char* argv[] = { name, nullptr };
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        panel = benchgl::OpenFieldPanel(name, frame);
+        if (!panel)
             return;
-        crv::RegisterFieldView();
-        // As the program wires them: without the performers' motions, moving performers slide in the rest pose.
-        crv::RegisterMotionExtensions();
-        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
-        panel = new PanelMain(frame);
-        frame->Show();
-        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        panel->Initialize();
         view = panel->GetGLWindow();
         ok = view->HasContext();
     }

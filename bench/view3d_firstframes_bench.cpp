@@ -6,6 +6,8 @@
 // are not shared, with the room for skinned poses sized from the frame and fixed at 4 MiB, by turns. Needs a display
 // (run under xvfb-run).
 
+#include "BenchFieldPanel.h"
+
 #include "app/GlobalSettings.h"
 #include "field/Gui.h"
 #include "frame/PanelMain.h"
@@ -42,27 +44,11 @@ bool OpenWindow(GL_Window*& view, PanelMain*& panel)
     static bool s_tried = false;
     if (!s_tried) {
         s_tried = true;
-        if (!std::getenv("DISPLAY"))
-            return false;
-        wxLog::EnableLogging(false);
-        wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
-        dir.RemoveLastDir();
-        wxSetWorkingDirectory(dir.GetPath());
-        wxApp::SetInstance(new wxApp);
-        static int argc = 1;
         static char name[] = "bench_view3d_firstframes";
-        static char* argv[] = { name, nullptr };
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        wxFrame* frame = nullptr;
+        s_panel = benchgl::OpenFieldPanel(name, frame);
+        if (!s_panel)
             return false;
-        crv::RegisterFieldView();
-        // As the program wires them: the performers' motions (their strides) and count events.
-        crv::RegisterMotionExtensions();
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
-        s_panel = new PanelMain(frame);
-        frame->Show();
-        for (int i = 0; i < 100 && !s_panel->GetGLWindow()->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        s_panel->Initialize();
         s_view = s_panel->GetGLWindow()->HasContext() ? s_panel->GetGLWindow() : nullptr;
     }
     view = s_view;

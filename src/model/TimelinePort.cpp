@@ -11,6 +11,19 @@
 
 namespace {
 
+// Parsed only: reopening the music belongs to the timeline.
+void SkipLegacyTimeline(boost::archive::text_iarchive& ar)
+{
+    bool hasMusic = false;
+    ar >> hasMusic;
+    if (hasMusic) {
+        wxString path;
+        ar >> path;
+    }
+    int first = 0, second = 0;
+    ar >> first >> second;
+}
+
 // The timeline record written when no timeline is attached, laid out as the timeline writes one with no music and
 // no set times: a drill written without the timeline must read whole where the timeline is, which refuses a record
 // that ends after its first item (the drill cut short). Read, it also takes the earlier lone 0 and a whole record
@@ -39,16 +52,9 @@ struct EmptyTimelineRecord {
         SkipInts(ar, n);
         ar >> n;
         SkipInts(ar, n);
-        if (version < 1)
-            return;
-        bool hasMusic = false;
-        ar >> hasMusic;
-        if (hasMusic) {
-            wxString path;
-            ar >> path;
-        }
-        int length = 0, start = 0;
-        ar >> length >> start;
+        // The music flag, path, length and start, laid out as the earlier second timeline section was.
+        if (version >= 1)
+            SkipLegacyTimeline(ar);
     }
     template <class Archive> static void SkipInts(Archive& ar, int n)
     {
@@ -77,19 +83,6 @@ void LoadEmptyRecord(boost::archive::text_iarchive& ar, bool /*mayBePlaceholder*
 {
     EmptyTimelineRecord record;
     ar >> record;
-}
-
-// Parsed only: reopening the music belongs to the timeline.
-void SkipLegacyTimeline(boost::archive::text_iarchive& ar)
-{
-    bool hasMusic = false;
-    ar >> hasMusic;
-    if (hasMusic) {
-        wxString path;
-        ar >> path;
-    }
-    int first = 0, second = 0;
-    ar >> first >> second;
 }
 
 } // namespace
