@@ -38,6 +38,20 @@ namespace {
 
 constexpr int kPerformers = 20;
 
+// Closes a window holding the field view and leaves the drill, the undo history and the view's registration as a
+// fresh test needs them.
+void CloseFieldViewWindow(wxFrame* frame)
+{
+    frame->Destroy();
+    wxTheApp->Yield();
+    UndoSingleton::GetInstance().Clear();
+    PerformerListSingleton::DestroyInstance();
+    DrillSetListSingleton::DestroyInstance();
+    // The field model's selection shapes keep the list they were made with; a fresh model needs a fresh one.
+    Gui::DestroyInstance();
+    crv::UnregisterFieldView();
+}
+
 class FieldViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,17 +70,7 @@ protected:
         view->CentreOnField();
     }
 
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxTheApp->Yield();
-        UndoSingleton::GetInstance().Clear();
-        PerformerListSingleton::DestroyInstance();
-        DrillSetListSingleton::DestroyInstance();
-        // The field model's selection shapes keep the list they were made with; a fresh model needs a fresh one.
-        Gui::DestroyInstance();
-        crv::UnregisterFieldView();
-    }
+    void TearDown() override { CloseFieldViewWindow(frame); }
 
     // Three sets; performers "1" ... "20" on a line across the 50 in set 1, marching 2 units upfield by set 2.
     void BuildDrill()
@@ -565,11 +569,5 @@ TEST(FieldViewFirstFrame, ComesFromThePaintEvenWhenThePointerLeavesFirst)
     const unsigned long long drawn = view->GetFrameNumber();
     send(wxEVT_LEAVE_WINDOW);
     EXPECT_EQ(view->GetFrameNumber(), drawn + 1);
-    frame->Destroy();
-    wxTheApp->Yield();
-    UndoSingleton::GetInstance().Clear();
-    PerformerListSingleton::DestroyInstance();
-    DrillSetListSingleton::DestroyInstance();
-    Gui::DestroyInstance();
-    crv::UnregisterFieldView();
+    CloseFieldViewWindow(frame);
 }
