@@ -44,6 +44,8 @@ const BufferObjectCalls* BufferObjects()
             calls.BufferData = LookUp<PFNGLBUFFERDATAPROC>("glBufferData", "glBufferDataARB");
             calls.BufferSubData = LookUp<PFNGLBUFFERSUBDATAPROC>("glBufferSubData", "glBufferSubDataARB");
             calls.IsBuffer = LookUp<PFNGLISBUFFERPROC>("glIsBuffer", "glIsBufferARB");
+            calls.MapBuffer = LookUp<PFNGLMAPBUFFERPROC>("glMapBuffer", "glMapBufferARB");
+            calls.UnmapBuffer = LookUp<PFNGLUNMAPBUFFERPROC>("glUnmapBuffer", "glUnmapBufferARB");
         }
     }
     const bool complete = calls.GenBuffers && calls.DeleteBuffers && calls.BindBuffer && calls.BufferData

@@ -14,6 +14,9 @@ struct BufferObjectCalls {
     PFNGLBUFFERDATAPROC BufferData = nullptr;
     PFNGLBUFFERSUBDATAPROC BufferSubData = nullptr;
     PFNGLISBUFFERPROC IsBuffer = nullptr;
+    // Null where the context has them not (then its buffers are filled by copies).
+    PFNGLMAPBUFFERPROC MapBuffer = nullptr;
+    PFNGLUNMAPBUFFERPROC UnmapBuffer = nullptr;
 };
 
 // The entry points, or null when the current context offers neither OpenGL 1.5 nor the ARB extension.

@@ -188,6 +188,14 @@ void ModelBatch::Settle()
 {
     if (m_pending.empty())
         return;
+    m_settledEarly = true;
+    prv_Moves();
+    prv_CloseCulledGaps();
+    m_pending.clear();
+}
+
+void ModelBatch::prv_Moves()
+{
     // Enough submeshes a job that waking a thread pays, and jobs enough that a slow thread holds little back.
     constexpr std::size_t kSubmeshesAJob = 64;
     const std::size_t count = m_pending.size();
@@ -207,8 +215,6 @@ void ModelBatch::Settle()
         parallel.AddMany(jobs, [this, &move](std::size_t job) { move(job, m_screens[job]); });
         parallel.WaitAll();
     }
-    prv_CloseCulledGaps();
-    m_pending.clear();
 }
 
 // One pending submesh into its ranges: positions and normals into the common space, its texture coordinates, and
@@ -219,7 +225,7 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
     const Model& model = m_models[pending.model];
     const CalIndex* used = pending.used;
     const int vertexCount = pending.vertexCount;
-    float* out = run.vertices.At(pending.vertexAt);
+    float* out = pending.vertexOut ? pending.vertexOut : run.vertices.At(pending.vertexAt);
     const float* m = model.toBase;
     const float* n = model.normals;
     for (int v = 0; v < vertexCount; ++v, out += 6) {
@@ -234,7 +240,7 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
         out[5] = n[6] * nx + n[7] * ny + n[8] * nz;
     }
     if (run.look.textureCount > 0) {
-        float* coordinates = run.texCoords.At(pending.texAt);
+        float* coordinates = pending.texOut ? pending.texOut : run.texCoords.At(pending.texAt);
         const float* from = pending.texCoords;
         if (!from)
             std::fill(coordinates, coordinates + static_cast<std::size_t>(vertexCount) * 2, 0.0f);
@@ -463,6 +469,7 @@ void ModelBatch::Clear()
     m_opaqueByHash.clear();
     m_textureAlpha.clear();
     m_hasBase = false;
+    m_settledEarly = false;
 }
 
 void ModelBatch::Release()
@@ -476,23 +483,87 @@ void ModelBatch::Release()
     Clear();
 }
 
-// Every run's arrays, one after the other in drawing order, into the three buffers (grown, never shrunk).
-void ModelBatch::prv_Upload()
+// The buffer made when missing, bound to target and grown to hold bytes.
+void ModelBatch::prv_Bind(GLenum target, GLuint& name, std::size_t& size, std::size_t bytes)
 {
-    std::size_t vertices = 0, texCoords = 0, indices = 0;
+    if (name == 0)
+        m_gl.GenBuffers(1, &name);
+    m_gl.BindBuffer(target, name);
+    if (bytes > size) {
+        size = std::max(bytes, size + size / 2);
+        m_gl.BufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+    }
+}
+
+// The buffer bound to target, grown to hold bytes, mapped for writing; null when it cannot be.
+float* ModelBatch::prv_Map(GLenum target, GLuint& name, std::size_t& size, std::size_t bytes)
+{
+    prv_Bind(target, name, size, bytes);
+    return static_cast<float*>(m_gl.MapBuffer(target, GL_WRITE_ONLY));
+}
+
+// The pending submeshes moved by the threads straight into the mapped vertex and texture coordinate buffers, laid
+// out as the runs are drawn: the copy of several megabytes a frame on the drawing thread is saved. False when the
+// buffers could not be had (nothing is settled then) or lost what was written (then it went to the runs' arrays).
+bool ModelBatch::prv_SettleIntoBuffers()
+{
+    if (m_pending.empty() || m_settledEarly || !m_gl.MapBuffer || !m_gl.UnmapBuffer)
+        return false;
+    std::vector<std::size_t> vertexBase(m_used), texBase(m_used);
+    std::size_t vertices = 0, texCoords = 0;
     for (std::size_t index : m_order) {
-        vertices += m_runs[index].vertices.size() * sizeof(float);
-        texCoords += m_runs[index].texCoords.size() * sizeof(float);
+        vertexBase[index] = vertices;
+        texBase[index] = texCoords;
+        vertices += m_runs[index].vertices.size();
+        texCoords += m_runs[index].texCoords.size();
+    }
+    float* vertexMap = prv_Map(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertexSize, vertices * sizeof(float));
+    if (!vertexMap)
+        return false;
+    float* texMap
+        = texCoords > 0 ? prv_Map(GL_ARRAY_BUFFER, m_texBuffer, m_texSize, texCoords * sizeof(float)) : nullptr;
+    if (texCoords > 0 && !texMap) {
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+        m_gl.UnmapBuffer(GL_ARRAY_BUFFER);
+        return false;
+    }
+    for (Pending& pending : m_pending) {
+        pending.vertexOut = vertexMap + vertexBase[pending.run] + pending.vertexAt;
+        pending.texOut = texMap ? texMap + texBase[pending.run] + pending.texAt : nullptr;
+    }
+    prv_Moves();
+    bool kept = true;
+    if (texMap) {
+        kept = m_gl.UnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    }
+    kept = m_gl.UnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE && kept;
+    if (!kept) {
+        // What was written is lost (the display changed under it): moved again, into the runs' arrays.
+        for (Pending& pending : m_pending) {
+            pending.vertexOut = pending.texOut = nullptr;
+            pending.kept = pending.leftOut = pending.unseen = 0;
+        }
+        m_settledEarly = true;
+        prv_Moves();
+    }
+    prv_CloseCulledGaps();
+    m_pending.clear();
+    return kept;
+}
+
+// Every run's arrays, one after the other in drawing order, into the three buffers (grown, never shrunk); the
+// vertices and texture coordinates only when they are not in their buffers already.
+void ModelBatch::prv_Upload(bool vertices)
+{
+    std::size_t vertexBytes = 0, texBytes = 0, indices = 0;
+    for (std::size_t index : m_order) {
+        vertexBytes += m_runs[index].vertices.size() * sizeof(float);
+        texBytes += m_runs[index].texCoords.size() * sizeof(float);
         indices += m_runs[index].indices.size() * sizeof(GLuint);
     }
     auto fill = [this](GLenum target, GLuint& name, std::size_t& size, std::size_t bytes, auto member) {
-        if (name == 0)
-            m_gl.GenBuffers(1, &name);
-        m_gl.BindBuffer(target, name);
-        if (bytes > size) {
-            size = std::max(bytes, size + size / 2);
-            m_gl.BufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
-        }
+        prv_Bind(target, name, size, bytes);
         std::size_t at = 0;
         for (std::size_t index : m_order) {
             const auto& data = m_runs[index].*member;
@@ -502,14 +573,15 @@ void ModelBatch::prv_Upload()
             at += length;
         }
     };
-    fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertexSize, vertices, &Run::vertices);
-    fill(GL_ARRAY_BUFFER, m_texBuffer, m_texSize, texCoords, &Run::texCoords);
+    if (vertices) {
+        fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertexSize, vertexBytes, &Run::vertices);
+        fill(GL_ARRAY_BUFFER, m_texBuffer, m_texSize, texBytes, &Run::texCoords);
+    }
     fill(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer, m_indexSize, indices, &Run::indices);
 }
 
 void ModelBatch::Flush()
 {
-    Settle();
     m_order.insert(m_order.end(), m_translucent.begin(), m_translucent.end());
     if (m_order.empty()) {
         Clear();
@@ -522,7 +594,9 @@ void ModelBatch::Flush()
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadMatrixd(m_base);
-    prv_Upload();
+    const bool inBuffers = prv_SettleIntoBuffers();
+    Settle();
+    prv_Upload(!inBuffers);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);

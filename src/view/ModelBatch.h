@@ -130,6 +130,9 @@ private:
         const float* texCoords = nullptr;
         const CalIndex* used = nullptr;
         const CalIndex* indices = nullptr;
+        // Where its vertices and texture coordinates go when the frame's buffers are mapped (else its run's arrays).
+        float* vertexOut = nullptr;
+        float* texOut = nullptr;
         int vertexCount = 0;
         int indexCount = 0;
         // The indices kept at indexAt, the back faces left out (of the culled) and the triangles left out for
@@ -145,7 +148,11 @@ private:
     void prv_TakeView();
     void prv_CloseCulledGaps();
     Run& prv_NewRun(const Look& look);
-    void prv_Upload();
+    void prv_Upload(bool vertices);
+    bool prv_SettleIntoBuffers();
+    void prv_Moves();
+    void prv_Bind(GLenum target, GLuint& name, std::size_t& size, std::size_t bytes);
+    float* prv_Map(GLenum target, GLuint& name, std::size_t& size, std::size_t bytes);
     // The GL state the flush has set so far; unknown until set.
     struct Applied {
         bool known = false;
@@ -173,6 +180,9 @@ private:
         bool leaveOutUnseen = false;
     } m_view;
     std::vector<Pending> m_pending;
+    // Whether this frame's submeshes were settled into the runs' arrays before the flush (their vertices are then
+    // copied to the driver from there).
+    bool m_settledEarly = false;
     std::vector<std::size_t> m_closedUpTo; // for each run, how far its indices are closed up
     // For each job moving submeshes, x, y and w in clip space of its current submesh's vertices.
     std::vector<std::vector<float>> m_screens;

@@ -1,5 +1,6 @@
 // The gathered drawing of model submeshes in a real GL context: the triangles it leaves out for lighting no pixel
-// centre change no pixel.
+// centre change no pixel, and submeshes settled before the flush (copied to the driver) draw as those moved
+// straight into its buffers.
 
 #include "support/GLTestWindow.h"
 #include "support/SameImage.h"
@@ -53,9 +54,11 @@ protected:
     }
     void TearDown() override { crv::ModelBatch::SetLeaveOutUnseen(true); }
 
-    // The picture of the meshes gathered under the modelview that place sets up, drawn with the look.
+    // The picture of the meshes gathered under the modelview that place sets up, drawn with the look (every
+    // other one with the second look, when given); settled after the first settleAfter meshes (0: only by the flush).
     wxImage Draw(const crv::ModelBatch::Look& look, const std::vector<Mesh>& meshes,
-        const std::function<void(int)>& place, const std::function<void()>& state = {})
+        const std::function<void(int)>& place, const std::function<void()>& state = {}, std::size_t settleAfter = 0,
+        const crv::ModelBatch::Look* second = nullptr)
     {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glViewport(0, 0, kSize, kSize);
@@ -84,8 +87,10 @@ protected:
                 }
             batch.BeginModel(modelview, clip);
             const Mesh& mesh = meshes[i];
-            batch.Add(look, mesh.vertices.data(), nullptr, static_cast<int>(mesh.vertices.size() / 6),
-                mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+            batch.Add(second && i % 2 ? *second : look, mesh.vertices.data(), nullptr,
+                static_cast<int>(mesh.vertices.size() / 6), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+            if (i + 1 == settleAfter)
+                batch.Settle();
         }
         batch.Flush();
         counts = batch.GetCounts();
@@ -137,6 +142,35 @@ TEST_F(ModelBatchGL, TrianglesLeftOutForLightingNoPixelChangeNoPixel)
         EXPECT_GT(Lit(all), 600);
         EXPECT_EQ(crvtest::DifferingShare(all, shown, 0), 0.0) << "cull " << cull;
     }
+}
+
+// A frame whose submeshes were partly settled before the flush (the pose store made room, say) sends the rest
+// through the runs' arrays too, and shows what a frame moved straight into the driver's buffers shows: runs of two
+// looks, one after the other in the buffers.
+TEST_F(ModelBatchGL, SubmeshesSettledBeforeTheFlushDrawAsThoseMovedIntoTheBuffers)
+{
+    const std::vector<Mesh> spheres(40, Sphere(0.3f, 12, 16));
+    auto place = [](int i) {
+        glTranslatef(-2.0f + 0.5f * (i % 8), -1.2f + 0.6f * (i / 8), -7.0f - 0.05f * i);
+        glRotatef(23.0f * i, 0.4f, 1.0f, 0.1f);
+    };
+    crv::ModelBatch::Look look {};
+    look.lighting = look.light0 = look.normalize = look.cull = true;
+    const float ambient[4] = { 0.2f, 0.3f, 0.3f, 1.0f }, diffuse[4] = { 0.5f, 0.8f, 0.9f, 1.0f };
+    std::copy(ambient, ambient + 4, look.ambient);
+    std::copy(diffuse, diffuse + 4, look.diffuse);
+    crv::ModelBatch::Look other = look;
+    other.cull = false;
+    other.diffuse[0] = 0.95f;
+    const wxImage mapped = Draw(look, spheres, place, {}, 0, &other);
+    const crv::ModelBatch::Counts straight = counts;
+    EXPECT_EQ(straight.draws, 2u);
+    for (std::size_t settleAfter : { std::size_t { 1 }, spheres.size() / 2, spheres.size() }) {
+        const wxImage copied = Draw(look, spheres, place, {}, settleAfter, &other);
+        EXPECT_EQ(counts.backFacesLeftOut, straight.backFacesLeftOut) << "settled after " << settleAfter;
+        EXPECT_EQ(crvtest::DifferingShare(mapped, copied, 0), 0.0) << "settled after " << settleAfter;
+    }
+    EXPECT_GT(Lit(mapped), 3000);
 }
 
 } // namespace
