@@ -22,6 +22,7 @@
 #include "view/GL_Window.h"
 #include "view/ModelBuffers.h"
 #include "view/ModelControl.h"
+#include "view/SkeletonPoses.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -262,11 +263,12 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     };
     // Draw calls and triangles a frame of the two buffered ways, from the buffers' counts.
     double draws[kWays] = {}, triangles[kWays] = {}, changes[kWays] = {}, leftOut[kWays] = {}, unseen[kWays] = {},
-           forgotten[kWays] = {}, poseBytes[kWays] = {};
+           forgotten[kWays] = {}, poseBytes[kWays] = {}, posesCopied[kWays] = {};
     auto frame = [&](int way) {
         crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext();
         const crv::ModelBuffers::Counts before = buffers ? buffers->GetCounts() : crv::ModelBuffers::Counts {};
         const std::size_t unseenBefore = buffers ? buffers->Batch().GetCounts().unseenLeftOut : 0;
+        const crv::pose::Counts posesBefore = crv::pose::GetCounts();
         CallyModel::SetBufferObjects(way != kClient);
         CallyModel::SetCoarserLevels(way >= kNow);
         CallyModel::SetBatching(way >= kNow);
@@ -277,6 +279,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         scene.view->display();
         glFinish();
         cpu[way].push_back(threadMs() - startCpu);
+        posesCopied[way] += static_cast<double>(crv::pose::GetCounts().copied - posesBefore.copied);
         ms[way].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (buffers) {
             draws[way] += static_cast<double>(buffers->GetCounts().draws - before.draws);
@@ -298,6 +301,7 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
         ms[way].clear();
         cpu[way].clear();
         draws[way] = triangles[way] = changes[way] = leftOut[way] = unseen[way] = forgotten[way] = 0.0;
+        posesCopied[way] = 0.0;
     }
     int first = 0;
     for (auto _ : state) {
@@ -347,6 +351,8 @@ void BM_FieldView3DPlaybackBothWays(benchmark::State& state)
     // The skinned poses a frame draws from, and how often a frame ran out of room for them.
     state.counters["poses_forgotten"] = forgotten[kNow] / frames;
     state.counters["pose_mib"] = poseBytes[kNow] / (1 << 20);
+    // The models whose skeleton pose was copied from one posed alike before it, instead of computed.
+    state.counters["poses_copied"] = posesCopied[kNow] / frames;
     if (crv::ModelBuffers* buffers = crv::ModelBuffers::ForCurrentContext())
         state.counters["pose_budget_mib"] = static_cast<double>(buffers->PoseBudget()) / (1 << 20);
 }

@@ -62,7 +62,7 @@ public:
     const VECTOR4& GetColour() const { return m_colour; }
     void SetColour(const VECTOR4& colour) { m_colour = colour; }
     // "James" for a musician, "Sally" for a guard member.
-    std::string GetModelName() const { return m_modelName; }
+    const std::string& GetModelName() const { return m_modelName; }
     void SetModelName(const std::string& name) { m_modelName = name; }
     int GetModelSetIndex() const { return m_modelSetIndex; }
     void SetModelSetIndex(int index) { m_modelSetIndex = index; }

@@ -6,6 +6,7 @@
 #include "view/TgaImage.h"
 #include "view/ViewGLContext.h"
 
+#include <algorithm>
 #include <cal3d/cal3d.h>
 #include <cal3d/coretrack.h>
 #include <cstdlib>
@@ -25,23 +26,39 @@ void LogCalError(int number)
 
 } // namespace
 
+ReadCoreModel::~ReadCoreModel()
+{
+    if (core)
+        CalCoreModelLoader::FreeAnimationTracks(*core);
+}
+
 std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::string& path)
 {
-    auto model = std::make_unique<CalCoreModel>("dummy");
-    // A model refused part way frees the tracks of the animations it had read.
-    const auto freeTracks = [](CalCoreModel* refused) { FreeAnimationTracks(*refused); };
-    std::unique_ptr<CalCoreModel, decltype(freeTracks)> refusedTracks(model.get(), freeTracks);
+    return Finish(Read(path));
+}
+
+ReadCoreModel CalCoreModelLoader::Read(const std::string& path)
+{
+    ReadCoreModel read;
+    // A model refused part way frees the tracks of the animations it had read, as the read going does.
+    read.core = std::make_unique<CalCoreModel>("dummy");
+    CalCoreModel* model = read.core.get();
+    const auto refuse = [&read] {
+        ReadCoreModel refused;
+        refused.debugNotes = std::move(read.debugNotes);
+        return refused;
+    };
     std::string text;
     {
         std::ifstream probe(path, std::ios::binary);
         if (!probe) {
             wxLogWarning("Failed to open model configuration file '%s'", wxString(path));
-            return nullptr;
+            return refuse();
         }
     }
     if (!crv::misc::ReadWholeFile(path, text)) {
         wxLogWarning("Error while reading from the model configuration file '%s'", wxString(path));
-        return nullptr;
+        return refuse();
     }
 
     std::string prefix = _baseFolder;
@@ -53,7 +70,7 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
             continue;
         if (line.kind == crv::misc::ConfigLineKind::Invalid) {
             wxLogWarning("%s, (%i): Invalid syntax", wxString(path), line.number);
-            return nullptr;
+            return refuse();
         }
         const std::string& key = line.key;
         const std::string& value = line.value;
@@ -67,14 +84,14 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
             if (!model->loadCoreSkeleton(prefix + value)) {
                 CalError::printLastError();
                 LogCalError(3);
-                return nullptr;
+                return refuse();
             }
         } else if (key == "animation") {
             wxLogStatus("Loading animation '%s'...", wxString(prefix + value));
             const int id = model->loadCoreAnimation(prefix + value, value);
             if (id == -1) {
                 LogCalError(1);
-                return nullptr;
+                return refuse();
             }
             _animationIds.push_back(id);
         } else if (key == "mesh") {
@@ -82,20 +99,20 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
             if (model->loadCoreMesh(prefix + value, value) == -1) {
                 CalError::printLastError();
                 LogCalError(4);
-                return nullptr;
+                return refuse();
             }
         } else if (key == "material") {
-            GetDebugBuffer() << line.number << " Loading material '" << value << "'...\n";
+            read.debugNotes += std::to_string(line.number) + " Loading material '" + value + "'...\n";
             wxLogStatus("Loading material '%s'...", wxString(value));
             if (model->loadCoreMaterial(prefix + value) == -1) {
                 CalError::printLastError();
                 LogCalError(5);
-                return nullptr;
+                return refuse();
             }
         } else {
             wxLogError(
                 "CalCoreModelLoader::LoadCalCoreModel Invalid syntax in file %s (%i)", wxString(path), line.number);
-            return nullptr;
+            return refuse();
         }
     }
     if (unterminated)
@@ -107,23 +124,54 @@ std::unique_ptr<CalCoreModel> CalCoreModelLoader::LoadCalCoreModel(const std::st
     if (!model->getCoreSkeleton()) {
         wxLogWarning(
             "CalCoreModelLoader::LoadCalCoreModel %s names no skeleton; the model was not loaded", wxString(path));
-        return nullptr;
+        return refuse();
     }
+    read.maps.resize(static_cast<size_t>(std::max(0, model->getCoreMaterialCount())));
     for (int m = 0; m < model->getCoreMaterialCount(); ++m) {
         CalCoreMaterial* material = model->getCoreMaterial(m);
         if (!material)
             continue;
         material->setFilename(prefix);
+        std::vector<TexturePixels>& maps = read.maps[static_cast<size_t>(m)];
+        maps.resize(static_cast<size_t>(std::max(0, material->getMapCount())));
         for (int k = 0; k < material->getMapCount(); ++k) {
             const std::string file = prefix + material->getMapFilename(k);
-            auto* holder = new GLuint(k == 0 ? LoadTexture(file) : LoadTextureAlpha(file));
+            TexturePixels& pixels = maps[static_cast<size_t>(k)];
+            if (!(k == 0 ? DecodeTexture(file, pixels) : DecodeTextureAlpha(file, pixels)))
+                pixels = TexturePixels();
+        }
+    }
+    read.scale = scale;
+    read.prefix = prefix;
+    return read;
+}
+
+std::unique_ptr<CalCoreModel> CalCoreModelLoader::Finish(ReadCoreModel read)
+{
+    if (!read.debugNotes.empty())
+        GetDebugBuffer() << wxString::FromUTF8(read.debugNotes);
+    if (!read.core)
+        return nullptr;
+    CalCoreModel* model = read.core.get();
+    for (int m = 0; m < model->getCoreMaterialCount() && m < static_cast<int>(read.maps.size()); ++m) {
+        CalCoreMaterial* material = model->getCoreMaterial(m);
+        if (!material)
+            continue;
+        const std::vector<TexturePixels>& maps = read.maps[static_cast<size_t>(m)];
+        for (int k = 0; k < material->getMapCount() && k < static_cast<int>(maps.size()); ++k) {
+            const std::string file = read.prefix + material->getMapFilename(k);
+            const std::string ext = prv_Extension(file);
+            const char* format = k == 0 ? (ext == ".raw" ? "glGenTextures1 %d"
+                                         : ext == ".tga" ? "glGenTextures2 %d"
+                                                         : "glGenTextures3 %d")
+                                        : (ext == ".raw" ? "glGenTextures4 %d" : "glGenTextures5 %d");
+            auto* holder = new GLuint(prv_Upload(maps[static_cast<size_t>(k)], format));
             material->setMapUserData(k, static_cast<Cal::UserData>(holder));
         }
     }
-    model->scale(scale);
-    model->getCoreSkeleton()->calculateBoundingBoxes(model.get());
-    refusedTracks.release();
-    return model;
+    model->scale(read.scale);
+    model->getCoreSkeleton()->calculateBoundingBoxes(model);
+    return std::move(read.core);
 }
 
 uint32_t CalCoreModelLoader::ReadInt(std::istream& in)

@@ -20,6 +20,22 @@ struct TexturePixels {
     std::vector<uint8_t> data;
 };
 
+// A model file read without any GL call, on any thread: the core model, its scale and the decoded pictures of
+// every map of every material (empty where a picture was refused), ready for CalCoreModelLoader::Finish.
+struct ReadCoreModel {
+    ReadCoreModel() = default;
+    ReadCoreModel(ReadCoreModel&&) = default;
+    ReadCoreModel& operator=(ReadCoreModel&&) = default;
+    // One never finished frees the tracks of the animations it read.
+    ~ReadCoreModel();
+
+    std::unique_ptr<CalCoreModel> core; // null when the file was refused
+    float scale = 1.0f;
+    std::string prefix;
+    std::vector<std::vector<TexturePixels>> maps;
+    std::string debugNotes; // for the debug buffer, which only the GL thread writes
+};
+
 class CalCoreModelLoader {
 public:
     // When not empty, replaces the folder of "path" lines.
@@ -28,8 +44,13 @@ public:
     {
     }
 
-    // The finished core model, or null (with a log line saying why).
+    // The finished core model, or null (with a log line saying why): Read, then Finish.
     std::unique_ptr<CalCoreModel> LoadCalCoreModel(const std::string& path);
+    // The reading half, no GL call and no shared buffer touched: it may run on a worker (its log lines are the
+    // toolkit's, which takes them from any thread).
+    ReadCoreModel Read(const std::string& path);
+    // The GL half, on the thread with the context: the maps' textures, the scale and the bounding boxes.
+    static std::unique_ptr<CalCoreModel> Finish(ReadCoreModel read);
 
     // OpenGL texture names, 0 on failure or when no context is current (the file is still read and checked).
     static GLuint LoadTexture(const std::string& path);

@@ -4,6 +4,7 @@
 #include "field/Gui.h"
 #include "foundation/DebugBuffer.h"
 #include "view/ModelBuffers.h"
+#include "view/SkeletonPoses.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -481,6 +482,8 @@ void CallyModel::FlushGathered()
         buffers->Batch().Flush();
         buffers->EndFrame();
     }
+    // The next frame poses its models anew.
+    crv::pose::Forget(nullptr);
 }
 
 void CallyModel::SetBatching(bool use)
@@ -499,7 +502,10 @@ CallyModel::CallyModel()
         _slots[i] = i;
 }
 
-CallyModel::~CallyModel() = default;
+CallyModel::~CallyModel()
+{
+    crv::pose::Forget(_calModel.get());
+}
 
 void CallyModel::InitInstance(CalCoreModel* coreModel, const wxString& equipmentName)
 {
@@ -507,6 +513,7 @@ void CallyModel::InitInstance(CalCoreModel* coreModel, const wxString& equipment
     _equipmentName.clear();
     if (!coreModel)
         return;
+    crv::pose::Forget(_calModel.get());
     _calModel = std::make_unique<CalModel>(coreModel);
     if (equipmentName.empty()) {
         for (int id = 0; id < coreModel->getCoreMeshCount(); ++id)
@@ -520,6 +527,7 @@ void CallyModel::InitInstance(CalCoreModel* coreModel, const wxString& equipment
 
 void CallyModel::FreeCalModel()
 {
+    crv::pose::Forget(_calModel.get());
     _calModel.reset();
 }
 
@@ -643,7 +651,7 @@ bool CallyModel::GetCoarserLevels()
 void CallyModel::Update(double seconds)
 {
     if (_calModel)
-        _calModel->update(static_cast<float>(seconds));
+        crv::pose::Update(*_calModel, static_cast<float>(seconds));
 }
 
 void CallyModel::SetAnimationTime(float seconds)

@@ -45,13 +45,16 @@ std::unordered_map<const void*, std::unique_ptr<ModelBuffers>>& Caches()
     return caches;
 }
 
-// FNV-1a over a pose's bytes: poses of equal hash are then compared byte for byte.
+// FNV-1a over a pose's words (a word a step: every model of a frame is hashed): poses of equal hash are then
+// compared byte for byte.
 std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& bones)
 {
     std::size_t hash = std::hash<const void*>()(skeleton) ^ 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(bones.data());
-    for (std::size_t i = 0; i < bones.size() * sizeof(float); ++i)
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    for (float bone : bones) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &bone, sizeof word);
+        hash = (hash ^ word) * 1099511628211ull;
+    }
     return hash;
 }
 

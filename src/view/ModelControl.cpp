@@ -139,6 +139,12 @@ void ModelControl::SetCurrentModel(const wxString& name, int modelSetIndex)
         wxLogError("ModelControl::SetCurrentModel Model '%s' doesn't exist", name);
 }
 
+void ModelControl::SetCurrentModel(ModelGroup& group, int modelSetIndex)
+{
+    _current = &group;
+    group.SetCurrentModelSet(modelSetIndex);
+}
+
 int ModelControl::NewModelSetInstance(const wxString& name)
 {
     _current = GetModelGroup(name);

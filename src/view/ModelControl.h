@@ -36,6 +36,8 @@ public:
     ModelGroup* GetCurrentModelGroup() const { return _current; }
     const std::vector<std::unique_ptr<ModelGroup>>& GetModelGroups() const { return _groups; }
     void SetCurrentModel(const wxString& name, int modelSetIndex);
+    // As above, for a group already had (no lookup by name).
+    void SetCurrentModel(ModelGroup& group, int modelSetIndex);
     int NewModelSetInstance(const wxString& name);
 
     // Forwarded to the current group; without one they do nothing (and return null, false or empty).

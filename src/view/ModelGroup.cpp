@@ -172,27 +172,47 @@ ModelPart* ModelGroup::SetPartMesh(int coreMeshId, int submeshIndex, int threadI
 
 int ModelGroup::NewModelSetInstance()
 {
+    _instances.push_back(prv_FreshInstance());
+    return prv_Settle(static_cast<int>(_instances.size()) - 1);
+}
+
+void ModelGroup::RenewModelSetInstance(int index)
+{
+    if (index < 0 || index >= static_cast<int>(_instances.size()))
+        return;
+    _instances[static_cast<size_t>(index)] = prv_FreshInstance();
+    prv_Settle(index);
+}
+
+std::unique_ptr<ModelSetInstance> ModelGroup::prv_FreshInstance() const
+{
     auto instance = std::make_unique<ModelSetInstance>();
     instance->bottom = std::make_unique<CallyFemale>(_bottom.get(), wxString());
-    wxString equipment;
     if (_name == "James") {
-        equipment = "trumpet";
-        instance->top = std::make_unique<CallyMale>(_top.get(), equipment);
+        instance->top = std::make_unique<CallyMale>(_top.get(), prv_DefaultEquipment());
     } else {
-        equipment = "Saber";
-        instance->top = std::make_unique<CallyFemale>(_top.get(), equipment);
+        instance->top = std::make_unique<CallyFemale>(_top.get(), prv_DefaultEquipment());
         if (auto flag = crv::ports::Equipment().LoadDefaultFlag())
             instance->SetFlag(flag->name);
         else
             wxLogError("ModelGroup::NewModelSetInstance Default Flag doesn't exist");
     }
-    _instances.push_back(std::move(instance));
-    _current = static_cast<int>(_instances.size()) - 1;
-    SetEquipment(equipment);
-    _instances.back()->top->Update(0.1);
+    return instance;
+}
+
+int ModelGroup::prv_Settle(int index)
+{
+    _current = index;
+    SetEquipment(prv_DefaultEquipment());
+    _instances[static_cast<size_t>(index)]->top->Update(0.1);
     SetAnimationLower("None", 0.0f);
     UpdateAnimation(1.0, 15);
     return _current;
+}
+
+wxString ModelGroup::prv_DefaultEquipment() const
+{
+    return _name == "James" ? "trumpet" : "Saber";
 }
 
 void ModelGroup::DeleteModelSetInstance(int index)

@@ -36,6 +36,8 @@ public:
     void BindPartMeshes(CalCoreModel& model);
     ModelPart* SetPartMesh(int coreMeshId, int submeshIndex, int threadId);
     int NewModelSetInstance();
+    // The set at the index as NewModelSetInstance makes one: bare of the uniform, equipment and pose it had.
+    void RenewModelSetInstance(int index);
     void DeleteModelSetInstance(int index);
     // The current instance, or null (with an error line) when the current index is outside the list.
     ModelSetInstance* GetCurrentModelSet();
@@ -100,6 +102,11 @@ public:
     void SetFlag(const crv::FlagMaterials& flag, int index);
 
 private:
+    std::unique_ptr<ModelSetInstance> prv_FreshInstance() const;
+    // Makes the set at the index current and puts it in its first pose with the model's own equipment.
+    int prv_Settle(int index);
+    // What a set of this model carries until its performer names an instrument.
+    wxString prv_DefaultEquipment() const;
     // Pole (submesh 0) and cloth (submesh 1) of both flag meshes: from the profile, else from material set 0.
     void prv_ApplyFlagMaterials(
         ModelSetInstance& instance, const ModelPart& part, const std::optional<crv::FlagMaterials>& flag);

@@ -146,32 +146,29 @@ bool PerformerFigure::Draw(const Performer& performer, int renderMode)
     // A prop performer carries its prop instead of marching.
     if (performer.IsProp())
         return DrawProp(performer, renderMode);
-    const wxString name = wxString::FromUTF8(performer.GetModelName());
-    if (m_unavailable.count(name))
-        return false;
     ModelControl& models = ModelControl::GetInstance();
-    ModelGroup* group = models.GetModelGroup(name);
-    if (!group) {
-        // Logged once by the registry; the performer is drawn as a plain figure from now on.
-        m_unavailable.insert(name);
+    Looked& looked = m_looked[&performer];
+    ModelGroup* group = prv_Group(models, looked, performer);
+    if (!group)
         return false;
-    }
     // Every performer owns one model set of its model (its uniform and pose), made on first drawing.
     int index = performer.GetModelSetIndex();
     if (index < 0 || index >= group->GetModelSetCount())
-        index = prv_Instance(models, *group, name, performer);
+        index = prv_Instance(models, *group, group->GetName(), performer);
     if (index < 0)
         return false;
-    prv_Dress(*group, index, performer);
-    models.SetCurrentModel(name, index);
+    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
+    prv_Dress(*group, index, looked, performer, state);
+    models.SetCurrentModel(*group, index);
     const VECTOR3 p = performer.GetCurrentPosition();
     glPushMatrix();
     glTranslatef(p.x, p.y, p.z);
     const bool lit = Gui::GetInstance()->GetLightingValue() == 40;
     // Each half under its own turn, so that the upper body can face another way than the lower body.
     const BodyFacing facing = PerformerFacing(performer);
-    prv_Equip(models, *group, index, performer);
-    prv_Pose(models, *group, index, performer, facing.lower);
+    Posed& posed = m_posed[{ group, index }];
+    prv_Equip(models, *group, index, posed, looked, performer, state);
+    prv_Pose(models, posed, performer, facing.lower);
     const CallyModel::GatherScope gathered;
     glPushMatrix();
     glRotatef(facing.lower, 0.0f, 0.0f, 1.0f);
@@ -182,6 +179,32 @@ bool PerformerFigure::Draw(const Performer& performer, int renderMode)
     glPopMatrix();
     (void)renderMode;
     return true;
+}
+
+ModelGroup* PerformerFigure::prv_Group(ModelControl& models, Looked& looked, const Performer& performer)
+{
+    // The group found last time is taken while the performer names the same model and that group is still
+    // loaded (by its name too: a group loaded anew may sit where another was).
+    if (looked.group && looked.modelName == performer.GetModelName()) {
+        for (const auto& loaded : models.GetModelGroups())
+            if (loaded.get() == looked.group && loaded->GetName() == looked.modelText)
+                return loaded.get();
+    }
+    looked.modelName = performer.GetModelName();
+    looked.modelText = wxString::FromUTF8(looked.modelName);
+    looked.group = nullptr;
+    const wxString& name = looked.modelText;
+    if (m_unavailable.count(name))
+        return nullptr;
+    ModelGroup* group = models.GetModelGroup(name);
+    if (!group) {
+        // Logged once by the registry; the performer is drawn as a plain figure from now on.
+        m_unavailable.insert(name);
+        return nullptr;
+    }
+    looked.group = group;
+    looked.drumSet = group->GetName() == "James";
+    return group;
 }
 
 bool PerformerFigure::DrawMarker(const Performer& performer)
@@ -238,7 +261,9 @@ int PerformerFigure::prv_Instance(
     if (!free.empty()) {
         index = free.back();
         free.pop_back();
-        // Posed anew: the blend and pose of the performer that had it are not this one's.
+        // Made anew: the instrument, flag, drum set and pose of the performer that had it are not this one's, and
+        // a performer naming none of them is drawn with what a new set has.
+        group.RenewModelSetInstance(index);
         m_posed.erase({ &group, index });
     } else {
         index = models.NewModelSetInstance(name);
@@ -256,6 +281,7 @@ void PerformerFigure::prv_Sweep()
     for (auto it = m_instances.begin(); it != m_instances.end();) {
         if (it->second.shared && it->second.who.expired()) {
             m_free[it->second.group].push_back(it->second.index);
+            m_looked.erase(it->first);
             it = m_instances.erase(it);
         } else {
             ++it;
@@ -274,6 +300,7 @@ void PerformerFigure::SetFrame(unsigned long long frame)
         return;
     m_frame = frame;
     m_frameTimeRead = false;
+    m_countsRead = false;
 }
 
 long long PerformerFigure::prv_FrameTime()
@@ -290,11 +317,9 @@ long long PerformerFigure::prv_FrameTime()
 
 // Blends the marching cycle of the moment (only when it changed, over a quarter second) and, with animation on,
 // puts the cycles at the drill's moment: one cycle of two steps every two counts.
-void PerformerFigure::prv_Pose(
-    ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing)
+void PerformerFigure::prv_Pose(ModelControl& models, Posed& posed, const Performer& performer, float lowerFacing)
 {
     const MarchingGait gait = PerformerGait(performer, lowerFacing);
-    Posed& posed = m_posed[{ &group, index }];
     if (!posed.valid || posed.gait.code != gait.code || posed.gait.blend != gait.blend
         || (gait.code != 0 && posed.gait.angle != gait.angle)) {
         models.SetMotionBlend(gait.code, gait.blend, 0.25f, gait.angle);
@@ -304,10 +329,7 @@ void PerformerFigure::prv_Pose(
     const GlobalSettings* settings = GlobalSettings::GetInstance();
     if (!settings || !settings->GetAnimation())
         return;
-    auto& sets = DrillSetListSingleton::GetInstance();
-    int counts = sets.GetCurrentCount();
-    for (int set = 1; set < sets.GetCurrentSet(); ++set)
-        counts += sets.GetTotalCountsForSet(set);
+    const int counts = prv_CountsSoFar();
     const long long now = prv_FrameTime();
     const double elapsed
         = posed.lastDraw == 0 ? 0.0 : std::min(static_cast<double>(now - posed.lastDraw) / 1000.0, 0.25);
@@ -317,37 +339,70 @@ void PerformerFigure::prv_Pose(
     models.UpdateAnimation(elapsed, 15);
 }
 
-// Puts the equipment of the moment into the hands (the latest equipment change, else the performer's own
-// instrument) and takes the instrument pose of the moment; only a change does any work.
-wxString PerformerEquipmentProfile(const Performer& performer)
+int PerformerFigure::prv_CountsSoFar()
 {
-    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
-    const CEEquipmentTexture* texture = state ? state->GetEquipmentTexture() : nullptr;
-    return texture ? texture->GetName() : wxString();
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const int set = sets.GetCurrentSet();
+    const int count = sets.GetCurrentCount();
+    // Summed once a frame: the sets' lengths do not change while a frame is drawn.
+    if (m_countsRead && m_countsSet == set && m_countsCount == count)
+        return m_counts;
+    int counts = count;
+    for (int earlier = 1; earlier < set; ++earlier)
+        counts += sets.GetTotalCountsForSet(earlier);
+    m_countsRead = true;
+    m_countsSet = set;
+    m_countsCount = count;
+    m_counts = counts;
+    return counts;
 }
 
-void PerformerFigure::prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer)
+// Puts the equipment of the moment into the hands (the latest equipment change, else the performer's own
+// instrument) and takes the instrument pose of the moment; only a change does any work.
+const wxString* PerformerEquipmentProfile(const CountEventState* state)
+{
+    const CEEquipmentTexture* texture = state ? state->GetEquipmentTexture() : nullptr;
+    return texture && !texture->GetName().empty() ? &texture->GetName() : nullptr;
+}
+
+wxString PerformerEquipmentProfile(const Performer& performer)
+{
+    const wxString* profile
+        = PerformerEquipmentProfile(dynamic_cast<const CountEventState*>(performer.GetCurrentEventState()));
+    return profile ? *profile : wxString();
+}
+
+void PerformerFigure::prv_Equip(ModelControl& models, ModelGroup& group, int index, Posed& posed, Looked& looked,
+    const Performer& performer, const CountEventState* state)
 {
     ModelSetInstance* instance = group.GetModelSet(index);
     if (!instance)
         return;
-    const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
-    wxString equipment = performer.GetInstrument();
+    const wxString* equipment = &performer.GetInstrument();
     if (const CEEquipmentChange* change = state ? state->GetEquipmentChange() : nullptr;
-        change && change->GetEquipment() > 0)
-        equipment = EquipmentCatalogue::GetInstance().GetEquipmentName(change->GetEquipment());
-    const bool newEquipment = !equipment.empty() && instance->GetEquipmentName() != equipment;
+        change && change->GetEquipment() > 0) {
+        // The catalogue only grows, so an id's name stays what it was while the catalogue keeps its size.
+        const EquipmentCatalogue& catalogue = EquipmentCatalogue::GetInstance();
+        if (looked.equipmentId != change->GetEquipment()
+            || looked.catalogueSize != catalogue.GetEquipmentList().size()) {
+            looked.equipmentId = change->GetEquipment();
+            looked.catalogueSize = catalogue.GetEquipmentList().size();
+            looked.equipmentName = catalogue.GetEquipmentName(looked.equipmentId);
+        }
+        equipment = &looked.equipmentName;
+    }
+    const bool newEquipment = !equipment->empty() && instance->GetEquipmentName() != *equipment;
     if (newEquipment)
-        models.SetEquipment(equipment);
+        models.SetEquipment(*equipment);
     // New equipment comes in its own colours: the profile goes on again.
-    const wxString profile = PerformerEquipmentProfile(performer);
-    const wxString& worn = group.GetName() == "James" ? instance->GetDrumSetName() : instance->GetFlagName();
-    if (!profile.empty() && (newEquipment || worn != profile))
-        models.SetEquipmentProfile(group.GetName(), profile);
+    if (const wxString* profile = PerformerEquipmentProfile(state)) {
+        const wxString& worn = looked.drumSet ? instance->GetDrumSetName() : instance->GetFlagName();
+        if (newEquipment || worn != *profile)
+            models.SetEquipmentProfile(group.GetName(), *profile);
+    }
     const CEInstrumentPose* pose = state ? state->GetInstrumentPose() : nullptr;
     if (!pose)
         return;
-    Posed& posed = m_posed[{ &group, index }];
     const int code = static_cast<int>(pose->GetPoseType());
     if (posed.poseCode == code && posed.poseAnimation == pose->GetAnimationName())
         return;
@@ -361,16 +416,22 @@ void PerformerFigure::prv_Equip(ModelControl& models, ModelGroup& group, int ind
 
 // Puts on the uniform the performer wears now: the one of its latest uniform change, else its own, else the
 // model's first loaded uniform. Only a change does any work.
-void PerformerFigure::prv_Dress(ModelGroup& group, int index, const Performer& performer)
+void PerformerFigure::prv_Dress(
+    ModelGroup& group, int index, Looked& looked, const Performer& performer, const CountEventState* state)
 {
     ModelSetInstance* instance = group.GetModelSet(index);
     if (!instance)
         return;
-    wxString uniform = performer.GetUniform();
-    if (const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState()))
-        if (const CEUniformChange* change = state->GetUniformChange(); change && !change->GetUniform().empty())
-            uniform = wxString::FromUTF8(change->GetUniform());
-    int id = uniform.empty() ? -1 : group.GetUniformIdByName(uniform);
+    const wxString* uniform = &performer.GetUniform();
+    if (const CEUniformChange* change = state ? state->GetUniformChange() : nullptr;
+        change && !change->GetUniform().empty()) {
+        if (looked.changedUniform != change->GetUniform()) {
+            looked.changedUniform = change->GetUniform();
+            looked.changedUniformText = wxString::FromUTF8(looked.changedUniform);
+        }
+        uniform = &looked.changedUniformText;
+    }
+    int id = uniform->empty() ? -1 : group.GetUniformIdByName(*uniform);
     if (id == -1 && !group.GetLoadedUniforms().empty())
         id = group.GetLoadedUniforms().front()->GetId();
     if (id != -1 && instance->wornUniformId != id)

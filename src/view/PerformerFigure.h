@@ -9,12 +9,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 class ModelControl;
 class ModelGroup;
+class CountEventState;
 class Performer;
 
 namespace crv {
@@ -42,6 +44,8 @@ MarchingGait PerformerGait(const Performer& performer, float lowerFacing);
 // The drum-set or flag profile the performer's equipment wears at the drill's current moment, as its count
 // events give it; empty when they name none.
 wxString PerformerEquipmentProfile(const Performer& performer);
+// The same from the performer's count-event state of the moment; null when it names none.
+const wxString* PerformerEquipmentProfile(const CountEventState* state);
 
 class PerformerFigure {
 public:
@@ -76,13 +80,33 @@ private:
         const ModelGroup* group = nullptr;
         int index = -1;
     };
+    // What a performer's figure was last found to need, each with what it was found from: a frame only looks
+    // again when one of those changed, and converts no text that did not.
+    struct Looked {
+        std::string modelName;
+        wxString modelText;
+        const ModelGroup* group = nullptr;
+        bool available = false;
+        bool drumSet = false; // the model wears a drum set, not a flag
+        std::string changedUniform;
+        wxString changedUniformText;
+        int equipmentId = 0;
+        std::size_t catalogueSize = 0;
+        wxString equipmentName;
+    };
+    // The performer's model group, or null when it cannot be had.
+    ModelGroup* prv_Group(ModelControl& models, Looked& looked, const Performer& performer);
     int prv_Instance(ModelControl& models, ModelGroup& group, const wxString& name, const Performer& performer);
     // Gives the sets of performers that are gone back to their groups' free lists (at most once a frame).
     void prv_Sweep();
 
-    void prv_Pose(ModelControl& models, ModelGroup& group, int index, const Performer& performer, float lowerFacing);
-    void prv_Equip(ModelControl& models, ModelGroup& group, int index, const Performer& performer);
-    static void prv_Dress(ModelGroup& group, int index, const Performer& performer);
+    void prv_Pose(ModelControl& models, Posed& posed, const Performer& performer, float lowerFacing);
+    void prv_Equip(ModelControl& models, ModelGroup& group, int index, Posed& posed, Looked& looked,
+        const Performer& performer, const CountEventState* state);
+    static void prv_Dress(
+        ModelGroup& group, int index, Looked& looked, const Performer& performer, const CountEventState* state);
+    // The counts from the drill's start to its current moment (the same for every figure of a frame).
+    int prv_CountsSoFar();
 
     // The clock of the frame drawn, in milliseconds (read at its first figure).
     long long prv_FrameTime();
@@ -90,6 +114,11 @@ private:
     unsigned long long m_frame = 0;
     bool m_frameTimeRead = false;
     long long m_frameTime = 0;
+    bool m_countsRead = false;
+    int m_countsSet = -1;
+    int m_countsCount = -1;
+    int m_counts = 0;
+    std::unordered_map<const Performer*, Looked> m_looked;
     std::set<wxString> m_unavailable;
     std::unordered_map<const Performer*, Owned> m_instances;
     std::map<const ModelGroup*, std::vector<int>> m_free;

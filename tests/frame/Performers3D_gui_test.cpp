@@ -15,6 +15,10 @@
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
+#include "model/PerformerSetData.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CountControl.h"
+#include "motion/PerformerCountEvents.h"
 #include "support/SameImage.h"
 #include "support/TestEnvironment.h"
 #include "tools/framework/ToolFrameworkWiring.h"
@@ -29,6 +33,7 @@
 #include "view/ModelGroup.h"
 #include "view/ModelPart.h"
 #include "view/ModelSetInstance.h"
+#include "view/SkeletonPoses.h"
 
 #include <GL/gl.h>
 #include <cal3d/cal3d.h>
@@ -110,7 +115,7 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 namespace {
 
 // Each performer's figure is drawn with a model set of its own, whatever its name: two performers of one name keep
-// their own equipment, and a performer that is gone leaves its set to the next one drawn.
+// their own equipment, and a performer that is gone leaves its set, made anew, to the next one drawn.
 TEST_F(Performers3D, PerformersOfOneNameKeepModelsOfTheirOwn)
 {
     OpenFrame();
@@ -158,6 +163,68 @@ TEST_F(Performers3D, PerformersOfOneNameKeepModelsOfTheirOwn)
     EXPECT_EQ(james->GetModelSetCount() - before, 2);
     EXPECT_EQ(carrying("snare"), 1);
     EXPECT_EQ(carrying("tuba"), 1);
+
+    // A performer naming no instrument takes the set a gone one left: it carries what a new set carries, not the
+    // gone performer's tuba.
+    const std::string thirdName = third->GetName();
+    list.DeletePerformer(thirdName);
+    third.reset();
+    ASSERT_TRUE(list.AddPerformer(0.5f, 0.0f, "James"));
+    view->display();
+    view->display();
+    EXPECT_EQ(james->GetModelSetCount() - before, 2);
+    EXPECT_EQ(carrying("tuba"), 0);
+    EXPECT_EQ(carrying("trumpet"), 1);
+}
+
+// What a figure wears and carries, and the model it is drawn with, follow a change of the performer or of its
+// count events at the very next frame, though a frame only looks again at what changed.
+TEST_F(Performers3D, AFigureShowsAChangedModelOrEquipmentAtItsNextFrame)
+{
+    OpenFrame();
+    GlobalSettings::GetCurrentDisplaySettings().SetPerformerStyle(40);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(16, -1, false, true);
+    auto& list = PerformerListSingleton::GetInstance();
+    auto performer = list.AddPerformer(0.0f, 0.0f, "James");
+    ASSERT_TRUE(performer);
+    performer->SetInstrument("snare");
+    auto* events = dynamic_cast<PerformerCountEvents*>(performer->GetSetData(1)->GetCountEvents());
+    ASSERT_NE(events, nullptr);
+    constexpr int kTrumpet = 1901, kSnare = 1801;
+    events->GetCountControl().SetEventAt(2, std::make_unique<CEEquipmentChange>(kTrumpet, 0.0f));
+    auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+    ASSERT_NE(view, nullptr);
+    frame->SetViewMode(crv::code::VIEW_3D, true);
+    view->PlaceCamera(0.0f, -3.0f, 1.2f, 0.0f, 0.0f, 0.5f);
+    ModelControl& models = ModelControl::GetInstance();
+    // The set the frame drew the performer with (it is the only figure), after a frame at the drill's moment.
+    auto drawnAt = [&](int count) -> const ModelSetInstance* {
+        sets.SetCurrentSetAndCount(1, count);
+        view->display();
+        ModelGroup* group = models.GetCurrentModelGroup();
+        return group ? group->GetModelSet(group->GetCurrentModelSetIndex()) : nullptr;
+    };
+    auto carries = [&](int count) {
+        const ModelSetInstance* set = drawnAt(count);
+        return set ? set->GetEquipmentName() : wxString("(nothing drawn)");
+    };
+    EXPECT_EQ(carries(0), "snare");
+    EXPECT_EQ(carries(3), "trumpet");
+    // The event now names another item: the same id no longer stands for what it did.
+    events->GetCountControl().SetEventAt(2, std::make_unique<CEEquipmentChange>(kSnare, 0.0f));
+    EXPECT_EQ(carries(3), "snare");
+    performer->SetInstrument("tuba");
+    EXPECT_EQ(carries(0), "tuba");
+    // Another model: the figure is drawn from that model's sets, and from the first model's again after.
+    performer->SetModelName("Sally");
+    drawnAt(0);
+    ASSERT_NE(models.GetCurrentModelGroup(), nullptr);
+    EXPECT_EQ(models.GetCurrentModelGroup()->GetName(), "Sally");
+    performer->SetModelName("James");
+    EXPECT_EQ(carries(0), "tuba");
+    EXPECT_EQ(models.GetCurrentModelGroup()->GetName(), "James");
 }
 
 // "Performer Detail" decides what the 3D view draws: only the full performer style makes skinned models.
@@ -518,6 +585,43 @@ TEST_F(Performers3D, UntilItsLevelsAreReadyAFigureDrawsInFull)
     EXPECT_GT(ready.counts.fromLevels, 0u);
     EXPECT_LT(ready.counts.triangles, full.counts.triangles * 3 / 4);
     CallyModel::SetCoarserLevels(wasCoarser);
+}
+
+// Figures posed alike draw from one skeleton pose copied bone for bone: the frame is the one every figure posing
+// itself draws, to the pixel, with most of its poses copied. Each frame compared follows one a count before, in
+// another phase of the same stride, so a copy that leaves a figure's bones as they were shows.
+TEST_F(Performers3D, FiguresPosedAlikeDrawWhatEachPosedAloneDraws)
+{
+    SteadyClock::Manual clock;
+    OpenFrame();
+    const bool wasAnimated = GlobalSettings::GetInstance()->GetAnimation();
+    GlobalSettings::GetInstance()->SetAnimation(true);
+    auto* view = AddWalkingFigures(frame, 64, 16, -7.5f, -3.0f, 1.2f);
+    ASSERT_NE(view, nullptr);
+    view->PlaceCamera(0.0f, -16.0f, 4.0f, 0.0f, 1.0f, 0.5f);
+    auto& sets = DrillSetListSingleton::GetInstance();
+    const bool wasSharing = crv::pose::GetSharing();
+    // A tenth of a second a frame, so the blend into the stride runs its course.
+    auto drawn = [&](bool sharing, int count) {
+        crv::pose::SetSharing(sharing);
+        clock.Advance(std::chrono::milliseconds(100));
+        sets.SetCurrentSetAndCount(1, count);
+        view->display();
+        return viewtest::ReadFrame(*view);
+    };
+    for (int i = 0; i < 5; ++i)
+        drawn(false, 6); // made, dressed, posed, and into the stride
+    ReadyLevels(*view);
+    const wxImage before = drawn(false, 6);
+    const wxImage own = drawn(false, 7);
+    drawn(false, 6);
+    const crv::pose::Counts counts = crv::pose::GetCounts();
+    const wxImage shared = drawn(true, 7);
+    EXPECT_EQ(DifferingPixels(own, shared, 0), 0u);
+    EXPECT_GT(crv::pose::GetCounts().copied - counts.copied, 3 * (crv::pose::GetCounts().computed - counts.computed));
+    EXPECT_GT(DifferingPixels(own, before, 8), 100u) << "the figures are on the move";
+    crv::pose::SetSharing(wasSharing);
+    GlobalSettings::GetInstance()->SetAnimation(wasAnimated);
 }
 
 } // namespace

@@ -7,11 +7,15 @@
 #include "view/CallyFemale.h"
 #include "view/CallyMale.h"
 #include "view/ModelControl.h"
+#include "view/SkeletonPoses.h"
 #include "view/ViewTestSupport.h"
 
 #include <algorithm>
 #include <cal3d/cal3d.h>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <wx/log.h>
 
 namespace {
@@ -459,6 +463,66 @@ TEST(AnimationLists, ReadEntriesStrictly)
     const std::string empty = WriteFile(dir / "e.xml", "<EQUIPMENT></EQUIPMENT>");
     ASSERT_TRUE(ModelGroup::LoadAnimationXML("EQUIPMENT", empty));
     EXPECT_TRUE(ModelGroup::LoadAnimationXML("EQUIPMENT", empty)->empty());
+}
+
+// Every bone of the model's skeleton as bits: where it stands and turns, and the transform the skinning reads.
+std::vector<std::uint32_t> BoneBits(const CallyModel& model)
+{
+    std::vector<float> values;
+    for (CalBone* bone : model.GetCalModel()->getSkeleton()->getVectorBone()) {
+        const CalMatrix& m = bone->getTransformMatrix();
+        const CalVector& t = bone->getTranslationBoneSpace();
+        const CalVector& a = bone->getTranslationAbsolute();
+        const CalQuaternion& r = bone->getRotationAbsolute();
+        values.insert(values.end(),
+            { m.dxdx, m.dydx, m.dzdx, m.dxdy, m.dydy, m.dzdy, m.dxdz, m.dydz, m.dzdz, t.x, t.y, t.z, a.x, a.y, a.z, r.x,
+                r.y, r.z, r.w });
+    }
+    std::vector<std::uint32_t> bits(values.size());
+    std::memcpy(bits.data(), values.data(), values.size() * sizeof(float));
+    return bits;
+}
+
+// Models of one kind posed alike copy the pose of the first instead of computing it, and end with the very bones
+// cal3d's own update gives; a model that moves on, or goes, leaves nothing stale to copy.
+TEST_F(Models, ModelsPosedAlikeShareTheirSkeletonPoseExactly)
+{
+    const bool wasSharing = crv::pose::GetSharing();
+    // A lower body in stride at each of the drill times, one frame after the other.
+    auto walk = [](CallyModel& body, std::initializer_list<float> times) {
+        const float weights[4] = { 0.6f, 0.4f, 0.0f, 0.0f };
+        for (float time : times) {
+            body.setMotionBlend(weights, 1611, 0.0f);
+            body.SetAnimationTime(time);
+            body.Update(0.04);
+        }
+        return BoneBits(body);
+    };
+    // cal3d's own update, each model on its own.
+    crv::pose::SetSharing(false);
+    const auto early = walk(*NewInstance("James").bottom, { 1.3f });
+    const auto later = walk(*NewInstance("James").bottom, { 1.8f });
+    const auto movedOn = walk(*NewInstance("James").bottom, { 1.3f, 1.8f });
+    const auto twice = walk(*NewInstance("James").bottom, { 1.3f, 1.3f });
+    ASSERT_NE(early, later);
+    ASSERT_NE(movedOn, twice);
+    crv::pose::SetSharing(true);
+    CallyModel* body[4];
+    for (CallyModel*& one : body)
+        one = NewInstance("James").bottom.get();
+    const crv::pose::Counts before = crv::pose::GetCounts();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(walk(*body[i], { 1.3f }), early) << "model " << i;
+    EXPECT_EQ(walk(*body[3], { 1.8f }), later);
+    EXPECT_EQ(crv::pose::GetCounts().copied - before.copied, 2u);
+    EXPECT_EQ(crv::pose::GetCounts().computed - before.computed, 2u);
+    // The first moves on: the second, still where the first was, must not copy its new bones.
+    EXPECT_EQ(walk(*body[0], { 1.8f }), movedOn);
+    EXPECT_EQ(walk(*body[1], { 1.3f }), twice);
+    // A model whose pose was kept goes: nothing is copied from it.
+    body[3]->FreeCalModel();
+    EXPECT_EQ(walk(*body[2], { 1.8f }), movedOn);
+    crv::pose::SetSharing(wasSharing);
 }
 
 } // namespace
