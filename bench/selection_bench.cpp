@@ -3,7 +3,7 @@
 // of that move within 50 ms; the page view with everything selected no slower than with nothing selected. The
 // drag and its undo are also timed as a user makes them: presses and motions through the field view's mouse
 // handlers (each motion draws the view once), the undo through the Edit menu's command; the page view as the
-// window's page view draws its whole page, nothing and everything selected interleaved in the same run.
+// window's page view paints its whole page, nothing and everything selected interleaved in the same run.
 
 #include "BenchMainWindow.h"
 
@@ -19,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <X11/Xlib.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
@@ -249,12 +251,29 @@ void BM_DragSelectionInFieldView(benchmark::State& state)
     // of the block holds the selection's pivot handle).
     const auto& grabbed = list[std::min(list.size() - 1, list.size() / 200 * 100 + 25)];
     const auto& last = list.back();
+    // Without a window manager to maximise the window, the view is small and its zoom leaves the grabbed
+    // performer outside: zoomed out until the drag's press and release lie in the window.
+    const auto inView = [view](const VECTOR3& p) {
+        view->SetCurrentContext();
+        const wxPoint at = view->FieldToScreen(p);
+        // Off the edges, where a press toggles the panes.
+        const wxRect client = wxRect(view->GetClientSize()).Deflate(24);
+        return client.Contains(at) && client.Contains(at + wxPoint(60, -30));
+    };
+    for (int i = 0; i < 40 && !inView(grabbed->GetCurrentPosition()); ++i) {
+        view->Zoom(-1.0f);
+        view->display();
+    }
     std::vector<double> presses, firsts, motions, slowest, releases, undos, shown, frames, undoShown, dragFrames;
     for (auto _ : state) {
         const VECTOR3 before = grabbed->GetCurrentPosition();
         const VECTOR3 lastBefore = last->GetCurrentPosition();
         view->SetCurrentContext();
         const wxPoint at = view->FieldToScreen(before);
+        if (!inView(before)) {
+            state.SkipWithError("the performer to drag is not in the field view's window (too small a window)");
+            break;
+        }
         auto start = Clock::now();
         Mouse(*view, wxEVT_LEFT_DOWN, at);
         presses.push_back(MillisecondsSince(start));
@@ -342,8 +361,11 @@ BENCHMARK(BM_FieldViewFrame2D)
     ->ArgNames({ "performers", "selected" })
     ->Unit(benchmark::kMillisecond);
 
-// The window's page view drawing its whole page (what its paint draws into its buffer), with nothing and with
-// everything selected in turn; the iteration time is the pair. x_nothing: everything over nothing selected.
+// The window's page view painting its whole page as the user waits for it: asked to repaint, its paint handler
+// run at once, then a round trip to the X server, which draws what the paint sent it; nothing and everything
+// selected in turn. The iteration time is the pair. x_nothing: everything over nothing selected; server_*: the
+// wait for the server after the paint returned. The same page drawn into a memory bitmap is timed beside it
+// (memory_*). A paint that did not come is an error.
 void BM_PageViewInWindow(benchmark::State& state)
 {
     auto* performers = Drill(state);
@@ -356,31 +378,65 @@ void BM_PageViewInWindow(benchmark::State& state)
         return;
     }
     page->FitToPage();
+    int paints = 0;
+    const auto counter = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    page->Bind(wxEVT_PAINT, counter);
+    // The page's first paint after it was shown, as the window manager maps and sizes it, is left to the loop.
+    page->Refresh(false);
+    PumpUntil([&paints] { return paints > 0; });
     const wxSize size = page->GetClientSize();
     wxBitmap bitmap(std::max(size.x, 16), std::max(size.y, 16));
     wxMemoryDC dc(bitmap);
-    std::vector<double> nothing, everything;
-    const auto draw = [&](bool all, std::vector<double>& into) {
+    std::vector<double> nothing, everything, serverNothing, serverEverything, memoryNothing, memoryEverything;
+    bool painted = true;
+    const auto paint = [&](bool all) {
         if (all)
             performers->SelectAll();
         else
             performers->ClearSelection();
-        const auto start = Clock::now();
+        // What the selection's change asked of the window is done before the clock starts.
+        for (int i = 0; i < 3; ++i)
+            wxTheApp->Yield(true);
+        XSync(wxGetX11Display(), False);
+        const int before = paints;
+        auto start = Clock::now();
+        page->Refresh(false);
+        page->Update();
+        const auto sent = Clock::now();
+        XSync(wxGetX11Display(), False);
+        (all ? everything : nothing).push_back(MillisecondsSince(start));
+        (all ? serverEverything : serverNothing).push_back(MillisecondsSince(sent));
+        painted = painted && paints > before;
+        start = Clock::now();
         page->DrawDrillPage(dc);
-        into.push_back(MillisecondsSince(start));
+        (all ? memoryEverything : memoryNothing).push_back(MillisecondsSince(start));
     };
     bool allFirst = false;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        draw(allFirst, allFirst ? everything : nothing);
-        draw(!allFirst, allFirst ? nothing : everything);
+        paint(allFirst);
+        paint(!allFirst);
+        state.SetIterationTime((nothing.back() + everything.back()) / 1000.0);
         allFirst = !allFirst;
-        state.SetIterationTime(MillisecondsSince(start) / 1000.0);
+        if (!painted) {
+            state.SkipWithError("the page view was not painted when asked");
+            break;
+        }
     }
+    page->Unbind(wxEVT_PAINT, counter);
+    const auto ratio = [](double all, double none) { return none > 0 ? all / none : 0.0; };
     const double none = Median(nothing), all = Median(everything);
+    const double memoryNone = Median(memoryNothing), memoryAll = Median(memoryEverything);
     state.counters["nothing_ms"] = none;
     state.counters["everything_ms"] = all;
-    state.counters["x_nothing"] = none > 0 ? all / none : 0.0;
+    state.counters["x_nothing"] = ratio(all, none);
+    state.counters["server_nothing_ms"] = Median(serverNothing);
+    state.counters["server_everything_ms"] = Median(serverEverything);
+    state.counters["memory_nothing_ms"] = memoryNone;
+    state.counters["memory_everything_ms"] = memoryAll;
+    state.counters["memory_x_nothing"] = ratio(memoryAll, memoryNone);
     performers->ClearSelection();
     Command(crv::code::VIEW_2D);
 }

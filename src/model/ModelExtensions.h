@@ -85,6 +85,8 @@ public:
     // Adds the tally's "CURRENT_PERFORMER" to the group named by the type name of every event at exactly the
     // count; false when there is no event there.
     virtual bool AddToEventTally(int count, Groups& tallyGroups) const = 0;
+    // False when no event can stand at exactly the count, so a tally of thousands of performers skips them cheaply.
+    virtual bool MayHaveEventAt(int /*count*/) const { return true; }
 
     // Replaces the events of counts first ... last by those of the source.
     virtual void CopyRange(int firstCount, int lastCount, const PerformerCountEventsBase& source) = 0;

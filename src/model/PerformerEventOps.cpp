@@ -112,7 +112,9 @@ bool Performer::GetPerformanceEventTally(int set, int count, PerformanceEventTal
     }
     const crv::PerformerCountEventsBase* events = prv_CountEvents(set);
     Groups* groups = tally.GetGroups();
-    if (!events || !groups)
+    // The timeline tallies every count of a set for each selected performer on idle: the group made for the
+    // performer is made only where an event may stand.
+    if (!events || !groups || !events->MayHaveEventAt(count))
         return false;
     groups->RemoveGroup(kCurrentPerformer);
     groups->AddToPerformerGroup(kCurrentPerformer, shared_from_this());

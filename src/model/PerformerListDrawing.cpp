@@ -383,7 +383,7 @@ void PerformerListSingleton::prv_StartScale()
         return;
     handles->StartScale();
     m_scaleStart = prv_SelectedPositionsAtSubset();
-    Sets().SetAngleInfo("x: 100%  y: 100%");
+    prv_WriteAngleInfo("x: 100%  y: 100%");
 }
 
 void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
@@ -418,7 +418,7 @@ void PerformerListSingleton::prv_DragSelectionHandle(double x, double y)
         prv_UpdateSelectionBounds();
     else
         UpdateSelectionWidgets(false, true);
-    Sets().SetAngleInfo(handles->GetReadOut(handleName));
+    prv_WriteAngleInfo(handles->GetReadOut(handleName));
 }
 
 void PerformerListSingleton::DrawAllPerformersCallback(int)
@@ -660,6 +660,17 @@ void PerformerListSingleton::ProcessMouseHits(int nameCount, const unsigned int*
         prv_StartScale();
 }
 
+bool PerformerListSingleton::IsOnSelectedDot(unsigned index, const VECTOR3& point) const
+{
+    if (index >= m_performers.size() || !m_performers[index]->IsSelected())
+        return false;
+    // The dot with its outline, as prv_DrawDots draws it.
+    const float radius = (Is3D() ? kDotRadius : DotRadius()) * 1.25f;
+    const VECTOR3 at = m_performers[index]->GetCurrentPosition();
+    const float dx = at.x - point.x, dy = at.y - point.y;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
 void PerformerListSingleton::HoverHits(int nameCount, const unsigned int* names)
 {
     m_hoverNames.clear();
@@ -785,7 +796,13 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool placeRotate, bool)
         handles->Place(b[0], b[1], b[2], b[3], placeRotate);
     // Handles placed anew stand for no turn and no stretch yet.
     if (placeRotate)
-        Sets().SetAngleInfo("x: 100%  y: 100%");
+        prv_WriteAngleInfo("x: 100%  y: 100%");
+}
+
+void PerformerListSingleton::prv_WriteAngleInfo(const wxString& text)
+{
+    m_angleReadout = text;
+    Sets().SetAngleInfo(text);
 }
 
 bool PerformerListSingleton::SetFollowCam(bool on)

@@ -496,6 +496,12 @@ void PerformerListSingleton::WriteSelectionReadouts()
         m_stepReadouts.insert(m_stepReadouts.begin(), StepReadout { std::move(key), colloquial, std::move(text) });
     }
     sets.SetLargestStepInfo(m_performers.empty() ? wxString() : m_stepReadouts.front().text);
+    // Without a selection there are no handles whose turn or scale could be read: the read-out shows its resting
+    // text again, unless a form's handle wrote it since.
+    if (m_selection.GetCount() == 0 && !m_angleReadout.empty() && sets.GetRotationInfo() == m_angleReadout) {
+        m_angleReadout.clear();
+        sets.SetAngleInfo(_("Angle: 0"));
+    }
 }
 
 PerformerListSingleton::StepReadoutKey PerformerListSingleton::prv_StepReadoutKey() const

@@ -222,6 +222,9 @@ public:
 
     // Field view picking: the names of one hit record after its category name 204.
     void ProcessMouseHits(int nameCount, const unsigned int* names);
+    // True when the point lies on the dot drawn for the selected performer at the index. The dot shows through
+    // the selection's handle marbles, so a press on it is meant for the performer; under the current projection.
+    bool IsOnSelectedDot(unsigned index, const VECTOR3& point) const;
     void HoverHits(int nameCount, const unsigned int* names);
     void ClearHover();
     bool IsHoverHighlighted(const std::string& name) const { return m_hoverNames.count(name) != 0; }
@@ -388,6 +391,9 @@ private:
     // the timeline) finds each step again instead of going through every performer's paths.
     static constexpr size_t kKeptStepReadouts = 4;
     std::vector<StepReadout> m_stepReadouts;
+    // Writes the rotate-and-expand read-out and keeps what the selection's handles last showed there.
+    void prv_WriteAngleInfo(const wxString& text);
+    wxString m_angleReadout;
     std::atomic<int64_t> m_msPerCount { 0 };
     int m_playbackSpeed = 0;
     // Time of the next count during playback.

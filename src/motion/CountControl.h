@@ -66,6 +66,8 @@ public:
     // Applies the events of the entry at exactly this count (nothing when there is none).
     void GetCurrentStatus(short count, CountEventState* state, bool useDelay) const;
     bool AddToEventTally(short count, Groups& tallyGroups) const;
+    // Some entry stands at exactly the count.
+    bool HasEntryAt(short count) const { return entries.find(count) != entries.end(); }
 
     // A new event of the kind named by a JSON type name; null with an error line for any other name.
     static std::unique_ptr<CountEvent> CreateCountEvent(const wxString& typeName);

@@ -54,6 +54,7 @@ public:
     bool HasLaterEvent(int type, int count) const override;
     void ApplyToStartState(const crv::CountEventBase& event) override;
     bool AddToEventTally(int count, Groups& tallyGroups) const override;
+    bool MayHaveEventAt(int count) const override { return control.HasEntryAt(static_cast<short>(count)); }
 
     // Record: a layout word, then the count control's record unless it is a new one's, then, in slot order, the
     // events of the start state that are not a new state's.
