@@ -471,8 +471,7 @@ Picture WizardWelcomePicture(const ImageEntry& s)
     for (float x = 30; x < w; x += 40)
         r.FillRect(x, 0, x + 1.5f, h, Hex(0xffffff, 0.18f));
     LogoMark(r, 50, h / 2, 26, Hex(0xffffff), palette::accentOn);
-    StrokeFont::Draw(r, "Welcome to Corvanta", 96, 50, 24, 0.14f, Hex(0xffffff));
-    StrokeFont::Draw(r, "Start a new drill or open one", 97, 74, 11, 0.13f, Hex(0xe3ecf5));
+    // The greeting is written over it by the start page, in the chosen language.
     return { r, palette::panel };
 }
 

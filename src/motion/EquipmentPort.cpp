@@ -12,6 +12,7 @@ EquipmentPort::EquipmentPort()
     , LoadDefaultFlag("Equipment.LoadDefaultFlag")
     , CreateEquipmentTextures("Equipment.CreateEquipmentTextures")
     , CreateScenerySets("Equipment.CreateScenerySets")
+    , ReadSceneryAhead("Equipment.ReadSceneryAhead")
     , DrawScenery("Equipment.DrawScenery")
 {
 }

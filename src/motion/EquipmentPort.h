@@ -46,6 +46,8 @@ struct EquipmentPort {
     // current).
     PortSlot<void()> CreateEquipmentTextures;
     PortSlot<void()> CreateScenerySets;
+    // Starts reading the models of the scenery the settings show on a worker, ahead of CreateScenerySets.
+    PortSlot<void()> ReadSceneryAhead;
     // Draws the arena (custom canvases) or the scenery the settings choose; false when nothing was drawn.
     PortSlot<bool(int renderMode, bool customCanvas)> DrawScenery;
 };

@@ -217,9 +217,10 @@ void PanelTimeline::prv_CreateLayout()
     // In the order of the strip's count-event rows.
     const char* captions[] = { "Upper Body Facings", "Equipment Change", "Equipment Texture", "Instrument Events",
         "Marching Technique", "Uniform Change", "Lower Body Facing", "Lower Body Pose" };
+    // Each label as wide as its text in the chosen language (the column grows to the longest); one row high.
     for (const char* caption : captions)
         leftColumn->Add(new myStaticText(this, wxID_ANY, wxGetTranslation(caption), wxDefaultPosition,
-                            wxSize(kBarWidth - 50, 18), wxALIGN_RIGHT, "staticText"),
+                            wxSize(-1, 18), wxALIGN_RIGHT, "rowLabel"),
             0, wxALIGN_RIGHT, 0);
     leftColumn->SetMinSize(kBarWidth, -1);
     m_rightColumn->Add(m_strip, 1, wxEXPAND, 0);

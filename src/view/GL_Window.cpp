@@ -676,7 +676,7 @@ void GL_Window::processHits(int hitCount, const GLuint* buffer)
     if (handleHits && hitCount > 0) {
         try {
             const PriorityHitList list(hitCount, buffer, PICK_BUFFER_SIZE);
-            const std::vector<unsigned int>& names = list.GetHighestPriorityHit();
+            const std::vector<unsigned int>& names = prv_DotOverSelectionHandle(list, list.GetHighestPriorityHit());
             if (names.empty())
                 return;
             dragName = static_cast<int>(names[0]);
@@ -703,6 +703,26 @@ void GL_Window::processHits(int hitCount, const GLuint* buffer)
         }
     }
     tools->UpdateToolDisplay();
+}
+
+const std::vector<unsigned int>& GL_Window::prv_DotOverSelectionHandle(
+    const PriorityHitList& list, const std::vector<unsigned int>& winner) const
+{
+    const auto isSelectionHandle = [](const std::vector<unsigned int>& n) {
+        return n.size() >= 2 && n[0] == code::PICK_PERFORMERS
+            && (n[1] == code::PICK_ROTATE || n[1] == code::PICK_EXPAND);
+    };
+    if (!isSelectionHandle(winner))
+        return winner;
+    // The handles stand on the selection's corners and centre, where its performers often are: a press on a
+    // performer's own dot moves the selection, the marble's ring around it takes the handle.
+    for (const PriorityHit& hit : list.GetHits()) {
+        const std::vector<unsigned int>& n = hit.names;
+        if (n.size() >= 3 && n[0] == code::PICK_PERFORMERS && n[1] == code::PICK_PERFORMER
+            && performerList->IsOnSelectedDot(n[2], performerList->dragAnchor))
+            return n;
+    }
+    return winner;
 }
 
 void GL_Window::HoverHits(int hitCount, const GLuint* buffer)
@@ -795,7 +815,13 @@ void GL_Window::mouseMotion(wxMouseEvent& event)
 
 void GL_Window::prv_EndRubberBand()
 {
-    gui->GetSelection().End(VECTOR2(0.0f, 0.0f));
+    Selection& band = gui->GetSelection();
+    const bool banded = band.IsActive();
+    band.End(VECTOR2(0.0f, 0.0f));
+    // The rotate and scale handles go around what the band took, as after a click, not where the last pick or
+    // drag left them. A click that started no band keeps them, and a pivot the designer moved.
+    if (banded)
+        performerList->UpdateSelectionWidgets(true, true);
     Groups& groups = performerList->GetGroups();
     if (Group* callbacks = groups.GetGroupByName(PerformerListSingleton::kCallbackGroupName);
         callbacks && callbacks->Contains(kSelectionSquare))

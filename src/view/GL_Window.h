@@ -11,10 +11,12 @@
 #include <wx/glcanvas.h>
 
 #include <memory>
+#include <vector>
 
 class DrillSetListSingleton;
 class Gui;
 class PerformerListSingleton;
+class PriorityHitList;
 class RasterFont;
 class ToolSingleton;
 
@@ -114,6 +116,9 @@ private:
     // A paint has drawn a frame: the view shows a picture of its own.
     bool paintedFrame = false;
     void prv_EndRubberBand();
+    // The hit a press acts on: the winner, unless it is a selection handle over a selected performer's dot.
+    const std::vector<unsigned int>& prv_DotOverSelectionHandle(
+        const PriorityHitList& list, const std::vector<unsigned int>& winner) const;
     bool prv_EdgeToggle(int x, int y);
     void prv_Pick(int x, int y, GLuint* buffer, int& hits);
 

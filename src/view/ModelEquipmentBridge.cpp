@@ -8,12 +8,19 @@
 #include "equipment/ModelsPort.h"
 #include "equipment/Uniform.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/ParallelJobs.h"
 #include "model/ViewsPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
 #include "view/ModelControl.h"
 
 #include <cal3d/cal3d.h>
+
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -62,6 +69,36 @@ private:
     std::unique_ptr<CallyMale> _model;
 };
 
+// A prop model read on a worker. Its log lines go the toolkit's way for other threads, queued for the GUI thread:
+// a log target of the worker's own shares the toolkit's count of repeated messages with the GUI thread, which
+// logs at the same time, and that count is not safe to share.
+struct ReadAhead {
+    std::future<ReadCoreModel> read;
+};
+
+struct ReadAheadList {
+    std::mutex lock;
+    std::map<std::string, std::unique_ptr<ReadAhead>> reads;
+};
+
+ReadAheadList& ReadsAhead()
+{
+    static ReadAheadList list;
+    return list;
+}
+
+std::unique_ptr<ReadAhead> TakeReadAhead(const std::string& path)
+{
+    ReadAheadList& list = ReadsAhead();
+    std::lock_guard<std::mutex> hold(list.lock);
+    const auto found = list.reads.find(path);
+    if (found == list.reads.end())
+        return nullptr;
+    std::unique_ptr<ReadAhead> ahead = std::move(found->second);
+    list.reads.erase(found);
+    return ahead;
+}
+
 } // namespace
 
 void ModelEquipmentBridge::Wire()
@@ -77,6 +114,7 @@ void ModelEquipmentBridge::Wire()
     models.HasModelGroup = &HasModelGroup;
     models.GetCoreModel = &GetCoreModel;
     models.LoadPropModel = &LoadPropModel;
+    models.ReadPropModelAhead = &ReadPropModelAhead;
     models.GetLoadedUniforms = &GetLoadedUniforms;
     models.ReloadUniformProfiles = &ReloadUniformProfiles;
     models.ExportUniformPackage = &ExportUniformPackage;
@@ -129,10 +167,28 @@ CalCoreModel* ModelEquipmentBridge::GetCoreModel(const wxString& modelName)
 
 std::unique_ptr<crv::PropModel> ModelEquipmentBridge::LoadPropModel(const wxString& configPath)
 {
-    std::unique_ptr<CalCoreModel> core = CalCoreModelLoader().LoadCalCoreModel(configPath.ToStdString());
+    const std::string path = configPath.utf8_string();
+    std::unique_ptr<CalCoreModel> core;
+    if (std::unique_ptr<ReadAhead> ahead = TakeReadAhead(path)) {
+        core = CalCoreModelLoader::Finish(ahead->read.get());
+    } else {
+        core = CalCoreModelLoader().LoadCalCoreModel(path);
+    }
     if (!core)
         return nullptr;
     return std::make_unique<CallyPropModel>(std::move(core));
+}
+
+void ModelEquipmentBridge::ReadPropModelAhead(const wxString& configPath)
+{
+    const std::string path = configPath.utf8_string();
+    std::lock_guard<std::mutex> hold(ReadsAhead().lock);
+    auto& reads = ReadsAhead().reads;
+    if (reads.count(path))
+        return;
+    auto ahead = std::make_unique<ReadAhead>();
+    ahead->read = crv::misc::ParallelJobs::RunKept([path] { return CalCoreModelLoader().Read(path); });
+    reads.emplace(path, std::move(ahead));
 }
 
 std::set<std::string> ModelEquipmentBridge::GetLoadedUniforms(const std::string& modelName)

@@ -29,6 +29,7 @@ public:
     static bool HasModelGroup(const wxString& modelName);
     static CalCoreModel* GetCoreModel(const wxString& modelName);
     static std::unique_ptr<crv::PropModel> LoadPropModel(const wxString& configPath);
+    static void ReadPropModelAhead(const wxString& configPath);
     static std::set<std::string> GetLoadedUniforms(const std::string& modelName);
     static void ReloadUniformProfiles();
     // The package of a uniform of a loaded group, written beside its ".uni" file (relative folders resolved against

@@ -12,6 +12,7 @@
 #include "widgets/myStaticText.h"
 #include "wizard/Wizard.h"
 
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -36,6 +37,33 @@ wxStaticBitmap* Image(wxWindow* parent, const char* file)
     return new wxStaticBitmap(
         parent, wxID_ANY, wxBitmap(file, wxBITMAP_TYPE_ANY), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
 }
+
+// The welcome picture with its greeting written over it in the interface language, in a size that fits the
+// space right of the logo however long the translation.
+wxStaticBitmap* WelcomeBanner(wxWindow* parent)
+{
+    wxBitmap banner("bitmaps/Wizard/wizWelcome.gif", wxBITMAP_TYPE_ANY);
+    if (banner.IsOk()) {
+        wxMemoryDC dc(banner);
+        const int left = 96, room = banner.GetWidth() - left - 8;
+        const auto write = [&](const wxString& text, int pixels, bool bold, int baseline, const wxColour& colour) {
+            wxFont font(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).Bold(bold));
+            dc.SetFont(font);
+            for (int size = pixels; size > 6 && dc.GetTextExtent(text).x > room; --size) {
+                font.SetPixelSize(wxSize(0, size - 1));
+                dc.SetFont(font);
+            }
+            wxCoord width = 0, height = 0, descent = 0;
+            dc.GetTextExtent(text, &width, &height, &descent);
+            dc.SetTextForeground(colour);
+            dc.DrawText(text, left, baseline - (height - descent));
+        };
+        write(_("Welcome to Corvanta"), 26, true, 50, *wxWHITE);
+        write(_("Start a new drill or open one"), 13, false, 74, wxColour(0xe3, 0xec, 0xf5));
+        dc.SelectObject(wxNullBitmap);
+    }
+    return new wxStaticBitmap(parent, wxID_ANY, banner, wxDefaultPosition, wxDefaultSize, 0, "welcomeBanner");
+}
 } // namespace
 
 WizardStart::WizardStart(wxWizard* parent)
@@ -45,7 +73,7 @@ WizardStart::WizardStart(wxWizard* parent)
         m_lastDrill = settings->GetAdministrationSettings()->GetLastExistingDrill();
     const wxFont choice = PixelFont(11, false, true, false);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(Image(this, "bitmaps/Wizard/wizWelcome.gif"), 0, wxALIGN_CENTER_HORIZONTAL, 5);
+    top->Add(WelcomeBanner(this), 0, wxALIGN_CENTER_HORIZONTAL, 5);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     grid->SetFlexibleDirection(wxBOTH);
     grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);

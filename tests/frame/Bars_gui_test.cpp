@@ -301,6 +301,7 @@ TEST_F(BarsTest, SelectionReadoutsFollowTheSelectionTheMomentAndTheDrill)
     EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: Halt") << "the step of the current set";
 
     list.SelectAll();
+    EXPECT_EQ(shown(InfoPanel::ANGLE), "x: 100%  y: 100%") << "the handles placed around the selection";
     sets.SetCurrentSetAndCount(1, 0);
     const wxString path = wxString::FromUTF8(crvtest::TempHome()) + "/ten-selected.drl";
     {
@@ -311,6 +312,10 @@ TEST_F(BarsTest, SelectionReadoutsFollowTheSelectionTheMomentAndTheDrill)
     frame->NewDrill();
     EXPECT_EQ(shown(InfoPanel::SELECTION), "# Selected: 0") << "a new drill has nobody selected";
     EXPECT_EQ(shown(InfoPanel::LARGEST_STEP), "Largest Step: ");
+    EXPECT_EQ(shown(InfoPanel::ANGLE), "Angle: 0") << "no handles, no scale of them";
+    // A form's turn is read out with no performer selected: it stays.
+    sets.SetAngleInfo("Rotate: 12.00");
+    EXPECT_EQ(shown(InfoPanel::ANGLE), "Rotate: 12.00");
     ASSERT_TRUE(frame->Load(path, true));
     ASSERT_EQ(list.GetSelectionCount(), 10);
     EXPECT_EQ(shown(InfoPanel::SELECTION), "# Selected: 10") << "the selection read back";

@@ -6,6 +6,9 @@
 #include "model/Performer.h"
 #include "tools/forms/FormToolFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 using formtooltest::FormToolFixture;
 
 namespace {
@@ -30,6 +33,14 @@ protected:
     static VECTOR3 At(int i)
     {
         return PerformerListSingleton::GetInstance().GetPerformerList()[i]->GetCurrentPosition();
+    }
+    // A window point on a handle marble centred at the field point, just off the performer dot drawn in its middle.
+    wxPoint OnRingOf(const VECTOR3& centre)
+    {
+        const wxPoint c = ToWindow(centre);
+        const int perUnit = ToWindow(VECTOR3(centre.x + 1.0f, centre.y, 0.0f)).x - c.x;
+        const int dot = static_cast<int>(std::ceil(std::max(0.09f * perUnit, 4.0f) * 1.25f));
+        return wxPoint(c.x + dot + 2, c.y);
     }
     static void ExpectAt(int i, float x, float y)
     {
@@ -82,9 +93,10 @@ TEST_F(SelectionHandlesTest, DraggingAScaleCornerStretchesTheSelectionFromTheOpp
     const int undos = UndoCount();
 
     const wxPoint to = ToWindow(VECTOR3(4.0f, -3.0f, 0.0f));
-    // The corner lies on the last performer: the handle wins the press, and the scale read-out starts.
+    // The corner lies on the last performer: its marble's ring beside the dot takes the press, and the scale
+    // read-out starts.
     Sets().SetAngleInfo("");
-    Press(ToWindow(first));
+    Press(OnRingOf(first));
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionNames(), (std::vector<unsigned> { 909, 905 }));
     EXPECT_EQ(Sets().GetRotationInfo(), "x: 100%  y: 100%");
     // Through a box of no width on the way: each step maps the starting places, so the row is not lost there.
@@ -134,4 +146,46 @@ TEST_F(SelectionHandlesTest, HandlesShowOnlyAroundSeveralPerformersWhileShown)
     EXPECT_NE(pixelAt(handle), drawn);
     Select({ 0, 1, 2 });
     EXPECT_EQ(pixelAt(handle), drawn);
+}
+
+// A selection made by the rubber band gets its handles around it, as a click selection does: their pivot is what a
+// turn goes about. The handles then lie on the row's ends and middle, yet a press on a performer's dot drags the
+// selection; only the marbles' rings around the dots take the handles.
+TEST_F(SelectionHandlesTest, ARubberBandSelectionHasItsHandlesAroundItAndItsDotsStillDragIt)
+{
+    Select({ 0, 1 });
+    auto& list = PerformerListSingleton::GetInstance();
+    list.ClearSelection();
+    view->display();
+    // Around performers 3, 4 and 5 (x 0 ... 2 on y -3), from empty field.
+    PressDragRelease(ToWindow(VECTOR3(-0.5f, -2.5f, 0.0f)), ToWindow(VECTOR3(2.5f, -3.5f, 0.0f)));
+    ASSERT_EQ(list.GetSelectionCount(), 3);
+    const VECTOR2 centre = Handles().GetRotate().GetCenter();
+    const VECTOR3 middle = Gui::GetInstance()->SnapToGrid(VECTOR3(1.0f, -3.0f, 0.0f));
+    EXPECT_NEAR(centre.x, middle.x, 1e-4);
+    EXPECT_NEAR(centre.y, middle.y, 1e-4);
+    EXPECT_NEAR(Handles().GetExpand().GetFirstCorner().x, 2.0f, 1e-4);
+    EXPECT_NEAR(Handles().GetExpand().GetSecondCorner().x, 0.0f, 1e-4);
+
+    // Each end under a scale corner and the middle under the pivot: the dot drags the whole row about one unit
+    // up, unstretched (the grid may take the pointer's last pixel either way).
+    for (int i : { 3, 4, 5 }) {
+        SCOPED_TRACE(i);
+        const VECTOR3 from = At(i);
+        const float rowX = At(3).x;
+        Press(ToWindow(from));
+        EXPECT_EQ(list.GetSelectionNames(), (std::vector<unsigned> { 200, unsigned(i) }));
+        DragTo(ToWindow(VECTOR3(from.x, from.y + 0.5f, 0.0f)));
+        DragTo(ToWindow(VECTOR3(from.x, from.y + 1.0f, 0.0f)));
+        Release(ToWindow(VECTOR3(from.x, from.y + 1.0f, 0.0f)));
+        EXPECT_NEAR(At(i).y - from.y, 1.0f, 0.07f);
+        for (int j : { 3, 4, 5 })
+            ExpectAt(j, At(3).x + (j - 3), At(i).y);
+        EXPECT_NEAR(At(3).x, rowX, 0.07f);
+        ExpectAt(2, -1.0f, -3.0f);
+    }
+    // The ring of the first corner's marble still takes its handle.
+    Press(OnRingOf(Handles().GetExpand().GetFirstCorner()));
+    EXPECT_EQ(list.GetSelectionNames(), (std::vector<unsigned> { 909, 905 }));
+    Release(OnRingOf(Handles().GetExpand().GetFirstCorner()));
 }

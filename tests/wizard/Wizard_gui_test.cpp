@@ -12,6 +12,7 @@
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/wxTranslationHelper.h"
 #include "frame/DrillFrame.h"
 #include "frame/MainWindowSupport.h"
 #include "frame/PanelMain.h"
@@ -19,6 +20,7 @@
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
 #include "undo/UndoSingleton.h"
 #include "view/FieldViewTestSupport.h"
 #include "view/GL_Window.h"
@@ -44,13 +46,17 @@
 #include <wx/clrpicker.h>
 #include <wx/dcclient.h>
 #include <wx/ffile.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
+#include <wx/statbmp.h>
 #include <wx/timer.h>
+#include <wx/translation.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
+#include <cstring>
 #include <deque>
 #include <fstream>
 
@@ -137,6 +143,38 @@ protected:
     crvtest::ScriptedDialogs dialogs;
     DrillFrame* frame = nullptr;
 };
+
+// The welcome banner greets in the chosen language: its words are written over the picture, not part of it.
+TEST_F(WizardTest, TheWelcomeBannerFollowsTheChosenLanguage)
+{
+    const auto banner = [this](const std::string& shot) {
+        wxImage shown;
+        RunWizard([&](Wizard& wizard) {
+            auto* picture = dynamic_cast<wxStaticBitmap*>(wizard.GetStartPage()->FindWindow("welcomeBanner"));
+            ASSERT_NE(picture, nullptr);
+            shown = picture->GetBitmap().ConvertToImage();
+            Shot(shot);
+        });
+        return shown;
+    };
+    const wxImage english = banner("welcome_en");
+    const wxImage blank("bitmaps/Wizard/wizWelcome.gif");
+    ASSERT_TRUE(english.IsOk() && blank.IsOk());
+    ASSERT_EQ(english.GetSize(), blank.GetSize());
+    EXPECT_NE(std::memcmp(english.GetData(), blank.GetData(), blank.GetWidth() * blank.GetHeight() * 3), 0)
+        << "the greeting is written";
+
+    wxFileConfig config("CorvantaTest", "", crvtest::TempHome() + "/banner-language.cfg");
+    {
+        wxTranslationHelper helper(nullptr, crvtest::BinaryDir() + "/Translations", &config);
+        ASSERT_TRUE(helper.SelectLanguage(wxLANGUAGE_DUTCH));
+        ASSERT_EQ(_("Welcome to Corvanta"), "Welkom bij Corvanta");
+        const wxImage dutch = banner("welcome_nl");
+        ASSERT_EQ(dutch.GetSize(), english.GetSize());
+        EXPECT_NE(std::memcmp(english.GetData(), dutch.GetData(), blank.GetWidth() * blank.GetHeight() * 3), 0);
+    }
+    wxTranslations::Set(nullptr);
+}
 
 TEST_F(WizardTest, AFirstStartWithoutAnAutosaveShowsTheWizard)
 {
