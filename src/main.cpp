@@ -3,11 +3,15 @@
 
 #include "app/Corvanta.h"
 #include "files/IsolatedReader.h"
+#include "foundation/ParallelJobs.h"
 #include "platform/FontWarmUp.h"
 #include "platform/gl/DriverWarmUp.h"
 #include "wiring/WirePorts.h"
 
 namespace {
+
+// The splash picture, the settings, the content folders, the scenery's three models and the field's pictures.
+constexpr size_t kStartUpWorkers = 6;
 
 // The application object of the program: once the first window has shown its first frame, it reports which
 // up-calls are still on their defaults, waiting for subsystems this build does not have, and where each of the
@@ -24,10 +28,12 @@ wxIMPLEMENT_APP_NO_MAIN(CorvantaProgram);
 int main(int argc, char** argv)
 {
     // Each takes tens of milliseconds and waits on nothing of the program: the reading service (the settings are
-    // read through it first), the GL driver and fontconfig's configuration load while the program sets itself up.
+    // read through it first), fontconfig's configuration and the GL driver load while the program sets itself up.
+    // While the driver loads, starting a thread waits for it: the start-up's workers are started before.
     crv::IsolatedReader::StartServiceEarly();
-    crv::platform::StartGLDriverWarmUp();
+    crv::misc::ParallelJobs::KeepThreadsReady(kStartUpWorkers);
     crv::platform::StartFontConfigWarmUp();
+    crv::platform::StartGLDriverWarmUp();
     crv::WirePorts();
     const int status = wxEntry(argc, argv);
     crv::platform::EndFontConfigWarmUp();

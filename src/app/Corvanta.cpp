@@ -48,6 +48,9 @@ Corvanta::Corvanta()
     // The settings are read through the reading process, which takes a while to start: that wait overlaps the
     // toolkit's own set-up, and OnInit takes the settings.
     GlobalSettings::StartReading();
+    const std::string folder = SplashPicture::ProgramFolder();
+    if (!folder.empty())
+        m_splashPicture.Start(folder + "/bitmaps/Corvanta_Splash_Screen.jpg");
     InitBuildConfig();
     Bind(wxEVT_BUTTON, &Corvanta::prv_OnInitDrillFrame, this, crv::code::ID_STARTUP_COMPLETE);
 }
@@ -214,11 +217,8 @@ bool Corvanta::OnInit()
     });
     // The toolkit paints a window only from its event loop, so the splash stays until the main window has shown
     // its first frame (MainWindowCompleting): gone at the end of this function, it was never seen.
-    wxBitmap splashBitmap;
-    {
-        wxLogNull quiet;
-        splashBitmap.LoadFile("bitmaps/Corvanta_Splash_Screen.jpg", wxBITMAP_TYPE_JPEG);
-    }
+    const wxImage splashPicture = m_splashPicture.Take();
+    const wxBitmap splashBitmap = splashPicture.IsOk() ? wxBitmap(splashPicture) : wxBitmap();
     if (splashBitmap.IsOk())
         m_splash = new wxSplashScreen(splashBitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr,
             wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);

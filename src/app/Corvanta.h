@@ -3,6 +3,8 @@
 // single-instance checker, the interface-language helper, version numbers, build configuration), carries out
 // start-up, creates the main frame and re-creates it when the interface language changes.
 
+#include "app/SplashPicture.h"
+
 #include <wx/app.h>
 #include <wx/snglinst.h>
 #include <wx/splash.h>
@@ -95,6 +97,7 @@ private:
     bool m_startupHandled = false;
     bool m_firstWindowCompleting = false;
     wxWeakRef<wxSplashScreen> m_splash;
+    SplashPicture m_splashPicture;
     wxString m_fontPath;
     std::unique_ptr<wxTranslationHelper> m_translationHelper;
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;

@@ -7,6 +7,7 @@
 #include "foundation/Codes.h"
 #include "foundation/MiscFiles.h"
 #include "foundation/MiscPaths.h"
+#include "foundation/ParallelJobs.h"
 #include "foundation/SafeSave.h"
 #include "model/ViewsPort.h"
 #include "platform/json/wxJSONValue.h"
@@ -176,13 +177,9 @@ void GlobalSettings::StartReading()
     if (s_instance || pending.result.valid())
         return;
     pending.path = GetSettingsFilePath().utf8_string();
-    try {
-        // The thread gets its own copy of the path: a wxString shares its text with the one it was copied from.
-        pending.result = std::async(
-            std::launch::async, [path = pending.path] { return ReadCheckedSettings(wxString::FromUTF8(path)); });
-    } catch (const std::system_error&) {
-        // No thread: the first GetInstance reads the file itself.
-    }
+    // The thread gets its own copy of the path: a wxString shares its text with the one it was copied from.
+    pending.result = crv::misc::ParallelJobs::RunKept(
+        [path = pending.path] { return ReadCheckedSettings(wxString::FromUTF8(path)); });
 }
 
 void GlobalSettings::prv_Load()

@@ -19,6 +19,7 @@ void WireEquipment()
         if (Gui::HasInstance() && Gui::GetInstance()->IsGLReady())
             SceneryControl::GetInstance().CreateSets();
     };
+    port.ReadSceneryAhead = [] { SceneryControl::ReadAhead(); };
     port.DrawScenery = [](int renderMode, bool customCanvas) {
         SceneryControl& scenery = SceneryControl::GetInstance();
         scenery.Draw(renderMode, customCanvas);

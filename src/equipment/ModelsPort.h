@@ -25,6 +25,9 @@ struct ModelsPort {
     PortSlot<CalCoreModel*(const wxString& modelName)> GetCoreModel;
     // A cal3d model configuration loaded into a new model instance; null when the file cannot be read.
     PortSlot<std::unique_ptr<PropModel>(const wxString& configPath)> LoadPropModel;
+    // Starts reading that configuration on a worker (files, parsing, pictures; no GL), so that a later
+    // LoadPropModel of it only makes its textures. Nothing on the default.
+    PortSlot<void(const wxString& configPath)> ReadPropModelAhead;
 
     // The uniforms loaded for a model ("James", "Sally").
     PortSlot<std::set<std::string>(const std::string& modelName)> GetLoadedUniforms;

@@ -22,7 +22,7 @@ void PropSet::prv_DrawAt(Prop& prop, int renderMode, float x, float y, float ang
 
 PropStands::PropStands()
 {
-    prv_MakeModelProp(_stands, "data/Extras/Stands.cfg");
+    prv_MakeModelProp(_stands, ModelFiles()[0]);
 }
 
 void PropStands::Draw(int /*renderMode*/)
@@ -35,9 +35,10 @@ void PropStands::Draw(int /*renderMode*/)
 
 PropStadium::PropStadium()
 {
-    prv_MakeModelProp(_side, "data/Extras/StadiumSide.cfg");
-    prv_MakeModelProp(_end, "data/Extras/StadiumEnd.cfg");
-    prv_MakeModelProp(_lights, "data/Extras/Lights/StadiumLights.cfg");
+    const std::vector<wxString> files = ModelFiles();
+    prv_MakeModelProp(_side, files[0]);
+    prv_MakeModelProp(_end, files[1]);
+    prv_MakeModelProp(_lights, files[2]);
 }
 
 void PropStadium::Draw(int /*renderMode*/)

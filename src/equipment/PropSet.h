@@ -3,6 +3,10 @@
 
 #include "equipment/Prop.h"
 
+#include <wx/string.h>
+
+#include <vector>
+
 class PropSet {
 public:
     virtual ~PropSet() = default;
@@ -18,6 +22,8 @@ protected:
 class PropStands : public PropSet {
 public:
     PropStands();
+    // The configuration files of its models.
+    static std::vector<wxString> ModelFiles() { return { "data/Extras/Stands.cfg" }; }
     void Draw(int renderMode) override;
 
 private:
@@ -27,6 +33,10 @@ private:
 class PropStadium : public PropSet {
 public:
     PropStadium();
+    static std::vector<wxString> ModelFiles()
+    {
+        return { "data/Extras/StadiumSide.cfg", "data/Extras/StadiumEnd.cfg", "data/Extras/Lights/StadiumLights.cfg" };
+    }
     void Draw(int renderMode) override;
 
 private:

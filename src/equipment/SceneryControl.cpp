@@ -1,10 +1,13 @@
 #include "equipment/SceneryControl.h"
 
+#include "equipment/ModelsPort.h"
 #include "foundation/Codes.h"
 #include "model/SettingsPort.h"
 #include "motion/EquipmentPort.h"
 
 #include <GL/gl.h>
+
+#include <vector>
 
 std::unique_ptr<SceneryControl> SceneryControl::s_instance;
 
@@ -36,6 +39,16 @@ void SceneryControl::CreateSets()
         prv_Stands();
     else if (type == 2)
         prv_Stadium();
+}
+
+void SceneryControl::ReadAhead()
+{
+    const int type = crv::ports::Settings().GetSceneryType();
+    const std::vector<wxString> files = type == 1 ? PropStands::ModelFiles()
+        : type == 2                               ? PropStadium::ModelFiles()
+                                                  : std::vector<wxString>();
+    for (const wxString& file : files)
+        crv::ports::Models().ReadPropModelAhead(file);
 }
 
 PropStands& SceneryControl::prv_Stands()

@@ -20,6 +20,9 @@ public:
     // Loads the set the settings show (1 stands, 2 the stadium). Needs the field view's OpenGL context current:
     // the sets load their models, as Draw does for a set not loaded yet.
     void CreateSets();
+    // Starts reading the models of the set CreateSets loads on a worker (no GL), so that it only makes their
+    // textures: called while the field view is built, long before its GL set-up.
+    static void ReadAhead();
     // The arena when asked (custom canvases), else the scenery chosen in the settings (1 stands, 2 stadium).
     void Draw(int renderMode, bool arena);
 

@@ -20,6 +20,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -249,8 +251,16 @@ public:
     // The ground of one set (0 grass, 1 paper): its detail, ground and line textures.
     void CreateGrassTextures(int set);
     void CreateFieldNumbersTextures();
-    // Loads the field numbers of one set (0 grass, 1 paper) the first time a field is made with it.
+    // Loads the field numbers of one set (0 grass, 1 paper) the first time a field is made with it. Before the
+    // first picture, each comes without its kHeldNumberLevels largest levels: a new texture's memory is cleared
+    // and paged in by the software rasteriser, 16 MB for the six whole chains, none of it seen in that picture.
+    // The whole chains follow in CreateLaterTextures, or before any drawing that could show the missing levels.
     void LoadFieldNumberSet(int set);
+    static constexpr size_t kHeldNumberLevels = 2;
+    bool HasHeldNumberLevels() const { return !_heldNumbers.empty(); }
+    // Whether drawing under the current matrices and viewport shrinks a texture of that many texels a field unit
+    // by at least that factor everywhere (a top view's; a perspective one never counts as shrunk).
+    static bool ShrinksAtLeast(double texelsPerUnit, double factor);
     void CreateDotTexture();
     bool CreateSelectionTexture(wxImage& image, const wxString& file, GLuint& texture, GLuint& list, float halfSize);
     void CreateMarbleTexture(const wxString& file, GLuint& texture, GLuint& list, float halfSize);
@@ -333,6 +343,9 @@ private:
         const CanvasColourSet& colours, GLuint lineTexture, const GLuint* numberLists, bool textured);
     // Starts decoding a floor's field numbers (0 grass, 1 paper) unless they are loaded or already decoding.
     void prv_StartFieldNumberDecode(int set);
+    // The held levels go up now when drawing the field could sample them; UploadHeld... always.
+    void prv_EnsureNumbersCanDraw();
+    void prv_UploadHeldNumberLevels();
     // A picture of CreateTextures: from the decoding started ahead when it has it, else read now.
     bool prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type = wxBITMAP_TYPE_ANY);
     // A marble's texture in the current style, made first when the later textures are still to come.
@@ -397,6 +410,9 @@ private:
     // The decoded pictures of the last set uploaded, freed on a worker: giving their pages back to the system
     // takes milliseconds the first window would otherwise wait for.
     std::future<void> _fieldNumberRelease;
+    // The pictures whose largest levels LoadFieldNumberSet held back, with their texture indices.
+    std::vector<std::pair<int, TextureImageLoader::Image>> _heldNumbers;
+    std::future<void> _heldNumberRelease;
     std::unique_ptr<ImagePrefetch> _texturePrefetch; // pictures of CreateTextures, decoded ahead of it
     GLuint _grassTexture = 0;
     GLuint _whiteLineTexture = 0;

@@ -44,6 +44,7 @@ void Gui::prv_ReleaseGL()
     // here stays in it for the whole run. Names of another context must not be deleted in this one.
     crv::field::MarkBackdropChanged();
     if (crv::gl::CurrentContext() != _texturesContext && _texturesContext != nullptr) {
+        _heldNumbers.clear();
         _backdrop.Forget();
         _glReady = false;
         return;
@@ -86,6 +87,7 @@ void Gui::prv_DeleteTextures()
     _circleTexture = _squareTexture = _triangleTexture = _dotTexture = 0;
     _fieldNumberLists.fill(0);
     _fieldNumberTextures.fill(0);
+    _heldNumbers.clear();
     _skyboxTextures.fill(0);
     _marbleTextures.fill(0);
     _texturesContext = nullptr;
@@ -364,6 +366,7 @@ void Gui::prv_DrawFootballMarkings(
 
 void Gui::DrawField()
 {
+    prv_EnsureNumbersCanDraw();
     if (_fieldList != 0)
         glCallList(_fieldList);
     _bullPen->Draw(crv::code::RENDER_DRAW);
@@ -390,6 +393,7 @@ void Gui::prv_DrawSkyAndField(bool skybox)
 {
     if (skybox)
         DrawSkybox();
+    prv_EnsureNumbersCanDraw();
     if (_fieldList != 0)
         glCallList(_fieldList);
 }

@@ -9,6 +9,8 @@
 #include "model/SettingsPort.h"
 #include "motion/EquipmentPort.h"
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 #include <system_error>
 #include <vector>
@@ -78,6 +80,7 @@ void Gui::StartTextureDecode()
     addGround(paper ? 0 : 1);
     _texturePrefetch = std::make_unique<ImagePrefetch>(files);
     prv_StartFieldNumberDecode(paper ? 1 : 0);
+    crv::ports::Equipment().ReadSceneryAhead();
 }
 
 bool Gui::prv_LoadTextureImage(wxImage& image, const wxString& file, wxBitmapType type)
@@ -127,6 +130,8 @@ void Gui::CreateTextures()
 
 void Gui::CreateLaterTextures()
 {
+    if (_glContext)
+        prv_UploadHeldNumberLevels();
     if (_laterTexturesMade || !_glContext)
         return;
     _laterTexturesMade = true;
@@ -359,6 +364,7 @@ void Gui::CreateFieldNumbersTextures()
     for (int i = 0; i < 12; ++i)
         _fieldNumberLists[i] = base + static_cast<GLuint>(i);
     _fieldNumberSetsLoaded = { false, false };
+    _heldNumbers.clear();
 }
 
 void Gui::prv_StartFieldNumberDecode(int set)
@@ -373,6 +379,26 @@ void Gui::prv_StartFieldNumberDecode(int set)
     _fieldNumberDecodes[set] = std::make_unique<TextureImageLoader>(paths, true);
 }
 
+namespace {
+
+// A number's quad shows 0.8 of its picture over 0.3 by 0.6 field units: along its height, the fewer texels.
+constexpr double kNumberTexelsPerUnit = 1024 * 0.8 / 0.6;
+
+// Levels first.. of a chain as levels 0.. of the bound texture: the same picture at a quarter of the texels per
+// level left out, which samples as the whole chain does wherever that shrinks it by more than those levels.
+void UploadLevels(const std::vector<TextureImageLoader::Level>& levels, size_t first)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t level = first; level < levels.size(); ++level) {
+        const TextureImageLoader::Level& l = levels[level];
+        const GLenum format = l.channels == 2 ? GL_LUMINANCE_ALPHA : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), static_cast<GLint>(format), l.width, l.height, 0,
+            format, GL_UNSIGNED_BYTE, l.rgba.data());
+    }
+}
+
+} // namespace
+
 void Gui::LoadFieldNumberSet(int set)
 {
     // A canvas shows one of the two sets (grass or paper), so each is uploaded only when a field first draws
@@ -384,9 +410,12 @@ void Gui::LoadFieldNumberSet(int set)
     std::vector<TextureImageLoader::Image> images = _fieldNumberDecodes[set]->Take();
     _fieldNumberDecodes[set].reset();
     _fieldNumberSetsLoaded[set] = true;
+    const bool hold = !_laterTexturesMade;
+    // Room for all of them first: growing would copy the pictures, whose name has no move that cannot throw.
+    _heldNumbers.reserve(_heldNumbers.size() + images.size());
     for (int pos = 0; pos < 6 && pos < static_cast<int>(images.size()); ++pos) {
         const int index = set * 6 + pos;
-        const TextureImageLoader::Image& image = images[pos];
+        TextureImageLoader::Image& image = images[pos];
         if (image.levels.empty()) {
             GetDebugBuffer() << "UNABLE TO LOAD " << image.path << "\n";
             continue;
@@ -396,13 +425,10 @@ void Gui::LoadFieldNumberSet(int set)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (size_t level = 0; level < image.levels.size(); ++level) {
-            const TextureImageLoader::Level& l = image.levels[level];
-            const GLenum format = l.channels == 2 ? GL_LUMINANCE_ALPHA : GL_RGBA;
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(format), l.width, l.height, 0,
-                format, GL_UNSIGNED_BYTE, l.rgba.data());
-        }
+        const bool held = hold && image.levels.size() > kHeldNumberLevels;
+        UploadLevels(image.levels, held ? kHeldNumberLevels : 0);
+        if (held)
+            _heldNumbers.emplace_back(index, std::move(image));
         glNewList(_fieldNumberLists[index], GL_COMPILE);
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
@@ -423,6 +449,61 @@ void Gui::LoadFieldNumberSet(int set)
         _fieldNumberRelease = std::async(std::launch::async, [spent = std::move(images)]() mutable { spent.clear(); });
     } catch (const std::system_error&) {
         // No thread to spare: the pictures are freed here as the function returns.
+    }
+}
+
+bool Gui::ShrinksAtLeast(double texelsPerUnit, double factor)
+{
+    GLfloat projection[16] = {};
+    GLfloat modelview[16] = {};
+    GLint viewport[4] = {};
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // A perspective projection brings parts of the field as close as the eye goes.
+    if (projection[3] != 0.0f || projection[7] != 0.0f || projection[11] != 0.0f || projection[15] == 0.0f)
+        return false;
+    // Window pixels a field unit along x and along y: the columns of projection times modelview, scaled to the
+    // viewport. Any step of a pixel then crosses at least 1 / (the larger) units of the field.
+    double largest = 0.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        double dx = 0.0, dy = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            dx += projection[0 + 4 * k] * modelview[k + 4 * axis];
+            dy += projection[1 + 4 * k] * modelview[k + 4 * axis];
+        }
+        largest = std::max(largest, std::hypot(dx * viewport[2] / 2.0, dy * viewport[3] / 2.0));
+    }
+    return largest > 0.0 && texelsPerUnit / largest >= factor;
+}
+
+void Gui::prv_EnsureNumbersCanDraw()
+{
+    // Shrunk by 2^(held + 1) or more, every pixel samples levels above the held ones, with one level to spare
+    // for the rasteriser's estimate of the shrink.
+    const double factor = static_cast<double>(1u << (kHeldNumberLevels + 1));
+    if (!_heldNumbers.empty() && !ShrinksAtLeast(kNumberTexelsPerUnit, factor))
+        prv_UploadHeldNumberLevels();
+}
+
+void Gui::prv_UploadHeldNumberLevels()
+{
+    if (_heldNumbers.empty())
+        return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    for (const auto& [index, image] : _heldNumbers) {
+        glBindTexture(GL_TEXTURE_2D, _fieldNumberTextures[index]);
+        UploadLevels(image.levels, 0);
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    crv::field::MarkBackdropChanged();
+    std::vector<std::pair<int, TextureImageLoader::Image>> spent;
+    spent.swap(_heldNumbers);
+    try {
+        _heldNumberRelease = std::async(std::launch::async, [spent = std::move(spent)]() mutable { spent.clear(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the pictures are freed here.
     }
 }
 

@@ -1,5 +1,7 @@
 #include "field/TextureImageLoader.h"
 
+#include "foundation/ParallelJobs.h"
+
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -14,7 +16,7 @@ TextureImageLoader::TextureImageLoader(const std::vector<wxString>& paths, bool 
     for (const wxString& path : paths) {
         // Bytes the worker owns: a wxString copy would share its buffer with this thread.
         std::string utf8 = path.utf8_string();
-        m_pending.push_back(std::async(std::launch::async,
+        m_pending.push_back(crv::misc::ParallelJobs::RunKept(
             [utf8 = std::move(utf8), packGrey] { return prv_Decode(wxString::FromUTF8(utf8), packGrey); }));
     }
 }

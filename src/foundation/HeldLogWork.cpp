@@ -1,62 +1,21 @@
 #include "foundation/HeldLogWork.h"
+#include "foundation/ParallelJobs.h"
 
 #include <wx/log.h>
 
 #include <exception>
 #include <system_error>
-#include <vector>
 
 namespace crv {
 
-class HeldLog : public wxLog {
-public:
-    void Replay()
-    {
-        for (const Record& record : m_records)
-            wxLog::OnLog(record.level, record.text, record.info);
-        m_records.clear();
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override
-    {
-        m_records.push_back({ level, text, info });
-    }
-
-private:
-    struct Record {
-        wxLogLevel level;
-        wxString text;
-        wxLogRecordInfo info;
-    };
-    std::vector<Record> m_records;
-};
-
+// The worker has no log target of its own: the toolkit then queues its messages, untouched, for the GUI thread.
+// A target of its own would share the toolkit's one count of repeated messages with the GUI thread, which logs
+// meanwhile, and each would tell the other's repeats in its own place.
 HeldLogWork::HeldLogWork(std::function<void()> work)
-    : m_log(std::make_unique<HeldLog>())
-    , m_task(std::move(work))
+    : m_task(std::move(work))
 {
-    try {
-        m_work = std::async(std::launch::async, [this] { prv_Run(); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the work runs here, its messages logged as they come.
-        m_task();
-    }
-}
-
-void HeldLogWork::prv_Run()
-{
-    wxLog::SetThreadActiveTarget(m_log.get());
-    try {
-        m_task();
-    } catch (...) {
-        // A repeated last message is told before the target goes.
-        m_log->Flush();
-        wxLog::SetThreadActiveTarget(nullptr);
-        throw;
-    }
-    m_log->Flush();
-    wxLog::SetThreadActiveTarget(nullptr);
+    // Without a thread to spare the work runs here, its messages logged as they come.
+    m_work = crv::misc::ParallelJobs::RunKept([this] { m_task(); });
 }
 
 HeldLogWork::~HeldLogWork()
@@ -78,7 +37,8 @@ void HeldLogWork::Wait()
     } catch (...) {
         failure = std::current_exception();
     }
-    m_log->Replay();
+    // Tells the queued messages now rather than at the next idle time, after whatever this thread logs next.
+    wxLog::FlushActive();
     if (failure)
         std::rethrow_exception(failure);
 }

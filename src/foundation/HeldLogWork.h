@@ -4,11 +4,8 @@
 
 #include <functional>
 #include <future>
-#include <memory>
 
 namespace crv {
-
-class HeldLog;
 
 class HeldLogWork {
 public:
@@ -20,12 +17,10 @@ public:
     HeldLogWork& operator=(const HeldLogWork&) = delete;
 
     // Returns once the work is done, its messages logged; then throws what the work threw. Later calls do nothing.
+    // Called on the GUI thread, whose log target tells the worker's messages.
     void Wait();
 
 private:
-    void prv_Run();
-
-    std::unique_ptr<HeldLog> m_log;
     std::function<void()> m_task;
     std::future<void> m_work;
 };

@@ -139,6 +139,21 @@ public:
         }
     }
 
+    // Starts count threads that wait for work; none when some can no longer be had.
+    void Ready(size_t count)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i = 0; i < count; ++i) {
+            ForkGate::Get().Starting();
+            try {
+                std::thread([this] { prv_Loop(); }).detach();
+            } catch (const std::system_error&) {
+                ForkGate::Get().NotStarted();
+                return;
+            }
+        }
+    }
+
 private:
     void prv_Loop()
     {
@@ -232,6 +247,11 @@ void ParallelJobs::RunDetached(std::function<void()> work)
             *shared = nullptr;
         }))
         (*shared)();
+}
+
+void ParallelJobs::KeepThreadsReady(size_t count)
+{
+    KeptThreads::Get().Ready(count);
 }
 
 size_t ParallelJobs::DefaultThreads()

@@ -9,7 +9,10 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
+#include <type_traits>
 
 namespace crv::misc {
 
@@ -39,6 +42,18 @@ public:
     // Runs work on a kept thread with no one waiting for it, or here when no thread can be had: for work that
     // touches nothing but what it holds (the blocks of a written drill, say, whose freeing costs the writer).
     static void RunDetached(std::function<void()> work);
+    // Runs work as RunDetached does; its result, or what it threw, comes through the future.
+    template <class Work> static auto RunKept(Work work) -> std::future<std::invoke_result_t<Work&>>
+    {
+        using Result = std::invoke_result_t<Work&>;
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+        std::future<Result> result = task->get_future();
+        RunDetached([task] { (*task)(); });
+        return result;
+    }
+    // Starts count kept threads now, waiting for work. Starting a thread waits while another thread loads a
+    // library (the GL driver at start-up takes tens of milliseconds): threads started before need no new one.
+    static void KeepThreadsReady(size_t count);
 
     // The processors the process may run on but the maker's, at most sixteen (a drill's read still gained a fifth from
     // eight to fourteen on fifteen processors).

@@ -156,6 +156,50 @@ wxFrame* CanvasGLTest::s_frame = nullptr;
 wxGLCanvas* CanvasGLTest::s_canvas = nullptr;
 wxGLContext* CanvasGLTest::s_context = nullptr;
 
+// The 2D view of the field between those field units across and up, the whole window.
+void DrawFieldBetween(Gui* gui, double left, double right, double bottom, double top)
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(left, right, bottom, top, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gui->DrawField();
+    glFinish();
+}
+
+// Before the first picture the yard numbers go up without their largest levels. Where a view shrinks them (the
+// whole field, 30 pixels a unit) they draw the pixels of the whole chains; a view that would sample the missing
+// levels (a number 700 pixels tall) gets the whole chains before it draws.
+TEST_F(CanvasGLTest, NumbersHeldBackDrawAsTheirWholeChains)
+{
+    struct View {
+        const char* name;
+        double left, right, bottom, top;
+        bool keepsHeld;
+    };
+    const View views[] = { { "whole field", -20, 20, -10, 10, true }, { "the 50", -0.6, 0.6, -6.0, -5.2, false } };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        Gui::DestroyInstance();
+        gui = Gui::GetInstance();
+        gui->InitGL();
+        ASSERT_TRUE(gui->HasHeldNumberLevels());
+        DrawFieldBetween(gui, view.left, view.right, view.bottom, view.top);
+        EXPECT_EQ(gui->HasHeldNumberLevels(), view.keepsHeld);
+        const std::vector<unsigned char> first = ReadPixels();
+        gui->CreateLaterTextures();
+        EXPECT_FALSE(gui->HasHeldNumberLevels());
+        DrawFieldBetween(gui, view.left, view.right, view.bottom, view.top);
+        const std::vector<unsigned char> whole = ReadPixels();
+        EXPECT_TRUE(first == whole);
+        EXPECT_GT(std::set<unsigned char>(whole.begin(), whole.end()).size(), 20u) << "the field drew something";
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(CanvasGLTest, InitGLBuildsListsAndTextures)
 {
     EXPECT_TRUE(gui->IsGLReady());

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <atomic>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -58,6 +59,46 @@ TEST(HeldLogWork, MessagesComeInTheirOrderWhenWaitedFor)
     EXPECT_EQ(Texts(log), expected);
     work.Wait();
     EXPECT_EQ(Texts(log), expected) << "a second wait logs nothing again";
+    wxLog::SetRepetitionCounting(counting);
+}
+
+// The toolkit counts repeats of the last message for the whole program: a message the GUI thread repeated
+// before the work logs is told in the GUI thread's place, and the work's own message, even one of the same
+// text, is not taken for a repeat of the GUI thread's.
+TEST(HeldLogWork, RepeatsOfTheCallersMessagesStayInTheirPlace)
+{
+    struct Case {
+        const char* name;
+        const char* workText;
+        std::vector<std::string> expected;
+    };
+    const std::string repeated = "The previous message repeated once.";
+    const std::vector<Case> cases {
+        { "another text", "work", { "gui", repeated, "later", "work" } },
+        { "the same text", "gui", { "gui", repeated, "later", "gui" } },
+    };
+    const bool counting = wxLog::GetRepetitionCounting();
+    wxLog::SetRepetitionCounting(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> texts;
+        {
+            crvtest::LogRecorder log;
+            wxLogStatus("gui");
+            wxLogStatus("gui");
+            std::promise<void> logged;
+            crv::HeldLogWork work([&, text = std::string(c.workText)] {
+                wxLogStatus("%s", text);
+                logged.set_value();
+            });
+            logged.get_future().wait();
+            wxLogStatus("later");
+            work.Wait();
+            for (const auto& line : log.lines)
+                texts.push_back(line.text);
+        }
+        EXPECT_EQ(texts, c.expected);
+    }
     wxLog::SetRepetitionCounting(counting);
 }
 
