@@ -144,6 +144,39 @@ TEST_F(ModelBatchGL, TrianglesLeftOutForLightingNoPixelChangeNoPixel)
     }
 }
 
+// Opaque runs are drawn with blending off: their alpha of one makes blending a copy, so the picture is the same as
+// with blending off throughout; the translucent runs after them still blend over what lies behind.
+TEST_F(ModelBatchGL, OpaqueRunsShowAsWithoutBlendingAndTranslucentOnesStillBlend)
+{
+    const std::vector<Mesh> spheres(12, Sphere(0.35f, 12, 16));
+    auto place = [](int i) {
+        glTranslatef(-1.5f + 0.6f * (i % 6), -0.5f + 0.9f * (i / 6), -6.0f + 0.3f * (i % 2));
+        glRotatef(29.0f * i, 0.2f, 1.0f, 0.4f);
+    };
+    crv::ModelBatch::Look opaque {};
+    opaque.lighting = opaque.light0 = opaque.normalize = opaque.cull = true;
+    const float ambient[4] = { 0.3f, 0.2f, 0.2f, 1.0f }, diffuse[4] = { 0.9f, 0.5f, 0.3f, 1.0f };
+    std::copy(ambient, ambient + 4, opaque.ambient);
+    std::copy(diffuse, diffuse + 4, opaque.diffuse);
+    crv::ModelBatch::Look translucent = opaque;
+    translucent.translucent = true;
+    translucent.cull = false;
+    translucent.diffuse[3] = 0.4f;
+    auto blending = [] {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    const wxImage blended = Draw(opaque, spheres, place, blending);
+    const wxImage plain = Draw(opaque, spheres, place);
+    EXPECT_GT(Lit(plain), 3000);
+    EXPECT_EQ(crvtest::DifferingShare(blended, plain, 0), 0.0);
+    // Every other sphere translucent: with blending on they mix with the background, off they would not.
+    const wxImage mixed = Draw(opaque, spheres, place, blending, 0, &translucent);
+    const wxImage unblended = Draw(opaque, spheres, place, {}, 0, &translucent);
+    EXPECT_EQ(counts.draws, 2u);
+    EXPECT_GT(crvtest::DifferingShare(mixed, unblended, 0), 0.01);
+}
+
 // A frame whose submeshes were partly settled before the flush (the pose store made room, say) sends the rest
 // through the runs' arrays too, and shows what a frame moved straight into the driver's buffers shows: runs of two
 // looks, one after the other in the buffers.
