@@ -167,12 +167,23 @@ void Playback(benchmark::State& state, int mode)
     auto& drillSets = DrillSetListSingleton::GetInstance();
     drillSets.SetCurrentSetAndCount(1, 0);
     scene.view->display();
+    // CPU time of the whole process (the rasteriser's and the batch's threads too) and of the drawing thread: on a
+    // loaded machine every thread's share competes with other programs, so less CPU a frame is more frames.
+    auto cpuMs = [](clockid_t clock) {
+        timespec t {};
+        clock_gettime(clock, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    const double processStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID), threadStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         if (!drillSets.NextCount())
             drillSets.SetCurrentSetAndCount(1, 0);
         scene.view->display();
         glFinish();
     }
+    const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+    state.counters["process_cpu_ms"] = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart) / frames;
+    state.counters["draw_thread_cpu_ms"] = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -582,6 +582,7 @@ void ModelBatch::prv_Upload(bool vertices)
 
 void ModelBatch::Flush()
 {
+    const std::size_t opaque = m_order.size();
     m_order.insert(m_order.end(), m_translucent.begin(), m_translucent.end());
     if (m_order.empty()) {
         Clear();
@@ -601,10 +602,21 @@ void ModelBatch::Flush()
     glEnableClientState(GL_NORMAL_ARRAY);
     glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
     m_counts.stateChanges += 4;
+    // An opaque run's fragments have an alpha of exactly one, so blending would only copy them after reading and
+    // weighing what lies beneath: the rasteriser skips both with blending off, and the pixels are the same.
+    const bool blending = glIsEnabled(GL_BLEND);
+    if (blending && opaque > 0) {
+        glDisable(GL_BLEND);
+        ++m_counts.stateChanges;
+    }
     std::size_t vertexAt = 0, texAt = 0, indexAt = 0;
     Applied applied;
-    for (std::size_t index : m_order) {
-        const Run& run = m_runs[index];
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        const Run& run = m_runs[m_order[i]];
+        if (blending && i == opaque && opaque > 0) {
+            glEnable(GL_BLEND);
+            ++m_counts.stateChanges;
+        }
         prv_Draw(run, applied, vertexAt, texAt, indexAt);
         vertexAt += run.vertices.size() * sizeof(float);
         texAt += run.texCoords.size() * sizeof(float);

@@ -10,6 +10,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -42,6 +43,17 @@ Mesh Sphere(float radius, int stacks, int slices)
             mesh.indices.insert(mesh.indices.end(), { static_cast<CalIndex>(a + 1), b, static_cast<CalIndex>(b + 1) });
         }
     return mesh;
+}
+
+// A lit look of the material's ambient and diffuse colours.
+crv::ModelBatch::Look LitLook(const std::array<float, 4>& ambient, const std::array<float, 4>& diffuse, bool cull)
+{
+    crv::ModelBatch::Look look {};
+    look.lighting = look.light0 = look.normalize = true;
+    look.cull = cull;
+    std::copy(ambient.begin(), ambient.end(), look.ambient);
+    std::copy(diffuse.begin(), diffuse.end(), look.diffuse);
+    return look;
 }
 
 class ModelBatchGL : public ::testing::Test {
@@ -126,11 +138,7 @@ TEST_F(ModelBatchGL, TrianglesLeftOutForLightingNoPixelChangeNoPixel)
         glTranslatef(-2.2f + 0.29f * (i % 16) + 0.013f * i, -1.3f + 0.61f * (i / 16), -8.0f - 0.1f * i);
         glRotatef(17.0f * i, 0.3f, 1.0f, 0.2f);
     };
-    crv::ModelBatch::Look look {};
-    look.lighting = look.light0 = look.normalize = true;
-    const float ambient[4] = { 0.3f, 0.3f, 0.3f, 1.0f }, diffuse[4] = { 0.9f, 0.8f, 0.5f, 1.0f };
-    std::copy(ambient, ambient + 4, look.ambient);
-    std::copy(diffuse, diffuse + 4, look.diffuse);
+    crv::ModelBatch::Look look = LitLook({ 0.3f, 0.3f, 0.3f, 1.0f }, { 0.9f, 0.8f, 0.5f, 1.0f }, false);
     for (bool cull : { false, true }) {
         look.cull = cull;
         crv::ModelBatch::SetLeaveOutUnseen(false);
@@ -144,6 +152,35 @@ TEST_F(ModelBatchGL, TrianglesLeftOutForLightingNoPixelChangeNoPixel)
     }
 }
 
+// Opaque runs are drawn with blending off: their alpha of one makes blending a copy, so the picture is the same as
+// with blending off throughout; the translucent runs after them still blend over what lies behind.
+TEST_F(ModelBatchGL, OpaqueRunsShowAsWithoutBlendingAndTranslucentOnesStillBlend)
+{
+    const std::vector<Mesh> spheres(12, Sphere(0.35f, 12, 16));
+    auto place = [](int i) {
+        glTranslatef(-1.5f + 0.6f * (i % 6), -0.5f + 0.9f * (i / 6), -6.0f + 0.3f * (i % 2));
+        glRotatef(29.0f * i, 0.2f, 1.0f, 0.4f);
+    };
+    const crv::ModelBatch::Look opaque = LitLook({ 0.3f, 0.2f, 0.2f, 1.0f }, { 0.9f, 0.5f, 0.3f, 1.0f }, true);
+    crv::ModelBatch::Look translucent = opaque;
+    translucent.translucent = true;
+    translucent.cull = false;
+    translucent.diffuse[3] = 0.4f;
+    auto blending = [] {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    const wxImage blended = Draw(opaque, spheres, place, blending);
+    const wxImage plain = Draw(opaque, spheres, place);
+    EXPECT_GT(Lit(plain), 3000);
+    EXPECT_EQ(crvtest::DifferingShare(blended, plain, 0), 0.0);
+    // Every other sphere translucent: with blending on they mix with the background, off they would not.
+    const wxImage mixed = Draw(opaque, spheres, place, blending, 0, &translucent);
+    const wxImage unblended = Draw(opaque, spheres, place, {}, 0, &translucent);
+    EXPECT_EQ(counts.draws, 2u);
+    EXPECT_GT(crvtest::DifferingShare(mixed, unblended, 0), 0.01);
+}
+
 // A frame whose submeshes were partly settled before the flush (the pose store made room, say) sends the rest
 // through the runs' arrays too, and shows what a frame moved straight into the driver's buffers shows: runs of two
 // looks, one after the other in the buffers.
@@ -154,11 +191,7 @@ TEST_F(ModelBatchGL, SubmeshesSettledBeforeTheFlushDrawAsThoseMovedIntoTheBuffer
         glTranslatef(-2.0f + 0.5f * (i % 8), -1.2f + 0.6f * (i / 8), -7.0f - 0.05f * i);
         glRotatef(23.0f * i, 0.4f, 1.0f, 0.1f);
     };
-    crv::ModelBatch::Look look {};
-    look.lighting = look.light0 = look.normalize = look.cull = true;
-    const float ambient[4] = { 0.2f, 0.3f, 0.3f, 1.0f }, diffuse[4] = { 0.5f, 0.8f, 0.9f, 1.0f };
-    std::copy(ambient, ambient + 4, look.ambient);
-    std::copy(diffuse, diffuse + 4, look.diffuse);
+    const crv::ModelBatch::Look look = LitLook({ 0.2f, 0.3f, 0.3f, 1.0f }, { 0.5f, 0.8f, 0.9f, 1.0f }, true);
     crv::ModelBatch::Look other = look;
     other.cull = false;
     other.diffuse[0] = 0.95f;
