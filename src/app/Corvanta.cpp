@@ -4,6 +4,7 @@
 #include "app/ContentFolders.h"
 #include "app/CorvantaLog.h"
 #include "app/GlobalSettings.h"
+#include "app/InstanceLock.h"
 #include "foundation/Codes.h"
 #include "foundation/HeldLogWork.h"
 #include "foundation/MessageBox.h"
@@ -57,6 +58,8 @@ Corvanta::Corvanta()
 
 Corvanta::~Corvanta()
 {
+    // Released while the log target can still tell what its worker said.
+    m_instanceLock.reset();
     // No message may reach the log target after its streams are gone.
     if (m_logTarget && wxLog::GetActiveTarget() == m_logTarget)
         delete wxLog::SetActiveTarget(nullptr);
@@ -139,13 +142,17 @@ void Corvanta::InitLogging()
 // Windows marks the running program with a named mutex; here the single-instance checker already does.
 void Corvanta::CreateInstanceMutex() { }
 
+void Corvanta::prv_StartInstanceLock()
+{
+    // The name and folder the toolkit's default lock has, so other builds' copies and this one see each other.
+    m_instanceLock = std::make_unique<crv::InstanceLock>(GetAppName() + '-' + wxGetUserId(), wxGetHomeDir());
+}
+
 bool Corvanta::IsAnotherRunning()
 {
-    if (!m_instanceChecker) {
-        m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
-        m_instanceChecker->CreateDefault();
-    }
-    return m_instanceChecker->IsAnotherRunning();
+    if (!m_instanceLock)
+        prv_StartInstanceLock();
+    return m_instanceLock->IsAnotherRunning();
 }
 
 bool Corvanta::IsChineseLocale()
@@ -190,8 +197,8 @@ bool Corvanta::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
-    m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
-    m_instanceChecker->CreateDefault();
+    // Taken on a worker: the window is made meanwhile, and only the check of the last run asks.
+    prv_StartInstanceLock();
     SetVersion();
     InitLogging();
     CreateInstanceMutex();

@@ -6,7 +6,6 @@
 #include "app/SplashPicture.h"
 
 #include <wx/app.h>
-#include <wx/snglinst.h>
 #include <wx/splash.h>
 #include <wx/weakref.h>
 #include <wx/wfstream.h>
@@ -17,6 +16,9 @@
 #include <string>
 
 class wxFrame;
+namespace crv {
+class InstanceLock;
+}
 class wxStdOutputStream;
 class wxTranslationHelper;
 
@@ -87,6 +89,7 @@ private:
     wxFrame* prv_DoCreateFrame();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
     void prv_EndSplash();
+    void prv_StartInstanceLock();
 
     wxFrame* _drillFrame = nullptr;
     wxString m_versionText;
@@ -100,7 +103,7 @@ private:
     SplashPicture m_splashPicture;
     wxString m_fontPath;
     std::unique_ptr<wxTranslationHelper> m_translationHelper;
-    std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
+    std::unique_ptr<crv::InstanceLock> m_instanceLock;
     std::unique_ptr<wxFileOutputStream> m_logFileStream;
     std::unique_ptr<wxStdOutputStream> m_logTextStream;
     wxLog* m_logTarget = nullptr;
