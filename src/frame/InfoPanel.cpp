@@ -16,6 +16,8 @@ constexpr long kCentred = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
 // a colon draws as a dot. The read-outs take a size that reads, the two on the time backdrop a narrow face.
 constexpr int kReadoutPixels = 12;
 constexpr int kBackdropPixels = 12;
+// The time backdrop's picture is drawn at (5, 75) and is 120 wide; the two texts over it stay inside its frame.
+constexpr int kBackdropTextWidth = 112;
 
 void MakeReadable(myStaticText* text)
 {
@@ -62,10 +64,12 @@ InfoPanel::InfoPanel(wxWindow* parent)
         MakeReadable(m_texts[r]);
     m_texts[TEMPO]
         = text(wxString("00:00:00     ") + _("Tempo:") + "0", wxPoint(9, 77), wxDefaultSize, kCentred, "tempoTxt");
-    MakeWhiteBold(m_texts[TEMPO]);
-    m_texts[SET_COUNT]
-        = text(_("Set:") + " 1           " + _("Count:") + " 0", wxPoint(9, 92), wxSize(100, 32), kCentred, "setTxt");
-    MakeWhiteBold(m_texts[SET_COUNT]);
+    m_texts[SET_COUNT] = text(_("Set:") + " 1           " + _("Count:") + " 0", wxPoint(9, 92),
+        wxSize(kBackdropTextWidth, 32), kCentred, "setTxt");
+    for (Readout r : { TEMPO, SET_COUNT }) {
+        MakeWhiteBold(m_texts[r]);
+        m_texts[r]->KeepWithin(kBackdropTextWidth);
+    }
 
     wxSizer* content = GetSizer()->GetItem(size_t(0))->GetSizer();
     content->Add(m_texts[SELECTION], 0, wxALL, 1);

@@ -1,5 +1,7 @@
 #include "widgets/myStaticText.h"
 
+#include "platform/skin/FittingFont.h"
+
 #include <wx/dcclient.h>
 
 wxBEGIN_EVENT_TABLE(myStaticText, wxStaticText)
@@ -22,9 +24,28 @@ void myStaticText::SetLabel(const wxString& label)
 {
     Freeze();
     wxStaticText::SetLabel(label);
+    // The toolkit sizes a text to its label anew.
+    if (m_keptWidth > 0 && GetSize().x != m_keptWidth)
+        SetSize(m_keptWidth, GetSize().y);
     Thaw();
     if (GetParent())
         GetParent()->Refresh(false);
+}
+
+void myStaticText::KeepWithin(int width)
+{
+    m_keptWidth = width;
+    SetMinSize(wxSize(width, -1));
+    SetSize(width, GetSize().y);
+    Refresh();
+}
+
+wxFont myStaticText::GetLabelFont() const
+{
+    if (m_keptWidth <= 0)
+        return GetFont();
+    wxClientDC dc(const_cast<myStaticText*>(this));
+    return crv::FitFontToWidth(dc, GetFont(), SplitLines(GetLabel()), m_keptWidth);
 }
 
 wxArrayString myStaticText::SplitLines(const wxString& label)
@@ -55,8 +76,9 @@ int myStaticText::LineX(long style, int clientWidth, int lineWidth)
 
 void myStaticText::OnPaint(wxPaintEvent& /*event*/)
 {
+    const wxFont font = GetLabelFont();
     wxPaintDC dc(this);
-    dc.SetFont(GetFont());
+    dc.SetFont(font);
     dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(192, 192, 192));
     const wxSize client = GetClientSize();
     dc.DestroyClippingRegion();

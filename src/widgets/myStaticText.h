@@ -10,6 +10,11 @@ public:
         const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "staticText");
 
     void SetLabel(const wxString& label) override;
+    // Keeps the text this wide whatever its label: a label wider than that is drawn in a smaller face, so that a
+    // read-out over a picture shows whole in every language instead of running off it.
+    void KeepWithin(int width);
+    // The face the label is drawn in: the text's own, or a smaller one where a kept width asks for it.
+    wxFont GetLabelFont() const;
 
     // The lines the label draws: an empty line still takes one line height.
     static wxArrayString SplitLines(const wxString& label);
@@ -19,6 +24,8 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
+
+    int m_keptWidth = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
