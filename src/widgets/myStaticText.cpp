@@ -24,9 +24,7 @@ void myStaticText::SetLabel(const wxString& label)
 {
     Freeze();
     wxStaticText::SetLabel(label);
-    // The toolkit sizes a text to its label anew.
-    if (m_keptWidth > 0 && GetSize().x != m_keptWidth)
-        SetSize(m_keptWidth, GetSize().y);
+    prv_Fit();
     Thaw();
     if (GetParent())
         GetParent()->Refresh(false);
@@ -35,17 +33,32 @@ void myStaticText::SetLabel(const wxString& label)
 void myStaticText::KeepWithin(int width)
 {
     m_keptWidth = width;
+    m_givenFont = GetFont();
     SetMinSize(wxSize(width, -1));
-    SetSize(width, GetSize().y);
+    prv_Fit();
     Refresh();
 }
 
-wxFont myStaticText::GetLabelFont() const
+bool myStaticText::SetFont(const wxFont& font)
 {
     if (m_keptWidth <= 0)
-        return GetFont();
-    wxClientDC dc(const_cast<myStaticText*>(this));
-    return crv::FitFontToWidth(dc, GetFont(), SplitLines(GetLabel()), m_keptWidth);
+        return wxStaticText::SetFont(font);
+    m_givenFont = font;
+    prv_Fit();
+    return true;
+}
+
+void myStaticText::prv_Fit()
+{
+    if (m_keptWidth <= 0)
+        return;
+    wxClientDC dc(this);
+    const wxFont fitted = crv::FitFontToWidth(dc, m_givenFont, SplitLines(GetLabel()), m_keptWidth);
+    if (fitted != GetFont())
+        wxStaticText::SetFont(fitted);
+    // The toolkit sizes a text to its label (and face) anew.
+    if (GetSize().x != m_keptWidth)
+        SetSize(m_keptWidth, GetSize().y);
 }
 
 wxArrayString myStaticText::SplitLines(const wxString& label)
@@ -76,9 +89,8 @@ int myStaticText::LineX(long style, int clientWidth, int lineWidth)
 
 void myStaticText::OnPaint(wxPaintEvent& /*event*/)
 {
-    const wxFont font = GetLabelFont();
     wxPaintDC dc(this);
-    dc.SetFont(font);
+    dc.SetFont(GetFont());
     dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(192, 192, 192));
     const wxSize client = GetClientSize();
     dc.DestroyClippingRegion();

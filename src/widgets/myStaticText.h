@@ -13,8 +13,8 @@ public:
     // Keeps the text this wide whatever its label: a label wider than that is drawn in a smaller face, so that a
     // read-out over a picture shows whole in every language instead of running off it.
     void KeepWithin(int width);
-    // The face the label is drawn in: the text's own, or a smaller one where a kept width asks for it.
-    wxFont GetLabelFont() const;
+    // With a kept width, the face given is the largest the label is drawn in.
+    bool SetFont(const wxFont& font) override;
 
     // The lines the label draws: an empty line still takes one line height.
     static wxArrayString SplitLines(const wxString& label);
@@ -25,7 +25,11 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
 
+    // Draws the label in the largest size of the face given that fits the kept width.
+    void prv_Fit();
+
     int m_keptWidth = 0;
+    wxFont m_givenFont;
 
     wxDECLARE_EVENT_TABLE();
 };

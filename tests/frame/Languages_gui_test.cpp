@@ -261,7 +261,7 @@ TEST_F(LanguagesTest, ReadoutsAndWizardButtonsShowWholeTextsInEveryLanguage)
             myStaticText* text = info->GetReadout(r);
             SCOPED_TRACE(text->GetLabel().utf8_string());
             EXPECT_TRUE(backdrop.Contains(text->GetRect())) << "on the backdrop";
-            EXPECT_EQ(Overrun(*text, text->GetLabelFont(), text->GetLabel(), text->GetClientSize().x), 0);
+            EXPECT_EQ(Overrun(*text, text->GetFont(), text->GetLabel(), text->GetClientSize().x), 0);
         }
 
         Wizard wizard(m_frame, true);
