@@ -12,7 +12,9 @@ public:
     void SetLabel(const wxString& label) override;
     // Keeps the text this wide whatever its label: a label wider than that is drawn in a smaller face, so that a
     // read-out over a picture shows whole in every language instead of running off it.
-    void KeepWithin(int width);
+    // It is drawn no smaller than smallest pixels; a label that does not fit even then shows its runs of spaces
+    // shortened.
+    void KeepWithin(int width, int smallest);
     // With a kept width, the face given is the largest the label is drawn in.
     bool SetFont(const wxFont& font) override;
 
@@ -29,6 +31,8 @@ private:
     void prv_Fit();
 
     int m_keptWidth = 0;
+    int m_smallest = 0;
+    wxString m_fullLabel;
     wxFont m_givenFont;
 
     wxDECLARE_EVENT_TABLE();

@@ -256,7 +256,7 @@ TEST_F(LanguagesTest, ReadoutsAndWizardButtonsShowWholeTextsInEveryLanguage)
         InfoPanel* info = m_frame->GetInfoPanel();
         ASSERT_NE(info, nullptr);
         info->UpdateReadouts();
-        const wxRect backdrop(5, 75, 120, 50);
+        const wxRect backdrop = info->GetBackdropRect();
         for (InfoPanel::Readout r : { InfoPanel::TEMPO, InfoPanel::SET_COUNT }) {
             myStaticText* text = info->GetReadout(r);
             SCOPED_TRACE(text->GetLabel().utf8_string());

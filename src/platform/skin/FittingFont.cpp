@@ -15,13 +15,13 @@ int WidestLine(wxDC& dc, const wxFont& face, const wxArrayString& lines)
     return most;
 }
 
-wxFont FitFontToWidth(wxDC& dc, const wxFont& face, const wxArrayString& lines, int width)
+wxFont FitFontToWidth(wxDC& dc, const wxFont& face, const wxArrayString& lines, int width, int smallest)
 {
     wxFont font = face;
     if (!font.IsOk() || width <= 0 || WidestLine(dc, font, lines) <= width)
         return font;
     int pixels = font.GetPixelSize().y;
-    while (pixels > kSmallestLabelPixels) {
+    while (pixels > smallest) {
         font.SetPixelSize(wxSize(0, --pixels));
         if (WidestLine(dc, font, lines) <= width)
             break;

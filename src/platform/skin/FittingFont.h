@@ -15,7 +15,9 @@ constexpr int kSmallestLabelPixels = 7;
 
 // The widest of the lines in the face, in pixels.
 int WidestLine(wxDC& dc, const wxFont& face, const wxArrayString& lines);
-// The face itself when the lines fit the width, else the face made smaller a pixel at a time until they do.
-wxFont FitFontToWidth(wxDC& dc, const wxFont& face, const wxArrayString& lines, int width);
+// The face itself when the lines fit the width, else the face made smaller a pixel at a time until they do, or
+// until it is smallest pixels tall.
+wxFont FitFontToWidth(
+    wxDC& dc, const wxFont& face, const wxArrayString& lines, int width, int smallest = kSmallestLabelPixels);
 
 } // namespace crv
