@@ -11,6 +11,7 @@
 #include "foundation/MiscPaths.h"
 #include "foundation/SafeSave.h"
 #include "foundation/wxTranslationHelper.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/FramePort.h"
 #include "platform/pdf/wxPdfFontManager.h"
 
@@ -347,15 +348,33 @@ bool Corvanta::SwitchLanguage()
 {
     if (!m_translationHelper)
         return false;
+    wxFrame* frame = ChangeLanguage(*m_translationHelper);
+    if (frame)
+        _drillFrame = frame;
+    return frame != nullptr;
+}
+
+wxFrame* Corvanta::ChangeLanguage(wxTranslationHelper& helper)
+{
+    const int before = helper.GetLanguage();
     wxArrayString names;
     wxArrayLong identifiers;
-    m_translationHelper->GetInstalledLanguages(names, identifiers);
-    if (!m_translationHelper->AskUserForLanguage(names, identifiers))
-        return false;
-    IsChineseLocale();
-    if (wxFrame* frame = prv_DoCreateFrame())
-        _drillFrame = frame;
-    return true;
+    helper.GetInstalledLanguages(names, identifiers);
+    if (!helper.AskUserForLanguage(names, identifiers))
+        return nullptr;
+    Corvanta* app = GetRunning();
+    if (app)
+        app->IsChineseLocale();
+    if (wxFrame* frame = CreateMainWindow())
+        return frame;
+    helper.SelectLanguage(before);
+    if (app)
+        app->IsChineseLocale();
+    // The read-outs written while the window was asked to close are written again in its language.
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    if (sets.GetNumberOfSets() > 0)
+        sets.SetCurrentSetAndCount(sets.GetCurrentSet(), sets.GetCurrentCount());
+    return nullptr;
 }
 
 void Corvanta::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg)

@@ -57,6 +57,11 @@ public:
     static bool IsBuildFlagEnabled(const wxString& key);
     void ParseCommandLineArgs();
     bool SwitchLanguage();
+    // Asks for the interface language and makes the main window again in it; the new window, or null when the
+    // user kept the window (an unsaved drill not given up) or chose none. A kept window keeps its language: the
+    // choice is taken back, so that the program does not go on, and start next time, in a language its window
+    // does not show.
+    static wxFrame* ChangeLanguage(wxTranslationHelper& helper);
     void InitLogging();
     wxFrame* GetDrillFrame() const { return _drillFrame; }
 

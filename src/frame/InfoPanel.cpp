@@ -8,6 +8,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 constexpr long kTransparent = wxTRANSPARENT_WINDOW;
 constexpr long kCentred = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
@@ -16,6 +18,12 @@ constexpr long kCentred = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
 // a colon draws as a dot. The read-outs take a size that reads, the two on the time backdrop a narrow face.
 constexpr int kReadoutPixels = 12;
 constexpr int kBackdropPixels = 12;
+// The time backdrop's picture is drawn at (5, 75), at least its own 120 wide and otherwise as wide as the pane;
+// the two texts over it stay inside its frame, 4 from each side. Its rounded ends are kept, its middle stretched.
+const wxPoint kBackdropAt(5, 75);
+constexpr int kBackdropWidth = 120;
+constexpr int kBackdropEnd = 12;
+constexpr int kBackdropTextInset = 4;
 
 void MakeReadable(myStaticText* text)
 {
@@ -62,10 +70,10 @@ InfoPanel::InfoPanel(wxWindow* parent)
         MakeReadable(m_texts[r]);
     m_texts[TEMPO]
         = text(wxString("00:00:00     ") + _("Tempo:") + "0", wxPoint(9, 77), wxDefaultSize, kCentred, "tempoTxt");
-    MakeWhiteBold(m_texts[TEMPO]);
-    m_texts[SET_COUNT]
-        = text(_("Set:") + " 1           " + _("Count:") + " 0", wxPoint(9, 92), wxSize(100, 32), kCentred, "setTxt");
-    MakeWhiteBold(m_texts[SET_COUNT]);
+    m_texts[SET_COUNT] = text(_("Set:") + " 1           " + _("Count:") + " 0", wxPoint(9, 92),
+        wxSize(kBackdropWidth - 2 * kBackdropTextInset, 32), kCentred, "setTxt");
+    for (Readout r : { TEMPO, SET_COUNT })
+        MakeWhiteBold(m_texts[r]);
 
     wxSizer* content = GetSizer()->GetItem(size_t(0))->GetSizer();
     content->Add(m_texts[SELECTION], 0, wxALL, 1);
@@ -73,6 +81,11 @@ InfoPanel::InfoPanel(wxWindow* parent)
     content->Add(positions, 0, wxALIGN_LEFT);
     content->Add(m_texts[ANGLE], 0, wxALL, 1);
     Layout();
+    prv_FitBackdrop();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        prv_FitBackdrop();
+        event.Skip();
+    });
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         // The selection changes in many places and the paths with every edit: the count and the largest step
         // are brought up to date where they are shown. During playback every new count writes them.
@@ -86,8 +99,39 @@ InfoPanel::InfoPanel(wxWindow* parent)
 
 void InfoPanel::prv_Set(Readout which, const wxString& text)
 {
-    if (!text.empty() && m_texts[which]->GetLabel() != text)
-        m_texts[which]->SetLabel(text);
+    // Compared with what was written, not with what is shown: a kept-width text may show it shortened.
+    if (text.empty() || m_written[which] == text)
+        return;
+    m_written[which] = text;
+    m_texts[which]->SetLabel(text);
+}
+
+wxRect InfoPanel::GetBackdropRect() const
+{
+    return wxRect(kBackdropAt, wxSize(m_backdropWidth, m_timePanel.IsOk() ? m_timePanel.GetHeight() : 50));
+}
+
+void InfoPanel::prv_FitBackdrop()
+{
+    const int width = std::max(kBackdropWidth, GetClientSize().x - 2 * kBackdropAt.x);
+    if (width == m_backdropWidth)
+        return;
+    m_backdropWidth = width;
+    m_backdrop = wxBitmap();
+    if (m_timePanel.IsOk() && m_timePanel.GetWidth() > 2 * kBackdropEnd) {
+        const wxImage picture = m_timePanel.ConvertToImage();
+        const int w = picture.GetWidth(), h = picture.GetHeight();
+        wxImage wide(width, h);
+        wide.Paste(picture.GetSubImage(wxRect(0, 0, kBackdropEnd, h)), 0, 0);
+        wide.Paste(picture.GetSubImage(wxRect(kBackdropEnd, 0, w - 2 * kBackdropEnd, h))
+                       .Scale(width - 2 * kBackdropEnd, h, wxIMAGE_QUALITY_NORMAL),
+            kBackdropEnd, 0);
+        wide.Paste(picture.GetSubImage(wxRect(w - kBackdropEnd, 0, kBackdropEnd, h)), width - kBackdropEnd, 0);
+        m_backdrop = wxBitmap(wide);
+    }
+    for (Readout r : { TEMPO, SET_COUNT })
+        m_texts[r]->KeepWithin(width - 2 * kBackdropTextInset, kBackdropPixels);
+    Refresh(false);
 }
 
 void InfoPanel::UpdateReadouts()
@@ -106,6 +150,8 @@ void InfoPanel::OnPaint(wxPaintEvent& /*event*/)
 {
     wxBufferedPaintDC dc(this);
     PaintBackground(dc);
-    if (m_timePanel.IsOk())
-        dc.DrawBitmap(m_timePanel, 5, 75, false);
+    if (m_backdrop.IsOk())
+        dc.DrawBitmap(m_backdrop, kBackdropAt, false);
+    else if (m_timePanel.IsOk())
+        dc.DrawBitmap(m_timePanel, kBackdropAt, false);
 }

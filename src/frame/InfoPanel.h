@@ -20,10 +20,17 @@ public:
     void UpdateReadouts();
 
     myStaticText* GetReadout(Readout which) const { return m_texts[which]; }
+    // Where the time backdrop is drawn: as wide as the pane, so that the time, tempo, set and count show whole.
+    wxRect GetBackdropRect() const;
 
 private:
     void prv_Set(Readout which, const wxString& text);
+    // Stretches the backdrop picture to the pane's width and gives its texts that room.
+    void prv_FitBackdrop();
 
     wxBitmap m_timePanel;
+    wxBitmap m_backdrop;
+    int m_backdropWidth = 0;
+    wxString m_written[READOUT_COUNT];
     myStaticText* m_texts[READOUT_COUNT] = {};
 };

@@ -98,6 +98,16 @@ void RegisterFieldView(bool withModels)
     }
 }
 
+int ClaimPerformerModelSet(ModelGroup& group, const Performer& performer)
+{
+    return g_figure.ClaimModelSet(group, performer);
+}
+
+void ForgetPerformerFigures()
+{
+    g_figure.Forget();
+}
+
 void UnregisterFieldView()
 {
     PanelMain::SetFieldViewFactory(nullptr);

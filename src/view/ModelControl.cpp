@@ -6,6 +6,7 @@
 #include "motion/EquipmentPort.h"
 #include "view/CalCoreModelLoader.h"
 #include "view/CallyMale.h"
+#include "view/FieldViewRegistration.h"
 
 #include <cal3d/cal3d.h>
 #include <wx/log.h>
@@ -48,6 +49,8 @@ ModelControl& ModelControl::GetInstance()
 void ModelControl::DestroyInstance()
 {
     s_instance.reset();
+    // The figures hold indices into the groups that went with it.
+    crv::ForgetPerformerFigures();
 }
 
 ModelGroup* ModelControl::GetModelGroup(const wxString& name)

@@ -151,10 +151,9 @@ bool PerformerFigure::Draw(const Performer& performer, int renderMode)
     ModelGroup* group = prv_Group(models, looked, performer);
     if (!group)
         return false;
-    // Every performer owns one model set of its model (its uniform and pose), made on first drawing.
-    int index = performer.GetModelSetIndex();
-    if (index < 0 || index >= group->GetModelSetCount())
-        index = prv_Instance(models, *group, group->GetName(), performer);
+    // Every performer owns one model set of its model (its uniform and pose), made on first drawing. The index a
+    // performer carries is not taken on trust: a copy of a performer carries its original's.
+    const int index = prv_Instance(models, *group, group->GetName(), performer);
     if (index < 0)
         return false;
     const auto* state = dynamic_cast<const CountEventState*>(performer.GetCurrentEventState());
@@ -271,6 +270,23 @@ int PerformerFigure::prv_Instance(
     if (index >= 0)
         m_instances[&performer] = { who, shared, &group, index };
     return index;
+}
+
+int PerformerFigure::ClaimModelSet(ModelGroup& group, const Performer& performer)
+{
+    // Performers gone since the last frame leave their sets now, not at the next frame.
+    m_sweptFrame = m_frame + 1;
+    return prv_Instance(ModelControl::GetInstance(), group, group.GetName(), performer);
+}
+
+void PerformerFigure::Forget()
+{
+    m_looked.clear();
+    m_unavailable.clear();
+    m_instances.clear();
+    m_free.clear();
+    m_posed.clear();
+    m_sweptFrame = static_cast<unsigned long long>(-1);
 }
 
 void PerformerFigure::prv_Sweep()

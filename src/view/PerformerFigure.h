@@ -61,6 +61,11 @@ public:
     bool DrawMarker(const Performer& performer);
     // A prop performer's prop at its place, turned by its upper-body facing (nothing while props are hidden).
     static bool DrawProp(const Performer& performer, int renderMode);
+    // The model set of the group that the performer's figure is drawn with, made (or taken from one a gone
+    // performer left) when it has none: for a performer made before it is drawn, dressed by its maker.
+    int ClaimModelSet(ModelGroup& group, const Performer& performer);
+    // Forgets every set handed out and what was given to them: the registry they came from is gone.
+    void Forget();
 
 private:
     // What was last given to a model set, so that only a change does any work.

@@ -1,5 +1,7 @@
 #include "widgets/myStaticText.h"
 
+#include "platform/skin/FittingFont.h"
+
 #include <wx/dcclient.h>
 
 wxBEGIN_EVENT_TABLE(myStaticText, wxStaticText)
@@ -21,10 +23,54 @@ myStaticText::myStaticText(wxWindow* parent, wxWindowID id, const wxString& labe
 void myStaticText::SetLabel(const wxString& label)
 {
     Freeze();
+    m_fullLabel = label;
     wxStaticText::SetLabel(label);
+    prv_Fit();
     Thaw();
     if (GetParent())
         GetParent()->Refresh(false);
+}
+
+void myStaticText::KeepWithin(int width, int smallest)
+{
+    if (m_keptWidth <= 0) {
+        m_givenFont = GetFont();
+        m_fullLabel = GetLabel();
+    }
+    m_keptWidth = width;
+    m_smallest = smallest;
+    SetMinSize(wxSize(width, -1));
+    prv_Fit();
+    Refresh();
+}
+
+bool myStaticText::SetFont(const wxFont& font)
+{
+    if (m_keptWidth <= 0)
+        return wxStaticText::SetFont(font);
+    m_givenFont = font;
+    prv_Fit();
+    return true;
+}
+
+void myStaticText::prv_Fit()
+{
+    if (m_keptWidth <= 0)
+        return;
+    wxClientDC dc(this);
+    const wxArrayString lines = SplitLines(m_fullLabel);
+    const wxFont fitted = crv::FitFontToWidth(dc, m_givenFont, lines, m_keptWidth, m_smallest);
+    if (fitted != GetFont())
+        wxStaticText::SetFont(fitted);
+    // Too wide even so: the runs of spaces that set its parts apart give way first.
+    wxString shown = m_fullLabel;
+    if (crv::WidestLine(dc, fitted, lines) > m_keptWidth)
+        while (shown.Replace("   ", "  ") > 0) { }
+    if (shown != wxStaticText::GetLabel())
+        wxStaticText::SetLabel(shown);
+    // The toolkit sizes a text to its label (and face) anew.
+    if (GetSize().x != m_keptWidth)
+        SetSize(m_keptWidth, GetSize().y);
 }
 
 wxArrayString myStaticText::SplitLines(const wxString& label)

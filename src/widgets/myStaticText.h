@@ -10,6 +10,13 @@ public:
         const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "staticText");
 
     void SetLabel(const wxString& label) override;
+    // Keeps the text this wide whatever its label: a label wider than that is drawn in a smaller face, so that a
+    // read-out over a picture shows whole in every language instead of running off it.
+    // It is drawn no smaller than smallest pixels; a label that does not fit even then shows its runs of spaces
+    // shortened.
+    void KeepWithin(int width, int smallest);
+    // With a kept width, the face given is the largest the label is drawn in.
+    bool SetFont(const wxFont& font) override;
 
     // The lines the label draws: an empty line still takes one line height.
     static wxArrayString SplitLines(const wxString& label);
@@ -19,6 +26,14 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
+
+    // Draws the label in the largest size of the face given that fits the kept width.
+    void prv_Fit();
+
+    int m_keptWidth = 0;
+    int m_smallest = 0;
+    wxString m_fullLabel;
+    wxFont m_givenFont;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -10,6 +10,7 @@
 #include "model/PerformerMetadataList.h"
 #include "tools/performers/EnsembleLoader.h"
 #include "tools/performers/NewPerformerRules.h"
+#include "view/FieldViewRegistration.h"
 #include "view/ModelControl.h"
 #include "view/ModelGroup.h"
 #include "wizard/NewDrillTarget.h"
@@ -160,7 +161,8 @@ void NewDrillWizardSelections::prv_CreatePerformers()
             if (!performer)
                 continue;
             section.Insert(performer);
-            const int index = models.NewModelSetInstance(group->modelSet);
+            // The set the figure is drawn with: one a performer of the drill replaced left is used again.
+            const int index = crv::ClaimPerformerModelSet(*model, *performer);
             performer->SetModelSetIndex(index);
             model->SetUniformByName(index, group->uniformName);
             performer->SetUniform(group->uniformName);

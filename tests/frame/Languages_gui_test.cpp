@@ -2,21 +2,32 @@
 // Dutch, Spanish or Chinese, the main window is made again, and its menus and the credits dialog read in the new
 // language. A drill page printed to PDF in Chinese carries its Chinese texts in a font that has them.
 
+#include "app/Corvanta.h"
 #include "foundation/Codes.h"
 #include "foundation/wxTranslationHelper.h"
+#include "frame/DrillFrame.h"
+#include "frame/InfoPanel.h"
 #include "frame/MainWindowSupport.h"
+#include "model/DrillSetListSingleton.h"
 #include "model/SettingsPort.h"
 #include "platform/pdf/wxPdfFontManager.h"
+#include "platform/skin/FittingFont.h"
+#include "platform/skin/wxSkinButton.h"
 #include "print/PageViewRegistration.h"
 #include "print/PrintSupport.h"
 #include "print/PrintToolsWiring.h"
 #include "support/PortOverrides.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "undo/UndoSingleton.h"
+#include "widgets/myStaticText.h"
+#include "wizard/Wizard.h"
 
 #include <gtest/gtest.h>
 
 #include <fontconfig/fontconfig.h>
 #include <wx/choicdlg.h>
+#include <wx/dcclient.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -57,6 +68,25 @@ std::vector<wxString> StaticTexts(wxWindow* window)
             texts.push_back(inner);
     }
     return texts;
+}
+
+std::vector<wxSkinButton*> SkinButtons(wxWindow* window)
+{
+    std::vector<wxSkinButton*> buttons;
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* button = dynamic_cast<wxSkinButton*>(child))
+            buttons.push_back(button);
+        for (wxSkinButton* inner : SkinButtons(child))
+            buttons.push_back(inner);
+    }
+    return buttons;
+}
+
+// How far the label drawn in its face runs past the room it has (0 when it shows whole).
+int Overrun(wxWindow& window, const wxFont& face, const wxString& label, int room)
+{
+    wxClientDC dc(&window);
+    return std::max(0, crv::WidestLine(dc, face, wxArrayString(1, &label)) - room);
 }
 
 bool Holds(const std::vector<wxString>& texts, const wxString& wanted)
@@ -206,4 +236,85 @@ TEST_F(LanguagesTest, AChinesePdfPageCarriesItsTextsInACjkFont)
         printtest::RunCommand(
             wxString::Format("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '%s' '%s/pdf-chinese'", pdf, dir)
                 .ToStdString());
+}
+
+// Every language shows whole texts where they were cut: the time and tempo read-out and the set and count stay on
+// their backdrop, and every skinned button of the new-drill wizard shows its whole label.
+TEST_F(LanguagesTest, ReadoutsAndWizardButtonsShowWholeTextsInEveryLanguage)
+{
+    for (const LanguageCase& c : kCases) {
+        SCOPED_TRACE(c.fileMenu);
+        SwitchTo(c.language);
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->Yield();
+        // A long moment: the largest set, count and tempo read-outs the first sets give.
+        auto& sets = DrillSetListSingleton::GetInstance();
+        while (sets.GetNumberOfSets() < 2)
+            sets.AddNewSet(16, -1, false, true);
+        sets.SetCurrentSetAndCount(2, sets.GetTotalCountsForSet(2));
+        InfoPanel* info = m_frame->GetInfoPanel();
+        ASSERT_NE(info, nullptr);
+        info->UpdateReadouts();
+        const wxRect backdrop = info->GetBackdropRect();
+        for (InfoPanel::Readout r : { InfoPanel::TEMPO, InfoPanel::SET_COUNT }) {
+            myStaticText* text = info->GetReadout(r);
+            SCOPED_TRACE(text->GetLabel().utf8_string());
+            EXPECT_TRUE(backdrop.Contains(text->GetRect())) << "on the backdrop";
+            EXPECT_EQ(Overrun(*text, text->GetFont(), text->GetLabel(), text->GetClientSize().x), 0);
+        }
+
+        Wizard wizard(m_frame, true);
+        wizard.StartModeless();
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->Yield();
+        int checked = 0;
+        for (wxWizardPage* page = wizard.GetFirstPage(); page; page = page->GetNext()) {
+            if (page != wizard.GetCurrentPage())
+                wizard.ShowPage(page, true);
+            for (int i = 0; i < 3; ++i)
+                wxTheApp->Yield();
+            for (wxSkinButton* button : SkinButtons(page)) {
+                SCOPED_TRACE(button->GetLabel().utf8_string());
+                const int room = button->GetClientSize().x - 2 * wxSkinButton::kLabelMargin;
+                EXPECT_EQ(Overrun(*button, button->GetLabelFont(), button->GetLabel(), room), 0);
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 10);
+        wizard.Hide();
+    }
+}
+
+// A language chosen while the window has unsaved work that the user will not give up (Cancel at the question
+// whether to save): the window stays, in its language, and the program keeps that language too; before, the
+// read-outs turned to the new language under menus in the old one, and the next start came up in the new one.
+TEST_F(LanguagesTest, AWindowKeptAtALanguageChangeKeepsItsLanguage)
+{
+    crvtest::ScriptedDialogs dialogs;
+    dialogs.answers = { crv::FileDialogs::Answer::Cancel };
+    crv::FileDialogs::Register(&dialogs);
+    UndoSingleton::GetInstance().SetSaved(false);
+    wxArrayString names;
+    wxArrayLong ids;
+    m_helper->GetInstalledLanguages(names, ids);
+    const int dutch = ids.Index(wxLANGUAGE_DUTCH);
+    ASSERT_NE(dutch, wxNOT_FOUND);
+    WhenModal<wxSingleChoiceDialog>([&](wxSingleChoiceDialog& dialog) {
+        dialog.SetSelection(dutch);
+        dialog.EndModal(wxID_OK);
+    });
+    EXPECT_EQ(Corvanta::ChangeLanguage(*m_helper), nullptr) << "the window is kept";
+    crv::FileDialogs::Register(nullptr);
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "asked to save once";
+    EXPECT_EQ(wxTheApp->GetTopWindow(), m_frame);
+    EXPECT_EQ(m_helper->GetLanguage(), wxLANGUAGE_DEFAULT);
+    EXPECT_EQ(wxGetTranslation("Language"), "Language");
+    EXPECT_EQ(m_frame->GetMenuBar()->GetMenuLabel(0), "&File");
+    InfoPanel* info = m_frame->GetInfoPanel();
+    ASSERT_NE(info, nullptr);
+    info->UpdateReadouts();
+    EXPECT_NE(info->GetReadout(InfoPanel::SET_COUNT)->GetLabel().Find("Count:"), wxNOT_FOUND)
+        << info->GetReadout(InfoPanel::SET_COUNT)->GetLabel();
+    UndoSingleton::GetInstance().SetSaved(true);
 }

@@ -7,6 +7,7 @@
 #include "equipment/Uniform.h"
 #include "field/BackdropCopy.h"
 #include "foundation/Codes.h"
+#include "foundation/MiscPaths.h"
 #include "foundation/SteadyClock.h"
 #include "frame/DrillFrame.h"
 #include "frame/FrameWiring.h"
@@ -39,6 +40,7 @@
 #include <cal3d/cal3d.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -55,11 +57,18 @@ namespace {
 class Performers3D : public ::testing::Test {
 protected:
     void TearDown() override { frametest::CloseMainWindow(frame); }
-    // The main window as the program opens it.
+    // The main window as the program opens it, with models, figures and buffers of its own as at the program's
+    // first drawing: the registry and the view's buffers otherwise keep what earlier tests in the process made
+    // (sets a gone performer left, levels made ready, even by a frame drawn while a window closed).
     void OpenFrame()
     {
         frame = frametest::OpenMainWindow();
         ASSERT_NE(frame, nullptr);
+        auto* view = dynamic_cast<GL_Window*>(frame->GetPanelMain()->GetFieldView());
+        ASSERT_NE(view, nullptr);
+        view->SetCurrentContext();
+        crv::ModelBuffers::ReleaseCurrentContext();
+        ModelControl::DestroyInstance();
     }
     DrillFrame* frame = nullptr;
 };
@@ -68,7 +77,21 @@ TEST_F(Performers3D, EveryDrawnModelWearsItsUniformAndCarriesItsInstrument)
 {
     frametest::WireMainWindow();
     Corvanta::PrepareProgramFolder(crvtest::BinaryDir());
-    // As at start-up: the shipped uniforms reach the user's folder, where the models look for them.
+    // As at start-up: the shipped uniforms reach the user's folder, where the models look for them. The folders
+    // brought go again at the end, so that the tests after this one in the process find the folder as they would
+    // alone.
+    std::vector<wxString> brought;
+    for (const wxString& name : crv::misc::GetContentFolderNames())
+        if (!wxFileName::DirExists(crv::misc::GetContentDir(name, false)))
+            brought.push_back(crv::misc::GetContentDir(name, false));
+    struct Remove {
+        std::vector<wxString>& folders;
+        ~Remove()
+        {
+            for (const wxString& folder : folders)
+                wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        }
+    } removeAtEnd { brought };
     crv::MoveContentDirectories({ wxString::FromUTF8(crvtest::BinaryDir()) });
     frame = dynamic_cast<DrillFrame*>(Corvanta::CreateMainWindow());
     ASSERT_NE(frame, nullptr);

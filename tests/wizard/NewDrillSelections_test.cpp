@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace {
 
 class RecordingTarget : public NewDrillTarget {
@@ -173,6 +177,31 @@ TEST_F(NewDrillSelectionsTest, RosterEntriesReplaceTheSectionsCountAndCarryTheEq
     EXPECT_EQ(performers[14]->GetTag(), "T1");
     EXPECT_EQ(performers[15]->GetTag(), "T2");
     EXPECT_EQ(performers[15]->GetInstrument(), "trumpet");
+}
+
+// A wizard run again (or a drill replaced) hands the new performers the model sets the replaced ones left: the
+// models do not grow with every new drill, and no two performers are drawn with one set.
+TEST_F(NewDrillSelectionsTest, ANewDrillTakesTheModelSetsTheReplacedOneLeft)
+{
+    Section(1801, 6);
+    Section(2030, 3);
+    ModelGroup* james = ModelControl::GetInstance().GetModelGroup("James");
+    ModelGroup* sally = ModelControl::GetInstance().GetModelGroup("Sally");
+    ASSERT_TRUE(james && sally);
+    selections.Apply();
+    const int jamesSets = james->GetModelSetCount(), sallySets = sally->GetModelSetCount();
+    for (int run = 0; run < 3; ++run) {
+        selections.Apply();
+        EXPECT_EQ(james->GetModelSetCount(), jamesSets) << "run " << run;
+        EXPECT_EQ(sally->GetModelSetCount(), sallySets) << "run " << run;
+        std::set<std::pair<std::string, int>> used;
+        for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList()) {
+            EXPECT_TRUE(used.insert({ p->GetModelName(), p->GetModelSetIndex() }).second)
+                << p->GetTag() << " shares set " << p->GetModelSetIndex();
+            EXPECT_EQ(EquipmentOf(*p), p->GetModelName() == "Sally" ? "Rifle" : "snare") << "dressed anew";
+        }
+        EXPECT_EQ(used.size(), 9u);
+    }
 }
 
 TEST_F(NewDrillSelectionsTest, ShowInformationWritersAndMusic)

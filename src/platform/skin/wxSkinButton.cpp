@@ -1,6 +1,8 @@
 #include "platform/skin/wxSkinButton.h"
 
-#include <wx/dc.h>
+#include "platform/skin/FittingFont.h"
+
+#include <wx/dcclient.h>
 
 wxSkinButton::wxSkinButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
     const wxSize& size, long style, const wxString& name)
@@ -26,9 +28,16 @@ void wxSkinButton::DrawOverlay(wxDC& dc)
     const wxString label = GetLabel();
     if (label.empty())
         return;
-    dc.SetFont(GetFont());
+    dc.SetFont(GetLabelFont());
     dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(128, 128, 128));
     dc.DrawLabel(label, wxRect(GetClientSize()), wxALIGN_CENTER);
+}
+
+wxFont wxSkinButton::GetLabelFont() const
+{
+    wxClientDC dc(const_cast<wxSkinButton*>(this));
+    const wxString label = GetLabel();
+    return crv::FitFontToWidth(dc, GetFont(), wxArrayString(1, &label), GetClientSize().x - 2 * kLabelMargin);
 }
 
 void wxSkinButton::prv_OnLeftDown(wxMouseEvent& event)

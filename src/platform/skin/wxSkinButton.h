@@ -11,6 +11,10 @@ public:
         const wxString& name = "wxSkinButton");
 
     bool IsPressed() const { return m_pressed; }
+    // The face the label is drawn in: the button's own, or a smaller one when the label would not fit inside.
+    wxFont GetLabelFont() const;
+    // Room kept free at each side of the label.
+    static constexpr int kLabelMargin = 3;
 
 protected:
     Slot CurrentSlot() const override;
