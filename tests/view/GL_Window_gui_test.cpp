@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,94 @@ TEST_F(FieldViewFixture, ScreenToFieldInvertsTheProjectionIn2DAnd3D)
                 << mode << ": " << p.x << "," << p.y << " -> " << back.x << "," << back.y;
         }
     }
+}
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+bool IsRed(const Rgb& c)
+{
+    return c[0] > 150 && c[1] < 100 && c[2] < 100;
+}
+
+bool IsLine(const Rgb& c)
+{
+    return c[0] > 160 && c[1] > 160 && c[2] > 160;
+}
+
+bool IsGrass(const Rgb& c)
+{
+    return c[1] > c[0] + 20 && c[1] > c[2] + 20;
+}
+
+} // namespace
+
+// One field unit is ten feet: a yard line every 1.5 units between the goal lines at x = -15 and 15, the hash rows
+// at the preset's offset. A performer put on one of them is drawn on it in both views: its dot at its point, the
+// line it stands on just beyond the dot, grass half way to the next line. A line is a pixel or two wide, hence
+// the small neighbourhoods.
+TEST_F(FieldViewFixture, PerformersOnYardLinesAndHashesAreDrawnOnThemIn2DAnd3D)
+{
+    DisplaySettings& display = GlobalSettings::GetCurrentDisplaySettings();
+    const bool labels = display.GetShowLabels();
+    display.SetShowLabels(false);
+    ASSERT_EQ(Gui::GetInstance()->GetFieldType(), FIELD_COLLEGE);
+    const float hash = Gui::GetInstance()->GetHashOffset();
+    struct Spot {
+        const char* name;
+        VECTOR3 at;
+        std::vector<VECTOR2> line; // offsets from the point where its markings show beside the dot
+    };
+    const std::vector<VECTOR2> yardLine { VECTOR2(0.0f, 0.6f), VECTOR2(0.0f, -0.6f) };
+    const Spot spots[] = {
+        { "left goal line", VECTOR3(-15.0f, -5.0f, 0.0f), yardLine },
+        { "50 yard line", VECTOR3(0.0f, -5.0f, 0.0f), yardLine },
+        { "right 25 yard line", VECTOR3(7.5f, 5.0f, 0.0f), yardLine },
+        // On the yard line, level with the hash bars of the lines on either side.
+        { "front hash of the left 35", VECTOR3(-4.5f, -hash, 0.0f),
+            { VECTOR2(0.0f, 0.6f), VECTOR2(0.0f, -0.6f), VECTOR2(1.5f, 0.0f), VECTOR2(-1.5f, 0.0f) } },
+    };
+    // Standing there in every set: no path leads away over the markings.
+    for (int i = 0; i < 4; ++i)
+        for (int set = 1; set <= 3; ++set)
+            P(i + 1)->SetPosition(spots[i].at, set, 0);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    const wxSize size = view->GetClientSize();
+    const auto inView = [&](const VECTOR3& p) {
+        const wxPoint w = ToWindow(p);
+        return w.x >= 3 && w.y >= 3 && w.x < size.x - 3 && w.y < size.y - 3;
+    };
+    const auto anyNear = [&](const VECTOR3& p, int reach, bool (*is)(const Rgb&)) {
+        const wxPoint at = ToWindow(p);
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (is(PixelAt(wxPoint(at.x + dx, at.y + dy))))
+                    return true;
+        return false;
+    };
+    for (int mode : { 702, 701 }) {
+        panel->ChangeDisplayMode(mode);
+        // The perspective view starts close to the 50: stepped back until the goal line is in it.
+        for (int i = 0; i < 60 && !(inView(spots[0].at) && inView(spots[2].at)); ++i)
+            view->Zoom(-1.0f);
+        view->display();
+        Screenshot(mode == 702 ? "yard_lines_2d" : "yard_lines_3d");
+        for (int i = 0; i < 4; ++i) {
+            const Spot& s = spots[i];
+            SCOPED_TRACE(std::string(s.name) + (mode == 702 ? " in 2D" : " in 3D"));
+            const VECTOR3 p = P(i + 1)->GetCurrentPosition();
+            ASSERT_TRUE(Near(p, s.at));
+            ASSERT_TRUE(inView(p));
+            EXPECT_TRUE(anyNear(p, 2, IsRed)) << "the performer's dot";
+            for (const VECTOR2& d : s.line) {
+                EXPECT_TRUE(anyNear(VECTOR3(p.x + d.x, p.y + d.y, 0.0f), 1, IsLine)) << d.x << "," << d.y;
+                EXPECT_TRUE(IsGrass(PixelAt(ToWindow(VECTOR3(p.x + d.x + 0.75f, p.y + d.y, 0.0f)))))
+                    << "grass between the lines at " << d.x + 0.75f << "," << d.y;
+            }
+        }
+    }
+    display.SetShowLabels(labels);
 }
 
 TEST_F(FieldViewFixture, SwitchesBetween2DAnd3DAndDrawsBoth)
