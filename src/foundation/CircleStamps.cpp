@@ -1,5 +1,10 @@
 #include "foundation/CircleStamps.h"
 
+#include "foundation/RecentlyUsed.h"
+
+#include <X11/extensions/Xrender.h>
+#include <cairo-xlib-xrender.h>
+#include <cairo-xlib.h>
 #include <cairo.h>
 #include <wx/graphics.h>
 
@@ -7,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <algorithm>
 #include <unordered_map>
 
 namespace crv::misc {
@@ -41,8 +47,18 @@ struct OffsetHash {
 // The circle's premultiplied pixels, placed at (floor(centre) + origin) in device pixels; empty while only seen
 // once.
 struct Kept {
+    // Only the pixels the circle covers, row by row, in runs along the rows.
+    struct Run {
+        std::uint16_t row, col, length;
+    };
     std::vector<std::uint32_t> pixels;
+    std::vector<Run> runs;
+    bool inMemory = false;
+    // On a surface of the display's, the circle is kept there too, and copied by the display.
+    cairo_surface_t* surface = nullptr;
+    Picture picture = 0;
     int origin = 0, side = 0;
+    bool Ready() const { return surface || inMemory; }
 };
 
 // a * b / 255, rounded as cairo rounds when it blends a stroke's coverage into an image (0x7f, not 0x80).
@@ -56,19 +72,18 @@ inline std::uint32_t Times(std::uint32_t a, std::uint32_t b)
 void LayOver(const Kept& k, unsigned char* data, int stride, int x, int y)
 {
     const std::uint32_t* from = k.pixels.data();
-    for (int row = 0; row < k.side; ++row) {
-        auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + row) * stride) + x;
-        for (int col = 0; col < k.side; ++col, ++from) {
+    for (const Kept::Run& run : k.runs) {
+        auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + run.row) * stride) + x
+            + run.col;
+        for (int i = 0; i < run.length; ++i, ++from) {
             const std::uint32_t s = *from;
-            if (s == 0)
-                continue;
             const std::uint32_t keep = 255u - (s >> 24);
             if (keep == 0) {
-                to[col] = s;
+                to[i] = s;
                 continue;
             }
-            const std::uint32_t d = to[col];
-            to[col] = (((s >> 24) + Times(d >> 24, keep)) << 24) | ((((s >> 16) & 0xff) + Times((d >> 16) & 0xff, keep)) << 16)
+            const std::uint32_t d = to[i];
+            to[i] = (((s >> 24) + Times(d >> 24, keep)) << 24) | ((((s >> 16) & 0xff) + Times((d >> 16) & 0xff, keep)) << 16)
                 | ((((s >> 8) & 0xff) + Times((d >> 8) & 0xff, keep)) << 8) | ((s & 0xff) + Times(d & 0xff, keep));
         }
     }
@@ -79,9 +94,11 @@ struct Style {
     unsigned int penColour = 0, brushColour = 0;
     int penWidth = 0, penStyle = 0, penCap = 0, penJoin = 0, brushStyle = 0, antialias = 0;
     double xx = 0.0, yy = 0.0;
+    cairo_surface_type_t type = CAIRO_SURFACE_TYPE_IMAGE;
+    cairo_device_t* device = nullptr;
     bool operator==(const Style& o) const
     {
-        return penColour == o.penColour && brushColour == o.brushColour && penWidth == o.penWidth
+        return type == o.type && device == o.device && penColour == o.penColour && brushColour == o.brushColour && penWidth == o.penWidth
             && penStyle == o.penStyle && penCap == o.penCap && penJoin == o.penJoin && brushStyle == o.brushStyle
             && antialias == o.antialias && xx == o.xx && yy == o.yy;
     }
@@ -102,21 +119,39 @@ unsigned int Packed(const wxColour& c)
                     : 0u;
 }
 
-} // namespace
-
-struct CircleStamps::Impl {
-    std::mutex mutex;
+// The circles kept for one style.
+struct Set {
     std::unordered_map<Offset, Kept, OffsetHash> kept;
-    std::size_t bytes = 0, images = 0, copied = 0;
-    Style style;
-    bool hasStyle = false;
+    std::size_t bytes = 0, images = 0;
+
+    Set() = default;
+    Set(const Set&) = delete;
+    Set& operator=(const Set&) = delete;
+    ~Set() { Forget(); }
 
     void Forget()
     {
+        for (auto& entry : kept) {
+            if (entry.second.picture)
+                XRenderFreePicture(cairo_xlib_surface_get_display(entry.second.surface), entry.second.picture);
+            if (entry.second.surface)
+                cairo_surface_destroy(entry.second.surface);
+        }
         kept.clear();
         bytes = 0;
         images = 0;
     }
+};
+
+// A few styles are kept at once: the page on screen and the same page drawn into a bitmap take turns.
+constexpr std::size_t kMostStyles = 4;
+
+} // namespace
+
+struct CircleStamps::Impl {
+    std::mutex mutex;
+    RecentlyUsed<Style, Set> sets { kMostStyles };
+    std::size_t copied = 0;
 };
 
 CircleStamps::CircleStamps()
@@ -124,22 +159,20 @@ CircleStamps::CircleStamps()
 {
 }
 
-CircleStamps::~CircleStamps()
-{
-    m_impl->Forget();
-}
+CircleStamps::~CircleStamps() = default;
 
 void CircleStamps::Clear()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    m_impl->Forget();
-    m_impl->hasStyle = false;
+    m_impl->sets.Clear();
 }
 
 std::size_t CircleStamps::KeptImages() const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    return m_impl->images;
+    std::size_t images = 0;
+    m_impl->sets.ForEach([&images](const Set& set) { images += set.images; });
+    return images;
 }
 
 std::size_t CircleStamps::CopiedLastTime() const
@@ -161,7 +194,8 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
         return;
     }
     m.copied = 0;
-    // Only a cairo context drawing into an image in memory, unscaled by the device, with a plain scale and shift.
+    // Only a cairo context drawing into an image in memory or onto the display, unscaled by the device, with a
+    // plain scale and shift.
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     cairo_t* cr = gc && gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()
         ? static_cast<cairo_t*>(gc->GetNativeContext())
@@ -173,8 +207,10 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
         cairo_surface_get_device_scale(target, &deviceScaleX, &deviceScaleY);
     if (target)
         cairo_get_matrix(cr, &user);
-    if (!target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE
-        || (cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32
+    const cairo_surface_type_t type = target ? cairo_surface_get_type(target) : CAIRO_SURFACE_TYPE_IMAGE;
+    const bool inMemory = type == CAIRO_SURFACE_TYPE_IMAGE;
+    if (!target || (type != CAIRO_SURFACE_TYPE_IMAGE && type != CAIRO_SURFACE_TYPE_XLIB)
+        || (inMemory && cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32
             && cairo_image_surface_get_format(target) != CAIRO_FORMAT_RGB24)
         || deviceScaleX != 1.0 || deviceScaleY != 1.0 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER
         || user.xy != 0.0 || user.yx != 0.0 || user.xx == 0.0 || user.yy == 0.0 || radius <= 0) {
@@ -194,18 +230,17 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
     style.antialias = static_cast<int>(cairo_get_antialias(cr));
     style.xx = user.xx;
     style.yy = user.yy;
-    if (!m.hasStyle || !(m.style == style)) {
-        m.Forget();
-        m.style = style;
-        m.hasStyle = true;
-    }
+    style.type = type;
+    style.device = cairo_surface_get_device(target);
+    Set& kept = m.sets.For(style);
 
     // The clip in device pixels: copies go only where they lie wholly inside it, as the pixels a stroke leaves
     // inside a clip are those it leaves without one.
     double surfaceOffsetX = 0.0, surfaceOffsetY = 0.0;
     cairo_surface_get_device_offset(target, &surfaceOffsetX, &surfaceOffsetY);
-    const Box surface { -surfaceOffsetX, -surfaceOffsetY,
-        cairo_image_surface_get_width(target) - surfaceOffsetX, cairo_image_surface_get_height(target) - surfaceOffsetY };
+    const int width = inMemory ? cairo_image_surface_get_width(target) : cairo_xlib_surface_get_width(target);
+    const int height = inMemory ? cairo_image_surface_get_height(target) : cairo_xlib_surface_get_height(target);
+    const Box surface { -surfaceOffsetX, -surfaceOffsetY, width - surfaceOffsetX, height - surfaceOffsetY };
     std::vector<Box> clip;
     const auto toDevice = [&user](double x0, double y0, double x1, double y1) {
         cairo_matrix_transform_point(&user, &x0, &y0);
@@ -240,6 +275,14 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
                 return true;
         return false;
     };
+    // A circle wholly outside the clip leaves no pixel: it is not stroked at all (the context would stroke it
+    // and then clip it away).
+    const auto outsideClip = [&clip](double x0, double y0, double side) {
+        for (const Box& b : clip)
+            if (x0 < b.x1 + 1.0 && x0 + side > b.x0 - 1.0 && y0 < b.y1 + 1.0 && y0 + side > b.y0 - 1.0)
+                return false;
+        return true;
+    };
 
     // The circle's reach from its centre in device pixels: radius and half the pen, a pixel of smoothing, and the
     // half-pixel shift the context gives odd pens.
@@ -247,9 +290,15 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
     const double penHalf = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT ? 0.5 * std::max(1, pen.GetWidth()) : 0.0;
     const int reach = static_cast<int>(std::ceil((radius + penHalf) * scale)) + 3;
     const int side = 2 * reach + 1;
-    unsigned char* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    const bool keepable = side <= kLargestSide && !clip.empty() && data;
+    unsigned char* data = inMemory ? cairo_image_surface_get_data(target) : nullptr;
+    const int stride = inMemory ? cairo_image_surface_get_stride(target) : 0;
+    const bool keepable = side <= kLargestSide && !clip.empty() && (data || !inMemory);
+
+    // On the display the kept circles go straight to its render extension, the copy cairo would ask of it without
+    // the cost of cairo's own bookkeeping for each.
+    Display* display = inMemory ? nullptr : cairo_xlib_surface_get_display(target);
+    XRenderPictFormat* format = inMemory ? nullptr : cairo_xlib_surface_get_xrender_format(target);
+    Picture page = 0;
 
     // The page's pixels are written between the context's own drawing: it is told of them before it draws again.
     bool writing = false;
@@ -257,6 +306,11 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
     const auto settle = [&] {
         if (!writing)
             return;
+        if (!inMemory) {
+            cairo_surface_mark_dirty(target);
+            writing = false;
+            return;
+        }
         // In device units, which the surface shifts by its offset to pixels.
         cairo_surface_mark_dirty_rectangle(target, static_cast<int>(dirty.x - surfaceOffsetX),
             static_cast<int>(dirty.y - surfaceOffsetY), dirty.width, dirty.height);
@@ -269,24 +323,26 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
         cairo_user_to_device(cr, &x, &y);
         const double px = std::floor(x), py = std::floor(y);
         const double left = px - reach, top = py - reach;
+        if (!clip.empty() && outsideClip(left, top, side))
+            continue;
         if (!keepable || !inClip(left, top, side)) {
             settle();
             dc.DrawCircle(c, radius);
             continue;
         }
         const Offset offset { x - px, y - py, radius };
-        auto found = m.kept.find(offset);
-        if (found == m.kept.end()) {
+        auto found = kept.kept.find(offset);
+        if (found == kept.kept.end()) {
             // Seen once: drawn, and kept if it comes again.
-            if (m.kept.size() >= kMostEntries || m.bytes >= kMostBytes)
-                m.Forget();
-            m.kept.emplace(offset, Kept {});
+            if (kept.kept.size() >= kMostEntries || kept.bytes >= kMostBytes)
+                kept.Forget();
+            kept.kept.emplace(offset, Kept {});
             settle();
             dc.DrawCircle(c, radius);
             continue;
         }
         Kept& k = found->second;
-        if (k.pixels.empty()) {
+        if (!k.Ready()) {
             // The context draws it once more, into an image of just its box, in the same device place.
             settle();
             cairo_save(cr);
@@ -298,7 +354,9 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
             dc.DrawCircle(c, radius);
             cairo_pattern_t* group = cairo_pop_group(cr);
             cairo_restore(cr);
-            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+            cairo_surface_t* image = inMemory
+                ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side)
+                : cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, side, side);
             cairo_t* copy = cairo_create(image);
             cairo_matrix_t identity;
             cairo_matrix_init_identity(&identity);
@@ -312,21 +370,65 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
             cairo_surface_flush(image);
             if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
                 cairo_surface_destroy(image);
-                m.kept.erase(found);
+                kept.kept.erase(found);
                 dc.DrawCircle(c, radius);
                 continue;
             }
             k.side = side;
             k.origin = -reach;
-            k.pixels.resize(static_cast<std::size_t>(side) * side);
-            const unsigned char* rows = cairo_image_surface_get_data(image);
-            const int imageStride = cairo_image_surface_get_stride(image);
-            for (int row = 0; row < side; ++row)
-                std::memcpy(k.pixels.data() + static_cast<std::size_t>(row) * side,
-                    rows + static_cast<std::ptrdiff_t>(row) * imageStride, sizeof(std::uint32_t) * side);
-            cairo_surface_destroy(image);
-            m.bytes += sizeof(std::uint32_t) * k.pixels.size();
-            ++m.images;
+            kept.bytes += sizeof(std::uint32_t) * static_cast<std::size_t>(side) * side;
+            ++kept.images;
+            if (!inMemory) {
+                k.surface = image;
+            } else {
+                const unsigned char* rows = cairo_image_surface_get_data(image);
+                const int imageStride = cairo_image_surface_get_stride(image);
+                for (int row = 0; row < side; ++row) {
+                    const auto* line = reinterpret_cast<const std::uint32_t*>(
+                        rows + static_cast<std::ptrdiff_t>(row) * imageStride);
+                    for (int col = 0; col < side;) {
+                        if (!line[col]) {
+                            ++col;
+                            continue;
+                        }
+                        int end = col;
+                        while (end < side && line[end])
+                            k.pixels.push_back(line[end++]);
+                        k.runs.push_back(Kept::Run { static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(col),
+                            static_cast<std::uint16_t>(end - col) });
+                        col = end;
+                    }
+                }
+                k.inMemory = true;
+                cairo_surface_destroy(image);
+            }
+        }
+        if (k.surface && format) {
+            if (!k.picture)
+                k.picture = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(k.surface),
+                    cairo_xlib_surface_get_xrender_format(k.surface), 0, nullptr);
+            if (!page)
+                page = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(target), format, 0, nullptr);
+            if (!writing) {
+                cairo_surface_flush(target);
+                writing = true;
+            }
+            XRenderComposite(display, PictOpOver, k.picture, 0, page, 0, 0, 0, 0,
+                static_cast<int>(px + surfaceOffsetX) + k.origin, static_cast<int>(py + surfaceOffsetY) + k.origin,
+                k.side, k.side);
+            ++m.copied;
+            continue;
+        }
+        if (k.surface) {
+            // The display lays the kept circle over the page, blending as it blends the stroke.
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_set_source_surface(cr, k.surface, px + k.origin, py + k.origin);
+            cairo_rectangle(cr, px + k.origin, py + k.origin, k.side, k.side);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            ++m.copied;
+            continue;
         }
         // Laid over the page's pixels in memory, between the context's own drawing.
         if (!writing) {
@@ -340,6 +442,8 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
         ++m.copied;
     }
     settle();
+    if (page)
+        XRenderFreePicture(display, page);
 }
 
 } // namespace crv::misc

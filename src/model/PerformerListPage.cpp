@@ -1,6 +1,7 @@
 // The performers drawn on a drill page (page view, printer, PDF) in page units: 100 a field unit, y down.
 
 #include "foundation/CircleStamps.h"
+#include "foundation/RecentlyUsed.h"
 #include "foundation/VECTOR4.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/FieldPort.h"
@@ -15,6 +16,8 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,13 +39,14 @@ wxColour ToColour(const VECTOR4& c)
 // The labels laid out, kept between paints while the device context measures and draws them as before: the
 // context lays a text out afresh each time it measures or draws it, which costs more than the drawing. Whatever
 // changes a layout (the text, the font, the kind of context, its zoom and font options) is in the key or forgets
-// them all; on a context drawing into an image in memory a kept layout is drawn just as the context draws text.
+// them all; on a context drawing into an image in memory or onto the display a kept layout is drawn just as the
+// context draws text.
 class Labels {
 public:
     Labels() = default;
     Labels(const Labels&) = delete;
     Labels& operator=(const Labels&) = delete;
-    ~Labels() { Forget(); }
+    ~Labels() = default;
 
     // Starts a drawing on dc with its font and text colour set; false when another drawing holds the labels (then
     // measure and draw as usual).
@@ -71,23 +75,22 @@ public:
             cairo_get_font_options(cr, options);
             const unsigned long ownOptions = cairo_font_options_hash(options);
             cairo_font_options_destroy(options);
-            context += wxString::Format("|%.17g,%.17g,%.17g,%.17g|%lu,%lu", m.xx, m.yx, m.xy, m.yy, surfaceOptions,
-                ownOptions)
+            const cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(cr));
+            context += wxString::Format("|%.17g,%.17g,%.17g,%.17g|%lu,%lu|%d", m.xx, m.yx, m.xy, m.yy, surfaceOptions,
+                ownOptions, static_cast<int>(type))
                            .utf8_string();
-            if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && font.GetNativeFontInfo())
+            if ((type == CAIRO_SURFACE_TYPE_IMAGE || type == CAIRO_SURFACE_TYPE_XLIB) && font.GetNativeFontInfo())
                 m_cr = cr;
         }
-        if (context != m_context || m_kept.size() > 100000) {
-            Forget();
-            m_context = std::move(context);
-        }
+        m_set = &m_sets.For(context);
+        if (m_set->kept.size() > 100000)
+            m_set->Forget();
         if (m_cr) {
-            // Every layout shares one pango context, told of this drawing's matrix and font options as the
-            // toolkit's own context for the text would be; a change lays the kept texts out again.
-            if (!m_pango)
-                m_pango = pango_cairo_create_context(m_cr);
-            else
-                pango_cairo_update_context(m_cr, m_pango);
+            // Every layout of a set shares one pango context, made as the toolkit makes one for each text. The set
+            // is that of this matrix and these font options, so the context needs no update: updating it with any
+            // zoom but 1 would lay every kept text out again.
+            if (!m_set->pango)
+                m_set->pango = pango_cairo_create_context(m_cr);
             const wxColour colour = dc.GetTextForeground();
             m_red = colour.Red() / 255.0;
             m_green = colour.Green() / 255.0;
@@ -106,8 +109,8 @@ public:
     // Draws the text centred on at, as DrawText at (at - size / 2) with the size the context measures.
     void DrawCentred(wxDC& dc, const std::string& text, wxPoint at)
     {
-        auto found = m_kept.find(text);
-        if (found == m_kept.end()) {
+        auto found = m_set->kept.find(text);
+        if (found == m_set->kept.end()) {
             Kept kept;
             kept.shown = wxString::FromUTF8(text);
             wxCoord w = 0, h = 0;
@@ -115,7 +118,7 @@ public:
             kept.size = wxSize(w, h);
             // Several lines or none go to the context, which treats them its own way.
             kept.own = m_cr && !kept.shown.empty() && text.find('\n') == std::string::npos;
-            found = m_kept.emplace(text, std::move(kept)).first;
+            found = m_set->kept.emplace(text, std::move(kept)).first;
         }
         Kept& k = found->second;
         const wxPoint corner(at.x - k.size.x / 2, at.y - k.size.y / 2);
@@ -124,7 +127,7 @@ public:
             return;
         }
         if (!k.layout) {
-            k.layout = pango_layout_new(m_pango);
+            k.layout = pango_layout_new(m_set->pango);
             pango_layout_set_font_description(k.layout, m_font.GetNativeFontInfo()->description);
             const wxScopedCharBuffer bytes = k.shown.utf8_str();
             pango_layout_set_text(k.layout, bytes.data(), static_cast<int>(bytes.length()));
@@ -145,21 +148,31 @@ private:
         PangoLayout* layout = nullptr;
     };
 
-    void Forget()
-    {
-        for (auto& entry : m_kept)
-            if (entry.second.layout)
-                g_object_unref(entry.second.layout);
-        m_kept.clear();
-        if (m_pango)
-            g_object_unref(m_pango);
-        m_pango = nullptr;
-    }
+    // The labels kept for one context; a few are kept at once, as the page on screen and the same page drawn into
+    // a bitmap take turns.
+    struct Set {
+        std::unordered_map<std::string, Kept> kept;
+        PangoContext* pango = nullptr;
+
+        Set() = default;
+        Set(const Set&) = delete;
+        Set& operator=(const Set&) = delete;
+        ~Set() { Forget(); }
+        void Forget()
+        {
+            for (auto& entry : kept)
+                if (entry.second.layout)
+                    g_object_unref(entry.second.layout);
+            kept.clear();
+            if (pango)
+                g_object_unref(pango);
+            pango = nullptr;
+        }
+    };
 
     std::mutex m_mutex;
-    std::string m_context;
-    std::unordered_map<std::string, Kept> m_kept;
-    PangoContext* m_pango = nullptr;
+    crv::misc::RecentlyUsed<std::string, Set> m_sets { 4 };
+    Set* m_set = nullptr;
     cairo_t* m_cr = nullptr;
     wxFont m_font;
     double m_red = 0.0, m_green = 0.0, m_blue = 0.0, m_alpha = 1.0;
@@ -167,15 +180,17 @@ private:
 
 Labels& KeptLabels()
 {
-    static Labels labels;
-    return labels;
+    // Never destroyed, as the rings below: nothing of the toolkit's is released after it has closed at exit.
+    static auto* labels = new Labels;
+    return *labels;
 }
 
 // The selection's rings, kept between paints: the same page painted again copies them rather than stroking each.
 crv::misc::CircleStamps& SelectionRings()
 {
-    static crv::misc::CircleStamps rings;
-    return rings;
+    // Never destroyed: what it keeps on the display must not be freed after the display has closed at exit.
+    static auto* rings = new crv::misc::CircleStamps;
+    return *rings;
 }
 
 } // namespace
