@@ -2,10 +2,11 @@
 // Many circles of one pen and radius drawn on a device context, as fast as copies of small images.
 //
 // Stroking a small circle costs the toolkit far more than copying its pixels. On a context that paints into an
-// image in memory, the circle drawn at a given sub-pixel offset of its centre is kept as an image of its pixels
-// and later circles at that same offset are copies of it: the pixels are those the context itself draws, because
-// the kept image was drawn by it and is laid over the page with the same arithmetic it blends a stroke with. Any
-// other context (printer, PDF, a transformed or non-rectangular clip) gets each circle drawn as usual.
+// image in memory or onto the display, the circle drawn at a given sub-pixel offset of its centre is kept as an
+// image of its pixels (on the display, a picture of the display's) and later circles at that same offset are
+// copies of it: the pixels are those the context itself draws, because the kept image was drawn by it and is laid
+// over the page with the same arithmetic it blends a stroke with. Circles wholly outside the clip are skipped;
+// those the clip cuts, and every circle on any other context (printer, PDF, a rotated page), are drawn as usual.
 
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
