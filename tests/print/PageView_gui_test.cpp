@@ -342,3 +342,53 @@ TEST_F(PageViewTest, DraggingALabelOnThePageIsOneUndoStep)
     EXPECT_FLOAT_EQ(performer->GetLabelOffset(1, 0).x, before.x);
     EXPECT_FLOAT_EQ(performer->GetLabelOffset(1, 0).y, before.y);
 }
+
+// The page keeps its labels' layouts and its selection's rings between paints: a rename, another label font, a
+// zoom and a change of selection each show at once, and going back gives the very pixels of before.
+TEST_F(PageViewTest, KeptLabelsAndRingsFollowRenamesFontsZoomAndSelection)
+{
+    const wxSize size = page->GetClientSize();
+    const auto draw = [&] {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            page->DrawDrillPage(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        // Below the header, whose print date may turn over midnight during the test.
+        const int top = size.y / 5;
+        return std::string(reinterpret_cast<const char*>(image.GetData()) + 3 * size.x * top,
+            3 * size.x * (size.y - top));
+    };
+    auto& list = PerformerListSingleton::GetInstance();
+    Performer& third = *list.GetPerformerList()[2];
+    const std::string name = third.GetName();
+    const std::string before = draw();
+    EXPECT_EQ(before, draw());
+
+    third.SetName(name + "Tuba");
+    EXPECT_NE(before, draw());
+    third.SetName(name);
+    EXPECT_EQ(before, draw());
+
+    const wxFont font = list.GetLabelFont();
+    list.SetLabelFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold()));
+    const std::string roman = draw();
+    EXPECT_NE(before, roman);
+    list.SetLabelFont(font);
+    EXPECT_EQ(before, draw());
+
+    Mouse(wxEVT_MOUSEWHEEL, wxPoint(200, 200), false, 120);
+    EXPECT_NE(before, draw());
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_EQ(before, draw());
+
+    // The rings: drawn, again from the kept images, and gone with the selection.
+    list.SelectAll();
+    const std::string selected = draw();
+    EXPECT_NE(before, selected);
+    EXPECT_EQ(selected, draw());
+    EXPECT_EQ(selected, draw());
+    list.ClearSelection();
+    EXPECT_EQ(before, draw());
+}

@@ -1,0 +1,449 @@
+#include "foundation/CircleStamps.h"
+
+#include "foundation/RecentlyUsed.h"
+
+#include <X11/extensions/Xrender.h>
+#include <cairo-xlib-xrender.h>
+#include <cairo-xlib.h>
+#include <cairo.h>
+#include <wx/graphics.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <algorithm>
+#include <unordered_map>
+
+namespace crv::misc {
+
+namespace {
+
+// Images wider than this are not kept: a zoomed-in page has few circles in view and big images cost memory.
+constexpr int kLargestSide = 96;
+// Past this many offsets (seen or kept) everything is forgotten, so a page dragged about for long stays small.
+constexpr std::size_t kMostEntries = 1u << 16;
+constexpr std::size_t kMostBytes = 48u << 20;
+
+// Where a circle's centre falls inside its device pixel, and its radius.
+struct Offset {
+    double fx = 0.0, fy = 0.0;
+    int radius = 0;
+    bool operator==(const Offset& o) const { return fx == o.fx && fy == o.fy && radius == o.radius; }
+};
+
+struct OffsetHash {
+    std::size_t operator()(const Offset& o) const
+    {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, &o.fx, sizeof a);
+        std::memcpy(&b, &o.fy, sizeof b);
+        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x7F4A7C159E3779B9ull + (a << 6) + (a >> 2));
+        h ^= static_cast<std::uint64_t>(o.radius) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+// The circle's premultiplied pixels, placed at (floor(centre) + origin) in device pixels; empty while only seen
+// once.
+struct Kept {
+    // Only the pixels the circle covers, row by row, in runs along the rows.
+    struct Run {
+        std::uint16_t row, col, length;
+    };
+    std::vector<std::uint32_t> pixels;
+    std::vector<Run> runs;
+    bool inMemory = false;
+    // On a surface of the display's, the circle is kept there too, and copied by the display.
+    cairo_surface_t* surface = nullptr;
+    Picture picture = 0;
+    int origin = 0, side = 0;
+    bool Ready() const { return surface || inMemory; }
+};
+
+// a * b / 255, rounded as cairo rounds when it blends a stroke's coverage into an image (0x7f, not 0x80).
+inline std::uint32_t Times(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t t = a * b + 0x7fu;
+    return ((t >> 8) + t) >> 8;
+}
+
+// The kept pixels laid over the page's as the context blends a stroke: each channel d = s + d * (255 - alpha).
+void LayOver(const Kept& k, unsigned char* data, int stride, int x, int y)
+{
+    const std::uint32_t* from = k.pixels.data();
+    for (const Kept::Run& run : k.runs) {
+        auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + run.row) * stride) + x
+            + run.col;
+        for (int i = 0; i < run.length; ++i, ++from) {
+            const std::uint32_t s = *from;
+            const std::uint32_t keep = 255u - (s >> 24);
+            if (keep == 0) {
+                to[i] = s;
+                continue;
+            }
+            const std::uint32_t d = to[i];
+            to[i] = (((s >> 24) + Times(d >> 24, keep)) << 24) | ((((s >> 16) & 0xff) + Times((d >> 16) & 0xff, keep)) << 16)
+                | ((((s >> 8) & 0xff) + Times((d >> 8) & 0xff, keep)) << 8) | ((s & 0xff) + Times(d & 0xff, keep));
+        }
+    }
+}
+
+// Everything besides the offset that decides a circle's pixels.
+struct Style {
+    unsigned int penColour = 0, brushColour = 0;
+    int penWidth = 0, penStyle = 0, penCap = 0, penJoin = 0, brushStyle = 0, antialias = 0;
+    double xx = 0.0, yy = 0.0;
+    cairo_surface_type_t type = CAIRO_SURFACE_TYPE_IMAGE;
+    cairo_device_t* device = nullptr;
+    bool operator==(const Style& o) const
+    {
+        return type == o.type && device == o.device && penColour == o.penColour && brushColour == o.brushColour && penWidth == o.penWidth
+            && penStyle == o.penStyle && penCap == o.penCap && penJoin == o.penJoin && brushStyle == o.brushStyle
+            && antialias == o.antialias && xx == o.xx && yy == o.yy;
+    }
+};
+
+// A device rectangle of whole pixels, [x0, x1) by [y0, y1).
+struct Box {
+    double x0, y0, x1, y1;
+    bool Holds(double bx0, double by0, double bx1, double by1) const
+    {
+        return bx0 >= x0 && by0 >= y0 && bx1 <= x1 && by1 <= y1;
+    }
+};
+
+unsigned int Packed(const wxColour& c)
+{
+    return c.IsOk() ? (static_cast<unsigned int>(c.Alpha()) << 24) | (c.Red() << 16) | (c.Green() << 8) | c.Blue()
+                    : 0u;
+}
+
+// The circles kept for one style.
+struct Set {
+    std::unordered_map<Offset, Kept, OffsetHash> kept;
+    std::size_t bytes = 0, images = 0;
+
+    Set() = default;
+    Set(const Set&) = delete;
+    Set& operator=(const Set&) = delete;
+    ~Set() { Forget(); }
+
+    void Forget()
+    {
+        for (auto& entry : kept) {
+            if (entry.second.picture)
+                XRenderFreePicture(cairo_xlib_surface_get_display(entry.second.surface), entry.second.picture);
+            if (entry.second.surface)
+                cairo_surface_destroy(entry.second.surface);
+        }
+        kept.clear();
+        bytes = 0;
+        images = 0;
+    }
+};
+
+// A few styles are kept at once: the page on screen and the same page drawn into a bitmap take turns.
+constexpr std::size_t kMostStyles = 4;
+
+} // namespace
+
+struct CircleStamps::Impl {
+    std::mutex mutex;
+    RecentlyUsed<Style, Set> sets { kMostStyles };
+    std::size_t copied = 0;
+};
+
+CircleStamps::CircleStamps()
+    : m_impl(std::make_unique<Impl>())
+{
+}
+
+CircleStamps::~CircleStamps() = default;
+
+void CircleStamps::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->sets.Clear();
+}
+
+std::size_t CircleStamps::KeptImages() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::size_t images = 0;
+    m_impl->sets.ForEach([&images](const Set& set) { images += set.images; });
+    return images;
+}
+
+std::size_t CircleStamps::CopiedLastTime() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->copied;
+}
+
+void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, int radius)
+{
+    Impl& m = *m_impl;
+    std::unique_lock<std::mutex> lock(m.mutex, std::try_to_lock);
+    const auto drawAll = [&] {
+        for (const wxPoint& c : centres)
+            dc.DrawCircle(c, radius);
+    };
+    if (!lock.owns_lock()) {
+        drawAll();
+        return;
+    }
+    m.copied = 0;
+    // Only a cairo context drawing into an image in memory or onto the display, unscaled by the device, with a
+    // plain scale and shift.
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    cairo_t* cr = gc && gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()
+        ? static_cast<cairo_t*>(gc->GetNativeContext())
+        : nullptr;
+    cairo_surface_t* target = cr ? cairo_get_group_target(cr) : nullptr;
+    cairo_matrix_t user;
+    double deviceScaleX = 0.0, deviceScaleY = 0.0;
+    if (target)
+        cairo_surface_get_device_scale(target, &deviceScaleX, &deviceScaleY);
+    if (target)
+        cairo_get_matrix(cr, &user);
+    const cairo_surface_type_t type = target ? cairo_surface_get_type(target) : CAIRO_SURFACE_TYPE_IMAGE;
+    const bool inMemory = type == CAIRO_SURFACE_TYPE_IMAGE;
+    if (!target || (type != CAIRO_SURFACE_TYPE_IMAGE && type != CAIRO_SURFACE_TYPE_XLIB)
+        || (inMemory && cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32
+            && cairo_image_surface_get_format(target) != CAIRO_FORMAT_RGB24)
+        || deviceScaleX != 1.0 || deviceScaleY != 1.0 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER
+        || user.xy != 0.0 || user.yx != 0.0 || user.xx == 0.0 || user.yy == 0.0 || radius <= 0) {
+        drawAll();
+        return;
+    }
+    const wxPen& pen = dc.GetPen();
+    const wxBrush& brush = dc.GetBrush();
+    Style style;
+    style.penColour = pen.IsOk() ? Packed(pen.GetColour()) : 0u;
+    style.penWidth = pen.IsOk() ? pen.GetWidth() : -1;
+    style.penStyle = pen.IsOk() ? static_cast<int>(pen.GetStyle()) : -1;
+    style.penCap = pen.IsOk() ? static_cast<int>(pen.GetCap()) : -1;
+    style.penJoin = pen.IsOk() ? static_cast<int>(pen.GetJoin()) : -1;
+    style.brushColour = brush.IsOk() ? Packed(brush.GetColour()) : 0u;
+    style.brushStyle = brush.IsOk() ? static_cast<int>(brush.GetStyle()) : -1;
+    style.antialias = static_cast<int>(cairo_get_antialias(cr));
+    style.xx = user.xx;
+    style.yy = user.yy;
+    style.type = type;
+    style.device = cairo_surface_get_device(target);
+    Set& kept = m.sets.For(style);
+
+    // The clip in device pixels: copies go only where they lie wholly inside it, as the pixels a stroke leaves
+    // inside a clip are those it leaves without one.
+    double surfaceOffsetX = 0.0, surfaceOffsetY = 0.0;
+    cairo_surface_get_device_offset(target, &surfaceOffsetX, &surfaceOffsetY);
+    const int width = inMemory ? cairo_image_surface_get_width(target) : cairo_xlib_surface_get_width(target);
+    const int height = inMemory ? cairo_image_surface_get_height(target) : cairo_xlib_surface_get_height(target);
+    const Box surface { -surfaceOffsetX, -surfaceOffsetY, width - surfaceOffsetX, height - surfaceOffsetY };
+    std::vector<Box> clip;
+    const auto toDevice = [&user](double x0, double y0, double x1, double y1) {
+        cairo_matrix_transform_point(&user, &x0, &y0);
+        cairo_matrix_transform_point(&user, &x1, &y1);
+        // Whole pixels inside the rectangle (its edges are on whole pixels when the clip came from device units).
+        return Box { std::ceil(std::min(x0, x1) - 1e-6), std::ceil(std::min(y0, y1) - 1e-6),
+            std::floor(std::max(x0, x1) + 1e-6), std::floor(std::max(y0, y1) + 1e-6) };
+    };
+    if (cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr)) {
+        if (list->status == CAIRO_STATUS_SUCCESS) {
+            for (int i = 0; i < list->num_rectangles; ++i) {
+                const cairo_rectangle_t& r = list->rectangles[i];
+                Box b = toDevice(r.x, r.y, r.x + r.width, r.y + r.height);
+                b = Box { std::max(b.x0, surface.x0), std::max(b.y0, surface.y0), std::min(b.x1, surface.x1),
+                    std::min(b.y1, surface.y1) };
+                if (b.x1 > b.x0 && b.y1 > b.y0)
+                    clip.push_back(b);
+            }
+        } else {
+            // No clip at all reads as one that is not a list of rectangles: then the surface bounds it.
+            double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+            cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+            const Box extents = toDevice(x0, y0, x1, y1);
+            if (extents.Holds(surface.x0, surface.y0, surface.x1, surface.y1))
+                clip.push_back(surface);
+        }
+        cairo_rectangle_list_destroy(list);
+    }
+    const auto inClip = [&clip](double x0, double y0, double side) {
+        for (const Box& b : clip)
+            if (b.Holds(x0, y0, x0 + side, y0 + side))
+                return true;
+        return false;
+    };
+    // A circle wholly outside the clip leaves no pixel: it is not stroked at all (the context would stroke it
+    // and then clip it away).
+    const auto outsideClip = [&clip](double x0, double y0, double side) {
+        for (const Box& b : clip)
+            if (x0 < b.x1 + 1.0 && x0 + side > b.x0 - 1.0 && y0 < b.y1 + 1.0 && y0 + side > b.y0 - 1.0)
+                return false;
+        return true;
+    };
+
+    // The circle's reach from its centre in device pixels: radius and half the pen, a pixel of smoothing, and the
+    // half-pixel shift the context gives odd pens.
+    const double scale = std::max(std::fabs(user.xx), std::fabs(user.yy));
+    const double penHalf = pen.IsOk() && pen.GetStyle() != wxPENSTYLE_TRANSPARENT ? 0.5 * std::max(1, pen.GetWidth()) : 0.0;
+    const int reach = static_cast<int>(std::ceil((radius + penHalf) * scale)) + 3;
+    const int side = 2 * reach + 1;
+    unsigned char* data = inMemory ? cairo_image_surface_get_data(target) : nullptr;
+    const int stride = inMemory ? cairo_image_surface_get_stride(target) : 0;
+    const bool keepable = side <= kLargestSide && !clip.empty() && (data || !inMemory);
+
+    // On the display the kept circles go straight to its render extension, the copy cairo would ask of it without
+    // the cost of cairo's own bookkeeping for each.
+    Display* display = inMemory ? nullptr : cairo_xlib_surface_get_display(target);
+    XRenderPictFormat* format = inMemory ? nullptr : cairo_xlib_surface_get_xrender_format(target);
+    Picture page = 0;
+
+    // The page's pixels are written between the context's own drawing: it is told of them before it draws again.
+    bool writing = false;
+    wxRect dirty;
+    const auto settle = [&] {
+        if (!writing)
+            return;
+        if (!inMemory) {
+            cairo_surface_mark_dirty(target);
+            writing = false;
+            return;
+        }
+        // In device units, which the surface shifts by its offset to pixels.
+        cairo_surface_mark_dirty_rectangle(target, static_cast<int>(dirty.x - surfaceOffsetX),
+            static_cast<int>(dirty.y - surfaceOffsetY), dirty.width, dirty.height);
+        writing = false;
+        dirty = wxRect();
+    };
+
+    for (const wxPoint& c : centres) {
+        double x = c.x, y = c.y;
+        cairo_user_to_device(cr, &x, &y);
+        const double px = std::floor(x), py = std::floor(y);
+        const double left = px - reach, top = py - reach;
+        if (!clip.empty() && outsideClip(left, top, side))
+            continue;
+        if (!keepable || !inClip(left, top, side)) {
+            settle();
+            dc.DrawCircle(c, radius);
+            continue;
+        }
+        const Offset offset { x - px, y - py, radius };
+        auto found = kept.kept.find(offset);
+        if (found == kept.kept.end()) {
+            // Seen once: drawn, and kept if it comes again.
+            if (kept.kept.size() >= kMostEntries || kept.bytes >= kMostBytes)
+                kept.Forget();
+            kept.kept.emplace(offset, Kept {});
+            settle();
+            dc.DrawCircle(c, radius);
+            continue;
+        }
+        Kept& k = found->second;
+        if (!k.Ready()) {
+            // The context draws it once more, into an image of just its box, in the same device place.
+            settle();
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, left, top, side, side);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &user);
+            cairo_push_group(cr);
+            dc.DrawCircle(c, radius);
+            cairo_pattern_t* group = cairo_pop_group(cr);
+            cairo_restore(cr);
+            cairo_surface_t* image = inMemory
+                ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side)
+                : cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, side, side);
+            cairo_t* copy = cairo_create(image);
+            cairo_matrix_t identity;
+            cairo_matrix_init_identity(&identity);
+            cairo_pattern_set_matrix(group, &identity);
+            cairo_translate(copy, -left, -top);
+            cairo_set_source(copy, group);
+            cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(copy);
+            cairo_destroy(copy);
+            cairo_pattern_destroy(group);
+            cairo_surface_flush(image);
+            if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(image);
+                kept.kept.erase(found);
+                dc.DrawCircle(c, radius);
+                continue;
+            }
+            k.side = side;
+            k.origin = -reach;
+            kept.bytes += sizeof(std::uint32_t) * static_cast<std::size_t>(side) * side;
+            ++kept.images;
+            if (!inMemory) {
+                k.surface = image;
+            } else {
+                const unsigned char* rows = cairo_image_surface_get_data(image);
+                const int imageStride = cairo_image_surface_get_stride(image);
+                for (int row = 0; row < side; ++row) {
+                    const auto* line = reinterpret_cast<const std::uint32_t*>(
+                        rows + static_cast<std::ptrdiff_t>(row) * imageStride);
+                    for (int col = 0; col < side;) {
+                        if (!line[col]) {
+                            ++col;
+                            continue;
+                        }
+                        int end = col;
+                        while (end < side && line[end])
+                            k.pixels.push_back(line[end++]);
+                        k.runs.push_back(Kept::Run { static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(col),
+                            static_cast<std::uint16_t>(end - col) });
+                        col = end;
+                    }
+                }
+                k.inMemory = true;
+                cairo_surface_destroy(image);
+            }
+        }
+        if (k.surface && format) {
+            if (!k.picture)
+                k.picture = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(k.surface),
+                    cairo_xlib_surface_get_xrender_format(k.surface), 0, nullptr);
+            if (!page)
+                page = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(target), format, 0, nullptr);
+            if (!writing) {
+                cairo_surface_flush(target);
+                writing = true;
+            }
+            XRenderComposite(display, PictOpOver, k.picture, 0, page, 0, 0, 0, 0,
+                static_cast<int>(px + surfaceOffsetX) + k.origin, static_cast<int>(py + surfaceOffsetY) + k.origin,
+                k.side, k.side);
+            ++m.copied;
+            continue;
+        }
+        if (k.surface) {
+            // The display lays the kept circle over the page, blending as it blends the stroke.
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_set_source_surface(cr, k.surface, px + k.origin, py + k.origin);
+            cairo_rectangle(cr, px + k.origin, py + k.origin, k.side, k.side);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            ++m.copied;
+            continue;
+        }
+        // Laid over the page's pixels in memory, between the context's own drawing.
+        if (!writing) {
+            cairo_surface_flush(target);
+            writing = true;
+        }
+        const int x0 = static_cast<int>(px + surfaceOffsetX) + k.origin;
+        const int y0 = static_cast<int>(py + surfaceOffsetY) + k.origin;
+        LayOver(k, data, stride, x0, y0);
+        dirty = dirty.IsEmpty() ? wxRect(x0, y0, k.side, k.side) : dirty.Union(wxRect(x0, y0, k.side, k.side));
+        ++m.copied;
+    }
+    settle();
+    if (page)
+        XRenderFreePicture(display, page);
+}
+
+} // namespace crv::misc
