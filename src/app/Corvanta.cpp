@@ -267,13 +267,16 @@ void Corvanta::RemoveUnfinishedSaves()
     crv::misc::RemoveStaleSaveTemporaries(crv::misc::GetUserDataDir(false), true);
 }
 
-wxFrame* Corvanta::CreateMainWindow()
+wxFrame* Corvanta::CreateMainWindow(wxString* replacedDrill)
 {
     crv::ports::FramePort& frames = crv::ports::Frame();
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     if (top && frames.IsMainFrame(top)) {
         if (!top->Close(false))
             return nullptr;
+        // Read once it has closed: the user may just have saved it under a new name.
+        if (replacedDrill)
+            *replacedDrill = frames.DrillFileOf(top);
         if (!top->Destroy())
             return nullptr;
         wxTheApp->SetTopWindow(nullptr);
@@ -365,8 +368,13 @@ wxFrame* Corvanta::ChangeLanguage(wxTranslationHelper& helper)
     Corvanta* app = GetRunning();
     if (app)
         app->IsChineseLocale();
-    if (wxFrame* frame = CreateMainWindow())
+    // The program's start-up (the last run's check, the wizard) ran for the first window only: the new one
+    // carries on with the drill the user had, read again as it was last saved, and saves it automatically too.
+    wxString drill;
+    if (wxFrame* frame = CreateMainWindow(&drill)) {
+        crv::ports::Frame().ContinueWithDrill(frame, drill);
         return frame;
+    }
     helper.SelectLanguage(before);
     if (app)
         app->IsChineseLocale();

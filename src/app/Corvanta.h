@@ -78,8 +78,9 @@ public:
     static void PrepareProgramFolder(const wxString& programFolder);
     // Removes the temporary files that saves cut off by a crash left in the documents and user data folders.
     static void RemoveUnfinishedSaves();
-    // Closes an existing main frame (it may refuse: null) and creates, shows and initialises a new one.
-    static wxFrame* CreateMainWindow();
+    // Closes an existing main frame (it may refuse: null) and creates, shows and initialises a new one;
+    // replacedDrill, when given, gets the drill file the closed frame showed.
+    static wxFrame* CreateMainWindow(wxString* replacedDrill = nullptr);
     // The start-up-complete hand-over: queues command 337 to the frame.
     static void QueueFrameStartup(wxFrame* frame);
     // Told by the main window once its first frame is on screen, before it builds its menus, bars and panes. The

@@ -432,6 +432,21 @@ void DrillFrame::OnInit(wxCommandEvent&)
         m_startupWaiting = true;
         return;
     }
+    if (m_continuing) {
+        m_continuing = false;
+        wxLogStatus("DrillFrame::OnInit: carries on with %s", m_continueWith.empty() ? "a new drill" : m_continueWith);
+        prv_StartAutoSave();
+        // A file that cannot be read again is reported and gives a new drill.
+        if (m_continueWith.empty())
+            NewDrill();
+        else
+            Load(m_continueWith, false);
+        crv::ports::Tools().SetToolMode(code::MODE_PERFORMER);
+        SetViewMode(code::VIEW_2D, true);
+        RefreshViews();
+        Refresh(true);
+        return;
+    }
     wxLogStatus("DrillFrame::OnInit: start");
     prv_CheckPreviousRun();
     crv::UpdateService::CheckForNewVersion();
@@ -448,9 +463,7 @@ void DrillFrame::OnInit(wxCommandEvent&)
         });
     }
 
-    m_autoSavePath = crv::misc::GetAutoSaveFilePath();
-    m_autoSaveTimer = std::make_unique<wxTimer>(this, code::ID_AUTOSAVE_TIMER);
-    m_autoSaveTimer->Start(60000, wxTIMER_CONTINUOUS);
+    prv_StartAutoSave();
     if (!RecoverAutoSave()) {
         // The user starts from a new empty drill, then the wizard opens on it once this handler has returned.
         NewDrill();
@@ -461,6 +474,26 @@ void DrillFrame::OnInit(wxCommandEvent&)
     SetViewMode(code::VIEW_2D, true);
     RefreshViews();
     Refresh(true);
+}
+
+void DrillFrame::prv_StartAutoSave()
+{
+    m_autoSavePath = crv::misc::GetAutoSaveFilePath();
+    m_autoSaveTimer = std::make_unique<wxTimer>(this, code::ID_AUTOSAVE_TIMER);
+    m_autoSaveTimer->Start(60000, wxTIMER_CONTINUOUS);
+}
+
+wxString DrillFrame::GetDrillFile() const
+{
+    const ProductionSegment* segment = m_show.GetCurrentSegment();
+    return _hasDrillFile && segment && !segment->GetFilename().empty() ? segment->GetFullPath() : wxString();
+}
+
+void DrillFrame::ContinueWithDrill(const wxString& drillFile)
+{
+    m_continuing = true;
+    m_continueWith = drillFile;
+    GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_STARTUP));
 }
 
 void DrillFrame::OnClose(wxCloseEvent& event)

@@ -120,6 +120,11 @@ public:
     // were; false then.
     bool LoadProductionDrill(const wxString& path);
     void NewDrill();
+    // The drill file this window shows; empty without one.
+    wxString GetDrillFile() const;
+    // A window made to replace another (a change of language) carries on with the drill file it had (empty: a
+    // new drill) once it is on screen, in place of the program's start-up.
+    void ContinueWithDrill(const wxString& drillFile);
     void OnExportJSON();
     void OnImportJSON();
     void SaveEnsemble();
@@ -265,6 +270,10 @@ private:
     void prv_FieldFitReady();
     // The start-up completion came before the window was on screen and complete: it runs again once it is.
     bool m_startupWaiting = false;
+    // Set by ContinueWithDrill: what the start-up opens instead of the last run's check and the wizard.
+    bool m_continuing = false;
+    wxString m_continueWith;
+    void prv_StartAutoSave();
 };
 
 // The one main frame; null before it is constructed.

@@ -41,6 +41,14 @@ void WireFramePort()
             nullptr, wxID_ANY, _("Corvanta"), wxPoint(0, 0), wxSize(980, 750), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
     };
     port.IsMainFrame = [](wxWindow* window) { return dynamic_cast<DrillFrame*>(window) != nullptr; };
+    port.DrillFileOf = [](wxWindow* window) {
+        auto* frame = dynamic_cast<DrillFrame*>(window);
+        return frame ? frame->GetDrillFile() : wxString();
+    };
+    port.ContinueWithDrill = [](wxFrame* frame, const wxString& drillFile) {
+        if (auto* drillFrame = dynamic_cast<DrillFrame*>(frame))
+            drillFrame->ContinueWithDrill(drillFile);
+    };
     port.InitializeMainPanel = [](wxFrame* frame) {
         if (auto* drillFrame = dynamic_cast<DrillFrame*>(frame))
             if (PanelMain* panel = drillFrame->GetPanelMain()) {

@@ -6,6 +6,8 @@
 
 #include "foundation/Port.h"
 
+#include <wx/string.h>
+
 class wxFrame;
 class wxWindow;
 
@@ -20,6 +22,10 @@ struct FramePort {
     PortSlot<bool(wxWindow* window)> IsMainFrame;
     // After the frame is shown: GL set-up, display mode and the initial drill.
     PortSlot<void(wxFrame* frame)> InitializeMainPanel;
+    // The drill file the main frame shows (empty when it has none), and a frame made to replace one that carries
+    // on with that file (empty: a new drill) once it is on screen, instead of the program's first start.
+    PortSlot<wxString(wxWindow* frame)> DrillFileOf;
+    PortSlot<void(wxFrame* frame, const wxString& drillFile)> ContinueWithDrill;
 
     // A new set that becomes set number `set` (1 ... sets + 1; past the last it is appended with 8 counts, else it
     // takes the counts of the set before and the first subset of the set it is put in front of).

@@ -9,6 +9,7 @@
 #include "frame/InfoPanel.h"
 #include "frame/MainWindowSupport.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/PerformerListSingleton.h"
 #include "model/SettingsPort.h"
 #include "platform/pdf/wxPdfFontManager.h"
 #include "platform/skin/FittingFont.h"
@@ -317,4 +318,64 @@ TEST_F(LanguagesTest, AWindowKeptAtALanguageChangeKeepsItsLanguage)
     EXPECT_NE(info->GetReadout(InfoPanel::SET_COUNT)->GetLabel().Find("Count:"), wxNOT_FOUND)
         << info->GetReadout(InfoPanel::SET_COUNT)->GetLabel();
     UndoSingleton::GetInstance().SetSaved(true);
+}
+
+// The window made in the new language carries on with the drill the user had, as it was saved, and saves it
+// automatically as the first window does; without a file, with a new drill. Before, the new window never ran
+// its start-up: it showed an emptied drill with no set under the bare program name, and never saved
+// automatically.
+TEST_F(LanguagesTest, TheWindowInTheNewLanguageCarriesOnWithTheDrill)
+{
+    wxArrayString names;
+    wxArrayLong ids;
+    m_helper->GetInstalledLanguages(names, ids);
+    const auto switchTo = [&](int language) -> DrillFrame* {
+        const int index = ids.Index(language);
+        WhenModal<wxSingleChoiceDialog>([index](wxSingleChoiceDialog& dialog) {
+            dialog.SetSelection(index);
+            dialog.EndModal(wxID_OK);
+        });
+        auto* frame = dynamic_cast<DrillFrame*>(Corvanta::ChangeLanguage(*m_helper));
+        if (frame) {
+            m_frame = frame;
+            frametest::WaitUntilOnScreen(frame);
+            crvtest::RunEventsUntil([frame] { return frame->GetAutoSaveTimer() != nullptr; });
+        }
+        return frame;
+    };
+
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    for (int i = 0; i < 5; ++i)
+        performers.AddPerformer(-4.0f + 2.0f * i, 1.0f);
+    const wxString folder = crvtest::TempHome();
+    const wxString path = folder + "/Carried On.drl";
+    crvtest::ScriptedDialogs dialogs;
+    dialogs.paths = { folder + "/Carried On.Crv" }; // the show file the first save asks for
+    crv::FileDialogs::Register(&dialogs);
+    const bool saved = m_frame->Save(path);
+    crv::FileDialogs::Register(nullptr);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(m_frame->GetDrillFile(), path);
+    const size_t kept = performers.GetPerformerList().size();
+
+    DrillFrame* dutch = switchTo(wxLANGUAGE_DUTCH);
+    ASSERT_NE(dutch, nullptr);
+    EXPECT_EQ(dutch->GetMenuBar()->GetMenuLabel(0), "&Bestand");
+    EXPECT_EQ(dutch->GetDrillFile(), path);
+    EXPECT_EQ(dutch->GetTitle(), wxGetTranslation("Corvanta ~ ") + "Carried On.drl");
+    EXPECT_EQ(PerformerListSingleton::GetInstance().GetPerformerList().size(), kept);
+    EXPECT_GT(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 0);
+    ASSERT_NE(dutch->GetAutoSaveTimer(), nullptr);
+    EXPECT_TRUE(dutch->GetAutoSaveTimer()->IsRunning());
+
+    // A drill never saved: the next window starts a new one.
+    dutch->NewDrill();
+    UndoSingleton::GetInstance().SetSaved(true);
+    DrillFrame* spanish = switchTo(wxLANGUAGE_SPANISH);
+    ASSERT_NE(spanish, nullptr);
+    EXPECT_TRUE(spanish->GetDrillFile().empty());
+    EXPECT_EQ(spanish->GetTitle(), wxGetTranslation("Corvanta ~ New Drill"));
+    EXPECT_GT(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 0);
+    ASSERT_NE(spanish->GetAutoSaveTimer(), nullptr);
+    EXPECT_TRUE(spanish->GetAutoSaveTimer()->IsRunning());
 }
