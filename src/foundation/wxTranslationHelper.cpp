@@ -5,6 +5,7 @@
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
@@ -154,7 +155,17 @@ bool wxTranslationHelper::AskUserForLanguage(const wxArrayString& names, const w
     }
     wxSingleChoiceDialog dialog(
         m_app ? m_app->GetTopWindow() : nullptr, _("Select the language"), _("Language"), names);
-    dialog.SetSelection(0);
+    // The language in use is the one offered, and every language shows without scrolling (the list's own size
+    // shows three and a half rows).
+    const int current = identifiers.Index(m_language);
+    dialog.SetSelection(current == wxNOT_FOUND ? 0 : current);
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* list = dynamic_cast<wxListBox*>(child)) {
+            const int rows = static_cast<int>(std::min<size_t>(names.size(), 12));
+            const int row = list->GetCharHeight() * 3 / 2 + 8;
+            list->SetMinClientSize(wxSize(list->GetBestSize().x, rows * row));
+            dialog.Fit();
+        }
     if (dialog.ShowModal() != wxID_OK) {
         return false;
     }

@@ -31,6 +31,7 @@
 #include <wx/dcclient.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/translation.h>
@@ -378,4 +379,26 @@ TEST_F(LanguagesTest, TheWindowInTheNewLanguageCarriesOnWithTheDrill)
     EXPECT_GT(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 0);
     ASSERT_NE(spanish->GetAutoSaveTimer(), nullptr);
     EXPECT_TRUE(spanish->GetAutoSaveTimer()->IsRunning());
+}
+
+// The language dialog offers the language in use and shows every language without scrolling.
+TEST_F(LanguagesTest, TheLanguageDialogOffersTheLanguageInUseAndShowsThemAll)
+{
+    SwitchTo(wxLANGUAGE_SPANISH);
+    ASSERT_FALSE(HasFatalFailure());
+    wxArrayString names;
+    wxArrayLong ids;
+    m_helper->GetInstalledLanguages(names, ids);
+    ASSERT_GE(names.size(), 4u);
+    int offered = -1, shown = -1;
+    WhenModal<wxSingleChoiceDialog>([&](wxSingleChoiceDialog& dialog) {
+        offered = dialog.GetSelection();
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* list = dynamic_cast<wxListBox*>(child))
+                shown = list->GetCountPerPage();
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(m_helper->AskUserForLanguage(names, ids));
+    EXPECT_EQ(offered, ids.Index(wxLANGUAGE_SPANISH));
+    EXPECT_GE(shown, static_cast<int>(names.size()));
 }
