@@ -432,21 +432,30 @@ void DrillFrame::OnInit(wxCommandEvent&)
         m_startupWaiting = true;
         return;
     }
-    if (m_continuing) {
-        m_continuing = false;
-        wxLogStatus("DrillFrame::OnInit: carries on with %s", m_continueWith.empty() ? "a new drill" : m_continueWith);
-        prv_StartAutoSave();
-        // A file that cannot be read again is reported and gives a new drill.
-        if (m_continueWith.empty())
-            NewDrill();
-        else
-            Load(m_continueWith, false);
-        crv::ports::Tools().SetToolMode(code::MODE_PERFORMER);
-        SetViewMode(code::VIEW_2D, true);
-        RefreshViews();
-        Refresh(true);
-        return;
-    }
+    if (m_continuing)
+        prv_ContinueWithDrill();
+    else
+        prv_FirstStart();
+    crv::ports::Tools().SetToolMode(code::MODE_PERFORMER);
+    SetViewMode(code::VIEW_2D, true);
+    RefreshViews();
+    Refresh(true);
+}
+
+void DrillFrame::prv_ContinueWithDrill()
+{
+    m_continuing = false;
+    wxLogStatus("DrillFrame::OnInit: carries on with %s", m_continueWith.empty() ? "a new drill" : m_continueWith);
+    prv_StartAutoSave();
+    // A file that cannot be read again is reported and gives a new drill.
+    if (m_continueWith.empty())
+        NewDrill();
+    else
+        Load(m_continueWith, false);
+}
+
+void DrillFrame::prv_FirstStart()
+{
     wxLogStatus("DrillFrame::OnInit: start");
     prv_CheckPreviousRun();
     crv::UpdateService::CheckForNewVersion();
@@ -469,11 +478,6 @@ void DrillFrame::OnInit(wxCommandEvent&)
         NewDrill();
         GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, code::CMD_WIZARD));
     }
-
-    crv::ports::Tools().SetToolMode(code::MODE_PERFORMER);
-    SetViewMode(code::VIEW_2D, true);
-    RefreshViews();
-    Refresh(true);
 }
 
 void DrillFrame::prv_StartAutoSave()
@@ -599,10 +603,8 @@ bool DrillFrame::SaveAs()
 
 bool DrillFrame::SaveCurrent()
 {
-    const ProductionSegment* segment = m_show.GetCurrentSegment();
-    if (!_hasDrillFile || !segment || segment->GetFilename().empty())
-        return SaveAs();
-    return Save(segment->GetFullPath());
+    const wxString file = GetDrillFile();
+    return file.empty() ? SaveAs() : Save(file);
 }
 
 bool DrillFrame::IsSaveNeeded() const

@@ -274,6 +274,10 @@ private:
     bool m_continuing = false;
     wxString m_continueWith;
     void prv_StartAutoSave();
+    // What OnInit opens: the drill a replaced window had, or the program's first start (the last run's check,
+    // what is new, the autosave recovered or a new drill and the wizard).
+    void prv_ContinueWithDrill();
+    void prv_FirstStart();
 };
 
 // The one main frame; null before it is constructed.

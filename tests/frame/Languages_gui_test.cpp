@@ -155,6 +155,20 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
 
+    // Picks the language in the language dialog once it is up.
+    void AnswerLanguageDialog(int language)
+    {
+        wxArrayString names;
+        wxArrayLong ids;
+        m_helper->GetInstalledLanguages(names, ids);
+        const int index = ids.Index(language);
+        ASSERT_NE(index, wxNOT_FOUND) << language;
+        WhenModal<wxSingleChoiceDialog>([index](wxSingleChoiceDialog& dialog) {
+            dialog.SetSelection(index);
+            dialog.EndModal(wxID_OK);
+        });
+    }
+
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -297,15 +311,8 @@ TEST_F(LanguagesTest, AWindowKeptAtALanguageChangeKeepsItsLanguage)
     dialogs.answers = { crv::FileDialogs::Answer::Cancel };
     crv::FileDialogs::Register(&dialogs);
     UndoSingleton::GetInstance().SetSaved(false);
-    wxArrayString names;
-    wxArrayLong ids;
-    m_helper->GetInstalledLanguages(names, ids);
-    const int dutch = ids.Index(wxLANGUAGE_DUTCH);
-    ASSERT_NE(dutch, wxNOT_FOUND);
-    WhenModal<wxSingleChoiceDialog>([&](wxSingleChoiceDialog& dialog) {
-        dialog.SetSelection(dutch);
-        dialog.EndModal(wxID_OK);
-    });
+    AnswerLanguageDialog(wxLANGUAGE_DUTCH);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Corvanta::ChangeLanguage(*m_helper), nullptr) << "the window is kept";
     crv::FileDialogs::Register(nullptr);
     EXPECT_EQ(dialogs.asked.size(), 1u) << "asked to save once";
@@ -327,15 +334,8 @@ TEST_F(LanguagesTest, AWindowKeptAtALanguageChangeKeepsItsLanguage)
 // automatically.
 TEST_F(LanguagesTest, TheWindowInTheNewLanguageCarriesOnWithTheDrill)
 {
-    wxArrayString names;
-    wxArrayLong ids;
-    m_helper->GetInstalledLanguages(names, ids);
     const auto switchTo = [&](int language) -> DrillFrame* {
-        const int index = ids.Index(language);
-        WhenModal<wxSingleChoiceDialog>([index](wxSingleChoiceDialog& dialog) {
-            dialog.SetSelection(index);
-            dialog.EndModal(wxID_OK);
-        });
+        AnswerLanguageDialog(language);
         auto* frame = dynamic_cast<DrillFrame*>(Corvanta::ChangeLanguage(*m_helper));
         if (frame) {
             m_frame = frame;
