@@ -563,7 +563,8 @@ void CallyModel::renderMesh(bool lighting)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
 
-    crv::ModelBuffers* buffers = s_bufferObjects ? crv::ModelBuffers::ForCurrentContext() : nullptr;
+    // A gathered frame ends with FlushGathered, which ends the buffers' frame.
+    crv::ModelBuffers* buffers = s_bufferObjects ? crv::ModelBuffers::ForCurrentContext(s_gathering > 0) : nullptr;
     crv::ModelBatch* batch = buffers && s_batching && s_gathering > 0 ? &buffers->Batch() : nullptr;
     ViewClip clip;
     crv::ModelBatch::Look look;

@@ -436,13 +436,19 @@ ModelBatch::Run& ModelBatch::prv_RunFor(const Look& look)
         m_translucent.push_back(m_used++);
         return run;
     }
+    // Most submeshes come in the look of the one before: that run is found without hashing.
+    if (m_lastOpaque < m_used && SameLook(m_runs[m_lastOpaque].look, look))
+        return m_runs[m_lastOpaque];
     const std::size_t hash = LookHash(look);
     const auto [from, to] = m_opaqueByHash.equal_range(hash);
     for (auto it = from; it != to; ++it)
-        if (SameLook(m_runs[it->second].look, look))
+        if (SameLook(m_runs[it->second].look, look)) {
+            m_lastOpaque = it->second;
             return m_runs[it->second];
+        }
     Run& run = prv_NewRun(look);
     m_opaqueByHash.emplace(hash, m_used);
+    m_lastOpaque = m_used;
     m_order.push_back(m_used++);
     return run;
 }

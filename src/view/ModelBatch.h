@@ -194,6 +194,7 @@ private:
     std::vector<std::size_t> m_order; // runs in the order they are drawn: opaque first, then translucent
     std::vector<std::size_t> m_translucent;
     std::unordered_multimap<std::size_t, std::size_t> m_opaqueByHash;
+    std::size_t m_lastOpaque = 0; // the opaque run found last (when below m_used)
     std::unordered_map<GLuint, bool> m_textureAlpha;
     GLuint m_vertexBuffer = 0, m_texBuffer = 0, m_indexBuffer = 0;
     std::size_t m_vertexSize = 0, m_texSize = 0, m_indexSize = 0;

@@ -60,7 +60,7 @@ std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& 
 
 } // namespace
 
-ModelBuffers* ModelBuffers::ForCurrentContext()
+ModelBuffers* ModelBuffers::ForCurrentContext(bool inFrame)
 {
     const void* key = gl::CurrentContextKey();
     const gl::BufferObjectCalls* calls = key ? gl::BufferObjects() : nullptr;
@@ -68,10 +68,11 @@ ModelBuffers* ModelBuffers::ForCurrentContext()
         return nullptr;
     std::unique_ptr<ModelBuffers>& slot = Caches()[key];
     // A context made at the address of one that went without a word: the old names went with it.
-    if (slot && !calls->IsBuffer(slot->m_sentinel))
+    if (slot && !(inFrame && slot->m_checked) && !calls->IsBuffer(slot->m_sentinel))
         slot.reset();
     if (!slot)
         slot.reset(new ModelBuffers(*calls));
+    slot->m_checked = inFrame;
     return slot.get();
 }
 
@@ -453,6 +454,7 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
 
 void ModelBuffers::EndFrame()
 {
+    m_checked = false;
     const std::size_t need = m_frameBytes;
     m_counts.frameBytes = need;
     if (!s_sizedPoseBudget) {

@@ -103,8 +103,10 @@ public:
     static constexpr float kLargestShift = 0.5f;
     static constexpr float kLargestArea = 3.0f;
 
-    // The buffers of the current context; null without a context or without buffer objects in it.
-    static ModelBuffers* ForCurrentContext();
+    // The buffers of the current context; null without a context or without buffer objects in it. Whether they are
+    // still the context's (not those of one gone without a word at the same address) is asked of the driver, but
+    // only once a frame when inFrame: until EndFrame, the context a frame draws in stays.
+    static ModelBuffers* ForCurrentContext(bool inFrame = false);
     // Deletes the current context's buffers: the field view calls it before its context goes.
     static void ReleaseCurrentContext();
 
@@ -201,6 +203,7 @@ private:
 
     const gl::BufferObjectCalls& m_gl;
     GLuint m_sentinel = 0; // exists only in the context these names belong to
+    bool m_checked = false; // the sentinel was found since the last EndFrame, by a call in a frame
     std::unordered_map<const CalCoreSubmesh*, Fixed> m_fixed;
     // Skinned vertices of the poses taken since the stream was last renewed.
     GLuint m_stream = 0;

@@ -6,6 +6,7 @@
 #include "support/SameImage.h"
 #include "view/GLBufferObjects.h"
 #include "view/ModelBatch.h"
+#include "view/ModelBuffers.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -189,6 +191,27 @@ TEST_F(ModelBatchGL, BackFacesOfClosedPartsLeftOutAndOpenPartsKept)
     Draw(look, { square }, place, {}, 0, nullptr, &open);
     EXPECT_EQ(counts.backFacesLeftOut, 0u);
     EXPECT_GT(Lit(Draw(look, { square }, place, {}, 0, nullptr, &open)), 300);
+}
+
+// The buffers of a context gone without a word (its names gone with it, as for a context made anew at the same
+// address) are made anew: asked of the driver at every call outside a frame, and once a frame within one.
+TEST_F(ModelBatchGL, BuffersOfAContextGoneAreMadeAnewAndAskedOnceAFrame)
+{
+    crv::ModelBuffers::ReleaseCurrentContext();
+    std::vector<GLuint> names(4096);
+    std::iota(names.begin(), names.end(), 1u);
+    auto forget = [&] { calls->DeleteBuffers(static_cast<GLsizei>(names.size()), names.data()); };
+    auto kept = [](bool inFrame) { return crv::ModelBuffers::ForCurrentContext(inFrame)->GetCounts().triangles > 0; };
+    crv::ModelBuffers::ForCurrentContext(true)->CountDraw(false, false, 3);
+    forget();
+    EXPECT_TRUE(kept(true)) << "not asked again within the frame";
+    crv::ModelBuffers::ForCurrentContext(true)->EndFrame();
+    EXPECT_FALSE(kept(true)) << "the next frame finds the names gone";
+    crv::ModelBuffers::ForCurrentContext()->CountDraw(false, false, 3);
+    EXPECT_TRUE(kept(false));
+    forget();
+    EXPECT_FALSE(kept(false)) << "asked at every call outside a frame";
+    crv::ModelBuffers::ReleaseCurrentContext();
 }
 
 // Opaque runs are drawn with blending off: their alpha of one makes blending a copy, so the picture is the same as
