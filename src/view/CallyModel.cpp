@@ -459,8 +459,12 @@ bool AddToBatch(crv::ModelBatch& batch, CalRenderer& renderer, const SubmeshArra
     // The alpha the surface ends with: the lit material's (unless it tracks the colour), else the colour's.
     const float surfaceAlpha = look.lighting && !clip.AlphaFromColour() ? alpha / 255.0f : look.colour[3];
     look.translucent = clip.Blending() && (look.textureCount == 2 || textureAlpha || surfaceAlpha < 1.0f);
+    // Of a surface not closed as a whole, the back faces of its closed parts are hidden as a closed surface's are.
+    const bool partsCull = !look.cull && arrays.buffers.hostClosedParts && clip.MayCull(true, place, alpha)
+        && look.textureCount != 2 && !textureAlpha;
     batch.Add(look, arrays.buffers.hostVertices, look.textureCount > 0 ? arrays.buffers.hostTexCoords : nullptr,
-        arrays.buffers.usedCount, arrays.buffers.hostIndices, arrays.indexCount, arrays.buffers.hostUsed);
+        arrays.buffers.usedCount, arrays.buffers.hostIndices, arrays.indexCount, arrays.buffers.hostUsed,
+        partsCull ? arrays.buffers.hostClosedParts : nullptr);
     return look.cull;
 }
 
@@ -559,7 +563,8 @@ void CallyModel::renderMesh(bool lighting)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
 
-    crv::ModelBuffers* buffers = s_bufferObjects ? crv::ModelBuffers::ForCurrentContext() : nullptr;
+    // A gathered frame ends with FlushGathered, which ends the buffers' frame.
+    crv::ModelBuffers* buffers = s_bufferObjects ? crv::ModelBuffers::ForCurrentContext(s_gathering > 0) : nullptr;
     crv::ModelBatch* batch = buffers && s_batching && s_gathering > 0 ? &buffers->Batch() : nullptr;
     ViewClip clip;
     crv::ModelBatch::Look look;

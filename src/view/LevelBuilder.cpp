@@ -44,6 +44,8 @@ void BuildLevels(LevelJob& job)
         level.maxError = made.maxError;
         // A closed surface stays closed when its edges collapse, but the test is cheap and says so for certain.
         level.closed = job.closed && IsClosedOutward(*job.core, made.faces, job.weld);
+        if (!level.closed)
+            level.closedParts = ClosedOutwardParts(*job.core, made.faces, job.weld);
         level.faces = std::move(made.faces);
         level.packed = level.faces;
         KeepUsedVertices(level.packed, job.vertexCount, level.used);

@@ -25,6 +25,8 @@ namespace crv::shape {
 struct BuiltLevel {
     float maxError = 0.0f;
     bool closed = false;
+    // When not closed as a whole: for each triangle, whether its part is (empty: none is).
+    std::vector<unsigned char> closedParts;
     std::vector<CalIndex> faces;
     std::vector<CalIndex> packed;
     std::vector<CalIndex> used;

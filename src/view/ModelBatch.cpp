@@ -119,7 +119,7 @@ void ModelBatch::BeginModel(const float modelview[16], const float clip[16])
 }
 
 void ModelBatch::Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount,
-    const CalIndex* indices, int indexCount, const CalIndex* used)
+    const CalIndex* indices, int indexCount, const CalIndex* used, const unsigned char* closedParts)
 {
     if (vertexCount <= 0 || indexCount <= 0 || m_models.empty())
         return;
@@ -131,6 +131,7 @@ void ModelBatch::Add(const Look& look, const float* vertices, const float* texCo
     pending.texCoords = look.textureCount > 0 ? texCoords : nullptr;
     pending.used = used;
     pending.indices = indices;
+    pending.closedParts = look.cull ? nullptr : closedParts;
     pending.vertexCount = vertexCount;
     pending.indexCount = indexCount;
     pending.vertexAt = run.vertices.size();
@@ -253,7 +254,7 @@ void ModelBatch::prv_Move(Pending& pending, std::vector<float>& screen)
             }
     }
     const auto first = static_cast<GLuint>(pending.vertexAt / 6);
-    if (run.look.cull || m_view.leaveOutUnseen) {
+    if (run.look.cull || pending.closedParts || m_view.leaveOutUnseen) {
         prv_AddShown(pending, first, screen);
         return;
     }
@@ -335,6 +336,7 @@ bool CoversNoCentre(const float* a, const float* b, const float* d)
 void ModelBatch::prv_AddShown(Pending& pending, GLuint first, std::vector<float>& screen)
 {
     const bool cull = m_runs[pending.run].look.cull;
+    const unsigned char* parts = pending.closedParts;
     const bool unseen = m_view.leaveOutUnseen;
     const int vertexCount = pending.vertexCount;
     // x, y and w in clip space, then x and y in window pixels where w > 0.
@@ -364,7 +366,7 @@ void ModelBatch::prv_AddShown(Pending& pending, GLuint first, std::vector<float>
         const float* a = s + static_cast<std::ptrdiff_t>(indices[i]) * 5;
         const float* b = s + static_cast<std::ptrdiff_t>(indices[i + 1]) * 5;
         const float* d = s + static_cast<std::ptrdiff_t>(indices[i + 2]) * 5;
-        if (cull) {
+        if (cull || (parts && parts[i / 3])) {
             const double det = double(a[0]) * (double(b[1]) * d[2] - double(b[2]) * d[1])
                 - double(b[0]) * (double(a[1]) * d[2] - double(a[2]) * d[1])
                 + double(d[0]) * (double(a[1]) * b[2] - double(a[2]) * b[1]);
@@ -434,13 +436,19 @@ ModelBatch::Run& ModelBatch::prv_RunFor(const Look& look)
         m_translucent.push_back(m_used++);
         return run;
     }
+    // Most submeshes come in the look of the one before: that run is found without hashing.
+    if (m_lastOpaque < m_used && SameLook(m_runs[m_lastOpaque].look, look))
+        return m_runs[m_lastOpaque];
     const std::size_t hash = LookHash(look);
     const auto [from, to] = m_opaqueByHash.equal_range(hash);
     for (auto it = from; it != to; ++it)
-        if (SameLook(m_runs[it->second].look, look))
+        if (SameLook(m_runs[it->second].look, look)) {
+            m_lastOpaque = it->second;
             return m_runs[it->second];
+        }
     Run& run = prv_NewRun(look);
     m_opaqueByHash.emplace(hash, m_used);
+    m_lastOpaque = m_used;
     m_order.push_back(m_used++);
     return run;
 }

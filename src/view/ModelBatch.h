@@ -62,9 +62,11 @@ public:
     // (2 a vertex, or null), and its triangles' indices into them. A look that culls must only be given for a
     // submesh wholly in front of the eye: its clearly back-facing triangles are left out here, where it costs far
     // less than in the driver's set-up. With used, the submesh's vertices are only those vertexCount it lists
-    // (positions in vertices and texCoords), and the indices number them in that order.
+    // (positions in vertices and texCoords), and the indices number them in that order. With closedParts (one a
+    // triangle), the clearly back-facing triangles it marks are left out as a culling look's are, whatever the
+    // look: given only where those triangles close opaque parts of the surface and the submesh is wholly in front.
     void Add(const Look& look, const float* vertices, const float* texCoords, int vertexCount, const CalIndex* indices,
-        int indexCount, const CalIndex* used = nullptr);
+        int indexCount, const CalIndex* used = nullptr, const unsigned char* closedParts = nullptr);
     bool IsEmpty() const { return m_order.empty(); }
     // Draws every submesh added since the last flush and forgets them; leaves the GL state as it found it.
     void Flush();
@@ -130,6 +132,7 @@ private:
         const float* texCoords = nullptr;
         const CalIndex* used = nullptr;
         const CalIndex* indices = nullptr;
+        const unsigned char* closedParts = nullptr;
         // Where its vertices and texture coordinates go when the frame's buffers are mapped (else its run's arrays).
         float* vertexOut = nullptr;
         float* texOut = nullptr;
@@ -191,6 +194,7 @@ private:
     std::vector<std::size_t> m_order; // runs in the order they are drawn: opaque first, then translucent
     std::vector<std::size_t> m_translucent;
     std::unordered_multimap<std::size_t, std::size_t> m_opaqueByHash;
+    std::size_t m_lastOpaque = 0; // the opaque run found last (when below m_used)
     std::unordered_map<GLuint, bool> m_textureAlpha;
     GLuint m_vertexBuffer = 0, m_texBuffer = 0, m_indexBuffer = 0;
     std::size_t m_vertexSize = 0, m_texSize = 0, m_indexSize = 0;

@@ -60,7 +60,7 @@ std::size_t PoseHash(const CalCoreSkeleton* skeleton, const std::vector<float>& 
 
 } // namespace
 
-ModelBuffers* ModelBuffers::ForCurrentContext()
+ModelBuffers* ModelBuffers::ForCurrentContext(bool inFrame)
 {
     const void* key = gl::CurrentContextKey();
     const gl::BufferObjectCalls* calls = key ? gl::BufferObjects() : nullptr;
@@ -68,10 +68,11 @@ ModelBuffers* ModelBuffers::ForCurrentContext()
         return nullptr;
     std::unique_ptr<ModelBuffers>& slot = Caches()[key];
     // A context made at the address of one that went without a word: the old names went with it.
-    if (slot && !calls->IsBuffer(slot->m_sentinel))
+    if (slot && !(inFrame && slot->m_checked) && !calls->IsBuffer(slot->m_sentinel))
         slot.reset();
     if (!slot)
         slot.reset(new ModelBuffers(*calls));
+    slot->m_checked = inFrame;
     return slot.get();
 }
 
@@ -221,6 +222,8 @@ bool ModelBuffers::Prepare(CalRenderer& renderer, CalMesh& mesh, CalSubmesh& sub
     std::copy(std::begin(skinned.bounds), std::end(skinned.bounds), arrays.bounds);
     const bool ownVertices = submesh.hasInternalData() || submesh.getMorphTargetWeightCount() != 0;
     arrays.closed = fixed->closed && !ownVertices;
+    if (host && !ownVertices && !fixed->hostClosedParts.empty())
+        arrays.hostClosedParts = fixed->hostClosedParts.data();
     // Vertices of their own (springs, morph targets) may leave the rest shape the levels were made from.
     arrays.coarser = fixed->coarser.empty() || ownVertices ? nullptr : &fixed->coarser;
     return true;
@@ -254,6 +257,8 @@ void ModelBuffers::ChooseDetail(Arrays& arrays, float pixelsPerUnit)
         arrays.usedCount = chosen->used.empty() ? arrays.vertexCount : static_cast<int>(chosen->used.size());
     }
     arrays.closed = arrays.closed && chosen->closed;
+    if (arrays.hostClosedParts)
+        arrays.hostClosedParts = chosen->closedParts.empty() ? nullptr : chosen->closedParts.data();
     ++m_counts.coarser;
     ++m_counts.fromLevels;
 }
@@ -280,6 +285,9 @@ ModelBuffers::Fixed* ModelBuffers::prv_Fixed(CalRenderer& renderer, CalMesh& mes
     fixed.hostFaces = faces;
     shape::KeepUsedVertices(fixed.hostFaces, vertexCount, fixed.hostUsed);
     fixed.closed = shape::IsClosedOutward(coreSubmesh, faces, weld);
+    fixed.hostClosedParts.clear();
+    if (!fixed.closed)
+        fixed.hostClosedParts = shape::ClosedOutwardParts(coreSubmesh, faces, weld);
     prv_AskCoarser(fixed, coreSubmesh, faces, weld);
     if (fixed.indices == 0)
         m_gl.GenBuffers(1, &fixed.indices);
@@ -342,6 +350,7 @@ void ModelBuffers::prv_TakeCoarser()
             level.indexCount = static_cast<GLsizei>(built.faces.size());
             level.maxError = built.maxError;
             level.closed = built.closed;
+            level.closedParts = std::move(built.closedParts);
             m_gl.GenBuffers(1, &level.indices);
             m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
             m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.faces.size() * sizeof(CalIndex)),
@@ -445,6 +454,7 @@ void ModelBuffers::prv_KeepOnlyCurrentPose()
 
 void ModelBuffers::EndFrame()
 {
+    m_checked = false;
     const std::size_t need = m_frameBytes;
     m_counts.frameBytes = need;
     if (!s_sizedPoseBudget) {

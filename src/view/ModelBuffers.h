@@ -34,6 +34,8 @@ public:
         GLsizei indexCount = 0;
         float maxError = 0.0f;
         bool closed = false;
+        // When not closed: for each triangle, whether the part of the surface it lies in is (empty: none is).
+        std::vector<unsigned char> closedParts;
         // The same triangles in memory for the frame's batch, over only the vertices they use: faces index into
         // used, which lists those vertices of the submesh in order (empty: every vertex, faces as they are).
         std::vector<CalIndex> faces;
@@ -64,6 +66,9 @@ public:
         // how many: a coarser level's triangles leave many vertices unused, which the batch need not move.
         const CalIndex* hostUsed = nullptr;
         int usedCount = 0;
+        // For each of hostIndices' triangles, whether it lies in a part of the surface that is closed and faces
+        // outward, where the surface as a whole is not (else null).
+        const unsigned char* hostClosedParts = nullptr;
     };
     // How often the skinned vertices were made and how often drawn from stored ones; how many draws left their
     // back faces out, how many submeshes lay wholly outside the view and were not drawn, how many were drawn
@@ -98,8 +103,10 @@ public:
     static constexpr float kLargestShift = 0.5f;
     static constexpr float kLargestArea = 3.0f;
 
-    // The buffers of the current context; null without a context or without buffer objects in it.
-    static ModelBuffers* ForCurrentContext();
+    // The buffers of the current context; null without a context or without buffer objects in it. Whether they are
+    // still the context's (not those of one gone without a word at the same address) is asked of the driver, but
+    // only once a frame when inFrame: until EndFrame, the context a frame draws in stays.
+    static ModelBuffers* ForCurrentContext(bool inFrame = false);
     // Deletes the current context's buffers: the field view calls it before its context goes.
     static void ReleaseCurrentContext();
 
@@ -163,6 +170,7 @@ private:
         // The triangles and texture coordinates in memory, for the frame's batch.
         std::vector<CalIndex> hostFaces;
         std::vector<CalIndex> hostUsed;
+        std::vector<unsigned char> hostClosedParts;
         std::vector<float> hostTexCoords;
     };
     struct Skinned {
@@ -195,6 +203,7 @@ private:
 
     const gl::BufferObjectCalls& m_gl;
     GLuint m_sentinel = 0; // exists only in the context these names belong to
+    bool m_checked = false; // the sentinel was found since the last EndFrame, by a call in a frame
     std::unordered_map<const CalCoreSubmesh*, Fixed> m_fixed;
     // Skinned vertices of the poses taken since the stream was last renewed.
     GLuint m_stream = 0;

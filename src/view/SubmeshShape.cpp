@@ -92,4 +92,71 @@ bool IsClosedOutward(CalCoreSubmesh& core, const std::vector<CalIndex>& faces, c
     return volume > 0.0;
 }
 
+namespace {
+
+std::size_t Root(std::vector<std::size_t>& parent, std::size_t at)
+{
+    while (parent[at] != at) {
+        parent[at] = parent[parent[at]];
+        at = parent[at];
+    }
+    return at;
+}
+
+} // namespace
+
+std::vector<unsigned char> ClosedOutwardParts(
+    CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld)
+{
+    std::vector<CalCoreSubmesh::Vertex>& vertices = core.getVectorVertex();
+    const std::size_t count = faces.size() / 3;
+    if (weld.size() != vertices.size() || count == 0)
+        return {};
+    for (CalIndex v : faces)
+        if (static_cast<std::size_t>(v) >= vertices.size())
+            return {};
+    // Triangles sharing an edge are one part; an edge's balance counts its runs one way less those the other way.
+    std::vector<std::size_t> parent(count);
+    for (std::size_t t = 0; t < count; ++t)
+        parent[t] = t;
+    struct Edge {
+        std::size_t triangle;
+        int balance;
+    };
+    std::map<std::pair<int, int>, Edge> edges;
+    for (std::size_t t = 0; t < count; ++t)
+        for (int e = 0; e < 3; ++e) {
+            const int a = weld[faces[t * 3 + e]], b = weld[faces[t * 3 + (e + 1) % 3]];
+            if (a == b)
+                continue;
+            const auto [found, added] = edges.try_emplace({ std::min(a, b), std::max(a, b) }, Edge { t, 0 });
+            found->second.balance += a < b ? 1 : -1;
+            if (!added)
+                parent[Root(parent, t)] = Root(parent, found->second.triangle);
+        }
+    std::vector<unsigned char> open(count, 0);
+    for (const auto& [key, edge] : edges)
+        if (edge.balance != 0)
+            open[Root(parent, edge.triangle)] = 1;
+    std::vector<double> volume(count, 0.0);
+    for (std::size_t t = 0; t < count; ++t) {
+        const CalVector& a = vertices[faces[t * 3]].position;
+        const CalVector& b = vertices[faces[t * 3 + 1]].position;
+        const CalVector& c = vertices[faces[t * 3 + 2]].position;
+        volume[Root(parent, t)] += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y)
+            - double(a.y) * (double(b.x) * c.z - double(b.z) * c.x)
+            + double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+    }
+    std::vector<unsigned char> closed(count, 0);
+    bool any = false;
+    for (std::size_t t = 0; t < count; ++t) {
+        const std::size_t root = Root(parent, t);
+        closed[t] = !open[root] && volume[root] > 0.0;
+        any = any || closed[t];
+    }
+    if (!any)
+        closed.clear();
+    return closed;
+}
+
 } // namespace crv::shape

@@ -23,4 +23,10 @@ void DropCollapsed(std::vector<CalIndex>& faces, const std::vector<int>& weld);
 // are then hidden behind its front faces from any eye outside it.
 bool IsClosedOutward(CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld);
 
+// For each triangle, whether the part of the surface it lies in (the triangles joined to it through edges between
+// welded vertices) is closed and faces outward, as IsClosedOutward tells of a whole surface; empty when no part is.
+// A figure's submesh is often a few parts, a sphere and an open tube: the sphere's back faces are hidden all the same.
+std::vector<unsigned char> ClosedOutwardParts(
+    CalCoreSubmesh& core, const std::vector<CalIndex>& faces, const std::vector<int>& weld);
+
 } // namespace crv::shape

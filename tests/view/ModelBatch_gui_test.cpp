@@ -6,6 +6,7 @@
 #include "support/SameImage.h"
 #include "view/GLBufferObjects.h"
 #include "view/ModelBatch.h"
+#include "view/ModelBuffers.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -70,7 +72,7 @@ protected:
     // other one with the second look, when given); settled after the first settleAfter meshes (0: only by the flush).
     wxImage Draw(const crv::ModelBatch::Look& look, const std::vector<Mesh>& meshes,
         const std::function<void(int)>& place, const std::function<void()>& state = {}, std::size_t settleAfter = 0,
-        const crv::ModelBatch::Look* second = nullptr)
+        const crv::ModelBatch::Look* second = nullptr, const std::vector<unsigned char>* closedParts = nullptr)
     {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glViewport(0, 0, kSize, kSize);
@@ -100,7 +102,8 @@ protected:
             batch.BeginModel(modelview, clip);
             const Mesh& mesh = meshes[i];
             batch.Add(second && i % 2 ? *second : look, mesh.vertices.data(), nullptr,
-                static_cast<int>(mesh.vertices.size() / 6), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+                static_cast<int>(mesh.vertices.size() / 6), mesh.indices.data(), static_cast<int>(mesh.indices.size()),
+                nullptr, closedParts ? closedParts->data() : nullptr);
             if (i + 1 == settleAfter)
                 batch.Settle();
         }
@@ -150,6 +153,65 @@ TEST_F(ModelBatchGL, TrianglesLeftOutForLightingNoPixelChangeNoPixel)
         EXPECT_GT(Lit(all), 600);
         EXPECT_EQ(crvtest::DifferingShare(all, shown, 0), 0.0) << "cull " << cull;
     }
+}
+
+// A submesh of a closed sphere and an open square turned away from the eye, as a figure's head and its open
+// neck: the sphere's back faces are left out, the square's stay (it shows its back), and no pixel changes.
+TEST_F(ModelBatchGL, BackFacesOfClosedPartsLeftOutAndOpenPartsKept)
+{
+    Mesh mesh = Sphere(0.8f, 12, 16);
+    const std::size_t sphereTriangles = mesh.indices.size() / 3;
+    const auto first = static_cast<CalIndex>(mesh.vertices.size() / 6);
+    // Clockwise seen from the eye, beside the sphere.
+    for (const std::array<float, 2>& corner :
+        std::vector<std::array<float, 2>> { { 1.0f, -0.5f }, { 1.0f, 0.5f }, { 2.0f, 0.5f }, { 2.0f, -0.5f } })
+        mesh.vertices.insert(mesh.vertices.end(), { corner[0], corner[1], 0.0f, 0.0f, 0.0f, -1.0f });
+    mesh.indices.insert(mesh.indices.end(),
+        { first, static_cast<CalIndex>(first + 1), static_cast<CalIndex>(first + 2), first,
+            static_cast<CalIndex>(first + 2), static_cast<CalIndex>(first + 3) });
+    std::vector<unsigned char> parts(sphereTriangles, 1);
+    parts.resize(sphereTriangles + 2, 0);
+    auto place = [](int) {
+        glTranslatef(-0.5f, 0.0f, -5.0f);
+        glRotatef(30.0f, 1.0f, 0.4f, 0.0f);
+    };
+    const crv::ModelBatch::Look look = LitLook({ 0.3f, 0.3f, 0.3f, 1.0f }, { 0.9f, 0.8f, 0.5f, 1.0f }, false);
+    const wxImage all = Draw(look, { mesh }, place);
+    EXPECT_EQ(counts.backFacesLeftOut, 0u);
+    const wxImage shown = Draw(look, { mesh }, place, {}, 0, nullptr, &parts);
+    EXPECT_GT(counts.backFacesLeftOut, sphereTriangles / 3);
+    EXPECT_LT(counts.backFacesLeftOut, sphereTriangles * 2 / 3) << "only the sphere's back half";
+    EXPECT_GT(Lit(all), 2000);
+    EXPECT_EQ(crvtest::DifferingShare(all, shown, 0), 0.0);
+    // The square alone, marked open, is drawn whole.
+    Mesh square;
+    square.vertices.assign(mesh.vertices.begin() + first * 6, mesh.vertices.end());
+    square.indices = { 0, 1, 2, 0, 2, 3 };
+    const std::vector<unsigned char> open(2, 0);
+    Draw(look, { square }, place, {}, 0, nullptr, &open);
+    EXPECT_EQ(counts.backFacesLeftOut, 0u);
+    EXPECT_GT(Lit(Draw(look, { square }, place, {}, 0, nullptr, &open)), 300);
+}
+
+// The buffers of a context gone without a word (its names gone with it, as for a context made anew at the same
+// address) are made anew: asked of the driver at every call outside a frame, and once a frame within one.
+TEST_F(ModelBatchGL, BuffersOfAContextGoneAreMadeAnewAndAskedOnceAFrame)
+{
+    crv::ModelBuffers::ReleaseCurrentContext();
+    std::vector<GLuint> names(4096);
+    std::iota(names.begin(), names.end(), 1u);
+    auto forget = [&] { calls->DeleteBuffers(static_cast<GLsizei>(names.size()), names.data()); };
+    auto kept = [](bool inFrame) { return crv::ModelBuffers::ForCurrentContext(inFrame)->GetCounts().triangles > 0; };
+    crv::ModelBuffers::ForCurrentContext(true)->CountDraw(false, false, 3);
+    forget();
+    EXPECT_TRUE(kept(true)) << "not asked again within the frame";
+    crv::ModelBuffers::ForCurrentContext(true)->EndFrame();
+    EXPECT_FALSE(kept(true)) << "the next frame finds the names gone";
+    crv::ModelBuffers::ForCurrentContext()->CountDraw(false, false, 3);
+    EXPECT_TRUE(kept(false));
+    forget();
+    EXPECT_FALSE(kept(false)) << "asked at every call outside a frame";
+    crv::ModelBuffers::ReleaseCurrentContext();
 }
 
 // Opaque runs are drawn with blending off: their alpha of one makes blending a copy, so the picture is the same as

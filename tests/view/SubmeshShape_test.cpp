@@ -6,6 +6,7 @@
 #include <cal3d/coresubmesh.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -104,6 +105,68 @@ TEST(SubmeshShape, ClosedOutwardSurfacesAndTrianglesWithoutArea)
         EXPECT_EQ(faces.size(), shape.trianglesKept * 3) << shape.name;
         EXPECT_EQ(crv::shape::IsClosedOutward(core, faces, weld), shape.closed) << shape.name;
     }
+}
+
+// Shapes side by side in one submesh, as a figure's parts: a part is closed by itself or not at all.
+Shape Joined(const std::string& name, const std::vector<Shape>& parts, const std::vector<float>& shifts)
+{
+    Shape joined { name, {}, {}, {}, false, 0 };
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const int base = static_cast<int>(joined.positions.size());
+        for (const Corner& c : parts[p].positions)
+            joined.positions.push_back({ c[0] + shifts[p], c[1], c[2] });
+        joined.bones.insert(joined.bones.end(), parts[p].bones.begin(), parts[p].bones.end());
+        for (const auto& f : parts[p].faces)
+            joined.faces.push_back({ f[0] + base, f[1] + base, f[2] + base });
+    }
+    return joined;
+}
+
+TEST(SubmeshShape, ClosedPartsOfSurfacesNotClosedAsAWhole)
+{
+    const std::vector<Shape> shapes = Shapes();
+    const Shape& cube = shapes[0];
+    const Shape& insideOut = shapes[1];
+    const Shape& holed = shapes[2];
+    const Shape& square = shapes[3];
+    struct Case {
+        Shape shape;
+        std::vector<int> closedParts; // for each part, 1 when its triangles may lose their back faces
+        std::vector<std::size_t> triangles;
+    };
+    const std::vector<Case> cases {
+        { Joined("cube and square", { cube, square }, { 0, 3 }), { 1, 0 }, { 12, 2 } },
+        { Joined("square and cube", { square, cube }, { 0, 3 }), { 0, 1 }, { 2, 12 } },
+        { Joined("cube and inside-out cube", { cube, insideOut }, { 0, 3 }), { 1, 0 }, { 12, 12 } },
+        { Joined("cube and cube with a hole", { cube, holed }, { 0, 3 }), { 1, 0 }, { 12, 11 } },
+        // A square lying on a face shares the cube's edges: one part, and open.
+        { Joined("square lying on a face of the cube", { cube, square }, { 0, 0 }), { 0, 0 }, { 12, 2 } },
+        { Joined("two cubes", { cube, cube }, { 0, 3 }), { 1, 1 }, { 12, 12 } },
+        { Joined("square alone", { square }, { 0 }), { 0 }, { 2 } },
+    };
+    for (const Case& c : cases) {
+        CalCoreSubmesh core = Build(c.shape);
+        std::vector<CalIndex> faces;
+        for (const auto& f : c.shape.faces)
+            faces.insert(faces.end(), f.begin(), f.end());
+        const std::vector<int> weld = crv::shape::Welded(core);
+        const std::vector<unsigned char> parts = crv::shape::ClosedOutwardParts(core, faces, weld);
+        std::vector<unsigned char> expected;
+        for (std::size_t p = 0; p < c.triangles.size(); ++p)
+            expected.insert(expected.end(), c.triangles[p], static_cast<unsigned char>(c.closedParts[p]));
+        if (std::find(expected.begin(), expected.end(), 1) == expected.end())
+            expected.clear();
+        EXPECT_EQ(parts, expected) << c.shape.name;
+    }
+    CalCoreSubmesh core = Build(cube);
+    std::vector<CalIndex> faces;
+    for (const auto& f : cube.faces)
+        faces.insert(faces.end(), f.begin(), f.end());
+    EXPECT_TRUE(crv::shape::ClosedOutwardParts(core, faces, {}).empty()) << "no welds";
+    faces.push_back(99);
+    faces.push_back(0);
+    faces.push_back(1);
+    EXPECT_TRUE(crv::shape::ClosedOutwardParts(core, faces, crv::shape::Welded(core)).empty()) << "a vertex missing";
 }
 
 // Without the skinning welds (morph targets or springs move the vertices) nothing counts as closed.
