@@ -141,7 +141,7 @@ unsigned int Packed(const wxColour& c)
                     : 0u;
 }
 
-// A rectangle of whole pixels of the drawable, [x0, x1) by [y0, y1).
+// A rectangle of whole device pixels, [x0, x1) by [y0, y1).
 struct Pixels {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
@@ -156,7 +156,7 @@ struct Pixels {
     }
 };
 
-// One image of the display's holding circles of a paint, and where it goes on the drawable.
+// One image of the display's holding circles of a paint, and where it goes in device pixels.
 struct Layer {
     cairo_surface_t* surface = nullptr;
     Picture picture = 0;
@@ -204,7 +204,7 @@ constexpr std::size_t kMostStyles = 4;
 // Past this many circles on one pixel the paint's circles are stroked instead.
 constexpr std::size_t kMostLayers = 48;
 
-// A circle placed on the drawable: its kept image's box starts at (x, y); whole when the clip holds all the box.
+// A circle placed in device pixels: its kept image's box starts at (x, y); whole when the clip holds all the box.
 struct Stamp {
     Offset offset;
     int x = 0, y = 0;
@@ -322,8 +322,8 @@ bool KeepOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, c
             const Stamp& stamp = *missing[first + i];
             // Moved by whole pixels into its cell: the same sub-pixel place, so the same pixels.
             cairo_matrix_t moved = p.user;
-            moved.x0 += p.surface.x0 + static_cast<double>(i % across) * p.side - (stamp.x - p.offsetX);
-            moved.y0 += p.surface.y0 + static_cast<double>(i / across) * p.side - (stamp.y - p.offsetY);
+            moved.x0 += p.surface.x0 + static_cast<double>(i % across) * p.side - stamp.x;
+            moved.y0 += p.surface.y0 + static_cast<double>(i / across) * p.side - stamp.y;
             cairo_set_matrix(p.cr, &moved);
             p.dc.DrawCircle(centres[stamp.centre], p.radius);
         }
@@ -432,10 +432,11 @@ bool DrawOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, S
         return false;
     std::vector<Pixels> clip;
     for (const Box& b : p.clip)
-        clip.push_back(Pixels { static_cast<int>(b.x0 + p.offsetX), static_cast<int>(b.y0 + p.offsetY),
-            static_cast<int>(b.x1 + p.offsetX), static_cast<int>(b.y1 + p.offsetY) });
-    std::vector<double> from { static_cast<double>(p.radius), p.offsetX, p.offsetY, p.surface.x1 - p.surface.x0,
-        p.surface.y1 - p.surface.y0 };
+        clip.push_back(Pixels { static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1),
+            static_cast<int>(b.y1) });
+    // In device units, whatever part of the window the surface holds: the toolkit paints a window through surfaces
+    // of other extents as other windows ask to be painted with it.
+    std::vector<double> from { static_cast<double>(p.radius) };
     for (const Box& b : p.clip)
         from.insert(from.end(), { b.x0, b.y0, b.x1, b.y1 });
     std::vector<Stamp> stamps;
@@ -455,8 +456,8 @@ bool DrawOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, S
             continue;
         from.push_back(x);
         from.push_back(y);
-        stamps.push_back(Stamp { Offset { x - px, y - py, p.radius }, static_cast<int>(left + p.offsetX),
-            static_cast<int>(top + p.offsetY), i, nullptr, whole });
+        stamps.push_back(
+            Stamp { Offset { x - px, y - py, p.radius }, static_cast<int>(left), static_cast<int>(top), i, nullptr, whole });
     }
     copied = stamps.size();
     reused = set.laid && set.display == display && set.laidFrom == from;
@@ -489,7 +490,8 @@ bool DrawOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, S
     cairo_surface_flush(p.target);
     const Picture page = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(p.target), format, 0, nullptr);
     for (const Layer& layer : set.layers)
-        XRenderComposite(display, PictOpOver, layer.picture, 0, page, 0, 0, 0, 0, layer.at.x0, layer.at.y0,
+        XRenderComposite(display, PictOpOver, layer.picture, 0, page, 0, 0, 0, 0,
+            static_cast<int>(layer.at.x0 + p.offsetX), static_cast<int>(layer.at.y0 + p.offsetY),
             static_cast<unsigned int>(layer.at.x1 - layer.at.x0), static_cast<unsigned int>(layer.at.y1 - layer.at.y0));
     XRenderFreePicture(display, page);
     cairo_surface_mark_dirty(p.target);
