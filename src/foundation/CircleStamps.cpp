@@ -446,12 +446,16 @@ bool DrawOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, S
         cairo_user_to_device(p.cr, &x, &y);
         const double px = std::floor(x), py = std::floor(y);
         const double left = px - p.reach, top = py - p.reach;
-        bool near = false, whole = false;
+        // Whole when the clip's rectangles, which do not overlap, cover all the box between them.
+        bool near = false;
+        double covered = 0.0;
         for (const Box& b : p.clip) {
-            whole = whole || b.Holds(left, top, left + p.side, top + p.side);
+            covered += std::max(0.0, std::min(b.x1, left + p.side) - std::max(b.x0, left))
+                * std::max(0.0, std::min(b.y1, top + p.side) - std::max(b.y0, top));
             near = near
                 || (left < b.x1 + 1.0 && left + p.side > b.x0 - 1.0 && top < b.y1 + 1.0 && top + p.side > b.y0 - 1.0);
         }
+        const bool whole = covered == static_cast<double>(p.side) * p.side;
         if (!near)
             continue;
         from.push_back(x);

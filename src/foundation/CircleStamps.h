@@ -5,11 +5,13 @@
 // image in memory or onto the display, the circle drawn at a given sub-pixel offset of its centre is kept as an
 // image of its pixels and later circles at that same offset are copies of it: the pixels are those the context
 // itself draws, because the kept image was drawn by it and is laid over the page with the same arithmetic it
-// blends a stroke with. In memory, circles wholly outside the clip are skipped and those the clip cuts are drawn
-// as usual. On the display, all the circles of a call are laid out as a few images of the display's, the n-th
-// circle to come on a pixel in the n-th image and only the pixels inside the clip, so a call with the same circles
-// at the same places under the same clip is a few copy requests; any change lays them out afresh. Every circle on
-// any other context (printer, PDF, a rotated page) is drawn as usual.
+// blends a stroke with. Circles wholly outside the clip are skipped. In memory each circle is laid over the page
+// in turn, and those the clip cuts are drawn as usual (there a cut stroke's pixels are not quite the whole one's).
+// On the display, all the circles of a call are laid out as a few images of the display's, the n-th circle to
+// come on a pixel in the n-th image, with only its pixels inside the clip (the display leaves those of a cut stroke
+// as they are without the clip). A call with the same circles at the same places under the same clip is then a
+// few copy requests; any change lays them out afresh. Every circle on any other context (printer, PDF, a rotated
+// page) is drawn as usual.
 
 #include <wx/dc.h>
 #include <wx/gdicmn.h>

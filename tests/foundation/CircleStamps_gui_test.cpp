@@ -56,13 +56,13 @@ using Circles = std::function<void(wxDC&, const std::vector<wxPoint>&)>;
 
 // The page with its circles drawn over it.
 void Draw(wxDC& dc, const Page& page, const wxPen& pen, const std::vector<wxPoint>& centres, const Circles& circles,
-    const wxRect* clip)
+    const wxRegion* clip)
 {
     dc.SetDeviceOrigin(0, 0);
     dc.SetUserScale(1.0, 1.0);
     dc.DestroyClippingRegion();
     if (clip)
-        dc.SetClippingRegion(*clip);
+        dc.SetDeviceClippingRegion(*clip);
     dc.SetDeviceOrigin(page.origin.x, page.origin.y);
     dc.SetUserScale(page.scale, page.scale);
     Underlay(dc);
@@ -76,10 +76,11 @@ std::vector<unsigned char> Paint(const Page& page, const wxPen& pen, const std::
     const Circles& circles, const wxRect* clip = nullptr)
 {
     wxBitmap bitmap(kWidth, kHeight, 24);
+    const wxRegion region = clip ? wxRegion(*clip) : wxRegion();
     {
         wxMemoryDC dc(bitmap);
         for (int pass = 0; pass < passes; ++pass)
-            Draw(dc, page, pen, centres, circles, clip);
+            Draw(dc, page, pen, centres, circles, clip ? &region : nullptr);
     }
     const wxImage image = bitmap.ConvertToImage();
     return std::vector<unsigned char>(image.GetData(), image.GetData() + 3 * kWidth * kHeight);
@@ -203,7 +204,7 @@ public:
     Page page { 1.0, { 0, 0 } };
     wxPen pen;
     std::vector<wxPoint> centres;
-    std::optional<wxRect> clip;
+    std::optional<wxRegion> clip;
     Circles circles = kDirect;
 
 private:
@@ -219,6 +220,26 @@ std::size_t Differing(const std::string& a, const std::string& b)
 
 } // namespace
 
+wxRegion TwoRectangles()
+{
+    wxRegion region(wxRect(20, 20, 150, 120));
+    region.Union(wxRect(200, 90, 180, 190));
+    return region;
+}
+
+// The centres whose circles lie well inside the region.
+std::vector<wxPoint> InsideOf(const wxRegion& region, const Page& page, const std::vector<wxPoint>& centres)
+{
+    std::vector<wxPoint> inside;
+    const int reach = static_cast<int>(40 * page.scale) + 4;
+    for (const wxPoint& c : centres) {
+        const wxPoint at = page.origin + c * page.scale;
+        if (region.Contains(wxRect(at.x - reach, at.y - reach, 2 * reach, 2 * reach)) == wxInRegion)
+            inside.push_back(c);
+    }
+    return inside;
+}
+
 // On the display the circles are the very pixels the display strokes: apart, touching, piled many deep on one
 // spot, and cut by a clip; the same page painted again copies what the first paint laid out.
 TEST(CircleStampsOnDisplay, CopiesAreThePixelsTheDisplayDraws)
@@ -229,16 +250,20 @@ TEST(CircleStampsOnDisplay, CopiesAreThePixelsTheDisplayDraws)
         wxPoint origin;
         int penWidth;
         int step;
-        std::optional<wxRect> clip;
+        std::optional<wxRegion> clip;
         int piled;
+        // Only the circles well inside the clip; stroked, not laid out (too many on one pixel).
+        bool inside = false, stroked = false;
     };
     const Case cases[] = {
         { "a whole field on the page", 0.1373, { 31, 17 }, 5, 80, {}, 0 },
         { "an odd pen at an awkward zoom, clipped", 0.3219, { 200, 160 }, 3, 83, wxRect(37, 21, 301, 187), 0 },
         { "rings overlapping a few deep", 0.2711, { 40, 30 }, 5, 23, {}, 0 },
-        { "half pixels, clipped twice over", 0.5, { 150, 120 }, 5, 80, wxRect(60, 50, 200, 170), 0 },
+        { "half pixels, clipped", 0.5, { 150, 120 }, 5, 80, wxRect(60, 50, 200, 170), 0 },
+        { "cut by two rectangles", 0.3219, { 200, 160 }, 5, 83, TwoRectangles(), 0 },
+        { "inside two rectangles", 0.3219, { 200, 160 }, 5, 83, TwoRectangles(), 0, true, false },
         { "an even pen, one unit a pixel", 1.0, { 210, 150 }, 2, 57, {}, 0 },
-        { "many piled on one spot", 0.3219, { 200, 160 }, 5, 83, {}, 60 },
+        { "many piled on one spot", 0.3219, { 200, 160 }, 5, 83, {}, 60, false, true },
     };
     PageWindow window;
     for (const Case& c : cases) {
@@ -248,6 +273,8 @@ TEST(CircleStampsOnDisplay, CopiesAreThePixelsTheDisplayDraws)
         window.centres = Grid(window.page, c.step);
         window.centres.insert(window.centres.end(), c.piled, wxPoint(17, 9));
         window.clip = c.clip;
+        if (c.inside)
+            window.centres = InsideOf(*c.clip, window.page, window.centres);
         crv::misc::CircleStamps stamps;
         const Circles stamped = [&stamps](wxDC& dc, const std::vector<wxPoint>& at) { stamps.DrawCircles(dc, at, 28); };
         const std::string expected = window.Shown(kDirect);
@@ -256,7 +283,7 @@ TEST(CircleStampsOnDisplay, CopiesAreThePixelsTheDisplayDraws)
         EXPECT_EQ(0u, Differing(expected, window.Shown(stamped)));
         EXPECT_FALSE(stamps.ReusedLastTime());
         EXPECT_EQ(0u, Differing(expected, window.Shown(stamped)));
-        EXPECT_EQ(c.piled < 48, stamps.ReusedLastTime());
+        EXPECT_EQ(!c.stroked, stamps.ReusedLastTime());
     }
 }
 
@@ -285,7 +312,7 @@ TEST(CircleStampsOnDisplay, AChangeShowsAtTheNextPaint)
         [&] { window.pen = wxPen(wxColour(0, 0, 255), 5); },
         [&] { window.page.origin.x += 1; },
         [&] { window.page.scale = 0.3; },
-        [&] { window.clip = wxRect(50, 40, 200, 150); },
+        [&] { window.clip = wxRegion(wxRect(50, 40, 200, 150)); },
     };
     const auto centres = window.centres;
     const wxPen pen = window.pen;
