@@ -297,6 +297,30 @@ struct DisplayPaint {
     int radius, reach, side;
 };
 
+// Ends the group pushed on cr (after the save before it) and returns its pixels from (left, top) in device units,
+// w by h, as an image in memory; null when that fails.
+cairo_surface_t* PopGroupImage(cairo_t* cr, double left, double top, int w, int h)
+{
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_restore(cr);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* copy = cairo_create(image);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    cairo_pattern_set_matrix(group, &identity);
+    cairo_translate(copy, -left, -top);
+    cairo_set_source(copy, group);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    cairo_pattern_destroy(group);
+    cairo_surface_flush(image);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS)
+        return image;
+    cairo_surface_destroy(image);
+    return nullptr;
+}
+
 // Strokes the circles whose offsets have no kept image yet, side by side in one image of the display's the size
 // of the surface at most (a few when there are more), and keeps the pixels the display drew for each.
 bool KeepOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, const std::vector<Stamp*>& missing,
@@ -327,24 +351,9 @@ bool KeepOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, c
             cairo_set_matrix(p.cr, &moved);
             p.dc.DrawCircle(centres[stamp.centre], p.radius);
         }
-        cairo_pattern_t* group = cairo_pop_group(p.cr);
-        cairo_restore(p.cr);
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        cairo_t* copy = cairo_create(image);
-        cairo_matrix_t identity;
-        cairo_matrix_init_identity(&identity);
-        cairo_pattern_set_matrix(group, &identity);
-        cairo_translate(copy, -p.surface.x0, -p.surface.y0);
-        cairo_set_source(copy, group);
-        cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(copy);
-        cairo_destroy(copy);
-        cairo_pattern_destroy(group);
-        cairo_surface_flush(image);
-        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(image);
+        cairo_surface_t* image = PopGroupImage(p.cr, p.surface.x0, p.surface.y0, w, h);
+        if (!image)
             return false;
-        }
         const unsigned char* data = cairo_image_surface_get_data(image);
         const int stride = cairo_image_surface_get_stride(image);
         for (std::size_t i = 0; i < count; ++i) {
@@ -681,22 +690,8 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
             cairo_set_matrix(cr, &user);
             cairo_push_group(cr);
             dc.DrawCircle(c, radius);
-            cairo_pattern_t* group = cairo_pop_group(cr);
-            cairo_restore(cr);
-            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-            cairo_t* copy = cairo_create(image);
-            cairo_matrix_t identity;
-            cairo_matrix_init_identity(&identity);
-            cairo_pattern_set_matrix(group, &identity);
-            cairo_translate(copy, -left, -top);
-            cairo_set_source(copy, group);
-            cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(copy);
-            cairo_destroy(copy);
-            cairo_pattern_destroy(group);
-            cairo_surface_flush(image);
-            if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(image);
+            cairo_surface_t* image = PopGroupImage(cr, left, top, side, side);
+            if (!image) {
                 kept.kept.erase(found);
                 dc.DrawCircle(c, radius);
                 continue;
