@@ -186,6 +186,7 @@ public:
         crvtest::RunEventsUntil([this] {
             return m_window->IsShownOnScreen() && m_window->GetClientSize() == wxSize(kWidth, kHeight) && m_paints > 0;
         });
+        m_kept = crvtest::KeepOffScreen(*m_window);
     }
     ~PageWindow() { m_frame->Destroy(); }
     PageWindow(const PageWindow&) = delete;
@@ -195,6 +196,8 @@ public:
     {
         circles = with;
         const int before = m_paints;
+        if (!m_kept)
+            return {};
         m_window->Refresh(false);
         if (!crvtest::RunEventsUntil([&] { return m_paints > before; }))
             return {};
@@ -211,6 +214,7 @@ private:
     wxFrame* m_frame;
     wxWindow* m_window;
     int m_paints = 0;
+    bool m_kept = false;
 };
 
 std::size_t Differing(const std::string& a, const std::string& b)

@@ -422,6 +422,7 @@ TEST_F(PageViewTest, RingsInTheWindowShowEachChangeAtTheNextPaint)
             kept.append(pixels, 3u * (static_cast<std::size_t>(y) * size.x), 3u * width);
         return kept;
     };
+    ASSERT_TRUE(crvtest::KeepOffScreen(*page));
     auto& list = PerformerListSingleton::GetInstance();
     const std::string before = shown();
     ASSERT_FALSE(before.empty());
