@@ -365,7 +365,8 @@ BENCHMARK(BM_FieldViewFrame2D)
 // run at once, then a round trip to the X server, which draws what the paint sent it; nothing and everything
 // selected in turn. The iteration time is the pair. x_nothing: everything over nothing selected; server_*: the
 // wait for the server after the paint returned. The same page drawn into a memory bitmap is timed beside it
-// (memory_*). A paint that did not come is an error.
+// (memory_*). Then the first paint after a change of selection (reselected_ms) or of everyone's place (moved_ms).
+// A paint that did not come is an error.
 void BM_PageViewInWindow(benchmark::State& state)
 {
     auto* performers = Drill(state);
@@ -425,6 +426,37 @@ void BM_PageViewInWindow(benchmark::State& state)
             break;
         }
     }
+    // The first paint after a change, what a user waits for after each click: everything selected but one
+    // performer (another each time), and everything moved by a little (to places no paint has drawn before).
+    std::vector<double> reselected, moved;
+    const auto& list = performers->GetPerformerList();
+    const auto firstPaint = [&](std::vector<double>& into) {
+        for (int i = 0; i < 3; ++i)
+            wxTheApp->Yield(true);
+        XSync(wxGetX11Display(), False);
+        const int before = paints;
+        const auto start = Clock::now();
+        page->Refresh(false);
+        page->Update();
+        XSync(wxGetX11Display(), False);
+        into.push_back(MillisecondsSince(start));
+        painted = painted && paints > before;
+    };
+    float shifted = 0.0f;
+    for (int i = 0; painted && i < 6; ++i) {
+        performers->SelectAll();
+        performers->DeselectPerformer(list[(static_cast<std::size_t>(i) * 797 + 13) % list.size()]->GetName());
+        firstPaint(reselected);
+        performers->SelectAll();
+        const float step = 0.0137f * static_cast<float>(i + 1);
+        performers->MoveSelectedPerformers(VECTOR3(step, 0.0f, 0.0f));
+        shifted += step;
+        firstPaint(moved);
+    }
+    performers->SelectAll();
+    performers->MoveSelectedPerformers(VECTOR3(-shifted, 0.0f, 0.0f));
+    if (!painted)
+        state.SkipWithError("the page view was not painted when asked");
     page->Unbind(wxEVT_PAINT, counter);
     const auto ratio = [](double all, double none) { return none > 0 ? all / none : 0.0; };
     const double none = Median(nothing), all = Median(everything);
@@ -437,6 +469,8 @@ void BM_PageViewInWindow(benchmark::State& state)
     state.counters["memory_nothing_ms"] = memoryNone;
     state.counters["memory_everything_ms"] = memoryAll;
     state.counters["memory_x_nothing"] = ratio(memoryAll, memoryNone);
+    state.counters["reselected_ms"] = Median(reselected);
+    state.counters["moved_ms"] = Median(moved);
     performers->ClearSelection();
     Command(crv::code::VIEW_2D);
 }

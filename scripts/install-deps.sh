@@ -7,7 +7,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-media3.2-dev
   libboost-dev libboost-serialization-dev
   libcal3d12-dev
-  libgl1-mesa-dev libglu1-mesa-dev libx11-dev libxrender-dev mesa-common-dev libgl1-mesa-dri
+  libgl1-mesa-dev libglu1-mesa-dev libx11-dev libxrender-dev libxcomposite-dev mesa-common-dev libgl1-mesa-dri
   nlohmann-json3-dev
   libcairo2-dev libpango1.0-dev
   libcurl4-openssl-dev libssl-dev

@@ -53,13 +53,35 @@ struct Kept {
     };
     std::vector<std::uint32_t> pixels;
     std::vector<Run> runs;
-    bool inMemory = false;
-    // On a surface of the display's, the circle is kept there too, and copied by the display.
-    cairo_surface_t* surface = nullptr;
-    Picture picture = 0;
+    bool ready = false;
+    // Waiting, in a paint on the display, to be stroked with the others that paint has no image of.
+    bool queued = false;
     int origin = 0, side = 0;
-    bool Ready() const { return surface || inMemory; }
+    bool Ready() const { return ready; }
 };
+
+// Reads the circle kept in a square of an image into runs of its covered pixels.
+void KeepPixels(Kept& k, const unsigned char* rows, int stride, int side, int reach)
+{
+    for (int row = 0; row < side; ++row) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(row) * stride);
+        for (int col = 0; col < side;) {
+            if (!line[col]) {
+                ++col;
+                continue;
+            }
+            int end = col;
+            while (end < side && line[end])
+                k.pixels.push_back(line[end++]);
+            k.runs.push_back(Kept::Run { static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(col),
+                static_cast<std::uint16_t>(end - col) });
+            col = end;
+        }
+    }
+    k.side = side;
+    k.origin = -reach;
+    k.ready = true;
+}
 
 // a * b / 255, rounded as cairo rounds when it blends a stroke's coverage into an image (0x7f, not 0x80).
 inline std::uint32_t Times(std::uint32_t a, std::uint32_t b)
@@ -119,24 +141,58 @@ unsigned int Packed(const wxColour& c)
                     : 0u;
 }
 
+// A rectangle of whole device pixels, [x0, x1) by [y0, y1).
+struct Pixels {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Has(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    void Add(int x, int y)
+    {
+        if (Empty()) {
+            *this = Pixels { x, y, x + 1, y + 1 };
+            return;
+        }
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+    }
+};
+
+// One image of the display's holding circles of a paint, and where it goes in device pixels.
+struct Layer {
+    cairo_surface_t* surface = nullptr;
+    Picture picture = 0;
+    Pixels at;
+};
+
 // The circles kept for one style.
 struct Set {
     std::unordered_map<Offset, Kept, OffsetHash> kept;
     std::size_t bytes = 0, images = 0;
+    // On the display, the last paint's circles laid out as a few images, and all that decided them.
+    std::vector<double> laidFrom;
+    std::vector<Layer> layers;
+    bool laid = false;
+    Display* display = nullptr;
 
     Set() = default;
     Set(const Set&) = delete;
     Set& operator=(const Set&) = delete;
     ~Set() { Forget(); }
 
+    void ForgetLayers()
+    {
+        for (Layer& layer : layers) {
+            if (layer.picture)
+                XRenderFreePicture(display, layer.picture);
+            if (layer.surface)
+                cairo_surface_destroy(layer.surface);
+        }
+        layers.clear();
+        laidFrom.clear();
+        laid = false;
+    }
     void Forget()
     {
-        for (auto& entry : kept) {
-            if (entry.second.picture)
-                XRenderFreePicture(cairo_xlib_surface_get_display(entry.second.surface), entry.second.picture);
-            if (entry.second.surface)
-                cairo_surface_destroy(entry.second.surface);
-        }
+        ForgetLayers();
         kept.clear();
         bytes = 0;
         images = 0;
@@ -145,6 +201,44 @@ struct Set {
 
 // A few styles are kept at once: the page on screen and the same page drawn into a bitmap take turns.
 constexpr std::size_t kMostStyles = 4;
+// Past this many circles on one pixel the paint's circles are stroked instead.
+constexpr std::size_t kMostLayers = 48;
+
+// A circle placed in device pixels: its kept image's box starts at (x, y); whole when the clip holds all the box.
+struct Stamp {
+    Offset offset;
+    int x = 0, y = 0;
+    std::size_t centre = 0;
+    Kept* kept = nullptr;
+    bool whole = false;
+};
+
+// Calls each(depth, x, y, pixel) for every pixel the stamps leave inside the clip, in the stamps' order, with
+// the number of circles that came on that pixel before; false once a pixel has more than kMostLayers.
+template <class Each>
+bool ForEachPixel(const std::vector<Stamp>& stamps, const std::vector<Pixels>& clip, const Pixels& bounds,
+    std::vector<std::uint8_t>& depth, Each each)
+{
+    std::fill(depth.begin(), depth.end(), 0);
+    const int width = bounds.x1 - bounds.x0;
+    for (const Stamp& stamp : stamps) {
+        const Kept& k = *stamp.kept;
+        const std::uint32_t* from = k.pixels.data();
+        for (const Kept::Run& run : k.runs) {
+            const int y = stamp.y + run.row;
+            for (int i = 0, x = stamp.x + run.col; i < run.length; ++i, ++x, ++from) {
+                if (!stamp.whole
+                    && std::none_of(clip.begin(), clip.end(), [x, y](const Pixels& b) { return b.Has(x, y); }))
+                    continue;
+                std::uint8_t& d = depth[static_cast<std::size_t>(y - bounds.y0) * width + (x - bounds.x0)];
+                if (d >= kMostLayers)
+                    return false;
+                each(d++, x, y, *from);
+            }
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -152,6 +246,8 @@ struct CircleStamps::Impl {
     std::mutex mutex;
     RecentlyUsed<Style, Set> sets { kMostStyles };
     std::size_t copied = 0;
+    bool reused = false;
+    std::vector<std::uint8_t> depth;
 };
 
 CircleStamps::CircleStamps()
@@ -181,6 +277,242 @@ std::size_t CircleStamps::CopiedLastTime() const
     return m_impl->copied;
 }
 
+bool CircleStamps::ReusedLastTime() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->reused;
+}
+
+namespace {
+
+// What a paint on the display hands the layout of its circles.
+struct DisplayPaint {
+    wxDC& dc;
+    cairo_t* cr;
+    cairo_surface_t* target;
+    cairo_matrix_t user;
+    double offsetX, offsetY;
+    Box surface;
+    const std::vector<Box>& clip;
+    int radius, reach, side;
+};
+
+// Ends the group pushed on cr (after the save before it) and returns its pixels from (left, top) in device units,
+// w by h, as an image in memory; null when that fails.
+cairo_surface_t* PopGroupImage(cairo_t* cr, double left, double top, int w, int h)
+{
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_restore(cr);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* copy = cairo_create(image);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    cairo_pattern_set_matrix(group, &identity);
+    cairo_translate(copy, -left, -top);
+    cairo_set_source(copy, group);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    cairo_pattern_destroy(group);
+    cairo_surface_flush(image);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS)
+        return image;
+    cairo_surface_destroy(image);
+    return nullptr;
+}
+
+// Strokes the circles whose offsets have no kept image yet, side by side in one image of the display's the size
+// of the surface at most (a few when there are more), and keeps the pixels the display drew for each.
+bool KeepOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, const std::vector<Stamp*>& missing,
+    Set& set)
+{
+    const int across = static_cast<int>((p.surface.x1 - p.surface.x0) / p.side);
+    const int down = static_cast<int>((p.surface.y1 - p.surface.y0) / p.side);
+    const std::size_t perImage = static_cast<std::size_t>(std::max(0, across)) * std::max(0, down);
+    if (perImage == 0)
+        return missing.empty();
+    for (std::size_t first = 0; first < missing.size(); first += perImage) {
+        const std::size_t count = std::min(perImage, missing.size() - first);
+        const int columns = static_cast<int>(std::min<std::size_t>(count, across));
+        const int rows = static_cast<int>((count + across - 1) / across);
+        const int w = columns * p.side, h = rows * p.side;
+        cairo_save(p.cr);
+        cairo_identity_matrix(p.cr);
+        cairo_reset_clip(p.cr);
+        cairo_rectangle(p.cr, p.surface.x0, p.surface.y0, w, h);
+        cairo_clip(p.cr);
+        cairo_push_group_with_content(p.cr, CAIRO_CONTENT_COLOR_ALPHA);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Stamp& stamp = *missing[first + i];
+            // Moved by whole pixels into its cell: the same sub-pixel place, so the same pixels.
+            cairo_matrix_t moved = p.user;
+            moved.x0 += p.surface.x0 + static_cast<double>(i % across) * p.side - stamp.x;
+            moved.y0 += p.surface.y0 + static_cast<double>(i / across) * p.side - stamp.y;
+            cairo_set_matrix(p.cr, &moved);
+            p.dc.DrawCircle(centres[stamp.centre], p.radius);
+        }
+        cairo_surface_t* image = PopGroupImage(p.cr, p.surface.x0, p.surface.y0, w, h);
+        if (!image)
+            return false;
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (std::size_t i = 0; i < count; ++i) {
+            Kept& k = *missing[first + i]->kept;
+            const unsigned char* cell = data + static_cast<std::ptrdiff_t>(i / across) * p.side * stride
+                + static_cast<std::ptrdiff_t>(i % across) * p.side * 4;
+            KeepPixels(k, cell, stride, p.side, p.reach);
+            set.bytes += sizeof(std::uint32_t) * k.pixels.size() + sizeof(Kept::Run) * k.runs.size();
+            ++set.images;
+        }
+        cairo_surface_destroy(image);
+    }
+    return true;
+}
+
+// Lays the stamps out as images of the display's: the n-th circle to come on a pixel goes in the n-th image.
+bool LayOut(const DisplayPaint& p, const std::vector<Stamp>& stamps, const std::vector<Pixels>& clip,
+    std::vector<std::uint8_t>& depth, Set& set)
+{
+    Pixels inClip;
+    for (const Pixels& b : clip) {
+        inClip.Add(b.x0, b.y0);
+        inClip.Add(b.x1 - 1, b.y1 - 1);
+    }
+    Pixels reached;
+    for (const Stamp& stamp : stamps) {
+        reached.Add(stamp.x, stamp.y);
+        reached.Add(stamp.x + p.side - 1, stamp.y + p.side - 1);
+    }
+    const Pixels bounds { std::max(inClip.x0, reached.x0), std::max(inClip.y0, reached.y0),
+        std::min(inClip.x1, reached.x1), std::min(inClip.y1, reached.y1) };
+    if (bounds.Empty())
+        return true;
+    depth.resize(static_cast<std::size_t>(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0));
+    std::vector<Pixels> extents;
+    if (!ForEachPixel(stamps, clip, bounds, depth, [&extents](std::uint8_t d, int x, int y, std::uint32_t) {
+            if (d == extents.size())
+                extents.emplace_back();
+            extents[d].Add(x, y);
+        }))
+        return false;
+    std::vector<std::vector<std::uint32_t>> images(extents.size());
+    for (std::size_t d = 0; d < extents.size(); ++d)
+        images[d].assign(static_cast<std::size_t>(extents[d].x1 - extents[d].x0) * (extents[d].y1 - extents[d].y0), 0u);
+    ForEachPixel(stamps, clip, bounds, depth, [&extents, &images](std::uint8_t d, int x, int y, std::uint32_t pixel) {
+        const Pixels& e = extents[d];
+        images[d][static_cast<std::size_t>(y - e.y0) * (e.x1 - e.x0) + (x - e.x0)] = pixel;
+    });
+    for (std::size_t d = 0; d < extents.size(); ++d) {
+        const int w = extents[d].x1 - extents[d].x0, h = extents[d].y1 - extents[d].y0;
+        cairo_surface_t* image = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(images[d].data()), CAIRO_FORMAT_ARGB32, w, h, 4 * w);
+        Layer layer;
+        layer.at = extents[d];
+        layer.surface = cairo_surface_create_similar(p.target, CAIRO_CONTENT_COLOR_ALPHA, w, h);
+        // Kept with the set at once, so that it is released however this ends.
+        set.layers.push_back(layer);
+        if (cairo_surface_get_type(layer.surface) != CAIRO_SURFACE_TYPE_XLIB) {
+            cairo_surface_destroy(image);
+            return false;
+        }
+        cairo_t* upload = cairo_create(layer.surface);
+        cairo_set_source_surface(upload, image, 0, 0);
+        cairo_set_operator(upload, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(upload);
+        cairo_destroy(upload);
+        cairo_surface_flush(layer.surface);
+        cairo_surface_destroy(image);
+        if (cairo_surface_status(layer.surface) != CAIRO_STATUS_SUCCESS)
+            return false;
+        set.layers.back().picture = XRenderCreatePicture(set.display, cairo_xlib_surface_get_drawable(layer.surface),
+            cairo_xlib_surface_get_xrender_format(layer.surface), 0, nullptr);
+    }
+    return true;
+}
+
+// The paint's circles on the display: copies of the images laid out for the same circles at the same places under
+// the same clip, laid out afresh after any change. False when they cannot be (then they are stroked).
+bool DrawOnDisplay(const DisplayPaint& p, const std::vector<wxPoint>& centres, Set& set,
+    std::vector<std::uint8_t>& depth, std::size_t& copied, bool& reused)
+{
+    Display* display = cairo_xlib_surface_get_display(p.target);
+    XRenderPictFormat* format = cairo_xlib_surface_get_xrender_format(p.target);
+    if (!format)
+        return false;
+    std::vector<Pixels> clip;
+    for (const Box& b : p.clip)
+        clip.push_back(Pixels { static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1),
+            static_cast<int>(b.y1) });
+    // In device units, whatever part of the window the surface holds: the toolkit paints a window through surfaces
+    // of other extents as other windows ask to be painted with it.
+    std::vector<double> from { static_cast<double>(p.radius) };
+    for (const Box& b : p.clip)
+        from.insert(from.end(), { b.x0, b.y0, b.x1, b.y1 });
+    std::vector<Stamp> stamps;
+    stamps.reserve(centres.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        double x = centres[i].x, y = centres[i].y;
+        cairo_user_to_device(p.cr, &x, &y);
+        const double px = std::floor(x), py = std::floor(y);
+        const double left = px - p.reach, top = py - p.reach;
+        // Whole when the clip's rectangles, which do not overlap, cover all the box between them.
+        bool near = false;
+        double covered = 0.0;
+        for (const Box& b : p.clip) {
+            covered += std::max(0.0, std::min(b.x1, left + p.side) - std::max(b.x0, left))
+                * std::max(0.0, std::min(b.y1, top + p.side) - std::max(b.y0, top));
+            near = near
+                || (left < b.x1 + 1.0 && left + p.side > b.x0 - 1.0 && top < b.y1 + 1.0 && top + p.side > b.y0 - 1.0);
+        }
+        const bool whole = covered == static_cast<double>(p.side) * p.side;
+        if (!near)
+            continue;
+        from.push_back(x);
+        from.push_back(y);
+        stamps.push_back(
+            Stamp { Offset { x - px, y - py, p.radius }, static_cast<int>(left), static_cast<int>(top), i, nullptr, whole });
+    }
+    copied = stamps.size();
+    reused = set.laid && set.display == display && set.laidFrom == from;
+    if (!reused) {
+        set.ForgetLayers();
+        set.display = display;
+        if (set.kept.size() + stamps.size() > kMostEntries || set.bytes >= kMostBytes)
+            set.Forget();
+        std::vector<Stamp*> missing;
+        for (Stamp& stamp : stamps) {
+            Kept& k = set.kept[stamp.offset];
+            stamp.kept = &k;
+            if (!k.ready && !k.queued) {
+                k.queued = true;
+                missing.push_back(&stamp);
+            }
+        }
+        const bool kept = KeepOnDisplay(p, centres, missing, set);
+        for (Stamp* stamp : missing)
+            stamp->kept->queued = false;
+        if (!kept || !LayOut(p, stamps, clip, depth, set)) {
+            set.ForgetLayers();
+            return false;
+        }
+        set.laidFrom = std::move(from);
+        set.laid = true;
+    }
+    if (set.layers.empty())
+        return true;
+    cairo_surface_flush(p.target);
+    const Picture page = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(p.target), format, 0, nullptr);
+    for (const Layer& layer : set.layers)
+        XRenderComposite(display, PictOpOver, layer.picture, 0, page, 0, 0, 0, 0,
+            static_cast<int>(layer.at.x0 + p.offsetX), static_cast<int>(layer.at.y0 + p.offsetY),
+            static_cast<unsigned int>(layer.at.x1 - layer.at.x0), static_cast<unsigned int>(layer.at.y1 - layer.at.y0));
+    XRenderFreePicture(display, page);
+    cairo_surface_mark_dirty(p.target);
+    return true;
+}
+
+} // namespace
+
 void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, int radius)
 {
     Impl& m = *m_impl;
@@ -194,6 +526,7 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
         return;
     }
     m.copied = 0;
+    m.reused = false;
     // Only a cairo context drawing into an image in memory or onto the display, unscaled by the device, with a
     // plain scale and shift.
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -294,11 +627,21 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
     const int stride = inMemory ? cairo_image_surface_get_stride(target) : 0;
     const bool keepable = side <= kLargestSide && !clip.empty() && (data || !inMemory);
 
-    // On the display the kept circles go straight to its render extension, the copy cairo would ask of it without
-    // the cost of cairo's own bookkeeping for each.
-    Display* display = inMemory ? nullptr : cairo_xlib_surface_get_display(target);
-    XRenderPictFormat* format = inMemory ? nullptr : cairo_xlib_surface_get_xrender_format(target);
-    Picture page = 0;
+    if (!inMemory) {
+        // On the display the whole paint's circles are laid out as a few images of the display's.
+        const DisplayPaint paint { dc, cr, target, user, surfaceOffsetX, surfaceOffsetY, surface, clip, radius, reach,
+            side };
+        if (keepable && DrawOnDisplay(paint, centres, kept, m.depth, m.copied, m.reused))
+            return;
+        m.copied = 0;
+        for (const wxPoint& c : centres) {
+            double x = c.x, y = c.y;
+            cairo_user_to_device(cr, &x, &y);
+            if (clip.empty() || !outsideClip(std::floor(x) - reach, std::floor(y) - reach, side))
+                dc.DrawCircle(c, radius);
+        }
+        return;
+    }
 
     // The page's pixels are written between the context's own drawing: it is told of them before it draws again.
     bool writing = false;
@@ -306,11 +649,6 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
     const auto settle = [&] {
         if (!writing)
             return;
-        if (!inMemory) {
-            cairo_surface_mark_dirty(target);
-            writing = false;
-            return;
-        }
         // In device units, which the surface shifts by its offset to pixels.
         cairo_surface_mark_dirty_rectangle(target, static_cast<int>(dirty.x - surfaceOffsetX),
             static_cast<int>(dirty.y - surfaceOffsetY), dirty.width, dirty.height);
@@ -352,83 +690,16 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
             cairo_set_matrix(cr, &user);
             cairo_push_group(cr);
             dc.DrawCircle(c, radius);
-            cairo_pattern_t* group = cairo_pop_group(cr);
-            cairo_restore(cr);
-            cairo_surface_t* image = inMemory
-                ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side)
-                : cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, side, side);
-            cairo_t* copy = cairo_create(image);
-            cairo_matrix_t identity;
-            cairo_matrix_init_identity(&identity);
-            cairo_pattern_set_matrix(group, &identity);
-            cairo_translate(copy, -left, -top);
-            cairo_set_source(copy, group);
-            cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(copy);
-            cairo_destroy(copy);
-            cairo_pattern_destroy(group);
-            cairo_surface_flush(image);
-            if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(image);
+            cairo_surface_t* image = PopGroupImage(cr, left, top, side, side);
+            if (!image) {
                 kept.kept.erase(found);
                 dc.DrawCircle(c, radius);
                 continue;
             }
-            k.side = side;
-            k.origin = -reach;
-            kept.bytes += sizeof(std::uint32_t) * static_cast<std::size_t>(side) * side;
+            KeepPixels(k, cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image), side, reach);
+            kept.bytes += sizeof(std::uint32_t) * k.pixels.size() + sizeof(Kept::Run) * k.runs.size();
             ++kept.images;
-            if (!inMemory) {
-                k.surface = image;
-            } else {
-                const unsigned char* rows = cairo_image_surface_get_data(image);
-                const int imageStride = cairo_image_surface_get_stride(image);
-                for (int row = 0; row < side; ++row) {
-                    const auto* line = reinterpret_cast<const std::uint32_t*>(
-                        rows + static_cast<std::ptrdiff_t>(row) * imageStride);
-                    for (int col = 0; col < side;) {
-                        if (!line[col]) {
-                            ++col;
-                            continue;
-                        }
-                        int end = col;
-                        while (end < side && line[end])
-                            k.pixels.push_back(line[end++]);
-                        k.runs.push_back(Kept::Run { static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(col),
-                            static_cast<std::uint16_t>(end - col) });
-                        col = end;
-                    }
-                }
-                k.inMemory = true;
-                cairo_surface_destroy(image);
-            }
-        }
-        if (k.surface && format) {
-            if (!k.picture)
-                k.picture = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(k.surface),
-                    cairo_xlib_surface_get_xrender_format(k.surface), 0, nullptr);
-            if (!page)
-                page = XRenderCreatePicture(display, cairo_xlib_surface_get_drawable(target), format, 0, nullptr);
-            if (!writing) {
-                cairo_surface_flush(target);
-                writing = true;
-            }
-            XRenderComposite(display, PictOpOver, k.picture, 0, page, 0, 0, 0, 0,
-                static_cast<int>(px + surfaceOffsetX) + k.origin, static_cast<int>(py + surfaceOffsetY) + k.origin,
-                k.side, k.side);
-            ++m.copied;
-            continue;
-        }
-        if (k.surface) {
-            // The display lays the kept circle over the page, blending as it blends the stroke.
-            cairo_save(cr);
-            cairo_identity_matrix(cr);
-            cairo_set_source_surface(cr, k.surface, px + k.origin, py + k.origin);
-            cairo_rectangle(cr, px + k.origin, py + k.origin, k.side, k.side);
-            cairo_fill(cr);
-            cairo_restore(cr);
-            ++m.copied;
-            continue;
+            cairo_surface_destroy(image);
         }
         // Laid over the page's pixels in memory, between the context's own drawing.
         if (!writing) {
@@ -442,8 +713,6 @@ void CircleStamps::DrawCircles(wxDC& dc, const std::vector<wxPoint>& centres, in
         ++m.copied;
     }
     settle();
-    if (page)
-        XRenderFreePicture(display, page);
 }
 
 } // namespace crv::misc

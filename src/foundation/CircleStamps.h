@@ -3,10 +3,15 @@
 //
 // Stroking a small circle costs the toolkit far more than copying its pixels. On a context that paints into an
 // image in memory or onto the display, the circle drawn at a given sub-pixel offset of its centre is kept as an
-// image of its pixels (on the display, a picture of the display's) and later circles at that same offset are
-// copies of it: the pixels are those the context itself draws, because the kept image was drawn by it and is laid
-// over the page with the same arithmetic it blends a stroke with. Circles wholly outside the clip are skipped;
-// those the clip cuts, and every circle on any other context (printer, PDF, a rotated page), are drawn as usual.
+// image of its pixels and later circles at that same offset are copies of it: the pixels are those the context
+// itself draws, because the kept image was drawn by it and is laid over the page with the same arithmetic it
+// blends a stroke with. Circles wholly outside the clip are skipped. In memory each circle is laid over the page
+// in turn, and those the clip cuts are drawn as usual (there a cut stroke's pixels are not quite the whole one's).
+// On the display, all the circles of a call are laid out as a few images of the display's, the n-th circle to
+// come on a pixel in the n-th image, with only its pixels inside the clip (the display leaves those of a cut stroke
+// as they are without the clip). A call with the same circles at the same places under the same clip is then a
+// few copy requests; any change lays them out afresh. Every circle on any other context (printer, PDF, a rotated
+// page) is drawn as usual.
 
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
@@ -32,6 +37,8 @@ public:
     // Kept images, and how many circles were copies in the last call (for tests and measurements).
     std::size_t KeptImages() const;
     std::size_t CopiedLastTime() const;
+    // Whether the last call on the display copied the circles laid out for an earlier one (nothing had changed).
+    bool ReusedLastTime() const;
 
     void Clear();
 

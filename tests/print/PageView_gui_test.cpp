@@ -23,6 +23,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowPixels.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 
@@ -391,4 +392,57 @@ TEST_F(PageViewTest, KeptLabelsAndRingsFollowRenamesFontsZoomAndSelection)
     EXPECT_EQ(selected, draw());
     list.ClearSelection();
     EXPECT_EQ(before, draw());
+}
+
+// On the display too, the selection's rings show at the very next paint of the window after each change: a
+// selection, a move of the selected, a zoom and its undo, clearing the selection; an unchanged page paints the
+// very pixels of before.
+TEST_F(PageViewTest, RingsInTheWindowShowEachChangeAtTheNextPaint)
+{
+    int paints = 0;
+    const auto counter = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    page->Bind(wxEVT_PAINT, counter);
+    const wxSize size = page->GetClientSize();
+    const auto shown = [&] {
+        const int before = paints;
+        page->Refresh(false);
+        EXPECT_TRUE(frametest::RunUntil(10000, [&] { return paints > before; }));
+        // The page between its header, whose print date may turn over midnight during the test, and its foot,
+        // where a text box's caret blinks; not the desk beside it, a scaled picture whose smoothing shifts by a
+        // level as other windows are painted with the page.
+        const std::string pixels = crvtest::ShownPixels(*page);
+        std::string kept;
+        if (pixels.size() < 3u * size.x * size.y)
+            return kept;
+        const int width = std::min(size.x, page->GetGeometry().pageWidth);
+        for (int y = size.y / 5; y < size.y * 4 / 5; ++y)
+            kept.append(pixels, 3u * (static_cast<std::size_t>(y) * size.x), 3u * width);
+        return kept;
+    };
+    ASSERT_TRUE(crvtest::KeepOffScreen(*page));
+    auto& list = PerformerListSingleton::GetInstance();
+    const std::string before = shown();
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(before == shown());
+
+    list.SelectAll();
+    const std::string selected = shown();
+    EXPECT_TRUE(selected != before);
+
+    list.MoveSelectedPerformers(VECTOR3(0.5f, 0.0f, 0.0f));
+    EXPECT_TRUE(selected != shown());
+    list.MoveSelectedPerformers(VECTOR3(-0.5f, 0.0f, 0.0f));
+    EXPECT_TRUE(selected == shown());
+
+    Mouse(wxEVT_MOUSEWHEEL, wxPoint(200, 200), false, 120);
+    EXPECT_TRUE(selected != shown());
+    UndoSingleton::GetInstance().Undo();
+    EXPECT_TRUE(selected == shown());
+
+    list.ClearSelection();
+    EXPECT_TRUE(before == shown());
+    page->Unbind(wxEVT_PAINT, counter);
 }
