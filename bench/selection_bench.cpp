@@ -365,7 +365,7 @@ BENCHMARK(BM_FieldViewFrame2D)
 // run at once, then a round trip to the X server, which draws what the paint sent it; nothing and everything
 // selected in turn. The iteration time is the pair. x_nothing: everything over nothing selected; server_*: the
 // wait for the server after the paint returned. The same page drawn into a memory bitmap is timed beside it
-// (memory_*). A paint that did not come is an error.
+// (memory_*). late_paints: paints that came from the event loop after Update; a paint that never came is an error.
 void BM_PageViewInWindow(benchmark::State& state)
 {
     auto* performers = Drill(state);
@@ -392,6 +392,7 @@ void BM_PageViewInWindow(benchmark::State& state)
     wxMemoryDC dc(bitmap);
     std::vector<double> nothing, everything, serverNothing, serverEverything, memoryNothing, memoryEverything;
     bool painted = true;
+    int late = 0;
     const auto paint = [&](bool all) {
         if (all)
             performers->SelectAll();
@@ -405,11 +406,17 @@ void BM_PageViewInWindow(benchmark::State& state)
         auto start = Clock::now();
         page->Refresh(false);
         page->Update();
+        // While the window waits for the window manager to answer a size request of its own, the toolkit holds
+        // its paints back and Update paints nothing: the paint then comes from the event loop once the answer is
+        // in, which takes long on a loaded machine. The user waits for it all the same.
+        if (paints == before) {
+            ++late;
+            painted = PumpUntil([&paints, before] { return paints > before; }) && painted;
+        }
         const auto sent = Clock::now();
         XSync(wxGetX11Display(), False);
         (all ? everything : nothing).push_back(MillisecondsSince(start));
         (all ? serverEverything : serverNothing).push_back(MillisecondsSince(sent));
-        painted = painted && paints > before;
         start = Clock::now();
         page->DrawDrillPage(dc);
         (all ? memoryEverything : memoryNothing).push_back(MillisecondsSince(start));
@@ -421,7 +428,7 @@ void BM_PageViewInWindow(benchmark::State& state)
         state.SetIterationTime((nothing.back() + everything.back()) / 1000.0);
         allFirst = !allFirst;
         if (!painted) {
-            state.SkipWithError("the page view was not painted when asked");
+            state.SkipWithError("a repaint the page view was asked for never came");
             break;
         }
     }
@@ -432,6 +439,7 @@ void BM_PageViewInWindow(benchmark::State& state)
     state.counters["nothing_ms"] = none;
     state.counters["everything_ms"] = all;
     state.counters["x_nothing"] = ratio(all, none);
+    state.counters["late_paints"] = late;
     state.counters["server_nothing_ms"] = Median(serverNothing);
     state.counters["server_everything_ms"] = Median(serverEverything);
     state.counters["memory_nothing_ms"] = memoryNone;
