@@ -60,6 +60,27 @@ protected:
         delete wxLog::SetActiveTarget(new wxLogStderr());
         CanvasTest::SetUp();
     }
+
+    // The canvas on an A4 landscape PDF page, at a fifth of its size, 40 points in and 100 down.
+    void WritePdf(const wxString& pdf)
+    {
+        wxPrintData data;
+        data.SetFilename(pdf);
+        data.SetPaperId(wxPAPER_A4);
+        data.SetOrientation(wxLANDSCAPE);
+        wxPdfDC dc(data);
+        ASSERT_TRUE(dc.IsOk());
+        EXPECT_STREQ(dc.GetClassInfo()->GetClassName(), L"wxPdfDC");
+        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
+        dc.SetMapMode(wxMM_POINTS);
+        ASSERT_TRUE(dc.StartDoc("Saving ..."));
+        dc.StartPage();
+        dc.SetDeviceOrigin(40, 100);
+        dc.SetUserScale(0.2, 0.2);
+        gui->DrawCanvas(dc, true);
+        dc.EndPage();
+        dc.EndDoc();
+    }
 };
 
 TEST_F(CanvasPageTest, FootballCanvasIntoBitmap)
@@ -91,24 +112,8 @@ TEST_F(CanvasPageTest, PdfKeepsTextAsTextAndFloorAsImage)
     gui->LoadFloorTexture(MakeFloorPicture());
     gui->SetUseFloorImage(true);
     const wxString pdf = wxString(crvtest::TempHome()) + "/canvas.pdf";
-    wxPrintData data;
-    data.SetFilename(pdf);
-    data.SetPaperId(wxPAPER_A4);
-    data.SetOrientation(wxLANDSCAPE);
-    {
-        wxPdfDC dc(data);
-        ASSERT_TRUE(dc.IsOk());
-        EXPECT_STREQ(dc.GetClassInfo()->GetClassName(), L"wxPdfDC");
-        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
-        dc.SetMapMode(wxMM_POINTS);
-        ASSERT_TRUE(dc.StartDoc("Saving ..."));
-        dc.StartPage();
-        dc.SetDeviceOrigin(40, 100);
-        dc.SetUserScale(0.2, 0.2);
-        gui->DrawCanvas(dc, true);
-        dc.EndPage();
-        dc.EndDoc();
-    }
+    WritePdf(pdf);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(wxFileName::FileExists(pdf));
     const std::string quoted = "'" + pdf.ToStdString() + "'";
     const std::string text = RunCommand("pdftotext " + quoted + " -");
@@ -138,23 +143,8 @@ TEST_F(CanvasPageTest, PrintedYardNumbersStandApart)
 {
     hooks.showGrid = false;
     const wxString pdf = wxString(crvtest::TempHome()) + "/numbers.pdf";
-    wxPrintData data;
-    data.SetFilename(pdf);
-    data.SetPaperId(wxPAPER_A4);
-    data.SetOrientation(wxLANDSCAPE);
-    {
-        wxPdfDC dc(data);
-        ASSERT_TRUE(dc.IsOk());
-        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
-        dc.SetMapMode(wxMM_POINTS);
-        ASSERT_TRUE(dc.StartDoc("Saving ..."));
-        dc.StartPage();
-        dc.SetDeviceOrigin(40, 100);
-        dc.SetUserScale(0.2, 0.2);
-        gui->DrawCanvas(dc, true);
-        dc.EndPage();
-        dc.EndDoc();
-    }
+    WritePdf(pdf);
+    ASSERT_FALSE(HasFatalFailure());
     struct Word {
         int value;
         double left, top, right, bottom;
