@@ -101,6 +101,13 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
     custom->Add(caption(_("Minor Grid Divisions:"), wxSize(190, -1), wxALIGN_RIGHT, label), 0, wxALL, 5);
     custom->Add(pairRow(4), 1, wxEXPAND, 5);
     top->Add(custom, 0, wxEXPAND, 5);
+    // A field's frame and padding are measured in full only once it has its place on screen: it is fitted again
+    // each time it is given a size, until it holds its longest number.
+    for (CrvTextCtrl* f : m_fields)
+        f->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+            e.Skip();
+            CallAfter([this] { prv_FitNumberFields(); });
+        });
 
     const auto& first = crv::wizard::CanvasPresets().front();
     prv_SetCanvasFields(
@@ -118,8 +125,6 @@ void WizardCanvasSize::OnPageChanged(wxWizardEvent& event)
 {
     event.Skip();
     prv_FitNumberFields();
-    // A field's frame and padding are known in full only once it has been laid out on screen: measured again then.
-    CallAfter([this] { prv_FitNumberFields(); });
 }
 
 void WizardCanvasSize::prv_FitNumberFields()

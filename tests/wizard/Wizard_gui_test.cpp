@@ -550,6 +550,16 @@ TEST_F(WizardTest, TheCanvasPageShowsWholePresetNamesAndNumbers)
         }
         const wxString longest[] = { wxString::Format("%g.5", crv::wizard::kMaxCanvasFeet - 1),
             wxString::Format("%ld", crv::wizard::kMaxDivisions) };
+        const auto fits = [&](int f) {
+            return canvas->GetField(f)->GetSize().x >= canvas->GetField(f)->GetSizeFromText(longest[f < 4 ? 0 : 1]).x;
+        };
+        // The fields settle once the toolkit has placed them.
+        crvtest::RunEventsUntil([&] {
+            for (int f = 0; f < 6; ++f)
+                if (!fits(f))
+                    return false;
+            return true;
+        });
         for (int f = 0; f < 6; ++f) {
             const wxString& value = longest[f < 4 ? 0 : 1];
             EXPECT_GE(canvas->GetField(f)->GetSize().x, canvas->GetField(f)->GetSizeFromText(value).x)
