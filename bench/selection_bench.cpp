@@ -366,7 +366,7 @@ BENCHMARK(BM_FieldViewFrame2D)
 // selected in turn. The iteration time is the pair. x_nothing: everything over nothing selected; server_*: the
 // wait for the server after the paint returned. The same page drawn into a memory bitmap is timed beside it
 // (memory_*). Then the first paint after a change of selection (reselected_ms) or of everyone's place (moved_ms).
-// A paint that did not come is an error.
+// late_paints: paints that came from the event loop after Update; a paint that never came is an error.
 void BM_PageViewInWindow(benchmark::State& state)
 {
     auto* performers = Drill(state);
@@ -393,6 +393,19 @@ void BM_PageViewInWindow(benchmark::State& state)
     wxMemoryDC dc(bitmap);
     std::vector<double> nothing, everything, serverNothing, serverEverything, memoryNothing, memoryEverything;
     bool painted = true;
+    int late = 0;
+    // While the window waits for the window manager to answer a size request of its own, the toolkit holds its
+    // paints back and Update paints nothing: the paint then comes from the event loop once the answer is in, which
+    // takes long on a loaded machine. The user waits for it all the same.
+    const auto repaint = [&] {
+        const int before = paints;
+        page->Refresh(false);
+        page->Update();
+        if (paints == before) {
+            ++late;
+            painted = PumpUntil([&paints, before] { return paints > before; }) && painted;
+        }
+    };
     const auto paint = [&](bool all) {
         if (all)
             performers->SelectAll();
@@ -402,15 +415,12 @@ void BM_PageViewInWindow(benchmark::State& state)
         for (int i = 0; i < 3; ++i)
             wxTheApp->Yield(true);
         XSync(wxGetX11Display(), False);
-        const int before = paints;
         auto start = Clock::now();
-        page->Refresh(false);
-        page->Update();
+        repaint();
         const auto sent = Clock::now();
         XSync(wxGetX11Display(), False);
         (all ? everything : nothing).push_back(MillisecondsSince(start));
         (all ? serverEverything : serverNothing).push_back(MillisecondsSince(sent));
-        painted = painted && paints > before;
         start = Clock::now();
         page->DrawDrillPage(dc);
         (all ? memoryEverything : memoryNothing).push_back(MillisecondsSince(start));
@@ -422,7 +432,7 @@ void BM_PageViewInWindow(benchmark::State& state)
         state.SetIterationTime((nothing.back() + everything.back()) / 1000.0);
         allFirst = !allFirst;
         if (!painted) {
-            state.SkipWithError("the page view was not painted when asked");
+            state.SkipWithError("a repaint the page view was asked for never came");
             break;
         }
     }
@@ -434,13 +444,10 @@ void BM_PageViewInWindow(benchmark::State& state)
         for (int i = 0; i < 3; ++i)
             wxTheApp->Yield(true);
         XSync(wxGetX11Display(), False);
-        const int before = paints;
         const auto start = Clock::now();
-        page->Refresh(false);
-        page->Update();
+        repaint();
         XSync(wxGetX11Display(), False);
         into.push_back(MillisecondsSince(start));
-        painted = painted && paints > before;
     };
     float shifted = 0.0f;
     for (int i = 0; painted && i < 6; ++i) {
@@ -456,7 +463,7 @@ void BM_PageViewInWindow(benchmark::State& state)
     performers->SelectAll();
     performers->MoveSelectedPerformers(VECTOR3(-shifted, 0.0f, 0.0f));
     if (!painted)
-        state.SkipWithError("the page view was not painted when asked");
+        state.SkipWithError("a repaint the page view was asked for never came");
     page->Unbind(wxEVT_PAINT, counter);
     const auto ratio = [](double all, double none) { return none > 0 ? all / none : 0.0; };
     const double none = Median(nothing), all = Median(everything);
@@ -464,6 +471,7 @@ void BM_PageViewInWindow(benchmark::State& state)
     state.counters["nothing_ms"] = none;
     state.counters["everything_ms"] = all;
     state.counters["x_nothing"] = ratio(all, none);
+    state.counters["late_paints"] = late;
     state.counters["server_nothing_ms"] = Median(serverNothing);
     state.counters["server_everything_ms"] = Median(serverEverything);
     state.counters["memory_nothing_ms"] = memoryNone;

@@ -349,7 +349,8 @@ void Gui::prv_DrawFootballMarkings(
     if (textured)
         glDisable(GL_TEXTURE_2D);
 
-    for (int n = -15; n <= 15; n += 3) {
+    // Every ten yards from the 10 to the 50: a goal line carries no number (it would read "00").
+    for (int n = -12; n <= 12; n += 3) {
         const int k = static_cast<int>(std::lround((15 - std::abs(n)) / 3.0));
         for (int far = 1; far >= 0; --far) {
             glPushMatrix();

@@ -186,7 +186,9 @@ void Gui::prv_DrawPageFootball(wxDC& dc, bool toPdf, float F, float G, float my)
         dc.SetFont(*_largeFont);
         dc.SetTextForeground(_pageColours[3]);
         dc.SetTextBackground(wxColour(0, 0, 0, 0));
-        for (int n = 50; n >= 0; n -= 5) {
+        // Every ten yards, from the 50 to the 10: numbers on the five-yard lines too ran into each other, and a
+        // goal line carries none.
+        for (int n = 50; n >= 10; n -= 10) {
             const wxString text = wxString::Format("%d", n);
             wxCoord w = 0, h = 0, descent = 0, leading = 0;
             dc.GetTextExtent(text, &w, &h, &descent, &leading);

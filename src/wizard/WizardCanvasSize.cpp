@@ -18,6 +18,7 @@
 
 wxBEGIN_EVENT_TABLE(WizardCanvasSize, myWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardCanvasSize::OnPageChanging)
+    EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardCanvasSize::OnPageChanged)
     EVT_CHOICE(wxID_ANY, WizardCanvasSize::OnChoicePreset)
     EVT_BUTTON(WizardCanvasSize::ID_LOAD_CANVAS, WizardCanvasSize::OnButtonLoadCanvas)
     EVT_BUTTON(WizardCanvasSize::ID_BROWSE_IMAGE, WizardCanvasSize::OnButtonBrowseImage)
@@ -42,9 +43,11 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
         wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     auto* presetGrid = new wxGridSizer(2, 0, 0);
     presetGrid->Add(caption(_("Preset"), wxSize(-1, 15), wxALIGN_RIGHT, label), 0, wxALL | wxALIGN_RIGHT, 5);
-    m_presets = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(180, 25));
+    m_presets = new wxChoice(this, wxID_ANY);
     for (const auto& preset : crv::wizard::CanvasPresets())
         m_presets->Append(wxGetTranslation(preset.text));
+    // Its own best size shows the longest preset whole and tall enough for its descenders.
+    m_presets->SetMinSize(m_presets->GetBestSize());
     m_presets->SetSelection(0);
     presetGrid->Add(m_presets, 0, wxALL, 5);
     // Narrower than the 490 pixels first meant for it: the grid gives both of its columns the widest cell's width.
@@ -54,7 +57,7 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
     loadRow->Add(caption(_("or"), wxDefaultSize, 0, label), 0, wxALL, 5);
     loadRow->Add(new myPropertiesButtonHalf(this, ID_LOAD_CANVAS, _("Load")), 0, wxALL, 5);
     presetGrid->Add(loadRow, 0, wxEXPAND, 5);
-    m_canvasFile = field(wxSize(180, 25));
+    m_canvasFile = field(wxSize(m_presets->GetBestSize().x, 25));
     presetGrid->Add(m_canvasFile, 0, wxALL, 5);
     top->Add(presetGrid, 1, wxEXPAND, 5);
 
@@ -98,6 +101,13 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
     custom->Add(caption(_("Minor Grid Divisions:"), wxSize(190, -1), wxALIGN_RIGHT, label), 0, wxALL, 5);
     custom->Add(pairRow(4), 1, wxEXPAND, 5);
     top->Add(custom, 0, wxEXPAND, 5);
+    // A field's frame and padding are measured in full only once it has its place on screen: it is fitted again
+    // each time it is given a size, until it holds its longest number.
+    for (CrvTextCtrl* f : m_fields)
+        f->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+            e.Skip();
+            CallAfter([this] { prv_FitNumberFields(); });
+        });
 
     const auto& first = crv::wizard::CanvasPresets().front();
     prv_SetCanvasFields(
@@ -109,6 +119,29 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent)
     SetSizer(top, true);
     Layout();
     m_next->SetLabel("Finish");
+}
+
+void WizardCanvasSize::OnPageChanged(wxWizardEvent& event)
+{
+    event.Skip();
+    prv_FitNumberFields();
+}
+
+void WizardCanvasSize::prv_FitNumberFields()
+{
+    // Each field as wide as the longest number it takes, so that no digit hides behind its edge.
+    const wxString sizes = wxString::Format("%g.5", crv::wizard::kMaxCanvasFeet - 1);
+    const wxString divisions = wxString::Format("%ld", crv::wizard::kMaxDivisions);
+    bool grown = false;
+    for (int i = 0; i < 6; ++i) {
+        const int width = m_fields[i]->GetSizeFromText(i < 4 ? sizes : divisions).x;
+        if (width > m_fields[i]->GetMinSize().x) {
+            m_fields[i]->SetMinSize(wxSize(width, m_fields[i]->GetMinSize().y));
+            grown = true;
+        }
+    }
+    if (grown)
+        Layout();
 }
 
 void WizardCanvasSize::prv_SetCanvasFields(const wxString& width, const wxString& depth, const wxString& majorWidth,

@@ -19,6 +19,7 @@ public:
     explicit WizardCanvasSize(wxWizard* parent);
 
     // Width, depth, major width, major depth, minor width, minor depth.
+    void prv_FitNumberFields();
     void prv_SetCanvasFields(const wxString& width, const wxString& depth, const wxString& majorWidth,
         const wxString& majorDepth, const wxString& minorWidth, const wxString& minorDepth);
     // Chooses preset row `row` as the user would.
@@ -33,6 +34,7 @@ public:
     CrvTextCtrl* GetField(int index) const { return m_fields[index]; }
 
     void OnPageChanging(wxWizardEvent& event);
+    void OnPageChanged(wxWizardEvent& event);
     void OnChoicePreset(wxCommandEvent& event);
     void OnButtonLoadCanvas(wxCommandEvent& event);
     void OnButtonBrowseImage(wxCommandEvent& event);

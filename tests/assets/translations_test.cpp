@@ -31,11 +31,12 @@ namespace {
 struct Shipped {
     const char* folder;
     int language;
+    const char* countWord; // the word for a count of the drill, in lower case
 };
 const Shipped kShipped[] = {
-    { "nl", wxLANGUAGE_DUTCH },
-    { "es", wxLANGUAGE_SPANISH },
-    { "zh_CN", wxLANGUAGE_CHINESE_SIMPLIFIED },
+    { "nl", wxLANGUAGE_DUTCH, "tel" },
+    { "es", wxLANGUAGE_SPANISH, "cuenta" },
+    { "zh_CN", wxLANGUAGE_CHINESE_SIMPLIFIED, "\u62cd" },
 };
 
 fs::path TranslationsDir()
@@ -203,6 +204,30 @@ TEST_P(ShippedCatalogueTest, TranslatesTheEquipmentCatalogueCategories)
         }
     }
     EXPECT_GT(categories, 0);
+}
+
+// The set-and-count read-out stands under the clock and the tempo: a count named with the word for time reads as a
+// time. Each catalogue names the count with one word wherever the program says count, and never says it for time.
+TEST_P(ShippedCatalogueTest, NamesTheCountWithOneWordThatIsNotTheWordForTime)
+{
+    const auto entries = ReadMo(Catalogue());
+    ASSERT_FALSE(entries.empty()) << Catalogue();
+    static const std::regex count("\\b(Counts?|Cts|cts)\\b"), time("\\b(Time|Tempo)\\b");
+    const wxString word = wxString::FromUTF8(GetParam().countWord);
+    int counts = 0, times = 0;
+    for (const auto& [original, translated] : entries) {
+        const wxString text = wxString::FromUTF8(translated).Lower();
+        if (std::regex_search(original, count)) {
+            ++counts;
+            EXPECT_NE(text.Find(word), wxNOT_FOUND) << original << " -> " << translated;
+        }
+        if (std::regex_search(original, time)) {
+            ++times;
+            EXPECT_EQ(text.Find(word), wxNOT_FOUND) << original << " -> " << translated;
+        }
+    }
+    EXPECT_GE(counts, 14);
+    EXPECT_GE(times, 4);
 }
 
 TEST_P(ShippedCatalogueTest, InstallsAndOnlyChineseAnswersTheChineseLocaleCheck)

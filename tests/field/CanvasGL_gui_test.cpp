@@ -7,6 +7,7 @@
 
 #include <GL/glu.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -290,6 +291,32 @@ TEST_F(CanvasGLTest, UntexturedFieldShowsGroundAndYardLines)
     EXPECT_EQ(At(rgb, 15.0f, 4.09f), "rgb(255, 255, 255)") << "goal line";
     EXPECT_EQ(At(rgb, 0.75f, 4.09f), "rgb(14, 74, 11)") << "major grid line";
     EXPECT_NE(At(rgb, 0.0f, 9.5f), "rgb(115, 128, 31)") << "outside the canvas";
+}
+
+// A field numbers its yard lines from the 10 to the 50 and leaves the goal lines bare; before, each goal line read
+// "00" on both sides.
+TEST_F(CanvasGLTest, YardNumbersStandAtTheTenYardLinesAndNotAtTheGoalLines)
+{
+    hooks.canvasTextures = false;
+    gui->CreateGrid();
+    gui->CreateField();
+    Draw2D(false);
+    const auto rgb = ReadPixels();
+    // The white pixels of the numbers beside the yard line at x, on both halves of the field, the line left out.
+    auto numberPixels = [&](float x) {
+        int white = 0;
+        for (float row : { -5.9f, 5.3f })
+            for (float y = row; y < row + 0.6f; y += 1.0f / 30)
+                for (float u = x - 0.45f; u < x + 0.45f; u += 1.0f / 30) {
+                    const wxColour c = ColourAt(rgb, u, y);
+                    white += std::abs(u - x) > 0.08f && c.Red() + c.Green() + c.Blue() > 600;
+                }
+        return white;
+    };
+    for (float line : { -12.0f, -9.0f, 0.0f, 9.0f, 12.0f })
+        EXPECT_GT(numberPixels(line), 20) << "a number at " << line;
+    for (float goal : { -15.0f, 15.0f })
+        EXPECT_EQ(numberPixels(goal), 0) << "no number at the goal line " << goal;
 }
 
 TEST_F(CanvasGLTest, TexturedGrassIsGreen)

@@ -4,7 +4,11 @@
 #include "platform/pdf/wxPdfDC.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <regex>
+#include <vector>
 #include <string>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -56,6 +60,27 @@ protected:
         delete wxLog::SetActiveTarget(new wxLogStderr());
         CanvasTest::SetUp();
     }
+
+    // The canvas on an A4 landscape PDF page, at a fifth of its size, 40 points in and 100 down.
+    void WritePdf(const wxString& pdf)
+    {
+        wxPrintData data;
+        data.SetFilename(pdf);
+        data.SetPaperId(wxPAPER_A4);
+        data.SetOrientation(wxLANDSCAPE);
+        wxPdfDC dc(data);
+        ASSERT_TRUE(dc.IsOk());
+        EXPECT_STREQ(dc.GetClassInfo()->GetClassName(), L"wxPdfDC");
+        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
+        dc.SetMapMode(wxMM_POINTS);
+        ASSERT_TRUE(dc.StartDoc("Saving ..."));
+        dc.StartPage();
+        dc.SetDeviceOrigin(40, 100);
+        dc.SetUserScale(0.2, 0.2);
+        gui->DrawCanvas(dc, true);
+        dc.EndPage();
+        dc.EndDoc();
+    }
 };
 
 TEST_F(CanvasPageTest, FootballCanvasIntoBitmap)
@@ -87,28 +112,12 @@ TEST_F(CanvasPageTest, PdfKeepsTextAsTextAndFloorAsImage)
     gui->LoadFloorTexture(MakeFloorPicture());
     gui->SetUseFloorImage(true);
     const wxString pdf = wxString(crvtest::TempHome()) + "/canvas.pdf";
-    wxPrintData data;
-    data.SetFilename(pdf);
-    data.SetPaperId(wxPAPER_A4);
-    data.SetOrientation(wxLANDSCAPE);
-    {
-        wxPdfDC dc(data);
-        ASSERT_TRUE(dc.IsOk());
-        EXPECT_STREQ(dc.GetClassInfo()->GetClassName(), L"wxPdfDC");
-        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
-        dc.SetMapMode(wxMM_POINTS);
-        ASSERT_TRUE(dc.StartDoc("Saving ..."));
-        dc.StartPage();
-        dc.SetDeviceOrigin(40, 100);
-        dc.SetUserScale(0.2, 0.2);
-        gui->DrawCanvas(dc, true);
-        dc.EndPage();
-        dc.EndDoc();
-    }
+    WritePdf(pdf);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(wxFileName::FileExists(pdf));
     const std::string quoted = "'" + pdf.ToStdString() + "'";
     const std::string text = RunCommand("pdftotext " + quoted + " -");
-    for (const char* word : { "50", "45", "10", "Front", "Back" })
+    for (const char* word : { "50", "40", "10", "Front", "Back" })
         EXPECT_NE(text.find(word), std::string::npos) << word << " in: " << text;
     const std::string images = RunCommand("pdfimages -list " + quoted);
     EXPECT_NE(images.find("image"), images.rfind("image")) << images; // header line plus at least one image
@@ -126,6 +135,44 @@ TEST_F(CanvasPageTest, PdfKeepsTextAsTextAndFloorAsImage)
     EXPECT_GT(page.GetRed(cx + 2, y), 180);
     EXPECT_LT(page.GetGreen(cx + 2, y), 90);
     EXPECT_TRUE(IsGrey(page, cx, y)) << int(page.GetRed(cx, y)) << "," << int(page.GetGreen(cx, y));
+}
+
+// The yard numbers of a printed page stand every ten yards from the 10 to the 50, apart by more than half a number's
+// width; before, a number on every five-yard line ran into the next, and the goal lines read "0".
+TEST_F(CanvasPageTest, PrintedYardNumbersStandApart)
+{
+    hooks.showGrid = false;
+    const wxString pdf = wxString(crvtest::TempHome()) + "/numbers.pdf";
+    WritePdf(pdf);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Word {
+        int value;
+        double left, top, right, bottom;
+    };
+    std::vector<Word> numbers;
+    static const std::regex box(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([0-9]+)</word>");
+    const std::string boxes = RunCommand("pdftotext -bbox '" + pdf.ToStdString() + "' -");
+    for (std::sregex_iterator it(boxes.begin(), boxes.end(), box), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        const Word word { std::stoi(m[5]), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]) };
+        // On a 360-foot canvas the 50 is drawn from both ends onto the same spot.
+        const bool again = std::any_of(numbers.begin(), numbers.end(), [&](const Word& w) {
+            return w.value == word.value && std::abs(w.left - word.left) < 1 && std::abs(w.top - word.top) < 1;
+        });
+        if (!again)
+            numbers.push_back(word);
+    }
+    EXPECT_EQ(numbers.size(), 18u) << "10 to 50 and back to 10 along both sidelines";
+    for (const Word& a : numbers) {
+        EXPECT_TRUE(a.value % 10 == 0 && a.value >= 10 && a.value <= 50) << a.value;
+        for (const Word& b : numbers) {
+            if (&a == &b || a.bottom <= b.top || b.bottom <= a.top || a.left > b.left)
+                continue; // another row, or b stands left of a
+            EXPECT_GE(b.left - a.right, (a.right - a.left) / 2) << a.value << " at " << a.left << ", " << b.value
+                                                                 << " at " << b.left;
+        }
+    }
 }
 
 TEST_F(CanvasPageTest, CustomCanvasLabelsInPdf)

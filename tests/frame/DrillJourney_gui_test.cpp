@@ -227,20 +227,22 @@ protected:
             pages.push_back(text.substr(from, at - from));
         return pages;
     }
-    // The digits written on the field of a page (between "Back" and "Front", without the yard numbers), sorted.
+    // The digits written on the field of a page (between "Back" and "Front", without the yard numbers), sorted. The
+    // labels run into the yard numbers in the text, so the numbers' digits are taken out as digits: 10 to 50 and
+    // back along each sideline.
     static std::string LabelDigits(const std::string& page)
     {
         const std::size_t back = page.find("Back"), front = page.rfind("Front");
         if (back == std::string::npos || front == std::string::npos || front < back)
             return std::string();
-        std::string field = page.substr(back + 4, front - back - 4);
-        const std::string yards = "0 5 10 15 20 25 30 35 40 45 50 45 40 35 30 25 20 15 10 5 0";
-        for (std::size_t at; (at = field.find(yards)) != std::string::npos;)
-            field.erase(at, yards.size());
         std::string digits;
-        for (char c : field)
+        for (char c : page.substr(back + 4, front - back - 4))
             if (c >= '0' && c <= '9')
                 digits += c;
+        for (const char* yard : { "102030405040302010", "102030405040302010" })
+            for (const char* c = yard; *c; ++c)
+                if (const std::size_t at = digits.find(*c); at != std::string::npos)
+                    digits.erase(at, 1);
         std::sort(digits.begin(), digits.end());
         return digits;
     }

@@ -7,8 +7,11 @@
 #include "foundation/wxTranslationHelper.h"
 #include "frame/DrillFrame.h"
 #include "frame/InfoPanel.h"
+#include "files/ProductionInfo.h"
+#include "files/ShowFile.h"
 #include "frame/MainWindowSupport.h"
 #include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "model/SettingsPort.h"
 #include "platform/pdf/wxPdfFontManager.h"
@@ -401,4 +404,51 @@ TEST_F(LanguagesTest, TheLanguageDialogOffersTheLanguageInUseAndShowsThemAll)
     EXPECT_FALSE(m_helper->AskUserForLanguage(names, ids));
     EXPECT_EQ(offered, ids.Index(wxLANGUAGE_SPANISH));
     EXPECT_GE(shown, static_cast<int>(names.size()));
+}
+
+// A show of several productions, each in its own drill file, the second one open: the window in the new language
+// carries on with the whole show and that production, as the show manager had them.
+TEST_F(LanguagesTest, TheWindowInTheNewLanguageCarriesOnWithTheShowsProductions)
+{
+    const wxString folder = wxString(crvtest::TempHome()) + "/language-show";
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const char* titles[] = { "Opener", "Ballad", "Closer" };
+    ProductionInfo& show = m_frame->GetShow();
+    PerformerListSingleton& performers = PerformerListSingleton::GetInstance();
+    for (int k = 0; k < 3; ++k)
+        performers.AddPerformer(0.0f, 0.0f);
+    show.SetName("Night Show");
+    show.SetSegmentCount(3);
+    for (int i = 0; i < 3; ++i)
+        show.GetSegment(i)->SetTitle(titles[i]);
+    ASSERT_TRUE(ShowFile::SaveProductionInfo(folder + "/night.Crv", show));
+    const auto drill = [&](int i) { return folder + "/" + wxString(titles[i]).Lower() + ".drl"; };
+    for (int i = 0; i < 3; ++i) {
+        show.SetCurrentSegment(i);
+        for (int k = 0; k < 3; ++k)
+            performers.GetPerformerList()[k]->SetPosition(VECTOR3(10.0f * i + k, 1.0f, 0.0f), 1, 0);
+        ASSERT_TRUE(m_frame->Save(drill(i))) << i;
+    }
+    ASSERT_TRUE(m_frame->LoadProductionDrill(drill(1)));
+    ASSERT_EQ(m_frame->GetShow().GetCurrentSegmentIndex(), 1);
+    UndoSingleton::GetInstance().SetSaved(true);
+
+    AnswerLanguageDialog(wxLANGUAGE_DUTCH);
+    auto* dutch = dynamic_cast<DrillFrame*>(Corvanta::ChangeLanguage(*m_helper));
+    ASSERT_NE(dutch, nullptr);
+    m_frame = dutch;
+    frametest::WaitUntilOnScreen(dutch);
+    crvtest::RunEventsUntil([dutch] { return dutch->GetAutoSaveTimer() != nullptr; });
+    const ProductionInfo& carried = dutch->GetShow();
+    EXPECT_EQ(carried.GetName(), "Night Show");
+    ASSERT_EQ(carried.GetSegmentCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(carried.GetSegment(i)->GetTitle(), titles[i]);
+    EXPECT_EQ(carried.GetCurrentSegmentIndex(), 1);
+    EXPECT_EQ(dutch->GetDrillFile(), drill(1));
+    const auto& list = PerformerListSingleton::GetInstance().GetPerformerList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_FLOAT_EQ(list[0]->GetPositionAtSubset(1, 0).x, 10.0f) << "the Ballad's drill";
+    EXPECT_EQ(carried.GetProductionPath(), folder + "/night.Crv");
 }

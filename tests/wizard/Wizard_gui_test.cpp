@@ -36,6 +36,7 @@
 #include "wizard/WizardPerformerSections.h"
 #include "wizard/WizardProductionInfo.h"
 #include "wizard/WizardProductionSegments.h"
+#include "wizard/WizardRules.h"
 #include "wizard/WizardStart.h"
 #include "wizard/WizardWardrobe.h"
 #include "wizard/WizardWiring.h"
@@ -527,6 +528,47 @@ TEST_F(WizardTest, TheCanvasPageKeepsTheUserOnBadNumbers)
         EXPECT_EQ(selections->GetCanvasFile(), cnv);
         wxRemoveFile(cnv);
         Press(wizard.GetWardrobePage()->GetCancelButton());
+    });
+}
+
+// The canvas page shows its presets and numbers whole: the preset list its longest name (it was cut to "Marching
+// Band - Co..." with its descenders clipped), each size field the longest number it takes (a depth of 157.5 lost
+// its last digit).
+TEST_F(WizardTest, TheCanvasPageShowsWholePresetNamesAndNumbers)
+{
+    RunWizard([&](Wizard& wizard) {
+        WizardCanvasSize* canvas = wizard.GetCanvasPage();
+        ToPage(wizard, canvas);
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->Yield();
+        Shot("wizard-canvas");
+        wxChoice* presets = canvas->GetPresetChoice();
+        for (unsigned i = 0; i < presets->GetCount(); ++i) {
+            const wxSize needed = presets->GetSizeFromText(presets->GetString(i));
+            EXPECT_GE(presets->GetSize().x, needed.x) << presets->GetString(i);
+            EXPECT_GE(presets->GetSize().y, needed.y) << presets->GetString(i);
+        }
+        const wxString longest[] = { wxString::Format("%g.5", crv::wizard::kMaxCanvasFeet - 1),
+            wxString::Format("%ld", crv::wizard::kMaxDivisions) };
+        const auto fits = [&](int f) {
+            return canvas->GetField(f)->GetSize().x >= canvas->GetField(f)->GetSizeFromText(longest[f < 4 ? 0 : 1]).x;
+        };
+        // The fields settle once the toolkit has placed them.
+        crvtest::RunEventsUntil([&] {
+            for (int f = 0; f < 6; ++f)
+                if (!fits(f))
+                    return false;
+            return true;
+        });
+        for (int f = 0; f < 6; ++f) {
+            const wxString& value = longest[f < 4 ? 0 : 1];
+            EXPECT_GE(canvas->GetField(f)->GetSize().x, canvas->GetField(f)->GetSizeFromText(value).x)
+                << "field " << f << " shows " << value;
+        }
+        const wxRect page(wxPoint(0, 0), canvas->GetClientSize());
+        for (wxWindow* child : canvas->GetChildren())
+            EXPECT_TRUE(page.Contains(child->GetRect())) << child->GetName() << " stands inside the page";
+        Press(canvas->GetCancelButton());
     });
 }
 
