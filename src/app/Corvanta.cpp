@@ -6,6 +6,7 @@
 #include "app/GlobalSettings.h"
 #include "app/InstanceLock.h"
 #include "foundation/Codes.h"
+#include "foundation/HeapWarmUp.h"
 #include "foundation/HeldLogWork.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
@@ -198,6 +199,8 @@ bool Corvanta::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
+    // The toolkit has started (and forked its helper): from here the heap the first frame needs is mapped ahead.
+    crv::misc::HeapWarmUp::Start();
     // Taken on a worker: the window is made meanwhile, and only the check of the last run asks.
     prv_StartInstanceLock();
     SetVersion();
@@ -341,6 +344,9 @@ void Corvanta::MainWindowCompleting()
     m_firstWindowCompleting = true;
     wxLogStatus("Corvanta::OnInit delete splash screen.");
     prv_EndSplash();
+    const std::string heap = crv::misc::HeapWarmUp::End();
+    if (!heap.empty())
+        wxLogDebug("Corvanta::MainWindowCompleting: %s", heap);
     // Fontconfig reads its whole configuration when first asked: tens of files the first frame has no text for.
     wxLogDebug("Corvanta::OnInit: fontPath=%s", m_fontPath);
     wxPdfFontManager::GetFontManager()->AddSearchPath(m_fontPath);
