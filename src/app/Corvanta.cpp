@@ -344,9 +344,7 @@ void Corvanta::MainWindowCompleting()
     m_firstWindowCompleting = true;
     wxLogStatus("Corvanta::OnInit delete splash screen.");
     prv_EndSplash();
-    const std::string heap = crv::misc::HeapWarmUp::End();
-    if (!heap.empty())
-        wxLogDebug("Corvanta::MainWindowCompleting: %s", heap);
+    crv::misc::HeapWarmUp::End();
     // Fontconfig reads its whole configuration when first asked: tens of files the first frame has no text for.
     wxLogDebug("Corvanta::OnInit: fontPath=%s", m_fontPath);
     wxPdfFontManager::GetFontManager()->AddSearchPath(m_fontPath);

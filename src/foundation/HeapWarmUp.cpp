@@ -2,27 +2,20 @@
 
 #include "foundation/ParallelJobs.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #define CRV_HEAP_WARM_UP 1
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
 #endif
 
 namespace crv::misc {
 
 namespace {
 
-std::future<int> g_worker;
+std::future<void> g_worker;
 const char* g_from = nullptr;
 const char* g_to = nullptr;
 
@@ -36,16 +29,15 @@ constexpr int kDefaultTopPad = 128 << 10;
 // Larger than the free top of a young heap, so the allocation below must grow it.
 constexpr std::size_t kProbeBytes = 1u << 20;
 
-// Maps the range a megabyte at a time from its start, where the GUI thread takes its next blocks; 0 or errno.
-int MapAhead(const char* from, const char* to)
+// Writes every page of the range from its start, where the GUI thread takes its next blocks, so the kernel maps
+// it now. Each write adds nothing to a word with one locked instruction: whatever the GUI thread wrote there,
+// before or meanwhile, stays (as a garbage collector touches a heap in use). Unlike asking the kernel to map the
+// range, a write fault holds only the heap's own lock, so the GUI thread's and the GL driver's mappings do not
+// queue behind it.
+void MapAhead(const char* from, const char* to, std::size_t page)
 {
-    constexpr std::size_t kStep = 1u << 20;
-    for (const char* at = from; at < to; at += kStep) {
-        const std::size_t length = std::min<std::size_t>(kStep, static_cast<std::size_t>(to - at));
-        if (madvise(const_cast<char*>(at), length, MADV_POPULATE_WRITE) != 0)
-            return errno;
-    }
-    return 0;
+    for (const char* at = from; at < to; at += page)
+        __atomic_fetch_add(reinterpret_cast<volatile int*>(const_cast<char*>(at)), 0, __ATOMIC_RELAXED);
 }
 #endif
 
@@ -63,14 +55,16 @@ void HeapWarmUp::Start(std::size_t bytes)
     const long page = sysconf(_SC_PAGESIZE);
     if (page <= 0 || mallopt(M_MMAP_THRESHOLD, kMmapThreshold) != 1 || mallopt(M_TRIM_THRESHOLD, kTrimThreshold) != 1)
         return;
-    // The next growth takes bytes more than asked for; freed at once, the probe leaves it all free at the top.
+    // The next growth takes bytes more than asked for; freed at once, the probe leaves it all free at the top,
+    // where it stays: only a free that leaves more than the trim threshold there gives it back.
     mallopt(M_TOP_PAD, static_cast<int>(bytes));
     void* probe = std::malloc(kProbeBytes);
     mallopt(M_TOP_PAD, kDefaultTopPad);
     if (!probe)
         return;
     const auto mask = ~static_cast<std::uintptr_t>(page - 1);
-    const auto from = reinterpret_cast<std::uintptr_t>(probe) & mask;
+    // From the page after the probe's header, which the allocator may be writing.
+    const auto from = (reinterpret_cast<std::uintptr_t>(probe) & mask) + static_cast<std::uintptr_t>(page);
     std::free(probe);
     const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & mask;
     // A probe that came from elsewhere (a free block inside the heap, its own mapping) leaves no range that is
@@ -79,21 +73,17 @@ void HeapWarmUp::Start(std::size_t bytes)
         return;
     g_from = reinterpret_cast<const char*>(from);
     g_to = reinterpret_cast<const char*>(to);
-    g_worker = ParallelJobs::RunKept([from = g_from, to = g_to] { return MapAhead(from, to); });
+    g_worker = ParallelJobs::RunKept(
+        [from = g_from, to = g_to, page = static_cast<std::size_t>(page)] { MapAhead(from, to, page); });
 #else
     (void)bytes;
 #endif
 }
 
-std::string HeapWarmUp::End()
+void HeapWarmUp::End()
 {
-    if (!g_worker.valid())
-        return {};
-    const int error = g_worker.get();
-    // A kernel without the call (before Linux 5.14) only leaves the faults where they were.
-    if (error == 0 || error == EINVAL)
-        return {};
-    return std::string("the heap could not be mapped ahead: ") + std::strerror(error);
+    if (g_worker.valid())
+        g_worker.get();
 }
 
 std::pair<const char*, const char*> HeapWarmUp::LastRange()

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <future>
-#include <string>
 #include <utility>
 
 namespace crv::misc {
@@ -18,10 +17,10 @@ public:
 
     // Grows the heap by bytes and has a kept thread map those pages. Called after the toolkit has started: it
     // forks a helper while it starts, and a fork makes every page mapped before it fault again once written.
-    // Does nothing where the allocator or the kernel cannot take part.
+    // Does nothing under another allocator (a sanitizer's).
     static void Start(std::size_t bytes = kStartUpBytes);
-    // Waits for the worker: empty when it mapped its pages or there was nothing to map, else why it could not.
-    static std::string End();
+    // Waits for the worker, before anything may give heap back (a trim): the range must stay mapped while it works.
+    static void End();
 
     // The pages the last Start gave the worker (empty when none), for a test to look at.
     static std::pair<const char*, const char*> LastRange();

@@ -46,7 +46,7 @@ TEST(HeapWarmUp, MapsTheGrownHeapWhileItIsUsed)
         std::memset(blocks.back().get(), static_cast<int>(i & 0xff), size);
         sizes.push_back(size);
     }
-    EXPECT_EQ(HeapWarmUp::End(), "");
+    HeapWarmUp::End();
     for (size_t i = 0; i < blocks.size(); ++i) {
         const unsigned char* block = blocks[i].get();
         ASSERT_EQ(block[0], i & 0xff) << "block " << i;
@@ -58,13 +58,13 @@ TEST(HeapWarmUp, MapsTheGrownHeapWhileItIsUsed)
 }
 #endif
 
-// A size the kept top could not hold maps nothing, and the end of a warm-up that never began has nothing to say.
+// A size the kept top could not hold maps nothing, and ending a warm-up that never began returns at once.
 TEST(HeapWarmUp, TakesNothingItCouldNotKeep)
 {
     HeapWarmUp::Start(std::size_t(1) << 30);
     EXPECT_EQ(HeapWarmUp::LastRange().first, nullptr);
-    EXPECT_EQ(HeapWarmUp::End(), "");
-    EXPECT_EQ(HeapWarmUp::End(), "");
+    HeapWarmUp::End();
+    HeapWarmUp::End();
 }
 
 } // namespace
