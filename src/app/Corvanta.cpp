@@ -130,7 +130,9 @@ bool Corvanta::IsBuildFlagEnabled(const wxString& key)
 
 void Corvanta::InitLogging()
 {
-    const wxString logPath = GlobalSettings::GetInstance()->GetAdministrationSettings()->GetCurrentLogFilePath(true);
+    // The log's place does not depend on the settings, which are still being read: the window is made meanwhile,
+    // and what their reading reports goes to the log.
+    const wxString logPath = AdministrationSettings::GetCurrentLogFilePath(true);
     {
         // An open failure is reported below once the program's own log target can say so.
         wxLogNull quiet;
