@@ -20,11 +20,12 @@ const char* g_from = nullptr;
 const char* g_to = nullptr;
 
 #ifdef CRV_HEAP_WARM_UP
-// The allocator's own dynamic thresholds end here once the program has freed a large block: set from the start,
-// blocks of pictures and textures come from the heap the worker maps instead of fresh mappings of their own, and
-// a freed top is kept for the next one.
-constexpr int kMmapThreshold = 32 << 20;
+// Blocks up to a few megabytes (pictures, textures) come from the heap the worker maps, not from fresh mappings
+// of their own; as the allocator's dynamic rule does, a free top up to twice that is kept afterwards. During the
+// start-up the whole mapped top is kept.
+constexpr int kMmapThreshold = 4 << 20;
 constexpr int kTrimThreshold = 2 * kMmapThreshold;
+constexpr int kStartUpTrimThreshold = 64 << 20;
 constexpr int kDefaultTopPad = 128 << 10;
 // Larger than the free top of a young heap, so the allocation below must grow it.
 constexpr std::size_t kProbeBytes = 1u << 20;
@@ -50,10 +51,11 @@ void HeapWarmUp::Start(std::size_t bytes)
     g_from = g_to = nullptr;
 #ifdef CRV_HEAP_WARM_UP
     // More than the kept top would be given back by the next free at the top.
-    if (bytes == 0 || bytes + kProbeBytes >= static_cast<std::size_t>(kTrimThreshold))
+    if (bytes == 0 || bytes + kProbeBytes >= static_cast<std::size_t>(kStartUpTrimThreshold))
         return;
     const long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0 || mallopt(M_MMAP_THRESHOLD, kMmapThreshold) != 1 || mallopt(M_TRIM_THRESHOLD, kTrimThreshold) != 1)
+    if (page <= 0 || mallopt(M_MMAP_THRESHOLD, kMmapThreshold) != 1
+        || mallopt(M_TRIM_THRESHOLD, kStartUpTrimThreshold) != 1)
         return;
     // The next growth takes bytes more than asked for; freed at once, the probe leaves it all free at the top,
     // where it stays: only a free that leaves more than the trim threshold there gives it back.
@@ -80,10 +82,22 @@ void HeapWarmUp::Start(std::size_t bytes)
 #endif
 }
 
-void HeapWarmUp::End()
+void HeapWarmUp::Wait()
 {
     if (g_worker.valid())
-        g_worker.get();
+        g_worker.wait();
+}
+
+void HeapWarmUp::End()
+{
+    if (!g_worker.valid())
+        return;
+    g_worker.get();
+#ifdef CRV_HEAP_WARM_UP
+    // What the first frame did not take goes back: kept, it stayed in memory for the whole run.
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    malloc_trim(0);
+#endif
 }
 
 std::pair<const char*, const char*> HeapWarmUp::LastRange()

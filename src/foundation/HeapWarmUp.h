@@ -20,7 +20,10 @@ public:
     // Does nothing under another allocator (a sanitizer's).
     static void Start(std::size_t bytes = kStartUpBytes);
     // Waits for the worker, before anything may give heap back (a trim): the range must stay mapped while it works.
+    // Then gives back the pages the start-up did not take. Once the first frame is shown.
     static void End();
+    // Only waits for the worker.
+    static void Wait();
 
     // The pages the last Start gave the worker (empty when none), for a test to look at.
     static std::pair<const char*, const char*> LastRange();

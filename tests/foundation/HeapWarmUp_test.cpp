@@ -30,7 +30,8 @@ size_t ResidentPages(const char* from, const char* to)
 }
 
 // The worker maps the pages the heap grew by while this thread allocates from them: every block keeps what was
-// written to it, and once the worker is done every page of the range is in memory.
+// written to it, once the worker is done every page of the range is in memory, and the end gives back the pages
+// no block took.
 TEST(HeapWarmUp, MapsTheGrownHeapWhileItIsUsed)
 {
     constexpr size_t kBytes = 16u << 20;
@@ -40,13 +41,13 @@ TEST(HeapWarmUp, MapsTheGrownHeapWhileItIsUsed)
     EXPECT_GE(static_cast<size_t>(to - from), kBytes);
     std::vector<std::unique_ptr<unsigned char[]>> blocks;
     std::vector<size_t> sizes;
-    for (size_t i = 0; i < 400; ++i) {
+    for (size_t i = 0; i < 100; ++i) {
         const size_t size = 64 + (i * 7919) % (96u << 10);
         blocks.emplace_back(new unsigned char[size]);
         std::memset(blocks.back().get(), static_cast<int>(i & 0xff), size);
         sizes.push_back(size);
     }
-    HeapWarmUp::End();
+    HeapWarmUp::Wait();
     for (size_t i = 0; i < blocks.size(); ++i) {
         const unsigned char* block = blocks[i].get();
         ASSERT_EQ(block[0], i & 0xff) << "block " << i;
@@ -54,7 +55,11 @@ TEST(HeapWarmUp, MapsTheGrownHeapWhileItIsUsed)
         ASSERT_EQ(block[sizes[i] - 1], i & 0xff) << "block " << i;
     }
     const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    EXPECT_EQ(ResidentPages(from, to), static_cast<size_t>(to - from) / page);
+    const size_t pages = static_cast<size_t>(to - from) / page;
+    EXPECT_EQ(ResidentPages(from, to), pages);
+    HeapWarmUp::End();
+    EXPECT_LT(ResidentPages(from, to), pages / 2) << "the pages no block took stayed";
+    EXPECT_EQ(blocks.back()[sizes.back() - 1], (blocks.size() - 1) & 0xff);
 }
 #endif
 
