@@ -10,9 +10,9 @@
 
 namespace {
 
-// The splash picture, the settings, the running copies' lock, the content folders, the scenery's three models and
-// the field's pictures.
-constexpr size_t kStartUpWorkers = 7;
+// The splash picture, the settings, the running copies' lock, the content folders, the scenery's three models, the
+// field's pictures and the heap mapped ahead.
+constexpr size_t kStartUpWorkers = 8;
 
 // The application object of the program: once the first window has shown its first frame, it reports which
 // up-calls are still on their defaults, waiting for subsystems this build does not have, and where each of the

@@ -25,7 +25,7 @@ wxString AdministrationSettings::GetLogFileName(bool advance)
     return MakeLogFileName(_logIndex);
 }
 
-wxString AdministrationSettings::prv_LogFilePath(int number) const
+wxString AdministrationSettings::prv_LogFilePath(int number)
 {
     return crv::misc::GetCrvDocumentsDir(true) + MakeLogFileName(number);
 }

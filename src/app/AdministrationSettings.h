@@ -34,7 +34,7 @@ public:
     static wxString MakeLogFileName(int number);
     wxString GetLogFileName(bool advance);
     // With rotate set, first renames log 3 to 4, 2 to 3 and 1 to 2; returns the path of log 1.
-    wxString GetCurrentLogFilePath(bool rotate);
+    static wxString GetCurrentLogFilePath(bool rotate);
     // Advances the index and returns the path of that log.
     wxString GetNextLogFilePath();
 
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    wxString prv_LogFilePath(int number) const;
+    static wxString prv_LogFilePath(int number);
 
     bool _closedProperly = true;
     bool _sendLogs = false;

@@ -6,6 +6,7 @@
 #include "app/GlobalSettings.h"
 #include "app/InstanceLock.h"
 #include "foundation/Codes.h"
+#include "foundation/HeapWarmUp.h"
 #include "foundation/HeldLogWork.h"
 #include "foundation/MessageBox.h"
 #include "foundation/MiscPaths.h"
@@ -129,7 +130,9 @@ bool Corvanta::IsBuildFlagEnabled(const wxString& key)
 
 void Corvanta::InitLogging()
 {
-    const wxString logPath = GlobalSettings::GetInstance()->GetAdministrationSettings()->GetCurrentLogFilePath(true);
+    // The log's place does not depend on the settings, which are still being read: the window is made meanwhile,
+    // and what their reading reports goes to the log.
+    const wxString logPath = AdministrationSettings::GetCurrentLogFilePath(true);
     {
         // An open failure is reported below once the program's own log target can say so.
         wxLogNull quiet;
@@ -198,6 +201,8 @@ bool Corvanta::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
+    // The toolkit has started (and forked its helper): from here the heap the first frame needs is mapped ahead.
+    crv::misc::HeapWarmUp::Start();
     // Taken on a worker: the window is made meanwhile, and only the check of the last run asks.
     prv_StartInstanceLock();
     SetVersion();
@@ -341,6 +346,7 @@ void Corvanta::MainWindowCompleting()
     m_firstWindowCompleting = true;
     wxLogStatus("Corvanta::OnInit delete splash screen.");
     prv_EndSplash();
+    crv::misc::HeapWarmUp::End();
     // Fontconfig reads its whole configuration when first asked: tens of files the first frame has no text for.
     wxLogDebug("Corvanta::OnInit: fontPath=%s", m_fontPath);
     wxPdfFontManager::GetFontManager()->AddSearchPath(m_fontPath);

@@ -4,6 +4,7 @@
 #include "equipment/PackageZip.h"
 #include "field/Gui.h"
 #include "files/FileDialogs.h"
+#include "foundation/HeapWarmUp.h"
 #include "foundation/ParallelJobs.h"
 #include "foundation/SafeSave.h"
 #include "model/DrillSetListSingleton.h"
@@ -298,7 +299,9 @@ bool DrillJson::ImportDrill(const wxString& path, ProductionInfo& show, wxString
     // of its own, it went on competing with the user's next save long after the import was said to be done.
     root = wxJSONValue();
     // The tree's millions of small blocks lie freed but unmerged in the allocator, and the next large
-    // allocation (the user's next save) would merge them: merged here, that work is the import's.
+    // allocation (the user's next save) would merge them: merged here, that work is the import's. A trim gives
+    // pages back: the start-up's warm-up must be done with them.
+    crv::misc::HeapWarmUp::End();
     malloc_trim(0);
     std::vector<wxString> instruments;
     for (const auto& p : PerformerListSingleton::GetInstance().GetPerformerList())

@@ -180,11 +180,12 @@ private:
         }
     }
 
-    // The fork waits until no kept thread runs, and holds the lock so no thread is started meanwhile. A forked
-    // child has none of the threads: it starts from none, with a lock and a condition of its own (the parent's
-    // threads still count as waiting on the old one).
+    // The fork holds the lock so no thread is started meanwhile; under a sanitizer it first waits until no kept
+    // thread runs. A forked child has none of the threads: it starts from none, with a lock and a condition of
+    // its own (the parent's threads still count as waiting on the old one).
     static void Prepare()
     {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         ForkGate& gate = ForkGate::Get();
         for (;;) {
             gate.WaitQuiet();
@@ -194,6 +195,13 @@ private:
                 return;
             Get().m_mutex.unlock();
         }
+#else
+        // The C library's allocator takes its own locks around a fork, so its child never starts with one a kept
+        // thread held, and the slab pool and block stock have handlers of their own: a fork need not wait for
+        // the jobs. The toolkit forks as it starts where no session bus runs (its accessibility helper), while
+        // the settings are still read on a kept thread, which kept the whole start waiting.
+        Get().m_mutex.lock();
+#endif
     }
     static void Parent()
     {

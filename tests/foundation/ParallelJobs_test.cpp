@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -148,29 +149,37 @@ TEST(ParallelJobs, AForkedChildRunsJobsOnThreadsOfItsOwn)
 
 std::atomic<bool> g_forking { false };
 
-// A fork waits for the work running on kept threads, to its end: a thread still running at the fork could hold a
-// lock the child then waits for (the sanitizers' allocator keeps none of its own across a fork). The work goes on
-// only once the fork began (this test's fork handler, registered after the pool's, runs before it), and then
-// works for a while.
-TEST(ParallelJobs, AForkWaitsForTheWorkRunningOnKeptThreads)
+// Work on a kept thread that begins only once a fork has begun (this test's fork handler, registered after the
+// pool's, runs before it) and then allocates until enough is true; ended tells when it is done.
+void StartWorkThatWaitsForAFork(std::atomic<bool>& ended, std::function<bool(int)> enough)
 {
     ParallelJobs::RunDetached([] {});
     static std::once_flag registered;
     std::call_once(registered, [] { pthread_atfork([] { g_forking = true; }, nullptr, nullptr); });
     g_forking = false;
     std::atomic<bool> started { false };
-    std::atomic<bool> ended { false };
-    ParallelJobs::RunDetached([&] {
+    ParallelJobs::RunDetached([&started, &ended, enough = std::move(enough)] {
         started = true;
         while (!g_forking)
             std::this_thread::yield();
-        volatile unsigned long sum = 0;
-        for (unsigned long i = 0; i < 20'000'000; ++i)
-            sum = sum + i;
+        // Allocating all the while: a child forked meanwhile must still find the allocator usable.
+        for (int i = 0; !enough(i); ++i) {
+            std::vector<char> block(static_cast<size_t>(64 + i % 4096));
+            block.back() = static_cast<char>(i);
+        }
         ended = true;
     });
     while (!started)
         std::this_thread::yield();
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Under a sanitizer a fork waits for the work running on kept threads, to its end: a thread still running at the
+// fork could hold a lock of the sanitizers' allocator, which keeps none of its own across a fork.
+TEST(ParallelJobs, AForkWaitsForTheWorkRunningOnKeptThreads)
+{
+    std::atomic<bool> ended { false };
+    StartWorkThatWaitsForAFork(ended, [](int i) { return i >= 200'000; });
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)
@@ -182,6 +191,43 @@ TEST(ParallelJobs, AForkWaitsForTheWorkRunningOnKeptThreads)
         std::this_thread::yield();
     g_forking = false;
 }
+#else
+// The C library's allocator keeps its own locks across a fork: a fork (the toolkit's helper as it starts) goes on
+// while kept threads work and allocate, and its child allocates and runs jobs of its own. The work allocates until
+// the forking thread is past the fork, which a fork that waited for the work would never be (the work gives up
+// after a while, so such a fault fails the test rather than hanging it).
+TEST(ParallelJobs, AForkGoesOnWhileKeptThreadsWorkAndItsChildAllocates)
+{
+    static std::atomic<bool> pastTheFork;
+    pastTheFork = false;
+    std::atomic<bool> ended { false };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    StartWorkThatWaitsForAFork(ended, [giveUp](int) { return pastTheFork || std::chrono::steady_clock::now() > giveUp; });
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        std::atomic<int> ran { 0 };
+        ParallelJobs jobs(2);
+        for (int i = 0; i < 8; ++i)
+            jobs.Add([&ran] {
+                std::vector<char> block(1 << 16, 'x');
+                ran += block.back() == 'x' ? 1 : 0;
+            });
+        jobs.WaitAll();
+        _exit(ran == 8 ? 0 : 1);
+    }
+    const bool endedBeforeTheForkReturned = ended;
+    pastTheFork = true;
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_FALSE(endedBeforeTheForkReturned) << "the fork waited for the work";
+    while (!ended)
+        std::this_thread::yield();
+    g_forking = false;
+}
+#endif
 
 } // namespace
 
