@@ -14,4 +14,11 @@ void LeaveDrawable(unsigned long drawable)
     if (drawable != 0 && glXGetCurrentDrawable() == drawable)
         glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
 }
+
+bool WindowIsViewable(Display* display, unsigned long window)
+{
+    XWindowAttributes attributes;
+    return display && window != 0 && XGetWindowAttributes(display, window, &attributes)
+        && attributes.map_state == IsViewable;
+}
 } // namespace crv::gl
