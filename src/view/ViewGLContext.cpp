@@ -15,10 +15,12 @@ void LeaveDrawable(unsigned long drawable)
         glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
 }
 
-bool WindowIsViewable(Display* display, unsigned long window)
+bool WindowIsShownLaidOut(Display* display, unsigned long window)
 {
+    constexpr int kPlaceholderSide = 2;
     XWindowAttributes attributes;
     return display && window != 0 && XGetWindowAttributes(display, window, &attributes)
-        && attributes.map_state == IsViewable;
+        && attributes.map_state == IsViewable && attributes.width > kPlaceholderSide
+        && attributes.height > kPlaceholderSide;
 }
 } // namespace crv::gl
