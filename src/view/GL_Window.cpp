@@ -167,7 +167,11 @@ bool GL_Window::prv_TryInitGL()
 {
     if (context)
         return true;
-    if (!glWanted || !CanTakeContext())
+    // The first binding sizes the drawable's buffers in Mesa's software GLX, which sizes them again only after
+    // a swap: bound while a window manager has yet to map the window at its size, or before the toolkit has
+    // laid the window out, the first frame would be drawn into the placeholder's pixel or two and shown as a
+    // black window. The size event or the expose that follows sets the view up.
+    if (!glWanted || !CanTakeContext() || !crv::gl::WindowIsShownLaidOut(wxGetX11Display(), GetXWindow()))
         return false;
     // The default (legacy) context: it has every fixed-function call of OpenGL 1.4 that the view uses, and
     // Mesa's GLX refuses an explicit request for version 1.4 with an X error that ends the program. Every field

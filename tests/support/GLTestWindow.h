@@ -21,7 +21,8 @@ namespace crvtest {
 // late, and capturing the mouse needs the window mapped.
 bool WaitUntilMapped(wxWindow& window);
 // Until the toolkit has made the canvas's drawable, so that a GL context can be made current on it, and both
-// canvas and drawable are at least as large as asked: a window manager may first give the window a passing size.
+// canvas and drawable are at least as large as asked (a window manager may first give the window a passing size),
+// and the X server shows it.
 bool WaitUntilRealised(wxGLCanvas& canvas, wxSize atLeast);
 
 class GLTestWindow {
