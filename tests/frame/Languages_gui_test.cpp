@@ -136,21 +136,17 @@ protected:
     // Language command does; the dialog's prompt and title are those of the language in use before.
     void SwitchTo(int language)
     {
-        wxArrayString names;
-        wxArrayLong ids;
-        m_helper->GetInstalledLanguages(names, ids);
-        const int index = ids.Index(language);
-        ASSERT_NE(index, wxNOT_FOUND) << language;
         const wxString title = wxGetTranslation("Language");
         const wxString prompt = wxGetTranslation("Select the language");
         bool answered = false;
-        WhenModal<wxSingleChoiceDialog>([&](wxSingleChoiceDialog& dialog) {
+        AnswerLanguageDialog(language, [&](wxSingleChoiceDialog& dialog) {
             answered = true;
             EXPECT_EQ(dialog.GetTitle(), title);
             EXPECT_TRUE(Holds(StaticTexts(&dialog), prompt)) << prompt;
-            dialog.SetSelection(index);
-            dialog.EndModal(wxID_OK);
         });
+        wxArrayString names;
+        wxArrayLong ids;
+        m_helper->GetInstalledLanguages(names, ids);
         ASSERT_TRUE(m_helper->AskUserForLanguage(names, ids));
         ASSERT_TRUE(answered);
         UndoSingleton::GetInstance().SetSaved(true);
@@ -158,15 +154,17 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
 
-    // Picks the language in the language dialog once it is up.
-    void AnswerLanguageDialog(int language)
+    // Picks the language in the language dialog once it is up, after what check asks of the dialog.
+    void AnswerLanguageDialog(int language, std::function<void(wxSingleChoiceDialog&)> check = {})
     {
         wxArrayString names;
         wxArrayLong ids;
         m_helper->GetInstalledLanguages(names, ids);
         const int index = ids.Index(language);
         ASSERT_NE(index, wxNOT_FOUND) << language;
-        WhenModal<wxSingleChoiceDialog>([index](wxSingleChoiceDialog& dialog) {
+        WhenModal<wxSingleChoiceDialog>([index, check = std::move(check)](wxSingleChoiceDialog& dialog) {
+            if (check)
+                check(dialog);
             dialog.SetSelection(index);
             dialog.EndModal(wxID_OK);
         });

@@ -28,16 +28,10 @@ bool WaitUntilRealised(wxGLCanvas& canvas, wxSize atLeast)
         if (!canvas.IsShownOnScreen() || canvas.GetXWindow() == 0 || size.x < atLeast.x || size.y < atLeast.y)
             return false;
         // GL draws into the X window, which follows the canvas's size only once the toolkit has handed it on.
-        Window root = 0;
-        int x = 0, y = 0;
-        unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(wxGetX11Display(), canvas.GetXWindow(), &root, &x, &y, &width, &height, &border, &depth)
-            || static_cast<int>(width) != size.x || static_cast<int>(height) != size.y)
-            return false;
         // A window manager sizes the window before it maps it, and the field view sets its GL up once mapped.
         XWindowAttributes attributes;
         return XGetWindowAttributes(wxGetX11Display(), canvas.GetXWindow(), &attributes)
-            && attributes.map_state == IsViewable;
+            && attributes.width == size.x && attributes.height == size.y && attributes.map_state == IsViewable;
     });
     wxTheApp->Yield(true);
     return realised;
