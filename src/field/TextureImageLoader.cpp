@@ -91,6 +91,14 @@ bool ReadPngTexels(
     return true;
 }
 
+// libpng's own handlers print to the standard error; a file that does not load is reported by the caller.
+[[noreturn]] void PngError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) { }
+
 // The texels of a PNG straight from libpng: the toolkit's reader would make colour and alpha copies, which
 // LevelOf then joins again, at twice the time. None when ReadPngTexels does not take the file.
 std::optional<Level> DecodePng(const wxString& path, bool packGrey)
@@ -102,7 +110,7 @@ std::optional<Level> DecodePng(const wxString& path, bool packGrey)
     png_byte signature[8];
     if (std::fread(signature, 1, sizeof signature, file) == sizeof signature
         && png_sig_cmp(signature, 0, sizeof signature) == 0) {
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &PngError, &PngWarning);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         Level level;
         std::vector<png_bytep> rows;
