@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev libpango1.0-dev
   libcurl4-openssl-dev libssl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils poppler-utils imagemagick xdotool
   locales python3 ccache

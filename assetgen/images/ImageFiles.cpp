@@ -148,9 +148,16 @@ bool ImageFiles::Write(
     bool ok = false;
     Raster pic = picture;
     switch (entry.format) {
-    case FileFormat::Png:
-        ok = pic.ToImage(entry.transparent).SaveFile(tmp, wxBITMAP_TYPE_PNG);
+    case FileFormat::Png: {
+        wxImage img = pic.ToImage(entry.transparent);
+        // The field numbers are one ink over alpha: stored as grey and alpha they read back to the same texels
+        // from half the bytes, and they are the largest pictures the first window waits for. The grey is the
+        // red channel, exact for a grey ink; the weighted grey rounds some values up.
+        if (entry.drawer == "field_number")
+            img.SetOption(wxIMAGE_OPTION_PNG_FORMAT, wxPNG_TYPE_GREY_RED);
+        ok = img.SaveFile(tmp, wxBITMAP_TYPE_PNG);
         break;
+    }
     case FileFormat::Gif:
         if (entry.transparent)
             pic.HardenAlpha(matte);

@@ -35,8 +35,8 @@ public:
     // The images in the order of the paths, waiting for those not yet decoded; once only.
     std::vector<Image> Take();
 
-    // The levels below an RGBA image, each texel the rounded mean of the two by two texels above it (of the
-    // one or two there are where a side is already 1).
+    // The levels below an RGBA or a luminance and alpha image, each texel the rounded mean of the two by two
+    // texels above it (of the one or two there are where a side is already 1).
     static std::vector<Level> MipChain(Level top);
     // An image's texels as RGBA; an image without alpha is opaque.
     static Level LevelOf(const wxImage& image);

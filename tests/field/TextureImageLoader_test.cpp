@@ -1,5 +1,5 @@
 // Pictures decoded on worker threads into mipmap chains: the texels of each level, the order of the images, a file
-// that does not load, and an image without alpha.
+// that does not load, an image without alpha, and every kind of file giving the texels the toolkit reads from it.
 
 #include "field/TextureImageLoader.h"
 #include "support/TestEnvironment.h"
@@ -8,6 +8,7 @@
 #include <wx/file.h>
 #include <wx/image.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +77,117 @@ TEST(TextureImageLoader, OnlyGreyLevelsPackIntoLuminanceAndAlpha)
     EXPECT_EQ(tinted.rgba, before);
     TextureImageLoader::PackGrey(grey);
     EXPECT_EQ(grey.rgba.size(), 4u) << "packed once";
+
+    // Packed before its levels are made, an odd-sized chain is its RGBA chain packed level by level.
+    std::vector<int> values;
+    for (int i = 0; i < 15; ++i)
+        values.push_back(i * 17 % 256);
+    std::vector<Level> rgbaChain = TextureImageLoader::MipChain(Grey(5, 3, values));
+    Level top = Grey(5, 3, values);
+    TextureImageLoader::PackGrey(top);
+    const std::vector<Level> packedChain = TextureImageLoader::MipChain(top);
+    ASSERT_EQ(packedChain.size(), rgbaChain.size());
+    for (size_t i = 0; i < rgbaChain.size(); ++i) {
+        TextureImageLoader::PackGrey(rgbaChain[i]);
+        EXPECT_EQ(packedChain[i].channels, 2) << i;
+        EXPECT_EQ(packedChain[i].rgba, rgbaChain[i].rgba) << i;
+    }
+}
+
+// The chain as the toolkit's picture of the file gives it, packed level by level where grey.
+std::vector<Level> ToolkitChain(const wxString& path, bool packGrey)
+{
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
+        return {};
+    std::vector<Level> levels = TextureImageLoader::MipChain(TextureImageLoader::LevelOf(image));
+    if (packGrey && !levels.empty() && TextureImageLoader::IsGrey(levels[0]))
+        for (Level& level : levels)
+            TextureImageLoader::PackGrey(level);
+    return levels;
+}
+
+void ExpectToolkitTexels(const wxString& path, bool packGrey)
+{
+    SCOPED_TRACE(path + (packGrey ? " packed" : ""));
+    const std::vector<Level> expected = ToolkitChain(path, packGrey);
+    ASSERT_FALSE(expected.empty());
+    TextureImageLoader loader({ path }, packGrey);
+    const std::vector<TextureImageLoader::Image> images = loader.Take();
+    ASSERT_EQ(images.size(), 1u);
+    const std::vector<Level>& levels = images[0].levels;
+    ASSERT_EQ(levels.size(), expected.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i].width, expected[i].width) << i;
+        EXPECT_EQ(levels[i].height, expected[i].height) << i;
+        EXPECT_EQ(levels[i].channels, expected[i].channels) << i;
+        EXPECT_TRUE(levels[i].rgba == expected[i].rgba) << "level " << i;
+    }
+}
+
+TEST(TextureImageLoader, EveryKindOfFileGivesTheTexelsTheToolkitReads)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString dir = wxString::FromUTF8(crvtest::TempHome());
+    struct Case {
+        const char* name;
+        bool colour;
+        bool alpha;
+        int format; // wxIMAGE_OPTION_PNG_FORMAT, or -1
+        int depth; // wxIMAGE_OPTION_PNG_BITDEPTH, or 0
+    };
+    // Grey, coloured, with and without alpha; 16 bits and a palette, which the toolkit reads instead.
+    const Case cases[] = {
+        { "rgba", true, true, -1, 0 },
+        { "grey-rgba", false, true, -1, 0 },
+        { "rgb", true, false, -1, 0 },
+        { "grey-alpha", false, true, wxPNG_TYPE_GREY, 0 },
+        { "grey", false, false, wxPNG_TYPE_GREY, 0 },
+        { "rgba16", true, true, -1, 16 },
+        { "palette", true, false, wxPNG_TYPE_PALETTE, 0 },
+    };
+    for (const Case& c : cases) {
+        wxImage image(7, 5);
+        if (c.alpha)
+            image.InitAlpha();
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const auto v = static_cast<unsigned char>((x * 37 + y * 91) % 256);
+                image.SetRGB(x, y, v, c.colour ? static_cast<unsigned char>(255 - v) : v,
+                    c.colour ? static_cast<unsigned char>(x * 30) : v);
+                if (c.alpha)
+                    image.SetAlpha(x, y, static_cast<unsigned char>((x + y) % 3 == 0 ? 0 : 40 * y + x));
+            }
+        if (c.format >= 0)
+            image.SetOption(wxIMAGE_OPTION_PNG_FORMAT, c.format);
+        if (c.depth)
+            image.SetOption(wxIMAGE_OPTION_PNG_BITDEPTH, c.depth);
+        const wxString path = dir + "/kind-" + c.name + ".png";
+        ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << c.name;
+        for (bool packGrey : { false, true })
+            ExpectToolkitTexels(path, packGrey);
+    }
+    // Cut short: neither reader makes a picture of it.
+    const wxString whole = dir + "/kind-rgba.png";
+    wxFile in(whole);
+    std::string bytes(static_cast<size_t>(in.Length()), '\0');
+    ASSERT_EQ(in.Read(bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    wxFile cut(dir + "/kind-cut.png", wxFile::write);
+    cut.Write(bytes.data(), bytes.size() / 2);
+    cut.Close();
+    TextureImageLoader loader({ dir + "/kind-cut.png" }, true);
+    EXPECT_TRUE(loader.Take()[0].levels.empty());
+}
+
+TEST(TextureImageLoader, TheFieldNumbersGiveTheTexelsTheToolkitReads)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    // The tests run in the build folder, beside the generated pictures.
+    for (int pos = 0; pos < 6; ++pos)
+        for (const char* suffix : { ".png", "B.png" })
+            ExpectToolkitTexels(wxString::Format("bitmaps/FieldNumbers/%d_1024%s", pos, suffix), true);
 }
 
 TEST(TextureImageLoader, ImagesComeInTheOrderAskedAndAFileThatDoesNotLoadHasNoLevels)
