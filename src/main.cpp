@@ -6,6 +6,7 @@
 #include "foundation/ParallelJobs.h"
 #include "platform/FontWarmUp.h"
 #include "platform/gl/DriverWarmUp.h"
+#include "platform/gl/ToolkitGLCheck.h"
 #include "wiring/WirePorts.h"
 
 namespace {
@@ -18,6 +19,15 @@ constexpr size_t kStartUpWorkers = 8;
 // up-calls are still on their defaults, waiting for subsystems this build does not have, and where each of the
 // others was wired. No one waits for those few hundred lines, so they come after that frame.
 class CorvantaProgram : public Corvanta {
+public:
+    // The toolkit is initialised here: it has read its flags.
+    bool Initialize(int& argc, wxChar** argv) override
+    {
+        const bool initialised = Corvanta::Initialize(argc, argv);
+        crv::platform::EndToolkitGLCheckSkip();
+        return initialised;
+    }
+
 protected:
     void OnFirstWindowCompleting() override { crv::LogPortWiring(); }
 };
@@ -32,6 +42,9 @@ int main(int argc, char** argv)
     // read through it first), fontconfig's configuration and the GL driver load while the program sets itself up.
     // While the driver loads, starting a thread waits for it: the start-up's workers are started before.
     crv::IsolatedReader::StartServiceEarly();
+    // The toolkit's own GL check would wait on the driver load: skipped. Set after the reading service started and
+    // before any thread does.
+    crv::platform::SkipToolkitGLCheck();
     crv::misc::ParallelJobs::KeepThreadsReady(kStartUpWorkers);
     crv::platform::StartFontConfigWarmUp();
     crv::platform::StartGLDriverWarmUp();
