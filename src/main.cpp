@@ -9,6 +9,8 @@
 #include "platform/gl/ToolkitGLCheck.h"
 #include "wiring/WirePorts.h"
 
+#include <wx/utils.h>
+
 namespace {
 
 // The splash picture, the settings, the running copies' lock, the content folders, the scenery's three models, the
@@ -25,7 +27,16 @@ public:
     {
         const bool initialised = Corvanta::Initialize(argc, argv);
         crv::platform::EndToolkitGLCheckSkip();
+        // The canvas's connection is the toolkit's: the driver is set up on it beside the window being built.
+        if (initialised)
+            crv::platform::WarmUpToolkitDisplay(wxGetX11Display(), [] { wxWakeUpIdle(); });
         return initialised;
+    }
+    // The worker may still be at the toolkit's connection, and wakes the application when done.
+    void CleanUp() override
+    {
+        crv::platform::EndGLDriverWarmUp();
+        Corvanta::CleanUp();
     }
 
 protected:
@@ -50,6 +61,7 @@ int main(int argc, char** argv)
     crv::platform::StartGLDriverWarmUp();
     crv::WirePorts();
     const int status = wxEntry(argc, argv);
+    crv::platform::EndGLDriverWarmUp();
     crv::platform::EndFontConfigWarmUp();
     return status;
 }

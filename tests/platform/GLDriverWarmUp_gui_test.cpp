@@ -1,10 +1,15 @@
 // The GL driver loaded ahead on a connection of its own: a canvas made after it draws, and keeps drawing once
-// that connection is closed, as does one made after.
+// that connection is closed, as does one made after. Handed the toolkit's connection, the worker sets the driver
+// up there too and says so once, and the canvases on that connection draw.
 
 #include "platform/gl/DriverWarmUp.h"
 #include "support/GLTestWindow.h"
 
+#include <wx/utils.h>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -26,6 +31,38 @@ TEST(GLDriverWarmUp, CanvasesDrawBeforeAndAfterItsConnectionCloses)
     ASSERT_TRUE(second.MakeCurrent());
     second.Clear(0.0f, 1.0f, 0.0f);
     EXPECT_EQ(second.PixelAt(0.0, 0.0), (std::array<int, 3> { 0, 255, 0 }));
+}
+
+std::atomic<int> g_toldDone { 0 };
+
+TEST(GLDriverWarmUp, TheToolkitsConnectionIsSetUpOnTheWorkerOnce)
+{
+    g_toldDone = 0;
+    crv::platform::StartGLDriverWarmUp();
+    crv::platform::WarmUpToolkitDisplay(wxGetX11Display(), [] { ++g_toldDone; });
+    crv::platform::WaitForGLDriverWarmUp();
+    EXPECT_EQ(g_toldDone, 1);
+    // Too late for the worker: nothing happens.
+    crv::platform::WarmUpToolkitDisplay(wxGetX11Display(), [] { ++g_toldDone; });
+    crvtest::GLTestWindow window(32, 32, "toolkit");
+    ASSERT_TRUE(window.MakeCurrent());
+    window.Clear(0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(window.PixelAt(0.0, 0.0), (std::array<int, 3> { 0, 255, 0 }));
+    crv::platform::EndGLDriverWarmUp();
+    EXPECT_EQ(g_toldDone, 1);
+    ASSERT_TRUE(window.MakeCurrent());
+    window.Clear(1.0f, 0.0f, 0.0f);
+    EXPECT_EQ(window.PixelAt(0.0, 0.0), (std::array<int, 3> { 255, 0, 0 }));
+}
+
+TEST(GLDriverWarmUp, AWorkerNeverHandedTheToolkitsConnectionEndsWhenWaitedFor)
+{
+    g_toldDone = 0;
+    crv::platform::StartGLDriverWarmUp();
+    crv::platform::EndGLDriverWarmUp();
+    EXPECT_EQ(g_toldDone, 0);
+    crv::platform::WarmUpToolkitDisplay(wxGetX11Display(), [] { ++g_toldDone; });
+    EXPECT_EQ(g_toldDone, 0);
 }
 
 } // namespace
