@@ -23,6 +23,8 @@ struct WarmUp {
     Display* toolkitDisplay = nullptr; // handed over once the toolkit opened it
     void (*afterToolkitDisplay)() = nullptr;
     bool noMoreWork = false; // the canvas is about to be made: the worker ends once it has finished what it has
+    bool toolkitScreenReady = false; // the driver is set up on the toolkit's connection
+    bool workerEnded = false;
 };
 
 WarmUp& TheWarmUp()
@@ -43,28 +45,35 @@ bool UsesGLX()
 }
 
 // Asking a display for its configurations loads the driver (the first time) and sets up its screen for that
-// display, compiler included.
-void LoadDriver(Display* display)
+// display, compiler included. The screen's first context also starts its rendering threads (one for each
+// processor, each with a stack to map, which waits on every page fault of the process's other threads): with
+// `withThreads` a context is made and dropped at once, and the threads stay for the screen's next context.
+void LoadDriver(Display* display, bool withThreads)
 {
     const int attributes[] = { GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, None };
     int count = 0;
-    if (GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count))
+    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+    if (withThreads && configs && count > 0)
+        if (GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True))
+            glXDestroyContext(display, context);
+    if (configs)
         XFree(configs);
 }
 
-void Work(WarmUp& warmUp, Display* own)
+void WorkOnToolkitDisplay(WarmUp& warmUp, std::unique_lock<std::mutex>& hold)
 {
-    LoadDriver(own);
-    std::unique_lock<std::mutex> hold(warmUp.lock);
-    warmUp.asked.wait(hold, [&warmUp] { return warmUp.toolkitDisplay || warmUp.noMoreWork; });
     Display* toolkit = std::exchange(warmUp.toolkitDisplay, nullptr);
     void (*after)() = warmUp.afterToolkitDisplay;
     hold.unlock();
-    if (!toolkit)
-        return;
     // A screen is set up for each connection: the canvas's is the toolkit's, so that one is made here too, and
-    // the driver stays loaded for it when the worker's own connection closes.
-    LoadDriver(toolkit);
+    // the driver stays loaded for it when the worker's own connection closes. The canvas may be made once the
+    // screen is there; its context comes later, and the threads for it are started meanwhile.
+    LoadDriver(toolkit, false);
+    hold.lock();
+    warmUp.toolkitScreenReady = true;
+    warmUp.asked.notify_all();
+    hold.unlock();
+    LoadDriver(toolkit, true);
     hold.lock();
     Display* closing = std::exchange(warmUp.display, nullptr);
     hold.unlock();
@@ -72,6 +81,18 @@ void Work(WarmUp& warmUp, Display* own)
         XCloseDisplay(closing);
     if (after)
         after();
+    hold.lock();
+}
+
+void Work(WarmUp& warmUp, Display* own)
+{
+    LoadDriver(own, false);
+    std::unique_lock<std::mutex> hold(warmUp.lock);
+    warmUp.asked.wait(hold, [&warmUp] { return warmUp.toolkitDisplay || warmUp.noMoreWork; });
+    if (warmUp.toolkitDisplay)
+        WorkOnToolkitDisplay(warmUp, hold);
+    warmUp.workerEnded = true;
+    warmUp.asked.notify_all();
 }
 
 } // namespace
@@ -94,6 +115,8 @@ void StartGLDriverWarmUp()
     warmUp.toolkitDisplay = nullptr;
     warmUp.afterToolkitDisplay = nullptr;
     warmUp.noMoreWork = false;
+    warmUp.toolkitScreenReady = false;
+    warmUp.workerEnded = false;
     try {
         warmUp.worker = std::thread([&warmUp, display] { Work(warmUp, display); });
     } catch (const std::system_error&) {
@@ -115,6 +138,16 @@ void WarmUpToolkitDisplay(Display* display, void (*afterwards)())
 void WaitForGLDriverWarmUp()
 {
     WarmUp& warmUp = TheWarmUp();
+    std::unique_lock<std::mutex> hold(warmUp.lock);
+    warmUp.noMoreWork = true;
+    warmUp.asked.notify_all();
+    if (warmUp.worker.joinable())
+        warmUp.asked.wait(hold, [&warmUp] { return warmUp.toolkitScreenReady || warmUp.workerEnded; });
+}
+
+void EndGLDriverWarmUp()
+{
+    WarmUp& warmUp = TheWarmUp();
     std::thread worker;
     {
         const std::lock_guard<std::mutex> hold(warmUp.lock);
@@ -124,12 +157,6 @@ void WaitForGLDriverWarmUp()
     }
     if (worker.joinable())
         worker.join();
-}
-
-void EndGLDriverWarmUp()
-{
-    WaitForGLDriverWarmUp();
-    WarmUp& warmUp = TheWarmUp();
     Display* closing = nullptr;
     {
         const std::lock_guard<std::mutex> hold(warmUp.lock);
