@@ -33,12 +33,11 @@ PanelMainFieldView* CreateFieldView(wxWindow* parent)
 {
     // The canvas textures are decoded while the GL canvas and the rest of the window are built.
     Gui::GetInstance()->StartTextureDecode();
-    // The driver the program started loading must be in place before the canvas asks for it.
+    // The driver the program started loading must be set up for the toolkit's connection before the canvas asks
+    // for its visual; the canvas's context, made once it is shown, ends the warm-up.
     platform::WaitForGLDriverWarmUp();
-    GL_Window* view = new GL_Window(parent, GL_Window::DefaultAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
+    return new GL_Window(parent, GL_Window::DefaultAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
         wxBORDER_NONE | wxCLIP_CHILDREN, "myGLCanvas");
-    platform::EndGLDriverWarmUp();
-    return view;
 }
 
 void DrawLabelTexts(const std::vector<ports::FieldLabel>& labels)

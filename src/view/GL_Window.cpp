@@ -13,6 +13,7 @@
 #include "model/Performer.h"
 #include "model/PerformerGroup.h"
 #include "model/PerformerListSingleton.h"
+#include "platform/gl/DriverWarmUp.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAMovePerformer.h"
@@ -177,8 +178,11 @@ bool GL_Window::prv_TryInitGL()
     // Mesa's GLX refuses an explicit request for version 1.4 with an X error that ends the program. Every field
     // view has the same attributes, so the first view's context fits every later one.
     const bool made = g_sharedContext == nullptr;
-    if (made)
+    if (made) {
+        // The driver's threads for the context are started by the program's warm-up, if it is still at it.
+        crv::platform::EndGLDriverWarmUp();
         g_sharedContext = new wxGLContext(this);
+    }
     if (!g_sharedContext->IsOK() || !SetCurrent(*g_sharedContext)) {
         if (!glFailureLogged)
             wxLogError("GL_Window::InitGL cannot create a GL context");
