@@ -28,6 +28,7 @@
 #include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 
 #include <array>
 #include <cmath>
@@ -419,6 +420,31 @@ TEST_F(FieldViewFixture, EdgePressOnlyTogglesPanes)
         EXPECT_FALSE(view->HasCapture()) << at.x << "," << at.y;
         EXPECT_EQ(list.GetSelectionCount(), 1) << "no pick, no rubber band";
     }
+}
+
+// The bar along an edge shows while the real pointer rests near that edge, and goes when the pointer moves to the
+// middle or leaves the view: the view follows the pointer through its own mouse events.
+TEST_F(FieldViewFixture, EdgeBarFollowsThePointer)
+{
+    const wxSize size = view->GetClientSize();
+    const wxPoint nearBottom(size.x / 2, size.y - 4), middle(size.x / 2, size.y / 2);
+    const wxPoint barPixel(size.x / 3, size.y - 2);
+    view->display();
+    const auto plain = PixelAt(barPixel);
+    auto barShown = [&] {
+        view->display();
+        return PixelAt(barPixel) != plain;
+    };
+    wxUIActionSimulator user;
+    user.MouseMove(view->ClientToScreen(nearBottom));
+    EXPECT_TRUE(crvtest::RunEventsUntil(barShown, 20000)) << "no bar with the pointer by the bottom edge";
+    user.MouseMove(view->ClientToScreen(middle));
+    EXPECT_TRUE(crvtest::RunEventsUntil([&] { return !barShown(); }, 20000)) << "the bar stayed, pointer in the middle";
+    user.MouseMove(view->ClientToScreen(nearBottom));
+    ASSERT_TRUE(crvtest::RunEventsUntil(barShown, 20000));
+    // Out of the window, below it.
+    user.MouseMove(frame->GetScreenRect().GetBottomLeft() + wxPoint(size.x / 2, 40));
+    EXPECT_TRUE(crvtest::RunEventsUntil([&] { return !barShown(); }, 20000)) << "the bar stayed, pointer gone";
 }
 
 // A larger window shows the same field, centred and larger, not at its old pixel size in the bottom left corner;
