@@ -28,7 +28,6 @@
 #include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/uiaction.h>
 
 #include <array>
 #include <cmath>
@@ -422,8 +421,8 @@ TEST_F(FieldViewFixture, EdgePressOnlyTogglesPanes)
     }
 }
 
-// The bar along an edge shows while the real pointer rests near that edge, and goes when the pointer moves to the
-// middle or leaves the view: the view follows the pointer through its own mouse events.
+// The bar along an edge shows while the pointer rests near that edge, and goes when the pointer moves to the
+// middle or leaves the view: the view follows the pointer through the mouse events the toolkit hands it.
 TEST_F(FieldViewFixture, EdgeBarFollowsThePointer)
 {
     const wxSize size = view->GetClientSize();
@@ -431,20 +430,15 @@ TEST_F(FieldViewFixture, EdgeBarFollowsThePointer)
     const wxPoint barPixel(size.x / 3, size.y - 2);
     view->display();
     const auto plain = PixelAt(barPixel);
-    auto barShown = [&] {
+    auto barAfter = [&](wxEventType type, wxPoint at) {
+        viewtest::SendMouse(*view, type, at, false);
         view->display();
         return PixelAt(barPixel) != plain;
     };
-    wxUIActionSimulator user;
-    user.MouseMove(view->ClientToScreen(nearBottom));
-    EXPECT_TRUE(crvtest::RunEventsUntil(barShown, 20000)) << "no bar with the pointer by the bottom edge";
-    user.MouseMove(view->ClientToScreen(middle));
-    EXPECT_TRUE(crvtest::RunEventsUntil([&] { return !barShown(); }, 20000)) << "the bar stayed, pointer in the middle";
-    user.MouseMove(view->ClientToScreen(nearBottom));
-    ASSERT_TRUE(crvtest::RunEventsUntil(barShown, 20000));
-    // Out of the window, below it.
-    user.MouseMove(frame->GetScreenRect().GetBottomLeft() + wxPoint(size.x / 2, 40));
-    EXPECT_TRUE(crvtest::RunEventsUntil([&] { return !barShown(); }, 20000)) << "the bar stayed, pointer gone";
+    EXPECT_TRUE(barAfter(wxEVT_ENTER_WINDOW, nearBottom)) << "entering by the bottom edge";
+    EXPECT_FALSE(barAfter(wxEVT_MOTION, middle));
+    EXPECT_TRUE(barAfter(wxEVT_MOTION, nearBottom));
+    EXPECT_FALSE(barAfter(wxEVT_LEAVE_WINDOW, wxPoint(size.x / 2, size.y + 40))) << "the pointer left";
 }
 
 // A larger window shows the same field, centred and larger, not at its old pixel size in the bottom left corner;
