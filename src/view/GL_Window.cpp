@@ -98,6 +98,7 @@ GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindo
 
     Bind(wxEVT_IDLE, &GL_Window::idle, this);
     Bind(wxEVT_LEAVE_WINDOW, &GL_Window::mouseLeave, this);
+    Bind(wxEVT_ENTER_WINDOW, &GL_Window::mouseEnter, this);
     Bind(wxEVT_LEFT_DOWN, &GL_Window::leftMouseDown, this);
     Bind(wxEVT_RIGHT_DOWN, &GL_Window::rightMouseDown, this);
     Bind(wxEVT_LEFT_UP, &GL_Window::mouseUp, this);
@@ -300,7 +301,14 @@ void GL_Window::prv_RedrawAfterFirstPaint()
 
 void GL_Window::mouseLeave(wxMouseEvent& event)
 {
+    pointer = wxPoint(-1, -1);
     prv_RedrawAfterFirstPaint();
+    event.Skip();
+}
+
+void GL_Window::mouseEnter(wxMouseEvent& event)
+{
+    pointer = event.GetPosition();
     event.Skip();
 }
 
@@ -465,9 +473,8 @@ void GL_Window::DrawToolOverlay(int mode)
 
 void GL_Window::DrawEdgeBars()
 {
-    const wxPoint mouse = ScreenToClient(wxGetMousePosition());
-    const int mx = mouse.x;
-    const int my = mouse.y;
+    const int mx = pointer.x;
+    const int my = pointer.y;
     const wxSize scaled = GetClientSize() * GetContentScaleFactor();
     const int w = scaled.x;
     const int h = scaled.y;
@@ -759,6 +766,7 @@ void GL_Window::HoverHits(int hitCount, const GLuint* buffer)
 
 void GL_Window::mouseMotion(wxMouseEvent& event)
 {
+    pointer = event.GetPosition();
     if (event.RightIsDown()) {
         if (event.AltDown())
             camera.Orbit(static_cast<float>(event.GetX()), static_cast<float>(event.GetY()));

@@ -92,6 +92,7 @@ public:
     void mouseMotion(wxMouseEvent& event);
     void mouseWheel(wxMouseEvent& event);
     void mouseLeave(wxMouseEvent& event);
+    void mouseEnter(wxMouseEvent& event);
     void charHook(wxKeyEvent& event);
     void keyUp(wxKeyEvent& event);
     void resize(wxSizeEvent& event);
@@ -132,6 +133,9 @@ private:
     std::unique_ptr<RasterFont> rasterFont;
     int dragName = -1;
     int hoverName = -1;
+    // Where the pointer was last seen over the view (logical pixels), from its own mouse events; (-1, -1) once it
+    // left. Asking the display server each frame costs round trips a loaded machine makes long.
+    wxPoint pointer { -1, -1 };
     bool glWanted = false; // InitGL asked for the set-up
     bool glFailureLogged = false; // a context could not be made: said once, tried again on later events
     GLuint selectBuffer[PICK_BUFFER_SIZE] = {};

@@ -149,6 +149,8 @@ namespace {
 
 std::size_t s_threads = misc::ParallelJobs::DefaultThreads();
 bool s_leaveOutUnseen = true;
+// Measured with 400 performers on the software renderer: 10,000 to 50,000 all gained, 20,000 the most.
+std::size_t s_trianglesAFlush = 20000;
 
 } // namespace
 
@@ -170,6 +172,16 @@ void ModelBatch::SetLeaveOutUnseen(bool use)
 bool ModelBatch::GetLeaveOutUnseen()
 {
     return s_leaveOutUnseen;
+}
+
+void ModelBatch::SetTrianglesAFlush(std::size_t triangles)
+{
+    s_trianglesAFlush = triangles;
+}
+
+std::size_t ModelBatch::GetTrianglesAFlush()
+{
+    return s_trianglesAFlush;
 }
 
 void ModelBatch::prv_TakeView()
@@ -619,6 +631,7 @@ void ModelBatch::Flush()
     }
     std::size_t vertexAt = 0, texAt = 0, indexAt = 0;
     Applied applied;
+    m_sinceFlush = 0;
     for (std::size_t i = 0; i < m_order.size(); ++i) {
         const Run& run = m_runs[m_order[i]];
         if (blending && i == opaque && opaque > 0) {
@@ -738,9 +751,26 @@ void ModelBatch::prv_Draw(
         ++changes;
     }
     const auto last = static_cast<GLuint>(run.vertices.size() / 6 - 1);
-    glDrawRangeElements(GL_TRIANGLES, 0, last, static_cast<GLsizei>(run.indices.size()), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(indexAt));
-    ++m_counts.draws;
+    // In pieces of at most s_trianglesAFlush triangles, each flushed: the rasteriser's threads start on what is
+    // binned while this thread bins the rest, and each scene the driver keeps stays small. A piece is a range of the
+    // run's indices in order, so every pixel is drawn as by one draw.
+    const std::size_t total = run.indices.size();
+    std::size_t at = 0;
+    do {
+        std::size_t count = total - at;
+        if (s_trianglesAFlush > 0)
+            count = std::min(count, (s_trianglesAFlush - m_sinceFlush) * 3);
+        glDrawRangeElements(GL_TRIANGLES, 0, last, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(indexAt + at * sizeof(GLuint)));
+        ++m_counts.draws;
+        at += count;
+        m_sinceFlush += count / 3;
+        if (s_trianglesAFlush > 0 && m_sinceFlush >= s_trianglesAFlush) {
+            glFlush();
+            ++m_counts.flushes;
+            m_sinceFlush = 0;
+        }
+    } while (at < total);
 }
 
 } // namespace crv

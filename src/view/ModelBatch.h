@@ -48,6 +48,8 @@ public:
         std::size_t backFacesLeftOut = 0;
         // Triangles left out for lighting no pixel centre.
         std::size_t unseenLeftOut = 0;
+        // Flushes between the pieces of the draws.
+        std::size_t flushes = 0;
     };
 
     explicit ModelBatch(const gl::BufferObjectCalls& calls);
@@ -87,6 +89,10 @@ public:
     // Whether triangles that light no pixel centre are left out before the driver sees them.
     static void SetLeaveOutUnseen(bool use);
     static bool GetLeaveOutUnseen();
+    // The most triangles handed to the driver between two flushes (0: one draw a run, flushed by whoever ends the
+    // frame). A software renderer rasterises only what was flushed.
+    static void SetTrianglesAFlush(std::size_t triangles);
+    static std::size_t GetTrianglesAFlush();
 
 private:
     // An array whose storage outlives a flush: after the first frames, adding neither allocates nor clears.
@@ -199,6 +205,7 @@ private:
     GLuint m_vertexBuffer = 0, m_texBuffer = 0, m_indexBuffer = 0;
     std::size_t m_vertexSize = 0, m_texSize = 0, m_indexSize = 0;
     Counts m_counts;
+    std::size_t m_sinceFlush = 0; // triangles drawn since the last flush of this batch's
 };
 
 } // namespace crv

@@ -421,6 +421,26 @@ TEST_F(FieldViewFixture, EdgePressOnlyTogglesPanes)
     }
 }
 
+// The bar along an edge shows while the pointer rests near that edge, and goes when the pointer moves to the
+// middle or leaves the view: the view follows the pointer through the mouse events the toolkit hands it.
+TEST_F(FieldViewFixture, EdgeBarFollowsThePointer)
+{
+    const wxSize size = view->GetClientSize();
+    const wxPoint nearBottom(size.x / 2, size.y - 4), middle(size.x / 2, size.y / 2);
+    const wxPoint barPixel(size.x / 3, size.y - 2);
+    view->display();
+    const auto plain = PixelAt(barPixel);
+    auto barAfter = [&](wxEventType type, wxPoint at) {
+        viewtest::SendMouse(*view, type, at, false);
+        view->display();
+        return PixelAt(barPixel) != plain;
+    };
+    EXPECT_TRUE(barAfter(wxEVT_ENTER_WINDOW, nearBottom)) << "entering by the bottom edge";
+    EXPECT_FALSE(barAfter(wxEVT_MOTION, middle));
+    EXPECT_TRUE(barAfter(wxEVT_MOTION, nearBottom));
+    EXPECT_FALSE(barAfter(wxEVT_LEAVE_WINDOW, wxPoint(size.x / 2, size.y + 40))) << "the pointer left";
+}
+
 // A larger window shows the same field, centred and larger, not at its old pixel size in the bottom left corner;
 // the wheel zooms at the pointer.
 TEST_F(FieldViewFixture, TopDownViewFollowsTheWindowSizeAndTheWheelZoomsAtThePointer)

@@ -58,6 +58,22 @@ crv::ModelBatch::Look LitLook(const std::array<float, 4>& ambient, const std::ar
     return look;
 }
 
+// The opaque look made see-through (drawn without culling, as the batch's translucent submeshes are).
+crv::ModelBatch::Look Translucent(crv::ModelBatch::Look look, float alpha)
+{
+    look.translucent = true;
+    look.cull = false;
+    look.diffuse[3] = alpha;
+    return look;
+}
+
+// Blending as the view sets it for translucent submeshes.
+void Blending()
+{
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 class ModelBatchGL : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,7 +82,12 @@ protected:
         calls = crv::gl::BufferObjects();
         ASSERT_NE(calls, nullptr) << "the context has no buffer objects";
     }
-    void TearDown() override { crv::ModelBatch::SetLeaveOutUnseen(true); }
+    void TearDown() override
+    {
+        crv::ModelBatch::SetLeaveOutUnseen(true);
+        crv::ModelBatch::SetTrianglesAFlush(kTrianglesAFlush);
+    }
+    const std::size_t kTrianglesAFlush = crv::ModelBatch::GetTrianglesAFlush();
 
     // The picture of the meshes gathered under the modelview that place sets up, drawn with the look (every
     // other one with the second look, when given); settled after the first settleAfter meshes (0: only by the flush).
@@ -224,23 +245,44 @@ TEST_F(ModelBatchGL, OpaqueRunsShowAsWithoutBlendingAndTranslucentOnesStillBlend
         glRotatef(29.0f * i, 0.2f, 1.0f, 0.4f);
     };
     const crv::ModelBatch::Look opaque = LitLook({ 0.3f, 0.2f, 0.2f, 1.0f }, { 0.9f, 0.5f, 0.3f, 1.0f }, true);
-    crv::ModelBatch::Look translucent = opaque;
-    translucent.translucent = true;
-    translucent.cull = false;
-    translucent.diffuse[3] = 0.4f;
-    auto blending = [] {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    };
-    const wxImage blended = Draw(opaque, spheres, place, blending);
+    const crv::ModelBatch::Look translucent = Translucent(opaque, 0.4f);
+    const wxImage blended = Draw(opaque, spheres, place, Blending);
     const wxImage plain = Draw(opaque, spheres, place);
     EXPECT_GT(Lit(plain), 3000);
     EXPECT_EQ(crvtest::DifferingShare(blended, plain, 0), 0.0);
     // Every other sphere translucent: with blending on they mix with the background, off they would not.
-    const wxImage mixed = Draw(opaque, spheres, place, blending, 0, &translucent);
+    const wxImage mixed = Draw(opaque, spheres, place, Blending, 0, &translucent);
     const wxImage unblended = Draw(opaque, spheres, place, {}, 0, &translucent);
     EXPECT_EQ(counts.draws, 2u);
     EXPECT_GT(crvtest::DifferingShare(mixed, unblended, 0), 0.01);
+}
+
+// Draws cut into pieces flushed one by one, at any size (a piece ending inside a submesh, a run, or exactly at a
+// run's end), show what one draw a run shows: overlapping spheres of two looks, translucent ones among them.
+TEST_F(ModelBatchGL, DrawsCutIntoFlushedPiecesShowAsWhole)
+{
+    const std::vector<Mesh> spheres(24, Sphere(0.4f, 10, 12));
+    auto place = [](int i) {
+        glTranslatef(-1.6f + 0.45f * (i % 8), -0.9f + 0.7f * (i / 8), -6.0f - 0.2f * (i % 3));
+        glRotatef(31.0f * i, 0.3f, 1.0f, 0.2f);
+    };
+    const crv::ModelBatch::Look opaque = LitLook({ 0.3f, 0.2f, 0.2f, 1.0f }, { 0.9f, 0.5f, 0.3f, 1.0f }, true);
+    const crv::ModelBatch::Look translucent = Translucent(opaque, 0.5f);
+    crv::ModelBatch::SetTrianglesAFlush(0);
+    const wxImage whole = Draw(opaque, spheres, place, Blending, 0, &translucent);
+    const std::size_t draws = counts.draws;
+    EXPECT_EQ(counts.flushes, 0u);
+    EXPECT_GT(Lit(whole), 3000);
+    const std::size_t sphereTriangles = spheres[0].indices.size() / 3;
+    for (const std::size_t piece : { std::size_t { 1 }, std::size_t { 7 }, sphereTriangles, std::size_t { 1000 } }) {
+        crv::ModelBatch::SetTrianglesAFlush(piece);
+        const wxImage cut = Draw(opaque, spheres, place, Blending, 0, &translucent);
+        EXPECT_EQ(crvtest::DifferingShare(whole, cut, 0), 0.0) << piece << " triangles a piece";
+        if (piece < sphereTriangles * 2) {
+            EXPECT_GT(counts.flushes, 0u) << piece;
+            EXPECT_GT(counts.draws, draws) << piece;
+        }
+    }
 }
 
 // A frame whose submeshes were partly settled before the flush (the pose store made room, say) sends the rest
