@@ -1,0 +1,217 @@
+// A designer's path through the main window with a large ensemble: 2,000 and 5,000 performers over 10 sets, each
+// user action (a menu command, a tool opened, a view switched, a save and a re-open) timed from the command to the
+// window being idle again. Goal: no action freezes the window (a few hundred ms at 5,000).
+// Needs a display (run under xvfb-run).
+
+#include "BenchMainWindow.h"
+
+#include "foundation/Codes.h"
+#include "files/FileDialogs.h"
+#include "frame/PanelMain.h"
+#include "model/DrillSetListSingleton.h"
+#include "model/Performer.h"
+#include "model/PerformerListSingleton.h"
+#include "print/PrinterSeam.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/motion/MotionToolIds.h"
+#include "tools/performers/PerformerToolIds.h"
+#include "undo/UndoSingleton.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSets = 10;
+
+class QuietSeam : public crv::PrinterSeam {
+public:
+    std::optional<wxString> AskPdfPath(wxWindow*, const wxString&) override { return path; }
+    bool AskYesNo(wxWindow*, const wxString&, const wxString&) override { return true; }
+    bool Confirm(wxWindow*, const wxString&, const wxString&) override { return true; }
+    void ShowMessage(wxWindow*, const wxString&, const wxString&) override { }
+    void StartProgress(const wxString&, int) override { }
+    bool UpdateProgress(int, const wxString&) override { return true; }
+    void EndProgress() override { }
+    wxString path;
+};
+
+// Says yes to every question, so a delete or an open goes ahead without a dialog on the screen.
+class YesDialogs : public crv::FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString&, const wxString&, const wxString&) override
+    {
+        return wxFileName::CreateTempFileName("corvanta-bench-ensemble-show") + ".crv";
+    }
+    Answer AskYesNo(const wxString&, const wxString&, bool) override { return Answer::Yes; }
+    Answer AskOverwrite(const wxString&) override { return Answer::Yes; }
+    void ShowMessage(const wxString& message, const wxString&) override
+    {
+        std::fprintf(stderr, "message: %s\n", message.utf8_str().data());
+    }
+    Answer AskWarningYesNoCancel(const wxString&, const wxString&) override { return Answer::No; }
+};
+
+DrillFrame* Window()
+{
+    static char name[] = "bench_ensemble";
+    static DrillFrame* frame = [] {
+        DrillFrame* f = benchsupport::OpenMainWindow(name);
+        for (int i = 0; f && i < 100 && !f->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        return f;
+    }();
+    return frame;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+}
+
+void FillDrill(int wanted)
+{
+    auto& sets = DrillSetListSingleton::GetInstance();
+    while (sets.GetNumberOfSets() < kSets)
+        sets.AddNewSet(16, -1, false, true);
+    auto& performers = PerformerListSingleton::GetInstance();
+    performers.Reset();
+    const float bottom = -0.4f * static_cast<float>((wanted + 99) / 100);
+    for (int i = 0; i < wanted; ++i) {
+        const float x = -40.0f + 0.8f * static_cast<float>(i % 100);
+        const float y = bottom + 0.8f * static_cast<float>(i / 100);
+        auto p = performers.AddPerformer(x, y);
+        for (int s = 2; s <= kSets; ++s)
+            p->SetPosition(VECTOR3(x + 0.1f * static_cast<float>(s), y, 0.0f), s, 0);
+    }
+    sets.SetCurrentSetAndCount(1, 0);
+    performers.ClearSelection();
+}
+
+double Time(const std::function<void()>& action)
+{
+    const auto start = Clock::now();
+    action();
+    Settle();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_Survey(benchmark::State& state)
+{
+    DrillFrame* frame = Window();
+    if (!frame) {
+        state.SkipWithError("no main window (a display is needed)");
+        return;
+    }
+    static YesDialogs dialogs;
+    crv::FileDialogs::Register(&dialogs);
+    static QuietSeam seam;
+    seam.path = wxFileName::CreateTempFileName("corvanta-bench-ensemble") + ".pdf";
+    crv::PrinterSeam::Register(&seam);
+    const wxString drill = wxFileName::CreateTempFileName("corvanta-bench-ensemble-drill") + ".crv";
+    const int n = static_cast<int>(state.range(0));
+    auto cmd = [frame](int id) { return [frame, id] { frame->ProcessCommand(id); }; };
+    auto tool = [](int id) { return [id] { ToolSingleton::GetInstance()->SetTool(id); }; };
+    auto& performers = PerformerListSingleton::GetInstance();
+    for (auto _ : state) {
+        frame->NewDrill();
+        FillDrill(n);
+        Settle();
+        std::vector<std::pair<std::string, std::function<void()>>> steps = {
+            { "select_all", cmd(crv::code::CMD_SELECT_ALL) },
+            { "tool_ordering", tool(crv::code::ORDERING_TOOL) },
+            { "tool_groups", tool(crv::code::GROUPS_TOOL) },
+            { "tool_label", tool(crv::code::PERFORMER_LABEL_TOOL) },
+            { "tool_editor", tool(crv::code::PERFORMER_EDITOR_TOOL) },
+            { "tool_detail", tool(crv::code::PERFORMANCE_DETAIL_TOOL) },
+            { "tool_setprops", tool(crv::code::SET_PROPERTIES_TOOL) },
+            { "tool_switch", tool(crv::code::SWITCH_PERFORMER_TOOL) },
+            { "tool_line", tool(crv::code::FORM_LINE_TOOL) },
+            { "tool_block", tool(crv::code::FORM_BLOCK_TOOL) },
+            { "tool_default", tool(crv::code::DEFAULT_TOOL) },
+            { "copy", cmd(crv::code::CMD_COPY) },
+            { "next_set", cmd(crv::code::CMD_NEXT_SET) },
+            { "paste", cmd(crv::code::CMD_PASTE) },
+            { "undo_paste", cmd(crv::code::CMD_UNDO) },
+            { "redo_paste", cmd(crv::code::CMD_REDO) },
+            { "prev_set", cmd(crv::code::CMD_PREVIOUS_SET) },
+            { "flip", cmd(crv::code::CMD_FLIP_HORIZONTALLY) },
+            { "undo_flip", cmd(crv::code::CMD_UNDO) },
+            { "redo_flip", cmd(crv::code::CMD_REDO) },
+            { "hide", cmd(crv::code::CMD_HIDE) },
+            { "show_all", cmd(crv::code::CMD_SHOW_ALL) },
+            { "undo_show", cmd(crv::code::CMD_UNDO) },
+            { "undo_hide", cmd(crv::code::CMD_UNDO) },
+            { "select_all2", cmd(crv::code::CMD_SELECT_ALL) },
+            { "add_set", cmd(crv::code::CMD_ADD_SET) },
+            { "undo_add_set", cmd(crv::code::CMD_UNDO) },
+            { "insert_subset", cmd(crv::code::CMD_INSERT_SUBSET) },
+            { "undo_subset", cmd(crv::code::CMD_UNDO) },
+            { "save", [&] { frame->Save(drill); } },
+            { "view_3d", [&] { frame->SetViewMode(crv::code::VIEW_3D, true); } },
+            { "view_2d", [&] { frame->SetViewMode(crv::code::VIEW_2D, true); } },
+            { "view_print", [&] { frame->SetViewMode(crv::code::VIEW_PRINT, true); } },
+            { "pdf_3_pages", [&] { frame->PrintToPdf(0, 3); } },
+            { "view_2d_b", [&] { frame->SetViewMode(crv::code::VIEW_2D, true); } },
+            { "select_all3", cmd(crv::code::CMD_SELECT_ALL) },
+            { "delete", cmd(crv::code::CMD_DELETE_PERFORMER) },
+            { "undo_delete", cmd(crv::code::CMD_UNDO) },
+            { "redo_delete", cmd(crv::code::CMD_REDO) },
+            { "undo_delete2", cmd(crv::code::CMD_UNDO) },
+            { "open", [&] { frame->Load(drill, false); } },
+            { "select_all4", cmd(crv::code::CMD_SELECT_ALL) },
+            { "dot_sheets", [&] { frame->PreviewDotSheets(CountPosition(1, 0), CountPosition(2, 0)); } },
+        };
+        for (const auto& [name, action] : steps) {
+            const double ms = Time(action);
+            std::fprintf(stderr, "%-16s %9.1f ms  (selected %d of %d)\n", name.c_str(), ms,
+                performers.GetSelectionCount(), performers.GetPerformerCount());
+            state.counters[name] = ms;
+        }
+    }
+    wxRemoveFile(drill);
+}
+BENCHMARK(BM_Survey)->Arg(100)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Delete on the whole selection, answered yes, from the command to the window idle again (goal at 5,000: within
+// 100 ms; one pass over the list per deleted performer once took 4.5 s).
+void BM_DeleteSelection(benchmark::State& state)
+{
+    DrillFrame* frame = Window();
+    if (!frame) {
+        state.SkipWithError("no main window (a display is needed)");
+        return;
+    }
+    static YesDialogs dialogs;
+    crv::FileDialogs::Register(&dialogs);
+    auto& performers = PerformerListSingleton::GetInstance();
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame->NewDrill();
+        FillDrill(n);
+        frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
+        Settle();
+        state.ResumeTiming();
+        frame->ProcessCommand(crv::code::CMD_DELETE_PERFORMER);
+        Settle();
+        if (performers.GetPerformerCount() != 0) {
+            state.SkipWithError("the performers were not deleted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DeleteSelection)->Arg(2000)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
