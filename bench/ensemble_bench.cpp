@@ -119,7 +119,7 @@ void BM_Survey(benchmark::State& state)
     static QuietSeam seam;
     seam.path = wxFileName::CreateTempFileName("corvanta-bench-ensemble") + ".pdf";
     crv::PrinterSeam::Register(&seam);
-    const wxString drill = wxFileName::CreateTempFileName("corvanta-bench-ensemble-drill") + ".crv";
+    const wxString drill = wxFileName::CreateTempFileName("corvanta-bench-ensemble-drill") + ".drl";
     const int n = static_cast<int>(state.range(0));
     auto cmd = [frame](int id) { return [frame, id] { frame->ProcessCommand(id); }; };
     auto tool = [](int id) { return [id] { ToolSingleton::GetInstance()->SetTool(id); }; };
@@ -213,5 +213,68 @@ void BM_DeleteSelection(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DeleteSelection)->Arg(2000)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Opening a tool with the whole ensemble selected, from the default tool, until the window is idle.
+void BM_OpenToolWithAllSelected(benchmark::State& state)
+{
+    DrillFrame* frame = Window();
+    if (!frame) {
+        state.SkipWithError("no main window (a display is needed)");
+        return;
+    }
+    const int tool = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    auto& performers = PerformerListSingleton::GetInstance();
+    if (performers.GetPerformerCount() != n) {
+        frame->NewDrill();
+        FillDrill(n);
+    }
+    frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
+    Settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ToolSingleton::GetInstance()->SetTool(crv::code::DEFAULT_TOOL);
+        Settle();
+        state.ResumeTiming();
+        ToolSingleton::GetInstance()->SetTool(tool);
+        Settle();
+    }
+}
+BENCHMARK(BM_OpenToolWithAllSelected)
+    ->ArgsProduct({ { crv::code::ORDERING_TOOL, crv::code::FORM_LINE_TOOL }, { 100, 5000 } })
+    ->ArgNames({ "tool", "performers" })
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// A refresh of the open tool's panel with the whole ensemble selected, as a click in its list, a move of a name
+// up or down, or a change of the selection asks of it, until the window is idle. Goal at 5,000: within 50 ms.
+void BM_ToolPanelRefreshWithAllSelected(benchmark::State& state)
+{
+    DrillFrame* frame = Window();
+    if (!frame) {
+        state.SkipWithError("no main window (a display is needed)");
+        return;
+    }
+    const int tool = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    auto& performers = PerformerListSingleton::GetInstance();
+    if (performers.GetPerformerCount() != n) {
+        frame->NewDrill();
+        FillDrill(n);
+    }
+    frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
+    ToolSingleton::GetInstance()->SetTool(tool);
+    Settle();
+    for (auto _ : state) {
+        ToolSingleton::GetInstance()->UpdateToolDisplay();
+        Settle();
+    }
+    ToolSingleton::GetInstance()->SetTool(crv::code::DEFAULT_TOOL);
+}
+BENCHMARK(BM_ToolPanelRefreshWithAllSelected)
+    ->ArgsProduct({ { crv::code::ORDERING_TOOL, crv::code::GROUPS_TOOL }, { 100, 5000 } })
+    ->ArgNames({ "tool", "performers" })
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
