@@ -4,18 +4,21 @@
 // Needs a display (run under xvfb-run).
 
 #include "BenchMainWindow.h"
+#include "EnsembleDrill.h"
 
-#include "foundation/Codes.h"
 #include "files/FileDialogs.h"
+#include "foundation/Codes.h"
 #include "frame/PanelMain.h"
 #include "model/DrillSetListSingleton.h"
 #include "model/Performer.h"
 #include "model/PerformerListSingleton.h"
 #include "print/PrinterSeam.h"
+#include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/motion/MotionToolIds.h"
 #include "tools/performers/PerformerToolIds.h"
 #include "undo/UndoSingleton.h"
+#include "widgets/ToolPanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +72,8 @@ DrillFrame* Window()
         DrillFrame* f = benchsupport::OpenMainWindow(name);
         for (int i = 0; f && i < 100 && !f->IsShownOnScreen(); ++i)
             wxTheApp->Yield();
+        static YesDialogs dialogs;
+        crv::FileDialogs::Register(&dialogs);
         return f;
     }();
     return frame;
@@ -82,21 +87,26 @@ void Settle()
 
 void FillDrill(int wanted)
 {
-    auto& sets = DrillSetListSingleton::GetInstance();
-    while (sets.GetNumberOfSets() < kSets)
-        sets.AddNewSet(16, -1, false, true);
-    auto& performers = PerformerListSingleton::GetInstance();
-    performers.Reset();
-    const float bottom = -0.4f * static_cast<float>((wanted + 99) / 100);
-    for (int i = 0; i < wanted; ++i) {
-        const float x = -40.0f + 0.8f * static_cast<float>(i % 100);
-        const float y = bottom + 0.8f * static_cast<float>(i / 100);
-        auto p = performers.AddPerformer(x, y);
-        for (int s = 2; s <= kSets; ++s)
-            p->SetPosition(VECTOR3(x + 0.1f * static_cast<float>(s), y, 0.0f), s, 0);
+    benchsupport::FillEnsemble(wanted, kSets);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    PerformerListSingleton::GetInstance().ClearSelection();
+}
+
+// The window with a drill of that many performers, all selected; null (the benchmark told) without a window.
+DrillFrame* WindowWithAllSelected(benchmark::State& state, int performers)
+{
+    DrillFrame* frame = Window();
+    if (!frame) {
+        state.SkipWithError("no main window (a display is needed)");
+        return nullptr;
     }
-    sets.SetCurrentSetAndCount(1, 0);
-    performers.ClearSelection();
+    if (PerformerListSingleton::GetInstance().GetPerformerCount() != performers) {
+        frame->NewDrill();
+        FillDrill(performers);
+    }
+    frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
+    Settle();
+    return frame;
 }
 
 double Time(const std::function<void()>& action)
@@ -114,8 +124,6 @@ void BM_Survey(benchmark::State& state)
         state.SkipWithError("no main window (a display is needed)");
         return;
     }
-    static YesDialogs dialogs;
-    crv::FileDialogs::Register(&dialogs);
     static QuietSeam seam;
     seam.path = wxFileName::CreateTempFileName("corvanta-bench-ensemble") + ".pdf";
     crv::PrinterSeam::Register(&seam);
@@ -188,21 +196,12 @@ BENCHMARK(BM_Survey)->Arg(100)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchm
 // 100 ms; one pass over the list per deleted performer once took 4.5 s).
 void BM_DeleteSelection(benchmark::State& state)
 {
-    DrillFrame* frame = Window();
-    if (!frame) {
-        state.SkipWithError("no main window (a display is needed)");
-        return;
-    }
-    static YesDialogs dialogs;
-    crv::FileDialogs::Register(&dialogs);
     auto& performers = PerformerListSingleton::GetInstance();
-    const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        frame->NewDrill();
-        FillDrill(n);
-        frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
-        Settle();
+        DrillFrame* frame = WindowWithAllSelected(state, static_cast<int>(state.range(0)));
+        if (!frame)
+            return;
         state.ResumeTiming();
         frame->ProcessCommand(crv::code::CMD_DELETE_PERFORMER);
         Settle();
@@ -217,20 +216,9 @@ BENCHMARK(BM_DeleteSelection)->Arg(2000)->Arg(5000)->Iterations(3)->Unit(benchma
 // Opening a tool with the whole ensemble selected, from the default tool, until the window is idle.
 void BM_OpenToolWithAllSelected(benchmark::State& state)
 {
-    DrillFrame* frame = Window();
-    if (!frame) {
-        state.SkipWithError("no main window (a display is needed)");
-        return;
-    }
     const int tool = static_cast<int>(state.range(0));
-    const int n = static_cast<int>(state.range(1));
-    auto& performers = PerformerListSingleton::GetInstance();
-    if (performers.GetPerformerCount() != n) {
-        frame->NewDrill();
-        FillDrill(n);
-    }
-    frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
-    Settle();
+    if (!WindowWithAllSelected(state, static_cast<int>(state.range(1))))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         ToolSingleton::GetInstance()->SetTool(crv::code::DEFAULT_TOOL);
@@ -250,21 +238,14 @@ BENCHMARK(BM_OpenToolWithAllSelected)
 // up or down, or a change of the selection asks of it, until the window is idle. Goal at 5,000: within 50 ms.
 void BM_ToolPanelRefreshWithAllSelected(benchmark::State& state)
 {
-    DrillFrame* frame = Window();
-    if (!frame) {
-        state.SkipWithError("no main window (a display is needed)");
-        return;
-    }
     const int tool = static_cast<int>(state.range(0));
-    const int n = static_cast<int>(state.range(1));
-    auto& performers = PerformerListSingleton::GetInstance();
-    if (performers.GetPerformerCount() != n) {
-        frame->NewDrill();
-        FillDrill(n);
-    }
-    frame->ProcessCommand(crv::code::CMD_SELECT_ALL);
+    if (!WindowWithAllSelected(state, static_cast<int>(state.range(1))))
+        return;
     ToolSingleton::GetInstance()->SetTool(tool);
     Settle();
+    Tool* current = ToolSingleton::GetInstance()->GetCurrentTool();
+    // A pane off the screen lays out no rows: the figure counts only with the panel shown.
+    state.counters["shown"] = current && current->GetPanel() && current->GetPanel()->IsShownOnScreen();
     for (auto _ : state) {
         ToolSingleton::GetInstance()->UpdateToolDisplay();
         Settle();
