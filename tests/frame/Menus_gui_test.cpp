@@ -879,7 +879,7 @@ TEST_F(ViewCommandsTest, UndoInsideAnEditorLeavesTheDrillAlone)
     EXPECT_EQ(UndoSingleton::GetInstance().GetUndoCount(), 0);
 }
 
-TEST_F(ViewCommandsTest, CommandsOfPartsNotInThisBuildStayDisabled)
+TEST_F(ViewCommandsTest, PrintWizardAndSelectionCommandsAreEnabledWithADrill)
 {
     BuildDrill();
     PerformerListSingleton::GetInstance().SelectAll();
