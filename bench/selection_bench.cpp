@@ -6,6 +6,7 @@
 // window's page view paints its whole page, nothing and everything selected interleaved in the same run.
 
 #include "BenchMainWindow.h"
+#include "EnsembleDrill.h"
 
 #include "foundation/Codes.h"
 #include "frame/PanelMain.h"
@@ -55,22 +56,10 @@ PerformerListSingleton* Drill(benchmark::State& state)
         return nullptr;
     }
     auto& sets = DrillSetListSingleton::GetInstance();
-    while (sets.GetNumberOfSets() < kSets)
-        sets.AddNewSet(16, -1, false, true);
     auto& performers = PerformerListSingleton::GetInstance();
     const int wanted = static_cast<int>(state.range(0));
-    // Rows of 100 a step apart, the block centred on the field, so the view shows the performers a drag takes.
-    if (performers.GetPerformerCount() != wanted) {
-        performers.Reset();
-        const float bottom = -0.4f * static_cast<float>((wanted + 99) / 100);
-        for (int i = 0; i < wanted; ++i) {
-            const float x = -40.0f + 0.8f * static_cast<float>(i % 100);
-            const float y = bottom + 0.8f * static_cast<float>(i / 100);
-            auto p = performers.AddPerformer(x, y);
-            for (int s = 2; s <= kSets; ++s)
-                p->SetPosition(VECTOR3(x + 0.1f * static_cast<float>(s), y, 0.0f), s, 0);
-        }
-    }
+    if (performers.GetPerformerCount() != wanted)
+        benchsupport::FillEnsemble(wanted, kSets);
     sets.SetCurrentSetAndCount(1, 0);
     performers.ClearSelection();
     return &performers;

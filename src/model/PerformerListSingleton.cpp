@@ -35,6 +35,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
 
@@ -238,12 +239,32 @@ void PerformerListSingleton::DeleteGroupPerformers(const Group& group)
 {
     const std::vector<std::string> names = group.GetMemberNames();
     bool fromPen = false;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
         if (const auto p = FindPerformer(*it)) {
             fromPen = fromPen || !crv::ports::Field().GetBullPenPlaceName(*it).empty();
             prv_TakeOffForms(*p);
         }
-        DeletePerformer(*it);
+    // The whole group in one pass: a pass and an index rebuild per name made deleting thousands take seconds.
+    const std::unordered_set<std::string> doomed(names.begin(), names.end());
+    // Held until the selection has let them go: it finds its members through their links.
+    std::vector<std::shared_ptr<Performer>> gone;
+    m_performers.erase(std::remove_if(m_performers.begin(), m_performers.end(),
+                           [&](const auto& p) {
+                               if (doomed.count(p->GetName()) == 0)
+                                   return false;
+                               gone.push_back(p);
+                               return true;
+                           }),
+        m_performers.end());
+    if (!gone.empty()) {
+        crv::MarkDrillChanged();
+        PerformerGroup removed;
+        for (const auto& p : gone) {
+            removed.Insert(p);
+            m_clipboard.erase(p->GetName());
+        }
+        m_selection.RemoveMembersOf(removed);
+        prv_RebuildIndex();
     }
     if (fromPen)
         crv::ports::Field().ArrangeBullPen();

@@ -324,6 +324,15 @@ TEST_F(GroupsToolTest, ABranchOfTheTreeSelectsTheUnionOfItsGroups)
     EXPECT_EQ(PerformerListSingleton::GetInstance().GetSelectionGroup()->GetMemberNames(),
         (std::vector<std::string> { members[1], members[2], members[0] }));
     EXPECT_FALSE(GroupPanel()->GetNameField()->IsEnabled());
+    // The panel's refresh shows both lists in that order, and so does a second one that changes nothing.
+    wxArrayString shown;
+    for (int i : { 1, 2, 0 })
+        shown.push_back(wxString::FromUTF8(members[i]));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        GroupPanel()->UpdateToolDisplay();
+        EXPECT_EQ(GroupPanel()->GetSelectionList()->GetStrings(), shown) << refresh;
+        EXPECT_EQ(GroupPanel()->GetMembersList()->GetStrings(), shown) << refresh;
+    }
 }
 
 TEST_F(GroupsToolTest, InstrumentGroupsFollowTheCatalogueFamilies)

@@ -240,4 +240,40 @@ TEST_F(GroupsTest, SelectionKeepsTheOrderOfSelecting)
     EXPECT_EQ(pl.GetSelectionCount(), 0);
 }
 
+// A group deleted at once (the Delete command on a large selection) leaves the others as one by one would: in
+// their order, found by name, still selected, their copied positions kept; a name of nobody is passed over.
+TEST_F(GroupsTest, DeletingAGroupLeavesTheOthersWhole)
+{
+    auto& pl = Performers();
+    for (int i = 6; i <= 12; ++i)
+        pl.AddPerformer(float(i), 0);
+    for (const char* name : { "2", "5", "6", "9", "11" })
+        ASSERT_TRUE(pl.SelectPerformer(name));
+    PerformerGroup everyone;
+    for (const auto& p : pl.GetPerformerList())
+        everyone.Insert(p);
+    pl.CopyPerformerPositions(everyone, 1, 0);
+    PerformerGroup doomed;
+    for (int n : { 11, 2, 6, 12 })
+        doomed.Insert(P(n));
+    doomed.InsertName("77");
+
+    pl.DeleteGroupPerformers(doomed);
+
+    std::string order;
+    for (const auto& p : pl.GetPerformerList())
+        order += p->GetName() + " ";
+    EXPECT_EQ(order, "1 3 4 5 7 8 9 10 ");
+    for (int n : { 2, 6, 11, 12 })
+        EXPECT_EQ(P(n), nullptr) << n;
+    for (int n : { 1, 3, 5, 10 })
+        ASSERT_NE(P(n), nullptr) << n;
+    EXPECT_EQ(P(10)->GetName(), "10");
+    EXPECT_EQ(Order(*pl.GetSelectionGroup(false)), "59");
+    std::string copied;
+    for (const auto& [name, position] : pl.GetCopiedPositions())
+        copied += name + " ";
+    EXPECT_EQ(copied, "1 10 3 4 5 7 8 9 ");
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
 #include "tools/motion/GroupNameRules.h"
+#include "tools/motion/ListedNames.h"
 #include "tools/motion/ToolGroups.h"
 #include "undo/UAGroupEdit.h"
 #include "undo/UndoSingleton.h"
@@ -35,6 +36,19 @@
 namespace {
 
 const char* const kCaption = "Corvanta";
+
+// The members' names as a list shows them.
+wxArrayString Texts(const Group* group)
+{
+    wxArrayString texts;
+    if (!group)
+        return texts;
+    const std::vector<std::string> names = group->GetMemberNames();
+    texts.reserve(names.size());
+    for (const std::string& name : names)
+        texts.push_back(wxString::FromUTF8(name));
+    return texts;
+}
 
 // What a tree item stands for: a user group (is-group) or, by its untranslated name, a branch or an instrument.
 class GroupTreeItemData : public wxTreeItemData {
@@ -219,10 +233,7 @@ ToolGRPanel::~ToolGRPanel()
 void ToolGRPanel::UpdateToolDisplay()
 {
     wxWindowUpdateLocker freeze(this);
-    m_selection->Clear();
-    if (PerformerGroup* selected = PerformerListSingleton::GetInstance().GetSelectionGroup(false))
-        for (const std::string& name : selected->GetMemberNames())
-            m_selection->Append(wxString::FromUTF8(name));
+    crv::motion::ShowNames(*m_selection, Texts(PerformerListSingleton::GetInstance().GetSelectionGroup(false)));
     prv_RebuildGroupLists();
     Group* current = m_tool ? m_tool->GetCurrentGroup() : nullptr;
     if (!current) {
@@ -242,9 +253,7 @@ void ToolGRPanel::UpdateToolDisplay()
 
 void ToolGRPanel::prv_FillMembersList(const Group& group)
 {
-    m_members->Clear();
-    for (const std::string& name : group.GetMemberNames())
-        m_members->Append(wxString::FromUTF8(name));
+    crv::motion::ShowNames(*m_members, Texts(&group));
 }
 
 // An item's place in the tree by the untranslated names from the top branch down, which a rebuilt tree keeps.

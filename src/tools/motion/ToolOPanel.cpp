@@ -9,6 +9,7 @@
 #include "model/PerformerListSingleton.h"
 #include "model/Subset.h"
 #include "platform/skin/wxSkinSlider.h"
+#include "tools/motion/ListedNames.h"
 #include "tools/motion/OrderingRules.h"
 #include "widgets/CrvTextCtrl.h"
 #include "widgets/SkinImageSingleton.h"
@@ -120,10 +121,12 @@ void ToolOPanel::UpdateToolDisplay()
         if (m_slider->GetValue() > n)
             m_slider->SetValue(0);
         const wxString chosen = m_list->GetStringSelection();
-        m_list->Clear();
+        wxArrayString names;
+        names.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             if (auto p = selection->GetPerformerAt(i))
-                m_list->Append(wxString::FromUTF8(p->GetName()));
+                names.push_back(wxString::FromUTF8(p->GetName()));
+        crv::motion::ShowNames(*m_list, names);
         const int at = chosen.empty() ? wxNOT_FOUND : m_list->FindString(chosen, true);
         if (at != wxNOT_FOUND) {
             m_list->SetSelection(at);

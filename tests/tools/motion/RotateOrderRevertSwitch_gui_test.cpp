@@ -254,6 +254,38 @@ TEST_F(OrderingTest, ListFollowsTheSelectionAndEveryChangeReordersIt)
         EXPECT_FALSE(Order()->GetOrderButton(i)->IsEnabled()) << i;
 }
 
+// The list shows the selection's names in its order after every change, also one that keeps the count (a sort), and
+// a refresh that changes nothing leaves what it shows, with the chosen name still chosen.
+TEST_F(OrderingTest, ListShowsTheNamesInTheSelectionsOrder)
+{
+    auto listed = [this] {
+        std::vector<std::string> names;
+        for (const wxString& name : Order()->GetList()->GetStrings())
+            names.push_back(name.utf8_string());
+        return names;
+    };
+    Select({ 4, 0, 3, 1, 2 });
+    Command(crv::code::ORDERING_TOOL);
+    ASSERT_NE(Current<ToolOrdering>(), nullptr);
+    EXPECT_EQ(listed(), Names({ 4, 0, 3, 1, 2 }));
+
+    ChooseEntry(1);
+    EXPECT_EQ(listed(), Names({ 4, 0, 3, 1, 2 }));
+    EXPECT_EQ(Order()->GetList()->GetStringSelection().utf8_string(), performers[0]->GetName());
+    ClickOn(Order()->GetMoveDownButton());
+    EXPECT_EQ(listed(), Names({ 4, 3, 0, 1, 2 }));
+    EXPECT_EQ(Order()->GetList()->GetSelection(), 2);
+    Order()->UpdateToolDisplay();
+    EXPECT_EQ(listed(), Names({ 4, 3, 0, 1, 2 }));
+    EXPECT_EQ(Order()->GetList()->GetSelection(), 2) << "an unchanged list keeps the choice";
+
+    ClickOn(Order()->GetOrderButton(1));
+    EXPECT_EQ(listed(), Names({ 0, 1, 2, 3, 4 })) << "sorted by x";
+    ClickOn(Order()->GetOrderButton(3));
+    Order()->UpdateToolDisplay();
+    EXPECT_EQ(listed(), Names({ 4, 3, 2, 1, 0 })) << "reversed, shown at the next refresh";
+}
+
 class RevertTest : public SetPathToolsFixture {
 protected:
     ToolRPanel* Revert() const { return PanelOf<ToolRPanel>(); }
