@@ -13,6 +13,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <map>
@@ -228,6 +229,12 @@ bool ToolSingleton::SetTool(int toolId)
         m_currentTool = nullptr;
     }
 
+    // Building the pane, the button highlights, the layout and the redraw each paint the whole window at once (the
+    // dock manager repaints the frame after every layout), the field view drawn each time: frozen until the
+    // switch is done, the window paints once, with the new tool.
+    wxWindowUpdateLocker onePaint;
+    if (m_frame)
+        onePaint.Lock(m_frame);
     const int previousId = m_toolId;
     m_toolId = toolId;
     wxString caption;
