@@ -260,7 +260,7 @@ bool ToolSingleton::SetTool(int toolId)
 
     // Building the pane, the button highlights, the layout and the redraw each paint the whole window at once (the
     // dock manager repaints the frame after every layout), the field view drawn each time: frozen until the
-    // switch is done, the window paints once, with the new tool.
+    // switch is done, the window paints once with the new tool (and again if the toolkit then sizes it anew).
     FrozenChildren onePaint(m_frame);
     const int previousId = m_toolId;
     m_toolId = toolId;
