@@ -171,7 +171,7 @@ void ConvertFormWithUndo(const std::string& name)
 void OpenThenRedrawAll(DrillFrame& frame, int toolId)
 {
     Tools().SetTool(toolId);
-    frame.RefreshViews();
+    frame.RefreshViewsLater();
 }
 
 // File.

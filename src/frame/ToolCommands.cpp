@@ -21,10 +21,12 @@ ports::ToolsPort& Tools()
     return ports::Tools();
 }
 
+// Asked of the next paint: the tool switch has frozen the window and asked for one already, and a paint drawn
+// here would come before the one that shows the panes laid out, so the user would wait for two.
 void RedrawView(DrillFrame& frame)
 {
     if (PanelMain* panel = frame.GetPanelMain())
-        panel->RefreshView();
+        panel->RefreshViewLater();
 }
 
 void OpenThenRedrawView(DrillFrame& frame, int toolId)

@@ -13,9 +13,12 @@
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 ToolSingleton* ToolSingleton::s_instance = nullptr;
 
@@ -48,6 +51,33 @@ void KeepRow(const ToolRow& row)
     else
         *same = row;
 }
+
+// Freezes the windows a frame holds now, not the frame: a window made in a frozen parent starts frozen, and a
+// multi-line text field of a new tool pane made so crashed the toolkit on its first text.
+class FrozenChildren {
+public:
+    explicit FrozenChildren(wxWindow* frame)
+    {
+        if (!frame)
+            return;
+        for (wxWindow* child : frame->GetChildren())
+            if (!child->IsTopLevel()) {
+                child->Freeze();
+                m_frozen.emplace_back(child);
+            }
+    }
+    ~FrozenChildren()
+    {
+        for (wxWeakRef<wxWindow>& child : m_frozen)
+            if (child)
+                child->Thaw();
+    }
+    FrozenChildren(const FrozenChildren&) = delete;
+    FrozenChildren& operator=(const FrozenChildren&) = delete;
+
+private:
+    std::vector<wxWeakRef<wxWindow>> m_frozen;
+};
 
 // Clears the switching flag on every way out of SetTool.
 class ToolSwitchGuard {
@@ -228,6 +258,10 @@ bool ToolSingleton::SetTool(int toolId)
         m_currentTool = nullptr;
     }
 
+    // Building the pane, the button highlights, the layout and the redraw each paint the whole window at once (the
+    // dock manager repaints the frame after every layout), the field view drawn each time: frozen until the
+    // switch is done, the window paints once with the new tool (and again if the toolkit then sizes it anew).
+    FrozenChildren onePaint(m_frame);
     const int previousId = m_toolId;
     m_toolId = toolId;
     wxString caption;
