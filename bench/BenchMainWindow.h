@@ -50,4 +50,12 @@ inline DrillFrame* OpenMainWindow(char* programName, bool complete = true)
     return frame;
 }
 
+// Lets the toolkit run until the window is on the screen (a window manager maps it some events later), for at most
+// a hundred rounds.
+inline void WaitUntilShown(wxWindow* window)
+{
+    for (int i = 0; window && i < 100 && !window->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+}
+
 } // namespace benchsupport

@@ -4,6 +4,7 @@
 // Needs a display (run under xvfb-run).
 
 #include "BenchMainWindow.h"
+#include "BenchQuietPrinter.h"
 #include "EnsembleDrill.h"
 
 #include "files/FileDialogs.h"
@@ -37,18 +38,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kSets = 10;
 
-class QuietSeam : public crv::PrinterSeam {
-public:
-    std::optional<wxString> AskPdfPath(wxWindow*, const wxString&) override { return path; }
-    bool AskYesNo(wxWindow*, const wxString&, const wxString&) override { return true; }
-    bool Confirm(wxWindow*, const wxString&, const wxString&) override { return true; }
-    void ShowMessage(wxWindow*, const wxString&, const wxString&) override { }
-    void StartProgress(const wxString&, int) override { }
-    bool UpdateProgress(int, const wxString&) override { return true; }
-    void EndProgress() override { }
-    wxString path;
-};
-
 // Says yes to every question, so a delete or an open goes ahead without a dialog on the screen.
 class YesDialogs : public crv::FileDialogs {
 public:
@@ -70,8 +59,7 @@ DrillFrame* Window()
     static char name[] = "bench_ensemble";
     static DrillFrame* frame = [] {
         DrillFrame* f = benchsupport::OpenMainWindow(name);
-        for (int i = 0; f && i < 100 && !f->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        benchsupport::WaitUntilShown(f);
         static YesDialogs dialogs;
         crv::FileDialogs::Register(&dialogs);
         return f;
@@ -124,7 +112,7 @@ void BM_Survey(benchmark::State& state)
         state.SkipWithError("no main window (a display is needed)");
         return;
     }
-    static QuietSeam seam;
+    static benchsupport::QuietPrinter seam;
     seam.path = wxFileName::CreateTempFileName("corvanta-bench-ensemble") + ".pdf";
     crv::PrinterSeam::Register(&seam);
     const wxString drill = wxFileName::CreateTempFileName("corvanta-bench-ensemble-drill") + ".drl";

@@ -49,8 +49,7 @@ struct Scene {
         if (!frame)
             return;
         view = frame->GetPanelMain()->GetGLWindow();
-        for (int i = 0; i < 100 && !view->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        benchsupport::WaitUntilShown(view);
         ok = view->HasContext() && MakeLine();
     }
 

@@ -3,6 +3,7 @@
 // meanwhile; some 50 ms a page).
 
 #include "BenchMainWindow.h"
+#include "BenchQuietPrinter.h"
 
 #include "foundation/Codes.h"
 #include "frame/PanelMain.h"
@@ -18,21 +19,9 @@
 
 namespace {
 
-// Answers the chooser with a fixed path and keeps every question and message off the screen.
-class QuietSeam : public crv::PrinterSeam {
-public:
-    std::optional<wxString> AskPdfPath(wxWindow*, const wxString&) override { return path; }
-    bool AskYesNo(wxWindow*, const wxString&, const wxString&) override { return true; }
-    void ShowMessage(wxWindow*, const wxString&, const wxString&) override { }
-    void StartProgress(const wxString&, int) override { }
-    bool UpdateProgress(int, const wxString&) override { return true; }
-    void EndProgress() override { }
-    wxString path;
-};
-
 struct Scene {
     DrillFrame* frame = nullptr;
-    QuietSeam seam;
+    benchsupport::QuietPrinter seam;
     bool ok = false;
 
     Scene()
@@ -41,8 +30,7 @@ struct Scene {
         frame = benchsupport::OpenMainWindow(name);
         if (!frame)
             return;
-        for (int i = 0; i < 100 && !frame->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        benchsupport::WaitUntilShown(frame);
         auto& sets = DrillSetListSingleton::GetInstance();
         sets.SetCountsForSet(1, 8);
         for (int set = 2; set <= 100; ++set)

@@ -41,8 +41,7 @@ DrillFrame* Window()
     static char name[] = "bench_selection";
     static DrillFrame* frame = [] {
         DrillFrame* f = benchsupport::OpenMainWindow(name);
-        for (int i = 0; f && i < 100 && !f->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        benchsupport::WaitUntilShown(f);
         return f;
     }();
     return frame;

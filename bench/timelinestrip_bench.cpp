@@ -28,8 +28,7 @@ struct Scene {
         if (!frame || !pane)
             return;
         strip = pane->GetStrip();
-        for (int i = 0; i < 100 && !strip->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
+        benchsupport::WaitUntilShown(strip);
         auto& sets = DrillSetListSingleton::GetInstance();
         sets.SetCountsForSet(1, 16);
         for (int set = 2; set <= 100; ++set)

@@ -61,12 +61,13 @@ protected:
         CanvasTest::SetUp();
     }
 
-    // The canvas on an A4 landscape PDF page, at a fifth of its size, 40 points in and 100 down.
-    void WritePdf(const wxString& pdf)
+    // The canvas on a landscape PDF page (by default A4, at a fifth of its size, 40 points in and 100 down).
+    void WritePdf(const wxString& pdf, wxPaperSize paper = wxPAPER_A4, wxPoint origin = wxPoint(40, 100),
+        double scale = 0.2)
     {
         wxPrintData data;
         data.SetFilename(pdf);
-        data.SetPaperId(wxPAPER_A4);
+        data.SetPaperId(paper);
         data.SetOrientation(wxLANDSCAPE);
         wxPdfDC dc(data);
         ASSERT_TRUE(dc.IsOk());
@@ -75,8 +76,8 @@ protected:
         dc.SetMapMode(wxMM_POINTS);
         ASSERT_TRUE(dc.StartDoc("Saving ..."));
         dc.StartPage();
-        dc.SetDeviceOrigin(40, 100);
-        dc.SetUserScale(0.2, 0.2);
+        dc.SetDeviceOrigin(origin.x, origin.y);
+        dc.SetUserScale(scale, scale);
         gui->DrawCanvas(dc, true);
         dc.EndPage();
         dc.EndDoc();
@@ -180,21 +181,8 @@ TEST_F(CanvasPageTest, CustomCanvasLabelsInPdf)
     gui->SetFieldType(FIELD_CUSTOM, false);
     gui->SetFieldSize(120.0f, 60.0f);
     const wxString pdf = wxString(crvtest::TempHome()) + "/custom.pdf";
-    wxPrintData data;
-    data.SetFilename(pdf);
-    data.SetOrientation(wxLANDSCAPE);
-    {
-        wxPdfDC dc(data);
-        dc.SetMapModeStyle(wxPDF_MAPMODESTYLE_PDF);
-        dc.SetMapMode(wxMM_POINTS);
-        dc.StartDoc("Saving ...");
-        dc.StartPage();
-        dc.SetDeviceOrigin(60, 100);
-        dc.SetUserScale(0.4, 0.4);
-        gui->DrawCanvas(dc, true);
-        dc.EndPage();
-        dc.EndDoc();
-    }
+    // The print data's own paper, at two fifths of the canvas's size.
+    WritePdf(pdf, wxPrintData().GetPaperId(), wxPoint(60, 100), 0.4);
     const std::string text = RunCommand("pdftotext '" + pdf.ToStdString() + "' -");
     // Centred letters across the width (A on the centre line), numbers from the front edge along the depth.
     for (const char* word : { "A", "B", "C", "0", "1", "8", "Front", "Back" })
