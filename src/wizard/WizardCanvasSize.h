@@ -19,9 +19,10 @@ public:
     explicit WizardCanvasSize(wxWizard* parent);
 
     // Width, depth, major width, major depth, minor width, minor depth.
-    void prv_FitNumberFields();
     void prv_SetCanvasFields(const wxString& width, const wxString& depth, const wxString& majorWidth,
         const wxString& majorDepth, const wxString& minorWidth, const wxString& minorDepth);
+    // Widens each number field to its longest number once its frame can be measured.
+    void prv_FitNumberFields();
     // Chooses preset row `row` as the user would.
     void ChoosePreset(int row);
 
