@@ -23,7 +23,7 @@ ports::ToolsPort& Tools()
 
 // Asked of the next paint: the tool switch has frozen the window and asked for one already, and a paint drawn
 // here would come before the one that shows the panes laid out, so the user would wait for two.
-void RedrawView(DrillFrame& frame)
+void RedrawViewAtNextPaint(DrillFrame& frame)
 {
     if (PanelMain* panel = frame.GetPanelMain())
         panel->RefreshViewLater();
@@ -32,7 +32,7 @@ void RedrawView(DrillFrame& frame)
 void OpenThenRedrawView(DrillFrame& frame, int toolId)
 {
     Tools().SetTool(toolId);
-    RedrawView(frame);
+    RedrawViewAtNextPaint(frame);
 }
 
 // A form tool starts a new form, also when it was open already; the forms of the subset are deselected first.
@@ -41,7 +41,7 @@ void OpenNewForm(DrillFrame& frame, int toolId)
     DrillSetListSingleton::GetInstance().DeSelectAllForms(std::string());
     Tools().SetTool(toolId);
     Tools().StartNewForm(toolId);
-    RedrawView(frame);
+    RedrawViewAtNextPaint(frame);
 }
 
 // A tool that starts from the performer selection gets it right after it opened.
@@ -51,7 +51,7 @@ void OpenWithSelection(DrillFrame& frame, int toolId)
         return;
     if (Tools().SetTool(toolId))
         Tools().HandSelectionToTool(toolId);
-    RedrawView(frame);
+    RedrawViewAtNextPaint(frame);
 }
 
 // The path tools also need an earlier position for the path to start from.
